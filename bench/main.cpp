@@ -1,0 +1,54 @@
+// zebbench: paints every control offered in Designer at 200 x 200 into an image, next to
+// Qwt's dial and thermometer as references, and runs whatever other benchmarks the files
+// of this folder register with BENCHMARK().
+
+#include "paintbench.h"
+
+#include <QApplication>
+#include <QPluginLoader>
+#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
+
+#include <benchmark/benchmark.h>
+
+#include <qwt_dial.h>
+#include <qwt_dial_needle.h>
+#include <qwt_thermo.h>
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+
+    benchmark::RegisterBenchmark("reference/QwtDial", [](benchmark::State &state) {
+        QwtDial dial;
+        dial.setNeedle(new QwtDialSimpleNeedle(QwtDialSimpleNeedle::Arrow, true, Qt::red));
+        dial.setScale(0, 100);
+        dial.setValue(42);
+        PaintBench::run(state, &dial, QSize(200, 200));
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("reference/QwtThermo", [](benchmark::State &state) {
+        QwtThermo thermo;
+        thermo.setScale(0, 100);
+        thermo.setValue(42);
+        PaintBench::run(state, &thermo, QSize(200, 200));
+    })->Unit(benchmark::kMicrosecond);
+
+    QPluginLoader loader(QStringLiteral(ZEB_LIBRARY_FILE));
+    auto *collection = qobject_cast<QDesignerCustomWidgetCollectionInterface *>(loader.instance());
+    if (!collection) {
+        qFatal("cannot load the Designer collection: %s", qPrintable(loader.errorString()));
+    }
+    for (QDesignerCustomWidgetInterface *plugin : collection->customWidgets()) {
+        const std::string name = "paint/" + plugin->name().toStdString();
+        benchmark::RegisterBenchmark(name.c_str(), [plugin](benchmark::State &state) {
+            std::unique_ptr<QWidget> control(plugin->createWidget(nullptr));
+            PaintBench::run(state, control.get(), QSize(200, 200));
+        })->Unit(benchmark::kMicrosecond);
+    }
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,22 @@
+# Writes one .qrc per resource tree, listing every file below the tree's folder, so a
+# picture or icon dropped into designer/image, designer/ico or designer/svg is embedded
+# without touching a list by hand.  Extra files (taken from the system at build time)
+# come in as "alias=path" pairs.
+function(zeb_write_qrc out prefix dir)
+    cmake_parse_arguments(ARG "" "" "EXTRA" ${ARGN})
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${dir}" "${dir}/*")
+    list(FILTER files EXCLUDE REGEX "(^|/)\\.|README|\\.md$")
+    list(SORT files)
+    set(body "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/${prefix}\">\n")
+    foreach(f IN LISTS files)
+        string(APPEND body "    <file alias=\"${f}\">${dir}/${f}</file>\n")
+    endforeach()
+    foreach(pair IN LISTS ARG_EXTRA)
+        string(REPLACE "=" ";" kv "${pair}")
+        list(GET kv 0 alias)
+        list(GET kv 1 path)
+        string(APPEND body "    <file alias=\"${alias}\">${path}</file>\n")
+    endforeach()
+    string(APPEND body "</qresource>\n</RCC>\n")
+    file(CONFIGURE OUTPUT "${out}" CONTENT "${body}" @ONLY)
+endfunction()

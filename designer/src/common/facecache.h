@@ -1,0 +1,31 @@
+#ifndef ZEB_FACECACHE_H
+#define ZEB_FACECACHE_H
+
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+#include <functional>
+
+// The static face of a control (scale, ticks, numbers, backgrounds) painted once into an
+// image of the widget's size and device pixel ratio, and blitted on every paint until a
+// property that feeds it changes.  The image gets the widget's resolution so that point
+// sized fonts come out exactly as they would on the widget itself.
+class FaceCache
+{
+public:
+    using Painter = std::function<void(QPainter *painter)>;
+
+    void invalidate() { valid = false; }
+
+    // Draws the cached face at the widget's origin, repainting it first with `paintFace`
+    // when it is stale or the widget's size or pixel ratio changed.  `paintFace` gets a
+    // painter on the face image with the widget's font and no transformation.
+    void draw(QPainter *painter, const QWidget *widget, const Painter &paintFace);
+
+private:
+    QImage image;
+    bool valid = false;
+};
+
+#endif // ZEB_FACECACHE_H

@@ -1,0 +1,42 @@
+#include "iconfont.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace IconFont {
+
+QFont load(const QString &family, const QString &resource)
+{
+    // Remember each resource once tried, loaded or not, so a missing font costs one
+    // lookup and one debug line per process rather than one per paint.
+    static QMutex mutex;
+    static QHash<QString, bool> tried;
+
+    QMutexLocker locker(&mutex);
+    if (!tried.contains(resource)) {
+        bool ok = QFontDatabase().families().contains(family);
+        if (!ok) {
+            const int id = QFontDatabase::addApplicationFont(resource);
+            ok = !QFontDatabase::applicationFontFamilies(id).isEmpty();
+            if (!ok) {
+                qDebug() << QStringLiteral("load %1 error").arg(QFileInfo(resource).fileName());
+            }
+        }
+        tried.insert(resource, ok);
+    }
+
+    QFont font(family);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+QFont fontAwesome()
+{
+    return load(QStringLiteral("FontAwesome"), QStringLiteral(":/image/fontawesome-webfont.ttf"));
+}
+
+} // namespace IconFont

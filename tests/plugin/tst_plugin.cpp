@@ -1,0 +1,328 @@
+#include "zebtest.h"
+
+#include <QBuffer>
+#include <QLibrary>
+#include <QPluginLoader>
+#include <QPointer>
+#include <QSet>
+#include <QUiLoader>
+#include <QtTest>
+#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
+
+namespace {
+
+struct Row {
+    QString className;
+    QString objectName;
+    bool container;
+};
+
+// The rows the library was built from, straight from its plugin table.
+QVector<Row> tableRows()
+{
+    QVector<Row> rows;
+#define ZEB_PLUGIN(Class, objectName, container) \
+    rows.append({QStringLiteral(#Class), QStringLiteral(#objectName), container});
+#include "plugintable.h"
+#undef ZEB_PLUGIN
+    return rows;
+}
+
+QSize expectedIconSize(const QString &lowerName)
+{
+    if (lowerName == QLatin1String("lunarcalendaritem")) {
+        return QSize(31, 31);
+    }
+    if (lowerName == QLatin1String("navbutton")) {
+        return QSize(35, 35);
+    }
+    if (lowerName == QLatin1String("oventimer") || lowerName == QLatin1String("xslider")) {
+        return QSize(32, 31);
+    }
+    return QSize(32, 32);
+}
+
+// An icon is blank when it has no opaque pixel or only one colour.
+bool isBlank(const QImage &image)
+{
+    QSet<QRgb> colours;
+    bool opaque = false;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            opaque = opaque || qAlpha(p) > 128;
+            colours.insert(p);
+        }
+    }
+    return !opaque || colours.size() < 2;
+}
+
+using InstanceFunction = QObject *(*)();
+using MetaDataFunction = const char *(*)();
+
+} // namespace
+
+class TestPlugin : public QObject
+{
+    Q_OBJECT
+
+private:
+    QPluginLoader loader{QStringLiteral(ZEB_LIBRARY_FILE)};
+    QDesignerCustomWidgetCollectionInterface *collection = nullptr;
+    QList<QDesignerCustomWidgetInterface *> plugins;
+
+private Q_SLOTS:
+    void initTestCase();
+    void metadataBlock();
+    void oneInstance();
+    void pluginsInTableOrder();
+    void pluginDescriptions_data();
+    void pluginDescriptions();
+    void initializeOnce();
+    void createWidgets_data();
+    void createWidgets();
+    void extraIcons_data();
+    void extraIcons();
+    void uiLoaderBuildsEveryControl();
+    void deletedCollectionIsRecreated();
+};
+
+void TestPlugin::initTestCase()
+{
+    QVERIFY2(loader.load(), qPrintable(loader.errorString()));
+    QObject *instance = loader.instance();
+    QVERIFY(instance);
+    QCOMPARE(instance->metaObject()->className(), "ZebPlugin");
+    collection = qobject_cast<QDesignerCustomWidgetCollectionInterface *>(instance);
+    QVERIFY(collection);
+    QVERIFY(instance->qt_metacast("org.qt-project.Qt.QDesignerCustomWidgetCollectionInterface"));
+    plugins = collection->customWidgets();
+
+    const QJsonObject meta = loader.metaData();
+    QCOMPARE(meta.value(QStringLiteral("IID")).toString(),
+             QStringLiteral("org.qt-project.Qt.QDesignerCustomWidgetCollectionInterface"));
+    QCOMPARE(meta.value(QStringLiteral("className")).toString(), QStringLiteral("ZebPlugin"));
+}
+
+void TestPlugin::metadataBlock()
+{
+    QLibrary library(QStringLiteral(ZEB_LIBRARY_FILE));
+    auto query = reinterpret_cast<MetaDataFunction>(library.resolve("qt_plugin_query_metadata"));
+    QVERIFY(query);
+    const auto *block = reinterpret_cast<const unsigned char *>(query());
+
+    const QByteArray iid("org.qt-project.Qt.QDesignerCustomWidgetCollectionInterface");
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(block), 12), QByteArray("QTMETADATA !"));
+    QCOMPARE(int(block[12]), 0);
+    QCOMPARE(int(block[13]), QT_VERSION_MAJOR);
+    QCOMPARE(int(block[14]), QT_VERSION_MINOR);
+    QCOMPARE(int(block[16]), 0xBF);   // map of indefinite length
+    QCOMPARE(int(block[17]), 0x02);   // key 2: the interface identifier
+    QCOMPARE(int(block[18]), 0x78);
+    QCOMPARE(int(block[19]), iid.size());
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(block + 20), iid.size()), iid);
+    QCOMPARE(int(block[78]), 0x03);   // key 3: the class name
+    QCOMPARE(int(block[79]), 0x69);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(block + 80), 9), QByteArray("ZebPlugin"));
+    QCOMPARE(int(block[89]), 0xFF);   // no user metadata follows
+}
+
+void TestPlugin::oneInstance()
+{
+    QLibrary library(QStringLiteral(ZEB_LIBRARY_FILE));
+    auto instance = reinterpret_cast<InstanceFunction>(library.resolve("qt_plugin_instance"));
+    QVERIFY(instance);
+    QObject *first = instance();
+    QCOMPARE(instance(), first);
+    QCOMPARE(loader.instance(), first);
+    QCOMPARE(qobject_cast<QDesignerCustomWidgetCollectionInterface *>(first)->customWidgets(), plugins);
+}
+
+void TestPlugin::pluginsInTableOrder()
+{
+    const QVector<Row> rows = tableRows();
+    QVERIFY(!rows.isEmpty());
+    QCOMPARE(rows.first().className, QStringLiteral("GaugeArc"));
+    QCOMPARE(plugins.size(), rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        QCOMPARE(plugins.at(i)->name(), rows.at(i).className);
+        // Each plugin is a QObject of its own class, a child of the collection.
+        auto *object = dynamic_cast<QObject *>(plugins.at(i));
+        QVERIFY(object);
+        QCOMPARE(QString::fromLatin1(object->metaObject()->className()), rows.at(i).className + "Plugin");
+        QCOMPARE(object->parent(), loader.instance());
+        QVERIFY(object->qt_metacast("org.qt-project.QDesignerCustomWidgetInterface"));
+    }
+
+    int containers = 0;
+    for (const Row &row : rows) {
+        containers += row.container ? 1 : 0;
+    }
+    QVERIFY(containers <= 2);
+}
+
+void TestPlugin::pluginDescriptions_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<bool>("container");
+    const QVector<Row> rows = tableRows();
+    for (int i = 0; i < rows.size(); ++i) {
+        QTest::newRow(qPrintable(rows.at(i).className))
+            << i << rows.at(i).className << rows.at(i).objectName << rows.at(i).container;
+    }
+}
+
+void TestPlugin::pluginDescriptions()
+{
+    QFETCH(int, index);
+    QFETCH(QString, className);
+    QFETCH(QString, objectName);
+    QFETCH(bool, container);
+
+    QDesignerCustomWidgetInterface *plugin = plugins.at(index);
+    const QString lower = className.toLower();
+    QCOMPARE(plugin->name(), className);
+    QCOMPARE(plugin->group(), QStringLiteral("Zeb Widgets"));
+    QCOMPARE(plugin->includeFile(), lower + ".h");
+    QCOMPARE(plugin->isContainer(), container);
+    QCOMPARE(plugin->toolTip(), QString());
+    QCOMPARE(plugin->whatsThis(), QString());
+    QCOMPARE(plugin->codeTemplate(), QString());
+    QCOMPARE(plugin->domXml(),
+             QStringLiteral("<widget class=\"%1\" name=\"%2\">\n</widget>\n").arg(className, objectName));
+
+    // The icon: a real picture of the stated size, not a blank square.
+    QVERIFY(!plugin->icon().isNull());
+    const QImage icon(":/ico/" + lower + ".png");
+    QVERIFY2(!icon.isNull(), qPrintable(":/ico/" + lower + ".png is missing"));
+    QCOMPARE(icon.size(), expectedIconSize(lower));
+    QVERIFY2(!isBlank(icon.convertToFormat(QImage::Format_ARGB32)), qPrintable(lower + ".png is blank"));
+    QVERIFY(!plugin->icon().pixmap(32, 32).isNull());
+}
+
+void TestPlugin::initializeOnce()
+{
+    for (QDesignerCustomWidgetInterface *plugin : plugins) {
+        QVERIFY(!plugin->isInitialized());
+        plugin->initialize(nullptr);
+        QVERIFY(plugin->isInitialized());
+        plugin->initialize(nullptr);
+        QVERIFY(plugin->isInitialized());
+    }
+}
+
+void TestPlugin::createWidgets_data()
+{
+    pluginDescriptions_data();
+}
+
+void TestPlugin::createWidgets()
+{
+    QFETCH(int, index);
+    QFETCH(QString, className);
+    QDesignerCustomWidgetInterface *plugin = plugins.at(index);
+
+    QWidget form;
+    form.resize(640, 480);
+    QPointer<QWidget> first = plugin->createWidget(&form);
+    QPointer<QWidget> second = plugin->createWidget(&form);
+    QVERIFY(first && second && first != second);
+    QCOMPARE(QString::fromLatin1(first->metaObject()->className()), className);
+    QCOMPARE(first->parentWidget(), &form);
+    QCOMPARE(second->parentWidget(), &form);
+
+    // Shown, painted at a few sizes, destroyed: nothing may fault on the way.
+    form.show();
+    first->show();
+    for (const QSize &size : {first->sizeHint().expandedTo(QSize(1, 1)), QSize(200, 200), QSize(37, 311), QSize(1, 1)}) {
+        first->resize(size);
+        QVERIFY(!first->grab().isNull());
+    }
+    QCoreApplication::processEvents();
+
+    std::unique_ptr<QWidget> orphan(plugin->createWidget(nullptr));
+    QVERIFY(orphan);
+    QCOMPARE(orphan->parentWidget(), nullptr);
+    orphan->resize(120, 80);
+    QVERIFY(!orphan->grab().isNull());
+    orphan.reset();
+
+    delete second.data();
+    form.hide();
+    QCoreApplication::processEvents();
+}
+
+void TestPlugin::extraIcons_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const char *name : {"flowlayout", "qrcode", "scanradar", "screenwidget"}) {
+        QTest::newRow(name) << QStringLiteral(":/ico/%1.png").arg(QLatin1String(name));
+    }
+}
+
+void TestPlugin::extraIcons()
+{
+    // Icons of the tree that no plugin uses still load.
+    QFETCH(QString, path);
+    const QImage icon(path);
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QVERIFY(!isBlank(icon.convertToFormat(QImage::Format_ARGB32)));
+}
+
+void TestPlugin::uiLoaderBuildsEveryControl()
+{
+    // Only our plugin on the path, so no other installed Designer plugin is loaded.
+    QUiLoader uiLoader;
+    uiLoader.clearPluginPaths();
+    uiLoader.addPluginPath(QStringLiteral(ZEB_PLUGIN_ROOT "/designer"));
+    const QStringList available = uiLoader.availableWidgets();
+
+    QString form = QStringLiteral("<ui version=\"4.0\"><widget class=\"QWidget\" name=\"form\">");
+    for (QDesignerCustomWidgetInterface *plugin : plugins) {
+        QVERIFY2(available.contains(plugin->name()), qPrintable(plugin->name()));
+        form += plugin->domXml();
+    }
+    form += QStringLiteral("</widget></ui>");
+
+    QByteArray xml = form.toUtf8();
+    QBuffer buffer(&xml);
+    std::unique_ptr<QWidget> widget(uiLoader.load(&buffer));
+    QVERIFY2(widget, qPrintable(uiLoader.errorString()));
+
+    for (const Row &row : tableRows()) {
+        QWidget *control = widget->findChild<QWidget *>(row.objectName);
+        QVERIFY2(control, qPrintable(row.objectName));
+        QCOMPARE(QString::fromLatin1(control->metaObject()->className()), row.className);
+    }
+}
+
+void TestPlugin::deletedCollectionIsRecreated()
+{
+    QLibrary library(QStringLiteral(ZEB_LIBRARY_FILE));
+    auto instance = reinterpret_cast<InstanceFunction>(library.resolve("qt_plugin_instance"));
+    QVERIFY(instance);
+
+    QObject *old = instance();
+    QWidget parent;
+    QPointer<QWidget> control = plugins.first()->createWidget(&parent);
+    QPointer<QObject> firstPlugin = dynamic_cast<QObject *>(plugins.first());
+    delete old;
+
+    // The plugins went with the collection, the control they made did not.
+    QVERIFY(firstPlugin.isNull());
+    QVERIFY(!control.isNull());
+
+    QObject *fresh = instance();
+    QVERIFY(fresh);
+    auto *freshCollection = qobject_cast<QDesignerCustomWidgetCollectionInterface *>(fresh);
+    QVERIFY(freshCollection);
+    QCOMPARE(freshCollection->customWidgets().size(), tableRows().size());
+    QCOMPARE(instance(), fresh);
+    plugins.clear();
+}
+
+ZEB_TEST(TestPlugin)
+#include "tst_plugin.moc"

@@ -1,0 +1,68 @@
+#ifndef ZEBTEST_H
+#define ZEBTEST_H
+
+// Test support shared by every family: rendering a control, reading pixels of the design
+// box, stepping timers, and one main() per family executable that runs every test class
+// registered with ZEB_TEST.
+
+#include <QColor>
+#include <QImage>
+#include <QObject>
+#include <QPointF>
+#include <QSize>
+
+#include <functional>
+
+class QWidget;
+
+namespace ZebTest {
+
+// Resizes `widget` to `size` and renders it (paint event included) into an ARGB32 image
+// of exactly that many pixels.
+QImage render(QWidget *widget, const QSize &size);
+QImage render(QWidget *widget, int width, int height);
+
+// The widget pixel of a point of the 200 x 200 design box that round controls draw in:
+// origin at the widget centre (whole pixels), scaled by the smaller side over 200.
+QPoint designToPixel(const QSize &size, const QPointF &designPoint);
+QColor designPixel(const QImage &image, const QPointF &designPoint);
+
+// Pixel at widget coordinates, transparent outside the image.
+QColor pixel(const QImage &image, int x, int y);
+
+// Whether two colours are within `tolerance` on each of red, green, blue and alpha.
+bool near(const QColor &actual, const QColor &expected, int tolerance = 24);
+
+// "rgba(r,g,b,a)", for failure messages.
+QByteArray describe(const QColor &color);
+
+// Calls a (private) slot of `object` `times` times, as its timer would.
+void invoke(QObject *object, const char *slot, int times = 1);
+
+// Calls `slot` until `done` holds or `limit` calls have been made; returns the number of
+// calls made, or -1 when the limit was reached first.
+int invokeUntil(QObject *object, const char *slot, const std::function<bool()> &done, int limit = 100000);
+
+using Factory = QObject *(*)();
+int registerTest(const char *name, Factory factory);
+int runAll(int argc, char **argv);
+
+} // namespace ZebTest
+
+// Registers a test class with the family executable's main().
+#define ZEB_TEST(Class) \
+    static const int zebTestRegistration_##Class = \
+        ZebTest::registerTest(#Class, []() -> QObject * { return new Class; });
+
+// Compares colours with a tolerance and prints both on failure.
+#define ZEB_COMPARE_COLOR(actual, expected, tolerance) \
+    do { \
+        const QColor zebActual_ = (actual); \
+        const QColor zebExpected_ = (expected); \
+        if (!ZebTest::near(zebActual_, zebExpected_, (tolerance))) { \
+            QFAIL(QByteArray("colour " + ZebTest::describe(zebActual_) + " is not near " \
+                             + ZebTest::describe(zebExpected_)).constData()); \
+        } \
+    } while (false)
+
+#endif // ZEBTEST_H

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Command 2: installs what is missing, builds the library and its tests with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test through CTest.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${ZEB_TEST_BUILD_DIR:-$root/build-test}
+
+"$root/tools/deps.sh" build test
+
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S "$root" -B "$build" -G Ninja "${launcher[@]}" \
+    -DCMAKE_BUILD_TYPE=Sanitize -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g1" \
+    -DZEB_SANITIZE=ON -DZEB_BUILD_TESTS=ON -DZEB_BUILD_TOOLS=OFF
+cmake --build "$build" --parallel "$(nproc)"
+cd "$build"
+ctest --output-on-failure --parallel "$(nproc)" --timeout 900
