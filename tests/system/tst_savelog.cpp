@@ -55,7 +55,7 @@ private:
     }
     QStringList fileLines(const QString &date = QStringLiteral("2019-12-30")) const;
     std::unique_ptr<QTcpSocket> connectClient();
-    QByteArray readAvailable(QTcpSocket *socket, int size);
+    QByteArray readAvailable(QTcpSocket *socket, int size, int timeout = 3000);
 };
 
 void TestSaveLog::init()
@@ -126,12 +126,12 @@ std::unique_ptr<QTcpSocket> TestSaveLog::connectClient()
     return accepted ? std::move(socket) : nullptr;
 }
 
-QByteArray TestSaveLog::readAvailable(QTcpSocket *socket, int size)
+QByteArray TestSaveLog::readAvailable(QTcpSocket *socket, int size, int timeout)
 {
     QByteArray received;
     QElapsedTimer clock;
     clock.start();
-    while (received.size() < size && clock.elapsed() < 3000) {
+    while (received.size() < size && clock.elapsed() < timeout) {
         QCoreApplication::processEvents();
         if (socket->bytesAvailable() || socket->waitForReadyRead(20)) {
             received += socket->readAll();
@@ -266,7 +266,7 @@ void TestSaveLog::networkOutput()
     // Switched off: the connected client hears nothing more and no new client gets in.
     SaveLog::Instance()->setToNet(false);
     qDebug("to the file");
-    QCOMPARE(readAvailable(client.get(), 1), QByteArray());
+    QCOMPARE(readAvailable(client.get(), 1, 200), QByteArray());
     QCOMPARE(fileLines(), QStringList({QStringLiteral("to the file")}));
     QTcpSocket late;
     late.connectToHost(QHostAddress::LocalHost, port);
