@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QHostAddress>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void cleanup();
 
     void messageTypesGiveOneLineEach();
+    void fatalMessageReachesTheFile();
     void fileFollowsDateAndName();
     void floodFromEightThreads();
     void messageInsideHandlerDoesNotDeadlock();
@@ -154,6 +156,19 @@ void TestSaveLog::messageTypesGiveOneLineEach()
     QCOMPARE(fileLines(), QStringList({QStringLiteral("debug 1"), QStringLiteral("info"), QStringLiteral("warning"),
                                        QStringLiteral("critical"), QString(), QStringLiteral("中文 text"),
                                        QStringLiteral("direct")}));
+}
+
+void TestSaveLog::fatalMessageReachesTheFile()
+{
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(ZEB_SAVELOG_FATAL), {dir->path()});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+    QFile file(dir->path() + QStringLiteral("/fatal_log_") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))
+               + QStringLiteral(".txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("before the end\nfatal 42\n"));
 }
 
 void TestSaveLog::fileFollowsDateAndName()

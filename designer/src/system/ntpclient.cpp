@@ -1,7 +1,7 @@
 #include "ntpclient.h"
+#include "singleinstance_p.h"
 #include "systemservices.h"
 
-#include <QMutex>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 #include <QtEndian>
@@ -22,14 +22,7 @@ QScopedPointer<NtpClient> NtpClient::self;
 
 NtpClient *NtpClient::Instance()
 {
-    if (self.isNull()) {
-        static QMutex mutex;
-        QMutexLocker locker(&mutex);
-        if (self.isNull()) {
-            self.reset(new NtpClient);
-        }
-    }
-    return self.data();
+    return singleInstance(self);
 }
 
 NtpClient::NtpClient(QObject *parent)

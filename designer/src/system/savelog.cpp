@@ -1,5 +1,6 @@
 #include "savelog.h"
 #include "executablename_p.h"
+#include "singleinstance_p.h"
 #include "systemservices.h"
 
 #include <QCoreApplication>
@@ -88,14 +89,7 @@ QScopedPointer<SaveLog> SaveLog::self;
 
 SendLog *SendLog::Instance()
 {
-    if (self.isNull()) {
-        static QMutex mutex;
-        QMutexLocker locker(&mutex);
-        if (self.isNull()) {
-            self.reset(new SendLog);
-        }
-    }
-    return self.data();
+    return singleInstance(self);
 }
 
 SendLog::SendLog(QObject *parent) : QObject(parent), client(nullptr)
@@ -170,14 +164,7 @@ void SendLog::send(const QString &content)
 
 SaveLog *SaveLog::Instance()
 {
-    if (self.isNull()) {
-        static QMutex mutex;
-        QMutexLocker locker(&mutex);
-        if (self.isNull()) {
-            self.reset(new SaveLog);
-        }
-    }
-    return self.data();
+    return singleInstance(self);
 }
 
 SaveLog::SaveLog(QObject *parent)

@@ -1,10 +1,10 @@
 #include "saveruntime.h"
 #include "executablename_p.h"
+#include "singleinstance_p.h"
 #include "systemservices.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QMutex>
 #include <QSaveFile>
 #include <QTextCodec>
 #include <QTimer>
@@ -61,14 +61,7 @@ QScopedPointer<SaveRunTime> SaveRunTime::self;
 
 SaveRunTime *SaveRunTime::Instance()
 {
-    if (self.isNull()) {
-        static QMutex mutex;
-        QMutexLocker locker(&mutex);
-        if (self.isNull()) {
-            self.reset(new SaveRunTime);
-        }
-    }
-    return self.data();
+    return singleInstance(self);
 }
 
 SaveRunTime::SaveRunTime(QObject *parent)
