@@ -119,7 +119,9 @@ void TestNtpClient::replyBecomesLocalTime()
     QCOMPARE(spy.count(), 1);
     const QDateTime time = spy.at(0).at(0).toDateTime();
     QCOMPARE(time.toUTC(), QDateTime(QDate(2024, 1, 1), QTime(0, 0, 0), Qt::UTC));
-    QCOMPARE(time.timeSpec(), Qt::LocalTime);
+    // Expressed in local time: its text carries no zone.
+    QCOMPARE(time.toString(Qt::ISODate), time.toUTC().toLocalTime().toString(Qt::ISODate));
+    QVERIFY(!time.toString(Qt::ISODate).endsWith(QLatin1Char('Z')));
 }
 
 void TestNtpClient::laterOfTwoRepliesCounts()
