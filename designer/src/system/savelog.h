@@ -1,0 +1,56 @@
+#ifndef SAVELOG_H
+#define SAVELOG_H
+
+#include "zebwidgets_global.h"
+
+#include <QObject>
+#include <QScopedPointer>
+#include <QString>
+
+class QFile;
+
+// Records the application's Qt messages.  Once started it is the process-wide message
+// handler: every message, from whichever thread, becomes one line of a text file per day
+// ("<path>/<name>_log_<yyyy-MM-dd>.txt"), or, while network output is on and a client is
+// connected, is sent as UTF-8 text to the most recent client of a TCP server (loopback,
+// port 6000 by default).
+class ZEBWIDGETS_EXPORT SaveLog : public QObject
+{
+    Q_OBJECT
+
+public:
+    static SaveLog *Instance();
+    explicit SaveLog(QObject *parent = nullptr);
+    ~SaveLog() override;
+
+private:
+    static QScopedPointer<SaveLog> self;
+
+    QFile *file;
+    bool toNet;
+    QString path;
+    QString name;
+    QString fileName;
+
+    QString listenAddress;
+    quint16 listenPort;
+
+public Q_SLOTS:
+    void start();
+    void stop();
+    void save(const QString &content);
+
+    void setToNet(bool toNet);
+    void setPath(const QString &path);
+    void setName(const QString &name);
+
+    // Where the network output listens: the loopback address and port 6000 unless set
+    // otherwise.  Takes effect the next time network output is switched on.
+    void setListenAddress(const QString &address);
+    void setListenPort(int port);
+
+Q_SIGNALS:
+    void send(const QString &content);
+};
+
+#endif // SAVELOG_H

@@ -1,0 +1,52 @@
+#ifndef SAVERUNTIME_H
+#define SAVERUNTIME_H
+
+#include "zebwidgets_global.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QScopedPointer>
+#include <QString>
+
+class QTimer;
+
+// Keeps a yearly tab-separated table of how long the application has run
+// ("<path>/<name>_runtime_<year>.txt"): each start() appends a row for the run, and every
+// save interval (a minute by default) that row's end time and elapsed time are rewritten.
+class ZEBWIDGETS_EXPORT SaveRunTime : public QObject
+{
+    Q_OBJECT
+
+public:
+    static SaveRunTime *Instance();
+    explicit SaveRunTime(QObject *parent = nullptr);
+
+private:
+    static QScopedPointer<SaveRunTime> self;
+
+    QString path;
+    QString name;
+    int lastID;
+    int saveInterval;
+    QDateTime startTime;
+    QString logFile;
+    QTimer *timerSave;
+
+    QString currentFileName();
+    void getDiffValue(const QDateTime &startTime, const QDateTime &endTime, int &day, int &hour, int &minute);
+    QByteArray rowTail(const QDateTime &endTime);
+
+public Q_SLOTS:
+    void start();
+    void stop();
+
+    void initLog();
+    void appendLog();
+    void saveLog();
+
+    void setPath(const QString &path);
+    void setName(const QString &name);
+    void setSaveInterval(int saveInterval);
+};
+
+#endif // SAVERUNTIME_H

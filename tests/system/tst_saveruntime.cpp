@@ -1,0 +1,218 @@
+#include "saveruntime.h"
+#include "fixedsource.h"
+#include "zebtest.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextCodec>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray local(const QString &text)
+{
+    return QTextCodec::codecForLocale()->fromUnicode(text);
+}
+
+const QByteArray Header = local(QStringLiteral("编号\t开始时间\t\t结束时间\t\t已运行时间\r\n"));
+
+QByteArray row(int id, const QString &start, const QString &end, const QString &elapsed)
+{
+    return local(QStringLiteral("%1\t%2\t%3\t%4\r\n").arg(id).arg(start, end, elapsed));
+}
+
+} // namespace
+
+class TestSaveRunTime : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void firstStartWritesHeaderAndRow();
+    void numberingContinues_data();
+    void numberingContinues();
+    void elapsedText_data();
+    void elapsedText();
+    void saveRewritesOnlyTheLastRow();
+    void tablesThatAreNotRewritten_data();
+    void tablesThatAreNotRewritten();
+    void newYearStartsANewFile();
+    void saveIntervalDrivesTheTimer();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<FixedSource> machine;
+    std::unique_ptr<SaveRunTime> recorder;
+
+    QString file(int year = 2019) const
+    {
+        return dir->path() + QStringLiteral("/app_runtime_%1.txt").arg(year);
+    }
+    QByteArray content(int year = 2019) const;
+    void write(const QByteArray &bytes) const;
+};
+
+void TestSaveRunTime::init()
+{
+    dir.reset(new QTemporaryDir);
+    machine.reset(new FixedSource);
+    // The start time is taken when the recorder is made.
+    recorder.reset(new SaveRunTime);
+    recorder->setPath(dir->path());
+    recorder->setName(QStringLiteral("app"));
+}
+
+void TestSaveRunTime::cleanup()
+{
+    recorder.reset();
+    machine.reset();
+    dir.reset();
+}
+
+QByteArray TestSaveRunTime::content(int year) const
+{
+    QFile in(file(year));
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
+}
+
+void TestSaveRunTime::write(const QByteArray &bytes) const
+{
+    QFile out(file());
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+}
+
+void TestSaveRunTime::firstStartWritesHeaderAndRow()
+{
+    machine->clock = machine->clock.addSecs(40);
+    recorder->start();
+    QCOMPARE(content(), Header + row(1, QStringLiteral("2019-12-30 08:15:02"), QStringLiteral("2019-12-30 08:15:42"),
+                                     QStringLiteral("0 天 0 时 0 分")));
+}
+
+void TestSaveRunTime::numberingContinues_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("expectedId");
+
+    const QByteArray row3 = row(3, QStringLiteral("2019-01-02 10:00:00"), QStringLiteral("2019-01-02 11:00:00"),
+                                QStringLiteral("0 天 1 时 0 分"));
+    QTest::newRow("after row 3") << Header + row3 << 4;
+    QTest::newRow("trailing blank line") << Header + row3 + "\r\n" << 4;
+    QTest::newRow("header only") << Header << 1;
+    QTest::newRow("first field not a number") << Header + QByteArray("x\ty\tz\tw\r\n") << 1;
+}
+
+void TestSaveRunTime::numberingContinues()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(int, expectedId);
+    write(before);
+    recorder->start();
+    const QList<QByteArray> lines = content().split('\n');
+    QVERIFY(lines.size() >= 2);
+    QVERIFY2(lines.at(lines.size() - 2).startsWith(QByteArray::number(expectedId) + "\t2019-12-30 08:15:02\t"),
+             lines.at(lines.size() - 2).constData());
+}
+
+void TestSaveRunTime::elapsedText_data()
+{
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<QString>("elapsed");
+
+    QTest::newRow("nothing") << qint64(0) << QStringLiteral("0 天 0 时 0 分");
+    QTest::newRow("59 seconds are dropped") << qint64(59) << QStringLiteral("0 天 0 时 0 分");
+    QTest::newRow("one of each") << qint64(86400 + 3600 + 60 + 1) << QStringLiteral("1 天 1 时 1 分");
+    QTest::newRow("clock went back") << qint64(-86400) << QStringLiteral("0 天 0 时 0 分");
+    QTest::newRow("300 days") << qint64(300) * 86400 + 23 * 3600 + 59 * 60 + 59 << QStringLiteral("300 天 23 时 59 分");
+}
+
+void TestSaveRunTime::elapsedText()
+{
+    QFETCH(qint64, seconds);
+    QFETCH(QString, elapsed);
+    // A run that starts early in the year, so that long runs stay in one year's file.
+    machine->clock = QDateTime(QDate(2019, 1, 1), QTime(0, 0, 0));
+    recorder.reset(new SaveRunTime);
+    recorder->setPath(dir->path());
+    recorder->setName(QStringLiteral("app"));
+    write(Header + row(1, QStringLiteral("2019-01-01 00:00:00"), QStringLiteral("2019-01-01 00:00:00"),
+                       QStringLiteral("0 天 0 时 0 分")));
+    machine->clock = machine->clock.addSecs(seconds);
+    recorder->saveLog();
+    QVERIFY2(content().endsWith(local(QStringLiteral("\t%1\r\n").arg(elapsed))), content().constData());
+}
+
+void TestSaveRunTime::saveRewritesOnlyTheLastRow()
+{
+    // Earlier lines are kept byte for byte, whatever their line ends.
+    const QByteArray earlier = Header + row(1, QStringLiteral("2019-01-01 00:00:00"), QStringLiteral("2019-01-01 00:01:00"),
+                                            QStringLiteral("0 天 0 时 1 分"))
+        + "2\tedited\tby\thand\n";
+    write(earlier);
+    recorder->start();
+    machine->clock = QDateTime(QDate(2019, 12, 31), QTime(10, 20, 44));
+    recorder->saveLog();
+    QCOMPARE(content(), earlier + row(3, QStringLiteral("2019-12-30 08:15:02"), QStringLiteral("2019-12-31 10:20:44"),
+                                      QStringLiteral("1 天 2 时 5 分")));
+    // Nothing is left behind by the replacing write.
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList({QStringLiteral("app_runtime_2019.txt")}));
+}
+
+void TestSaveRunTime::tablesThatAreNotRewritten_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::newRow("header only") << Header;
+    QTest::newRow("header and blank lines") << Header + "\r\n\r\n";
+    QTest::newRow("short last row") << Header + QByteArray("1\t2019-12-30 08:15:02\r\n");
+    QTest::newRow("no line end") << Header + QByteArray("7");
+}
+
+void TestSaveRunTime::tablesThatAreNotRewritten()
+{
+    QFETCH(QByteArray, table);
+    write(table);
+    machine->clock = machine->clock.addSecs(3600);
+    recorder->saveLog();
+    QCOMPARE(content(), table);
+}
+
+void TestSaveRunTime::newYearStartsANewFile()
+{
+    recorder->start();
+    const QByteArray lastOfYear = content();
+    machine->clock = QDateTime(QDate(2020, 1, 1), QTime(0, 0, 30));
+    recorder->saveLog();
+    QCOMPARE(content(2019), lastOfYear);
+    QCOMPARE(content(2020), Header + row(1, QStringLiteral("2019-12-30 08:15:02"), QStringLiteral("2020-01-01 00:00:30"),
+                                         QStringLiteral("1 天 15 时 45 分")));
+}
+
+void TestSaveRunTime::saveIntervalDrivesTheTimer()
+{
+    QTimer *timer = recorder->findChild<QTimer *>();
+    QVERIFY(timer);
+    QCOMPARE(timer->interval(), 60000);
+    QVERIFY(!timer->isActive());
+    recorder->start();
+    QVERIFY(timer->isActive());
+    recorder->setSaveInterval(1000);
+    QCOMPARE(timer->interval(), 1000);
+
+    // A tick rewrites the row.
+    machine->clock = machine->clock.addSecs(120);
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+    QVERIFY(content().endsWith(local(QStringLiteral("\t2019-12-30 08:17:02\t0 天 0 时 2 分\r\n"))));
+
+    recorder->stop();
+    QVERIFY(!timer->isActive());
+}
+
+ZEB_TEST(TestSaveRunTime)
+#include "tst_saveruntime.moc"
