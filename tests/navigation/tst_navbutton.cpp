@@ -1,4 +1,5 @@
 #include "navbutton.h"
+#include "inkprobe.h"
 #include "zebtest.h"
 
 #include <QApplication>
@@ -11,19 +12,6 @@ void hoverOver(QWidget *widget, bool inside)
 {
     QEvent event(inside ? QEvent::Enter : QEvent::Leave);
     QApplication::sendEvent(widget, &event);
-}
-
-// Whether any pixel of `area` is close to `color`.
-bool hasInk(const QImage &image, const QRect &area, const QColor &color)
-{
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (ZebTest::near(ZebTest::pixel(image, x, y), color, 30)) {
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 } // namespace
@@ -115,7 +103,7 @@ void TestNavButton::stateColours()
 
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, 50, 2), background, 1);
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, 10, 28), background, 1);
-    QVERIFY(hasInk(image, QRect(20, 5, 70, 20), text));
+    QVERIFY(InkProbe::any(image, QRect(20, 5, 70, 20), text, 30));
 
     // The 5-pixel line is centred on the left edge, so its inner half shows.
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, 1, 15), marked ? QColor(0, 187, 158) : background, 1);
@@ -133,15 +121,15 @@ void TestNavButton::textPlacement()
     NavButton button;
     button.setNormalTextColor(QColor(255, 0, 0));
     const QImage image = ZebTest::render(&button, 120, 40);
-    QVERIFY(!hasInk(image, QRect(0, 0, 20, 40), QColor(255, 0, 0)));
-    QVERIFY(hasInk(image, QRect(20, 0, 6, 40), QColor(255, 0, 0)));
-    QVERIFY(!hasInk(image, QRect(0, 0, 120, 5), QColor(255, 0, 0)));
+    QVERIFY(!InkProbe::any(image, QRect(0, 0, 20, 40), QColor(255, 0, 0), 30));
+    QVERIFY(InkProbe::any(image, QRect(20, 0, 6, 40), QColor(255, 0, 0), 30));
+    QVERIFY(!InkProbe::any(image, QRect(0, 0, 120, 5), QColor(255, 0, 0), 30));
 
     button.setTextAlign(NavButton::TextAlign_Right);
     const QImage right = ZebTest::render(&button, 120, 40);
-    QVERIFY(!hasInk(right, QRect(0, 0, 40, 40), QColor(255, 0, 0)));
-    QVERIFY(hasInk(right, QRect(105, 0, 10, 40), QColor(255, 0, 0)));
-    QVERIFY(!hasInk(right, QRect(115, 0, 5, 40), QColor(255, 0, 0)));
+    QVERIFY(!InkProbe::any(right, QRect(0, 0, 40, 40), QColor(255, 0, 0), 30));
+    QVERIFY(InkProbe::any(right, QRect(105, 0, 10, 40), QColor(255, 0, 0), 30));
+    QVERIFY(!InkProbe::any(right, QRect(115, 0, 5, 40), QColor(255, 0, 0), 30));
 }
 
 void TestNavButton::brushReplacesColour()

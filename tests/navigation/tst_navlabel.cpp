@@ -1,22 +1,9 @@
 #include "navlabel.h"
+#include "inkprobe.h"
 #include "zebtest.h"
 
 #include <QSignalSpy>
 #include <QtTest>
-
-// The bounding box of the pixels close to `color`.
-static QRect inkBox(const QImage &image, const QColor &color)
-{
-    QRect box;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (ZebTest::near(ZebTest::pixel(image, x, y), color, 60)) {
-                box |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return box;
-}
 
 class TestNavLabel : public QObject
 {
@@ -113,7 +100,7 @@ void TestNavLabel::withoutArrowBodyFillsWidget()
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, 3, 27), QColor(100, 184, 255), 10);
     QVERIFY(ZebTest::pixel(image, 0, 0).alpha() < 60);
 
-    const QRect text = inkBox(image, Qt::white);
+    const QRect text = InkProbe::box(image, Qt::white);
     QVERIFY(!text.isEmpty());
     QVERIFY2(qAbs(text.center().x() - 50) <= 1, qPrintable(QString::number(text.center().x())));
 }
@@ -125,13 +112,13 @@ void TestNavLabel::textFollowsBody()
     NavLabel label;
     label.setArrowSize(10);
     label.setForeground(QColor(255, 0, 0));
-    QRect text = inkBox(ZebTest::render(&label, 120, 30), QColor(255, 0, 0));
+    QRect text = InkProbe::box(ZebTest::render(&label, 120, 30), QColor(255, 0, 0));
     QVERIFY(!text.isEmpty());
     const double right = (text.left() + text.right()) / 2.0;
     QVERIFY2(qAbs(right - 55) <= 1.5, qPrintable(QString::number(right)));
 
     label.setArrowPosition(NavLabel::ArrowPosition_Left);
-    text = inkBox(ZebTest::render(&label, 120, 30), QColor(255, 0, 0));
+    text = InkProbe::box(ZebTest::render(&label, 120, 30), QColor(255, 0, 0));
     const double left = (text.left() + text.right()) / 2.0;
     QVERIFY2(qAbs(left - 65) <= 1.5, qPrintable(QString::number(left)));
 }
@@ -203,7 +190,7 @@ void TestNavLabel::floatingTipWindow()
         QVERIFY2(ZebTest::pixel(image, p.x(), p.y()).alpha() < 60,
                  qPrintable(QStringLiteral("(%1, %2) is painted").arg(p.x()).arg(p.y())));
     }
-    QVERIFY(!inkBox(image, QColor(255, 255, 0)).isEmpty());
+    QVERIFY(!InkProbe::box(image, QColor(255, 255, 0)).isEmpty());
 }
 
 void TestNavLabel::pressEmitsClicked()

@@ -1,4 +1,5 @@
 #include "navtitle.h"
+#include "inkprobe.h"
 #include "zebtest.h"
 
 #include <QApplication>
@@ -13,18 +14,6 @@ void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseB
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
-}
-
-bool hasInk(const QImage &image, const QRect &area, const QColor &color)
-{
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (ZebTest::near(ZebTest::pixel(image, x, y), color, 12)) {
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 // Right cell 5 of a 300 x 25 bar with the defaults: (272, 0, 20, 25).
@@ -172,24 +161,24 @@ void TestNavTitle::iconColours()
 
     QImage image = ZebTest::render(&title, 300, 25);
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, 150, 2), QColor("#40444D"), 0);
-    QVERIFY(hasInk(image, closeCell, QColor("#FAF6F7")));
-    QVERIFY(!hasInk(image, QRect(192, 0, 80, 25), QColor("#FAF6F7"))); // no other right glyph
+    QVERIFY(InkProbe::any(image, closeCell, QColor("#FAF6F7"), 12));
+    QVERIFY(!InkProbe::any(image, QRect(192, 0, 80, 25), QColor("#FAF6F7"), 12)); // no other right glyph
 
     sendMouse(&title, QEvent::MouseMove, QPoint(280, 12), Qt::NoButton);
     image = ZebTest::render(&title, 300, 25);
-    QVERIFY(hasInk(image, closeCell, QColor("#22A3A9")));
-    QVERIFY(!hasInk(image, closeCell, QColor("#FAF6F7")));
+    QVERIFY(InkProbe::any(image, closeCell, QColor("#22A3A9"), 12));
+    QVERIFY(!InkProbe::any(image, closeCell, QColor("#FAF6F7"), 12));
 
     sendMouse(&title, QEvent::MouseButtonPress, QPoint(280, 12), Qt::LeftButton);
     image = ZebTest::render(&title, 300, 25);
-    QVERIFY(hasInk(image, closeCell, QColor("#0E99A0")));
-    QVERIFY(!hasInk(image, closeCell, QColor("#22A3A9")));
+    QVERIFY(InkProbe::any(image, closeCell, QColor("#0E99A0"), 12));
+    QVERIFY(!InkProbe::any(image, closeCell, QColor("#22A3A9"), 12));
 
     // Leaving forgets the mouse: back to the normal colour.
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&title, &leave);
     image = ZebTest::render(&title, 300, 25);
-    QVERIFY(hasInk(image, closeCell, QColor("#FAF6F7")));
+    QVERIFY(InkProbe::any(image, closeCell, QColor("#FAF6F7"), 12));
 }
 
 void TestNavTitle::leftIconWithoutTitle_data()
@@ -209,8 +198,8 @@ void TestNavTitle::leftIconWithoutTitle()
     title.resize(300, 25);
     title.show();
     const QImage image = ZebTest::render(&title, 300, 25);
-    QVERIFY(hasInk(image, QRect(8, 0, 20, 25), QColor(255, 0, 0)));
-    QCOMPARE(hasInk(image, QRect(32, 0, 100, 25), QColor(255, 0, 0)), !text.isEmpty());
+    QVERIFY(InkProbe::any(image, QRect(8, 0, 20, 25), QColor(255, 0, 0), 12));
+    QCOMPARE(InkProbe::any(image, QRect(32, 0, 100, 25), QColor(255, 0, 0), 12), !text.isEmpty());
 }
 
 ZEB_TEST(TestNavTitle)

@@ -151,6 +151,16 @@ int ButtonGroup::along(int position) const
     return row ? btn->x() : btn->y();
 }
 
+void ButtonGroup::setColor(QColor &color, const QColor &value)
+{
+    if (color == value) {
+        return;
+    }
+    color = value;
+    setBtnStyle();
+    update();
+}
+
 void ButtonGroup::onButtonClicked(int id)
 {
     QAbstractButton *btn = btnGroup->button(id);
@@ -360,72 +370,37 @@ void ButtonGroup::setLinePosition(const LinePosition &linePosition)
 
 void ButtonGroup::setLineColor(const QColor &lineColor)
 {
-    if (this->lineColor == lineColor) {
-        return;
-    }
-    this->lineColor = lineColor;
-    setBtnStyle();
-    update();
+    setColor(this->lineColor, lineColor);
 }
 
 void ButtonGroup::setBtnNormalColor(const QColor &btnNormalColor)
 {
-    if (this->btnNormalColor == btnNormalColor) {
-        return;
-    }
-    this->btnNormalColor = btnNormalColor;
-    setBtnStyle();
-    update();
+    setColor(this->btnNormalColor, btnNormalColor);
 }
 
 void ButtonGroup::setBtnHoverColor(const QColor &btnHoverColor)
 {
-    if (this->btnHoverColor == btnHoverColor) {
-        return;
-    }
-    this->btnHoverColor = btnHoverColor;
-    setBtnStyle();
-    update();
+    setColor(this->btnHoverColor, btnHoverColor);
 }
 
 void ButtonGroup::setBtnDarkColor(const QColor &btnDarkColor)
 {
-    if (this->btnDarkColor == btnDarkColor) {
-        return;
-    }
-    this->btnDarkColor = btnDarkColor;
-    setBtnStyle();
-    update();
+    setColor(this->btnDarkColor, btnDarkColor);
 }
 
 void ButtonGroup::setTextNormalColor(const QColor &textNormalColor)
 {
-    if (this->textNormalColor == textNormalColor) {
-        return;
-    }
-    this->textNormalColor = textNormalColor;
-    setBtnStyle();
-    update();
+    setColor(this->textNormalColor, textNormalColor);
 }
 
 void ButtonGroup::setTextHoverColor(const QColor &textHoverColor)
 {
-    if (this->textHoverColor == textHoverColor) {
-        return;
-    }
-    this->textHoverColor = textHoverColor;
-    setBtnStyle();
-    update();
+    setColor(this->textHoverColor, textHoverColor);
 }
 
 void ButtonGroup::setTextDarkColor(const QColor &textDarkColor)
 {
-    if (this->textDarkColor == textDarkColor) {
-        return;
-    }
-    this->textDarkColor = textDarkColor;
-    setBtnStyle();
-    update();
+    setColor(this->textDarkColor, textDarkColor);
 }
 
 void ButtonGroup::setBaseColor(const QColor &baseColor, bool normal)

@@ -80,6 +80,7 @@ private:
     void dropButtons();
     QString buttonStyleSheet() const;
     int along(int position) const;
+    void setColor(QColor &color, const QColor &value); // store, restyle the buttons, repaint
 
 private Q_SLOTS:
     void onButtonClicked(int id);
