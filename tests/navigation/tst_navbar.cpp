@@ -278,6 +278,13 @@ void TestNavBar::stepMovesOnlyWhenTheyHappen()
     QCOMPARE(bar.getCurrentIndex(), 3);
     QCOMPARE(changed.count(), 2);
     paint(&bar); // nothing to highlight, nothing read past the empty list
+
+    // Emptied before the bar was ever placed: no trace of a bar, whatever its style.
+    NavBar empty;
+    empty.clearItem();
+    empty.setBarStyle(NavBar::BarStyle_Line_Top);
+    const QImage image = paint(&empty);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 0, 1), QColor(121, 121, 121), 4);
 }
 
 void TestNavBar::keys()

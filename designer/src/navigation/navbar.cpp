@@ -150,6 +150,12 @@ void NavBar::drawBg(QPainter *painter)
 
 void NavBar::drawBar(QPainter *painter)
 {
+    // No bar before it has been placed on a cell (no items before the first paint): an
+    // outlined empty rectangle would still leave a dot of pen at the corner.
+    if (barRect.isNull()) {
+        return;
+    }
+
     painter->save();
     QLinearGradient gradient(barRect.topLeft(), barRect.bottomLeft());
     gradient.setColorAt(0.0, barColorStart);
