@@ -1,0 +1,183 @@
+#ifndef NAVBAR_H
+#define NAVBAR_H
+
+#include "zebwidgets_global.h"
+
+#include <QFont>
+#include <QPair>
+#include <QRectF>
+#include <QVector>
+#include <QWidget>
+
+class QTimer;
+
+// A strip of text items in equal cells (a row or a column) over a gradient background; a
+// highlight bar marks the current item and slides to a newly chosen one, decelerating, in
+// 10 ms ticks.  Items are chosen by a mouse press, by the move slots and, with keyMove on,
+// by the arrow keys; every move reports currentItemChanged at once.
+class ZEBWIDGETS_EXPORT NavBar : public QWidget
+{
+    Q_OBJECT
+
+    Q_PROPERTY(QColor bgColorStart READ getBgColorStart WRITE setBgColorStart)
+    Q_PROPERTY(QColor bgColorEnd READ getBgColorEnd WRITE setBgColorEnd)
+    Q_PROPERTY(QColor barColorStart READ getBarColorStart WRITE setBarColorStart)
+    Q_PROPERTY(QColor barColorEnd READ getBarColorEnd WRITE setBarColorEnd)
+    Q_PROPERTY(QColor textNormalColor READ getTextNormalColor WRITE setTextNormalColor)
+    Q_PROPERTY(QColor textSelectColor READ getTextSelectColor WRITE setTextSelectColor)
+
+    Q_PROPERTY(QString items READ getItems WRITE setItems)
+    Q_PROPERTY(int currentIndex READ getCurrentIndex WRITE setCurrentIndex)
+    Q_PROPERTY(QString currentItem READ getCurrentItem WRITE setCurrentItem)
+
+    Q_PROPERTY(int bgRadius READ getBgRadius WRITE setBgRadius)
+    Q_PROPERTY(int barRadius READ getBarRadius WRITE setBarRadius)
+    Q_PROPERTY(int space READ getSpace WRITE setSpace)
+
+    Q_PROPERTY(int lineWidth READ getLineWidth WRITE setLineWidth)
+    Q_PROPERTY(QColor lineColor READ getLineColor WRITE setLineColor)
+    Q_PROPERTY(BarStyle barStyle READ getBarStyle WRITE setBarStyle)
+
+    Q_PROPERTY(bool keyMove READ getKeyMove WRITE setKeyMove)
+    Q_PROPERTY(bool horizontal READ getHorizontal WRITE setHorizontal)
+    Q_PROPERTY(bool flat READ getFlat WRITE setFlat)
+
+public:
+    enum BarStyle {
+        BarStyle_Rect = 0,        // a filled rounded rectangle
+        BarStyle_Line_Top = 1,    // outlined, with a line along its top edge
+        BarStyle_Line_Right = 2,
+        BarStyle_Line_Bottom = 3,
+        BarStyle_Line_Left = 4
+    };
+    Q_ENUM(BarStyle)
+
+    explicit NavBar(QWidget *parent = nullptr);
+    ~NavBar() override;
+
+protected:
+    void resizeEvent(QResizeEvent *) override;
+    void mousePressEvent(QMouseEvent *) override;
+    void keyPressEvent(QKeyEvent *) override;
+    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *) override;
+    void drawBg(QPainter *painter);
+    void drawBar(QPainter *painter);
+    void drawText(QPainter *painter);
+
+private:
+    QColor bgColorStart;
+    QColor bgColorEnd;
+    QColor barColorStart;
+    QColor barColorEnd;
+    QColor textNormalColor;
+    QColor textSelectColor;
+
+    QString items;
+    int currentIndex;
+    QString currentItem;
+
+    int bgRadius;
+    int barRadius;
+    int space;
+
+    int lineWidth;
+    QColor lineColor;
+    BarStyle barStyle;
+
+    bool keyMove;
+    bool horizontal;
+    bool flat;
+
+    QVector<QPair<QString, QRectF>> listItem; // text and cell of every item
+    QRectF barRect;
+    bool isFirstPaint; // the bar goes onto the current cell once the cells exist
+
+    double targetPos;  // left (row) or top (column) edge of the cell the bar slides to
+    int step;
+    bool forward;      // sliding toward larger coordinates
+    QTimer *timer;
+
+    QColor oldBgColorEnd;  // restored by setFlat(false)
+    QColor oldBarColorEnd;
+
+    QFont textFont;     // the widget font in bold
+    int cellLength;     // cell length without `space`; -1 until measured
+
+    void layoutCells();
+    void invalidateCells();
+    static int initStep(int distance);
+
+private Q_SLOTS:
+    void slide();
+
+public:
+    QColor getBgColorStart() const;
+    QColor getBgColorEnd() const;
+    QColor getBarColorStart() const;
+    QColor getBarColorEnd() const;
+    QColor getTextNormalColor() const;
+    QColor getTextSelectColor() const;
+
+    QString getItems() const;
+    int getCurrentIndex() const;
+    QString getCurrentItem() const;
+
+    int getBgRadius() const;
+    int getBarRadius() const;
+    int getSpace() const;
+
+    int getLineWidth() const;
+    QColor getLineColor() const;
+    BarStyle getBarStyle() const;
+
+    bool getKeyMove() const;
+    bool getHorizontal() const;
+    bool getFlat() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+public Q_SLOTS:
+    void clearItem();
+
+    void setBgColorStart(const QColor &bgColorStart);
+    void setBgColorEnd(const QColor &bgColorEnd);
+    void setBarColorStart(const QColor &barColorStart);
+    void setBarColorEnd(const QColor &barColorEnd);
+    void setTextNormalColor(const QColor &textNormalColor);
+    void setTextSelectColor(const QColor &textSelectColor);
+
+    // Split on "|", empty parts kept.  An index past the new list is pulled back onto its
+    // last item; the bar stays where it is until the next move.
+    void setItems(const QString &items);
+    void setCurrentIndex(int index);
+    void setCurrentItem(const QString &item);
+
+    void setBgRadius(int bgRadius);
+    void setBarRadius(int barRadius);
+    void setSpace(int space);
+
+    void setLineWidth(int lineWidth);
+    void setLineColor(const QColor &lineColor);
+    void setBarStyle(const BarStyle &barStyle);
+
+    void setKeyMove(bool keyMove);
+    void setHorizontal(bool horizontal);
+    void setFlat(bool flat);
+
+    void moveFirst();
+    void moveLast();
+    void movePrevious();
+    void moveNext();
+    // Before the cells are laid out (first paint) a valid index or text is taken as the
+    // current item, reported, and the bar starts on its cell.
+    void moveTo(int index);
+    void moveTo(const QString &item);
+    void moveTo(const QPointF &point);
+
+Q_SIGNALS:
+    void currentItemChanged(int index, const QString &item);
+};
+
+#endif // NAVBAR_H

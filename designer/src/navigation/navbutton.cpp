@@ -1,0 +1,605 @@
+#include "navbutton.h"
+
+#include "edgetriangle.h"
+
+#include <QPainter>
+
+NavButton::NavButton(QWidget *parent)
+    : QPushButton(parent)
+    , paddingLeft(20)
+    , paddingRight(5)
+    , paddingTop(5)
+    , paddingBottom(5)
+    , textAlign(TextAlign_Left)
+    , showTriangle(false)
+    , triangleLen(5)
+    , trianglePosition(TrianglePosition_Right)
+    , triangleColor(255, 255, 255)
+    , showIcon(false)
+    , iconSpace(10)
+    , iconSize(16, 16)
+    , showLine(true)
+    , lineSpace(0)
+    , lineWidth(5)
+    , linePosition(LinePosition_Left)
+    , lineColor(0, 187, 158)
+    , normalBgColor(230, 230, 230)
+    , hoverBgColor(130, 130, 130)
+    , checkBgColor(80, 80, 80)
+    , normalTextColor(100, 100, 100)
+    , hoverTextColor(255, 255, 255)
+    , checkTextColor(255, 255, 255)
+    , normalBgBrush(Qt::NoBrush)
+    , hoverBgBrush(Qt::NoBrush)
+    , checkBgBrush(Qt::NoBrush)
+    , hover(false)
+{
+    setCheckable(true);
+    setText(QStringLiteral("导航按钮"));
+}
+
+void NavButton::enterEvent(QEvent *)
+{
+    hover = true;
+    update();
+}
+
+void NavButton::leaveEvent(QEvent *)
+{
+    hover = false;
+    update();
+}
+
+void NavButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+
+    drawBg(&painter);
+    drawText(&painter);
+    drawIcon(&painter);
+    drawLine(&painter);
+    drawTriangle(&painter);
+}
+
+void NavButton::drawBg(QPainter *painter)
+{
+    painter->save();
+    painter->setPen(Qt::NoPen);
+
+    const int w = width();
+    const int h = height();
+    const int s = lineSpace;
+
+    // The strip beside the line stays unpainted whether or not the line shows, so a row of
+    // buttons keeps one edge whatever their states.
+    QRect bgRect;
+    switch (linePosition) {
+    case LinePosition_Left:
+        bgRect = QRect(s, 0, w - s, h);
+        break;
+    case LinePosition_Right:
+        bgRect = QRect(0, 0, w - s, h);
+        break;
+    case LinePosition_Top:
+        bgRect = QRect(0, s, w, h - s);
+        break;
+    case LinePosition_Bottom:
+        bgRect = QRect(0, 0, w, h - s);
+        break;
+    default:
+        bgRect = rect();
+        break;
+    }
+
+    const QBrush empty(Qt::NoBrush);
+    QBrush brush;
+    if (isChecked()) {
+        brush = checkBgBrush == empty ? QBrush(checkBgColor) : checkBgBrush;
+    } else if (hover) {
+        brush = hoverBgBrush == empty ? QBrush(hoverBgColor) : hoverBgBrush;
+    } else {
+        brush = normalBgBrush == empty ? QBrush(normalBgColor) : normalBgBrush;
+    }
+
+    painter->setBrush(brush);
+    painter->drawRect(bgRect);
+    painter->restore();
+}
+
+void NavButton::drawText(QPainter *painter)
+{
+    painter->save();
+    painter->setBrush(Qt::NoBrush);
+
+    QColor textColor = normalTextColor;
+    if (isChecked()) {
+        textColor = checkTextColor;
+    } else if (hover) {
+        textColor = hoverTextColor;
+    }
+
+    const QRect textRect(paddingLeft, paddingTop,
+                         width() - paddingLeft - paddingRight,
+                         height() - paddingTop - paddingBottom);
+    painter->setPen(textColor);
+    painter->drawText(textRect, int(textAlign) | Qt::AlignVCenter, text());
+    painter->restore();
+}
+
+void NavButton::drawIcon(QPainter *painter)
+{
+    if (!showIcon) {
+        return;
+    }
+
+    // No fall-back to another state's picture: a state without one shows no icon.
+    QPixmap pix = iconNormal;
+    if (isChecked()) {
+        pix = iconCheck;
+    } else if (hover) {
+        pix = iconHover;
+    }
+
+    if (pix.isNull()) {
+        return;
+    }
+
+    painter->save();
+    pix = pix.scaled(iconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    painter->drawPixmap(iconSpace, (height() - iconSize.height()) / 2, pix);
+    painter->restore();
+}
+
+void NavButton::drawLine(QPainter *painter)
+{
+    if (!showLine || !isChecked()) {
+        return;
+    }
+
+    painter->save();
+    QPen pen;
+    pen.setWidth(lineWidth);
+    pen.setColor(lineColor);
+    painter->setPen(pen);
+
+    const int w = width();
+    const int h = height();
+    switch (linePosition) {
+    case LinePosition_Left:
+        painter->drawLine(QPoint(0, 0), QPoint(0, h));
+        break;
+    case LinePosition_Right:
+        painter->drawLine(QPoint(w, 0), QPoint(w, h));
+        break;
+    case LinePosition_Top:
+        painter->drawLine(QPoint(0, 0), QPoint(w, 0));
+        break;
+    case LinePosition_Bottom:
+        painter->drawLine(QPoint(0, h), QPoint(w, h));
+        break;
+    default:
+        break;
+    }
+    painter->restore();
+}
+
+void NavButton::drawTriangle(QPainter *painter)
+{
+    if (!showTriangle || !(hover || isChecked())) {
+        return;
+    }
+
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(triangleColor);
+    painter->drawPolygon(EdgeTriangle::inward(trianglePosition, width(), height(), triangleLen));
+    painter->restore();
+}
+
+QSize NavButton::sizeHint() const
+{
+    return QSize(100, 30);
+}
+
+QSize NavButton::minimumSizeHint() const
+{
+    return QSize(20, 10);
+}
+
+void NavButton::setPadding(int padding)
+{
+    setPadding(padding, padding, padding, padding);
+}
+
+void NavButton::setPadding(int paddingLeft, int paddingRight, int paddingTop, int paddingBottom)
+{
+    this->paddingLeft = paddingLeft;
+    this->paddingRight = paddingRight;
+    this->paddingTop = paddingTop;
+    this->paddingBottom = paddingBottom;
+    update();
+}
+
+int NavButton::getPaddingLeft() const
+{
+    return paddingLeft;
+}
+
+int NavButton::getPaddingRight() const
+{
+    return paddingRight;
+}
+
+int NavButton::getPaddingTop() const
+{
+    return paddingTop;
+}
+
+int NavButton::getPaddingBottom() const
+{
+    return paddingBottom;
+}
+
+NavButton::TextAlign NavButton::getTextAlign() const
+{
+    return textAlign;
+}
+
+bool NavButton::getShowTriangle() const
+{
+    return showTriangle;
+}
+
+int NavButton::getTriangleLen() const
+{
+    return triangleLen;
+}
+
+NavButton::TrianglePosition NavButton::getTrianglePosition() const
+{
+    return trianglePosition;
+}
+
+QColor NavButton::getTriangleColor() const
+{
+    return triangleColor;
+}
+
+bool NavButton::getShowIcon() const
+{
+    return showIcon;
+}
+
+int NavButton::getIconSpace() const
+{
+    return iconSpace;
+}
+
+QSize NavButton::getIconSize() const
+{
+    return iconSize;
+}
+
+QPixmap NavButton::getIconNormal() const
+{
+    return iconNormal;
+}
+
+QPixmap NavButton::getIconHover() const
+{
+    return iconHover;
+}
+
+QPixmap NavButton::getIconCheck() const
+{
+    return iconCheck;
+}
+
+bool NavButton::getShowLine() const
+{
+    return showLine;
+}
+
+int NavButton::getLineSpace() const
+{
+    return lineSpace;
+}
+
+int NavButton::getLineWidth() const
+{
+    return lineWidth;
+}
+
+NavButton::LinePosition NavButton::getLinePosition() const
+{
+    return linePosition;
+}
+
+QColor NavButton::getLineColor() const
+{
+    return lineColor;
+}
+
+QColor NavButton::getNormalBgColor() const
+{
+    return normalBgColor;
+}
+
+QColor NavButton::getHoverBgColor() const
+{
+    return hoverBgColor;
+}
+
+QColor NavButton::getCheckBgColor() const
+{
+    return checkBgColor;
+}
+
+QColor NavButton::getNormalTextColor() const
+{
+    return normalTextColor;
+}
+
+QColor NavButton::getHoverTextColor() const
+{
+    return hoverTextColor;
+}
+
+QColor NavButton::getCheckTextColor() const
+{
+    return checkTextColor;
+}
+
+void NavButton::setPaddingLeft(int paddingLeft)
+{
+    if (this->paddingLeft == paddingLeft) {
+        return;
+    }
+    this->paddingLeft = paddingLeft;
+    update();
+}
+
+void NavButton::setPaddingRight(int paddingRight)
+{
+    if (this->paddingRight == paddingRight) {
+        return;
+    }
+    this->paddingRight = paddingRight;
+    update();
+}
+
+void NavButton::setPaddingTop(int paddingTop)
+{
+    if (this->paddingTop == paddingTop) {
+        return;
+    }
+    this->paddingTop = paddingTop;
+    update();
+}
+
+void NavButton::setPaddingBottom(int paddingBottom)
+{
+    if (this->paddingBottom == paddingBottom) {
+        return;
+    }
+    this->paddingBottom = paddingBottom;
+    update();
+}
+
+void NavButton::setTextAlign(const TextAlign &textAlign)
+{
+    if (this->textAlign == textAlign) {
+        return;
+    }
+    this->textAlign = textAlign;
+    update();
+}
+
+void NavButton::setShowTriangle(bool showTriangle)
+{
+    if (this->showTriangle == showTriangle) {
+        return;
+    }
+    this->showTriangle = showTriangle;
+    update();
+}
+
+void NavButton::setTriangleLen(int triangleLen)
+{
+    if (this->triangleLen == triangleLen) {
+        return;
+    }
+    this->triangleLen = triangleLen;
+    update();
+}
+
+void NavButton::setTrianglePosition(const TrianglePosition &trianglePosition)
+{
+    if (this->trianglePosition == trianglePosition) {
+        return;
+    }
+    this->trianglePosition = trianglePosition;
+    update();
+}
+
+void NavButton::setTriangleColor(const QColor &triangleColor)
+{
+    if (this->triangleColor == triangleColor) {
+        return;
+    }
+    this->triangleColor = triangleColor;
+    update();
+}
+
+void NavButton::setShowIcon(bool showIcon)
+{
+    if (this->showIcon == showIcon) {
+        return;
+    }
+    this->showIcon = showIcon;
+    update();
+}
+
+void NavButton::setIconSpace(int iconSpace)
+{
+    if (this->iconSpace == iconSpace) {
+        return;
+    }
+    this->iconSpace = iconSpace;
+    update();
+}
+
+void NavButton::setIconSize(const QSize &iconSize)
+{
+    if (this->iconSize == iconSize) {
+        return;
+    }
+    this->iconSize = iconSize;
+    update();
+}
+
+void NavButton::setIconNormal(const QPixmap &iconNormal)
+{
+    this->iconNormal = iconNormal;
+    update();
+}
+
+void NavButton::setIconHover(const QPixmap &iconHover)
+{
+    this->iconHover = iconHover;
+    update();
+}
+
+void NavButton::setIconCheck(const QPixmap &iconCheck)
+{
+    this->iconCheck = iconCheck;
+    update();
+}
+
+void NavButton::setShowLine(bool showLine)
+{
+    if (this->showLine == showLine) {
+        return;
+    }
+    this->showLine = showLine;
+    update();
+}
+
+void NavButton::setLineSpace(int lineSpace)
+{
+    if (this->lineSpace == lineSpace) {
+        return;
+    }
+    this->lineSpace = lineSpace;
+    update();
+}
+
+void NavButton::setLineWidth(int lineWidth)
+{
+    if (this->lineWidth == lineWidth) {
+        return;
+    }
+    this->lineWidth = lineWidth;
+    update();
+}
+
+void NavButton::setLinePosition(const LinePosition &linePosition)
+{
+    if (this->linePosition == linePosition) {
+        return;
+    }
+    this->linePosition = linePosition;
+    update();
+}
+
+void NavButton::setLineColor(const QColor &lineColor)
+{
+    if (this->lineColor == lineColor) {
+        return;
+    }
+    this->lineColor = lineColor;
+    update();
+}
+
+void NavButton::setNormalBgColor(const QColor &normalBgColor)
+{
+    if (this->normalBgColor == normalBgColor) {
+        return;
+    }
+    this->normalBgColor = normalBgColor;
+    update();
+}
+
+void NavButton::setHoverBgColor(const QColor &hoverBgColor)
+{
+    if (this->hoverBgColor == hoverBgColor) {
+        return;
+    }
+    this->hoverBgColor = hoverBgColor;
+    update();
+}
+
+void NavButton::setCheckBgColor(const QColor &checkBgColor)
+{
+    if (this->checkBgColor == checkBgColor) {
+        return;
+    }
+    this->checkBgColor = checkBgColor;
+    update();
+}
+
+void NavButton::setNormalTextColor(const QColor &normalTextColor)
+{
+    if (this->normalTextColor == normalTextColor) {
+        return;
+    }
+    this->normalTextColor = normalTextColor;
+    update();
+}
+
+void NavButton::setHoverTextColor(const QColor &hoverTextColor)
+{
+    if (this->hoverTextColor == hoverTextColor) {
+        return;
+    }
+    this->hoverTextColor = hoverTextColor;
+    update();
+}
+
+void NavButton::setCheckTextColor(const QColor &checkTextColor)
+{
+    if (this->checkTextColor == checkTextColor) {
+        return;
+    }
+    this->checkTextColor = checkTextColor;
+    update();
+}
+
+void NavButton::setNormalBgBrush(const QBrush &normalBgBrush)
+{
+    if (this->normalBgBrush == normalBgBrush) {
+        return;
+    }
+    this->normalBgBrush = normalBgBrush;
+    update();
+}
+
+void NavButton::setHoverBgBrush(const QBrush &hoverBgBrush)
+{
+    if (this->hoverBgBrush == hoverBgBrush) {
+        return;
+    }
+    this->hoverBgBrush = hoverBgBrush;
+    update();
+}
+
+void NavButton::setCheckBgBrush(const QBrush &checkBgBrush)
+{
+    if (this->checkBgBrush == checkBgBrush) {
+        return;
+    }
+    this->checkBgBrush = checkBgBrush;
+    update();
+}
+

@@ -1,0 +1,381 @@
+#include "buttongroup.h"
+#include "zebtest.h"
+
+#include <QAbstractButton>
+#include <QLayout>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QVariantAnimation>
+#include <QtTest>
+
+namespace {
+
+const QColor teal(34, 163, 169, 255);
+
+QAbstractButton *buttonAt(ButtonGroup *group, int i)
+{
+    QLayoutItem *item = group->layout()->itemAt(i);
+    return item ? qobject_cast<QAbstractButton *>(item->widget()) : nullptr;
+}
+
+int buttonCount(ButtonGroup *group)
+{
+    int count = 0;
+    while (buttonAt(group, count)) {
+        ++count;
+    }
+    return count;
+}
+
+// Renders the group at its current size (no resize, so no new init()).
+QImage grab(ButtonGroup *group)
+{
+    return ZebTest::render(group, group->size());
+}
+
+// Whether the indicator covers the widget pixel (x, y).
+bool indicatorAt(const QImage &image, int x, int y)
+{
+    return ZebTest::near(ZebTest::pixel(image, x, y), teal, 2);
+}
+
+} // namespace
+
+class TestButtonGroup : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void defaults();
+    void afterShow();
+    void clickSlides();
+    void setIndexJumps_data();
+    void setIndexJumps();
+    void setTexts();
+    void ignoredTexts_data();
+    void ignoredTexts();
+    void baseColor_data();
+    void baseColor();
+    void linePositions_data();
+    void linePositions();
+    void fewerButtonsAfterClear();
+    void idsOtherThanPositions();
+};
+
+void TestButtonGroup::initTestCase()
+{
+    qRegisterMetaType<QAbstractButton *>();
+}
+
+void TestButtonGroup::defaults()
+{
+    ButtonGroup group;
+    QCOMPARE(group.getInterval(), 300);
+    QCOMPARE(group.getLineLen(), 3);
+    QCOMPARE(group.getIndex(), 0);
+    QCOMPARE(group.getTexts(), QStringLiteral("学生管理;教师管理;成绩管理;成绩查询;系统设置"));
+    QCOMPARE(group.getLinePosition(), ButtonGroup::LinePosition_Top);
+    QCOMPARE(group.getLineColor(), teal);
+    QCOMPARE(group.getBtnNormalColor(), QColor(255, 255, 255, 255));
+    QCOMPARE(group.getBtnHoverColor(), QColor(34, 163, 169, 100));
+    QCOMPARE(group.getBtnDarkColor(), QColor(34, 163, 169, 180));
+    QCOMPARE(group.getTextNormalColor(), QColor(0, 0, 0, 255));
+    QCOMPARE(group.getTextHoverColor(), QColor(255, 255, 255, 255));
+    QCOMPARE(group.getTextDarkColor(), QColor(255, 255, 255, 255));
+    QCOMPARE(group.getBaseColor(), teal);
+    QCOMPARE(group.sizeHint(), QSize(500, 30));
+    QCOMPARE(group.minimumSizeHint(), QSize(20, 20));
+
+    QCOMPARE(buttonCount(&group), 5);
+    QVERIFY(!buttonAt(&group, 0)->isChecked()); // nothing chosen before init()
+    QVERIFY(buttonAt(&group, 0)->isCheckable());
+    QCOMPARE(buttonAt(&group, 0)->minimumHeight(), 30);
+    QCOMPARE(buttonAt(&group, 0)->styleSheet(),
+             QStringLiteral("QAbstractButton{border:none;background:rgba(255,255,255,255);color:rgba(0,0,0,255);}"
+                            "QAbstractButton:hover{background:rgba(34,163,169,100);color:rgba(255,255,255,255);}"
+                            "QAbstractButton:pressed,QAbstractButton:checked{background:rgba(34,163,169,180);color:rgba(255,255,255,255);}"));
+    QCOMPARE(group.layout()->contentsMargins(), QMargins(0, 3, 0, 0));
+    QCOMPARE(group.layout()->spacing(), 0);
+}
+
+void TestButtonGroup::afterShow()
+{
+    ButtonGroup group;
+    QSignalSpy byIndex(&group, qOverload<int>(&ButtonGroup::buttonClicked));
+    QSignalSpy byButton(&group, qOverload<QAbstractButton *>(&ButtonGroup::buttonClicked));
+    group.resize(500, 30);
+    group.show();
+
+    QVERIFY(byIndex.count() >= 1);
+    QCOMPARE(byIndex.count(), byButton.count());
+    QCOMPARE(byIndex.last().at(0).toInt(), 0);
+    QAbstractButton *first = buttonAt(&group, 0);
+    QCOMPARE(byButton.last().at(0).value<QAbstractButton *>(), first);
+    QVERIFY(first->isChecked());
+
+    // A 3-pixel bar above the first button, as wide as it.
+    const QImage image = grab(&group);
+    const int w = first->width();
+    QVERIFY(indicatorAt(image, 1, 0));
+    QVERIFY(indicatorAt(image, w - 2, 2));
+    QVERIFY(!indicatorAt(image, w + 2, 1));
+    QVERIFY(!indicatorAt(image, w / 2, 3));
+
+    // Every later resize chooses the current button again.
+    const int before = byIndex.count();
+    group.resize(520, 30);
+    QCOMPARE(byIndex.count(), before + 1);
+}
+
+void TestButtonGroup::clickSlides()
+{
+    ButtonGroup group;
+    group.resize(500, 30);
+    group.show();
+    QSignalSpy byIndex(&group, qOverload<int>(&ButtonGroup::buttonClicked));
+    QSignalSpy byButton(&group, qOverload<QAbstractButton *>(&ButtonGroup::buttonClicked));
+
+    QAbstractButton *fourth = buttonAt(&group, 3);
+    QTest::mouseClick(fourth, Qt::LeftButton);
+    QCOMPARE(byIndex.count(), 1);
+    QCOMPARE(byIndex.at(0).at(0).toInt(), 3);
+    QCOMPARE(byButton.at(0).at(0).value<QAbstractButton *>(), fourth);
+    QCOMPARE(group.getIndex(), 3);
+    QVERIFY(fourth->isChecked());
+    QVERIFY(!buttonAt(&group, 0)->isChecked());
+
+    // The slide runs 300 ms from the first button's x to the fourth's.
+    QVariantAnimation *animation = group.findChild<QVariantAnimation *>();
+    QVERIFY(animation);
+    QCOMPARE(animation->duration(), 300);
+    const int x0 = buttonAt(&group, 0)->x();
+    const int x3 = fourth->x();
+    QVERIFY(indicatorAt(grab(&group), x0 + 2, 1));
+
+    animation->setCurrentTime(150);
+    QImage image = grab(&group);
+    const int middle = (x0 + x3) / 2;
+    QVERIFY(indicatorAt(image, middle + 2, 1));
+    QVERIFY(!indicatorAt(image, middle - 2, 1));
+
+    animation->setCurrentTime(300);
+    image = grab(&group);
+    QVERIFY(indicatorAt(image, x3, 1));
+    QVERIFY(!indicatorAt(image, x3 - 1, 1));
+    QVERIFY(!indicatorAt(image, x0 + 2, 1));
+}
+
+void TestButtonGroup::setIndexJumps_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("in range") << 2 << 2;
+    QTest::newRow("past the buttons") << 7 << 0;
+    QTest::newRow("negative") << -1 << 0;
+    QTest::newRow("unchanged") << 0 << 0;
+}
+
+void TestButtonGroup::setIndexJumps()
+{
+    QFETCH(int, index);
+    QFETCH(int, expected);
+
+    ButtonGroup group;
+    group.resize(500, 30);
+    group.show();
+    QSignalSpy byIndex(&group, qOverload<int>(&ButtonGroup::buttonClicked));
+
+    group.setIndex(index);
+    QCOMPARE(group.getIndex(), expected);
+    QCOMPARE(byIndex.count(), expected == 0 ? 0 : 1);
+    QVERIFY(buttonAt(&group, expected)->isChecked());
+
+    // No visible slide: the indicator stands on the button at once.
+    const int x = buttonAt(&group, expected)->x();
+    QVERIFY(indicatorAt(grab(&group), x + 2, 1));
+}
+
+void TestButtonGroup::setTexts()
+{
+    ButtonGroup group;
+    group.resize(500, 30);
+    group.show();
+    group.setIndex(3);
+    QSignalSpy byIndex(&group, qOverload<int>(&ButtonGroup::buttonClicked));
+
+    group.setTexts(QStringLiteral("one;two"));
+    QCOMPARE(group.getTexts(), QStringLiteral("one;two"));
+    QCOMPARE(group.getIndex(), 0);
+    QCOMPARE(buttonCount(&group), 2);
+    QCOMPARE(buttonAt(&group, 1)->text(), QStringLiteral("two"));
+    QCOMPARE(byIndex.count(), 0);
+
+    // Once the event loop runs, the first button is chosen.
+    QTRY_COMPARE(byIndex.count(), 1);
+    QCOMPARE(byIndex.at(0).at(0).toInt(), 0);
+    QVERIFY(buttonAt(&group, 0)->isChecked());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(group.findChildren<QPushButton *>().count(), 2);
+}
+
+void TestButtonGroup::ignoredTexts_data()
+{
+    QTest::addColumn<QString>("texts");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("current") << QStringLiteral("学生管理;教师管理;成绩管理;成绩查询;系统设置");
+}
+
+void TestButtonGroup::ignoredTexts()
+{
+    QFETCH(QString, texts);
+    ButtonGroup group;
+    QAbstractButton *first = buttonAt(&group, 0);
+    group.setTexts(texts);
+    QCOMPARE(buttonCount(&group), 5);
+    QCOMPARE(buttonAt(&group, 0), first);
+}
+
+void TestButtonGroup::baseColor_data()
+{
+    QTest::addColumn<bool>("normal");
+    QTest::newRow("buttons keep their background") << false;
+    QTest::newRow("buttons take the colour") << true;
+}
+
+void TestButtonGroup::baseColor()
+{
+    QFETCH(bool, normal);
+    const QColor c(200, 40, 10);
+
+    ButtonGroup group;
+    group.setBaseColor(c, normal);
+    QCOMPARE(group.getBaseColor(), c);
+    QCOMPARE(group.getLineColor(), c);
+    QCOMPARE(group.getBtnHoverColor(), QColor(200, 40, 10, 100));
+    QCOMPARE(group.getBtnDarkColor(), QColor(200, 40, 10, 180));
+    QCOMPARE(group.getBtnNormalColor(), normal ? c : QColor(255, 255, 255));
+    QVERIFY(buttonAt(&group, 2)->styleSheet().contains(QStringLiteral("background:rgba(200,40,10,180)")));
+
+    // The property takes the one-colour form.
+    QVERIFY(group.setProperty("baseColor", QColor(0, 0, 255)));
+    QCOMPARE(group.getLineColor(), QColor(0, 0, 255));
+    QCOMPARE(group.getBtnNormalColor(), normal ? c : QColor(255, 255, 255));
+}
+
+void TestButtonGroup::linePositions_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QList<int>>("margins"); // left, top, right, bottom
+    QTest::addColumn<QPoint>("inside"); // a pixel of the indicator's line; negative: from the far edge
+    QTest::addColumn<bool>("column");
+
+    QTest::newRow("left") << int(ButtonGroup::LinePosition_Left) << QList<int>{3, 0, 0, 0} << QPoint(1, 0) << true;
+    QTest::newRow("right") << int(ButtonGroup::LinePosition_Right) << QList<int>{0, 0, 3, 0} << QPoint(-2, 0) << true;
+    QTest::newRow("bottom") << int(ButtonGroup::LinePosition_Bottom) << QList<int>{0, 0, 0, 3} << QPoint(2, -2) << false;
+}
+
+void TestButtonGroup::linePositions()
+{
+    QFETCH(int, position);
+    QFETCH(QList<int>, margins);
+    QFETCH(QPoint, inside);
+    QFETCH(bool, column);
+
+    ButtonGroup group;
+    group.resize(500, 30);
+    group.show();
+    QSignalSpy byIndex(&group, qOverload<int>(&ButtonGroup::buttonClicked));
+    group.setLinePosition(ButtonGroup::LinePosition(position));
+    const QMargins m = group.layout()->contentsMargins();
+    QCOMPARE(QList<int>({m.left(), m.top(), m.right(), m.bottom()}), margins);
+    QCOMPARE(group.layout()->count(), 5);
+    QTRY_VERIFY(byIndex.count() >= 1); // the deferred init(), and a resize to the new layout
+    if (column) {
+        group.resize(120, 200);
+    }
+
+    QAbstractButton *first = buttonAt(&group, 0);
+    QAbstractButton *second = buttonAt(&group, 1);
+    if (column) {
+        QCOMPARE(first->x(), margins.at(0));
+        QVERIFY(second->y() >= first->y() + first->height());
+    } else {
+        QVERIFY(second->x() >= first->x() + first->width());
+    }
+
+    // The indicator: along the first button, on the chosen side, lineLen thick.
+    const QImage image = grab(&group);
+    const int x = inside.x() < 0 ? group.width() + inside.x() : inside.x();
+    const int y = inside.y() < 0 ? group.height() + inside.y() : inside.y();
+    if (column) {
+        const int top = first->y();
+        const int bottom = first->y() + first->height();
+        QVERIFY(indicatorAt(image, x, top + 1));
+        QVERIFY(indicatorAt(image, x, bottom - 1));
+        QVERIFY(!indicatorAt(image, x, bottom + 1));
+        QVERIFY(!indicatorAt(image, inside.x() < 0 ? x - 3 : x + 3, top + 1));
+    } else {
+        QVERIFY(indicatorAt(image, first->x() + 1, y));
+        QVERIFY(indicatorAt(image, first->width() - 2, y));
+        QVERIFY(!indicatorAt(image, first->width() + 2, y));
+        QVERIFY(!indicatorAt(image, first->x() + 1, y - 3));
+    }
+}
+
+void TestButtonGroup::fewerButtonsAfterClear()
+{
+    ButtonGroup group;
+    group.resize(500, 30);
+    group.show();
+    group.setIndex(4);
+    QSignalSpy byIndex(&group, qOverload<int>(&ButtonGroup::buttonClicked));
+
+    group.clearButton();
+    QCOMPARE(group.getIndex(), 4);
+    group.init(); // nothing to choose
+    QCOMPARE(byIndex.count(), 0);
+
+    for (int i = 0; i < 2; ++i) {
+        QPushButton *btn = new QPushButton(QString::number(i));
+        btn->setCheckable(true);
+        group.addButton(btn, i);
+    }
+    QCOMPARE(group.getTexts(), QStringLiteral("0;1"));
+    group.resize(400, 30); // init() with an index that names no button
+    QCOMPARE(byIndex.count(), 1);
+    QCOMPARE(byIndex.at(0).at(0).toInt(), 0);
+    QCOMPARE(group.getIndex(), 0);
+    grab(&group);
+
+    QTest::mouseClick(buttonAt(&group, 1), Qt::LeftButton);
+    QCOMPARE(byIndex.last().at(0).toInt(), 1);
+}
+
+void TestButtonGroup::idsOtherThanPositions()
+{
+    ButtonGroup group;
+    group.clearButton();
+    const QList<int> ids{7, 3, 42};
+    for (int id : ids) {
+        QPushButton *btn = new QPushButton(QString::number(id));
+        btn->setCheckable(true);
+        group.addButton(btn, id);
+    }
+    group.resize(300, 30);
+    group.show();
+    QSignalSpy byIndex(&group, qOverload<int>(&ButtonGroup::buttonClicked));
+    QSignalSpy byButton(&group, qOverload<QAbstractButton *>(&ButtonGroup::buttonClicked));
+
+    // Indices are places in the row, whatever id the button was added under.
+    QTest::mouseClick(buttonAt(&group, 2), Qt::LeftButton);
+    QCOMPARE(byIndex.last().at(0).toInt(), 2);
+    QCOMPARE(byButton.last().at(0).value<QAbstractButton *>(), buttonAt(&group, 2));
+    QCOMPARE(group.getIndex(), 2);
+    group.setIndex(1);
+    QCOMPARE(byIndex.last().at(0).toInt(), 1);
+    QVERIFY(buttonAt(&group, 1)->isChecked());
+}
+
+ZEB_TEST(TestButtonGroup)
+#include "tst_buttongroup.moc"
