@@ -71,6 +71,17 @@ const Status statuses[] = {
     {"error", QColor(142, 68, 173)},
 };
 
+// `path` with a pointed tip: the triangle from `a` over the point `tipPoint` to `b`.
+QPainterPath withTip(const QPainterPath &path, const QPointF &a, const QPointF &tipPoint, const QPointF &b)
+{
+    QPainterPath tip;
+    tip.moveTo(a);
+    tip.lineTo(tipPoint);
+    tip.lineTo(b);
+    tip.closeSubpath();
+    return path.united(tip);
+}
+
 // The outline of each look; the caption area (the part the button writes on) stays plain.
 QPainterPath defenceShape(const QString &look)
 {
@@ -91,36 +102,16 @@ QPainterPath defenceShape(const QString &look)
     } else if (look == QLatin1String("bubble")) {
         // A map pin: a round head with a point below.
         path.addEllipse(QRectF(5, 1, 50, 50));
-        QPainterPath tip;
-        tip.moveTo(14, 40);
-        tip.lineTo(30, 59);
-        tip.lineTo(46, 40);
-        tip.closeSubpath();
-        path = path.united(tip);
+        path = withTip(path, QPointF(14, 40), QPointF(30, 59), QPointF(46, 40));
     } else if (look == QLatin1String("bubble2")) {
         path.addRoundedRect(QRectF(3, 3, 54, 44), 10, 10);
-        QPainterPath tip;
-        tip.moveTo(21, 45);
-        tip.lineTo(30, 58);
-        tip.lineTo(39, 45);
-        tip.closeSubpath();
-        path = path.united(tip);
+        path = withTip(path, QPointF(21, 45), QPointF(30, 58), QPointF(39, 45));
     } else if (look == QLatin1String("msg")) {
         path.addRoundedRect(QRectF(2, 4, 56, 39), 4, 4);
-        QPainterPath tip;
-        tip.moveTo(10, 41);
-        tip.lineTo(8, 57);
-        tip.lineTo(26, 41);
-        tip.closeSubpath();
-        path = path.united(tip);
+        path = withTip(path, QPointF(10, 41), QPointF(8, 57), QPointF(26, 41));
     } else { // msg2
         path.addRoundedRect(QRectF(2, 3, 56, 40), 18, 18);
-        QPainterPath tip;
-        tip.moveTo(34, 40);
-        tip.lineTo(52, 57);
-        tip.lineTo(48, 38);
-        tip.closeSubpath();
-        path = path.united(tip);
+        path = withTip(path, QPointF(34, 40), QPointF(52, 57), QPointF(48, 38));
     }
     return path.simplified();
 }

@@ -130,8 +130,8 @@ void SwitchButton::drawBg(QPainter *painter)
         path.addEllipse(0, 0, side, side);
         path.addEllipse(w - side, 0, side, side);
         path.addRect(side / 2, 0, w - side, h);
-        path.setFillRule(Qt::WindingFill);
-        painter->drawPath(path.simplified());
+        path.setFillRule(Qt::WindingFill); // the overlaps fill once, as one shape
+        painter->drawPath(path);
     } else {
         painter->drawRoundedRect(QRect(h / 2, space, w - h, h - space * 2), rectRadius, rectRadius);
     }

@@ -19,6 +19,19 @@ QPainterPath overlayPath()
     return cap - below;
 }
 
+// The graded rings: a disc of `radius` with a vertical gradient from `top` to `bottom`.
+void drawRing(QPainter *painter, int radius, const QColor &top, const QColor &bottom)
+{
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    QLinearGradient gradient(0, -radius, 0, radius);
+    gradient.setColorAt(0, top);
+    gradient.setColorAt(1, bottom);
+    painter->setBrush(gradient);
+    painter->drawEllipse(-radius, -radius, radius * 2, radius * 2);
+    painter->restore();
+}
+
 } // namespace
 
 LightButton::LightButton(QWidget *parent)
@@ -90,28 +103,12 @@ void LightButton::paintEvent(QPaintEvent *)
 
 void LightButton::drawBorderOut(QPainter *painter)
 {
-    const int radius = 99;
-    painter->save();
-    painter->setPen(Qt::NoPen);
-    QLinearGradient gradient(0, -radius, 0, radius);
-    gradient.setColorAt(0, borderOutColorStart);
-    gradient.setColorAt(1, borderOutColorEnd);
-    painter->setBrush(gradient);
-    painter->drawEllipse(-radius, -radius, radius * 2, radius * 2);
-    painter->restore();
+    drawRing(painter, 99, borderOutColorStart, borderOutColorEnd);
 }
 
 void LightButton::drawBorderIn(QPainter *painter)
 {
-    const int radius = 90;
-    painter->save();
-    painter->setPen(Qt::NoPen);
-    QLinearGradient gradient(0, -radius, 0, radius);
-    gradient.setColorAt(0, borderInColorStart);
-    gradient.setColorAt(1, borderInColorEnd);
-    painter->setBrush(gradient);
-    painter->drawEllipse(-radius, -radius, radius * 2, radius * 2);
-    painter->restore();
+    drawRing(painter, 90, borderInColorStart, borderInColorEnd);
 }
 
 void LightButton::drawBg(QPainter *painter)
