@@ -303,6 +303,11 @@ void TestSwitchButton::disabledTrack()
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, 45, 15), QColor(111, 122, 126, 60), 3);
     // The slider keeps its full colour.
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, 15, 15), white, 3);
+
+    // Enabled again, in a new colour: both show at the next paint.
+    button.setEnabled(true);
+    button.setBgColorOff(QColor(200, 10, 10));
+    ZEB_COMPARE_COLOR(ZebTest::pixel(ZebTest::render(&button, 60, 30), 45, 15), QColor(200, 10, 10), 3);
 }
 
 ZEB_TEST(TestSwitchButton)

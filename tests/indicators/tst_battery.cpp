@@ -280,6 +280,10 @@ void TestBattery::freshBatteryShowsShellAndCap()
     QVERIFY(ZebTest::pixel(image, 145, 40).alpha() > 200);
     QCOMPARE(ZebTest::pixel(image, 145, 15).alpha(), 0);
     QCOMPARE(ZebTest::pixel(image, 145, 65).alpha(), 0);
+
+    // A new shell colour shows at the next paint.
+    battery.setBorderColorStart(QColor(200, 0, 0));
+    ZEB_COMPARE_COLOR(ZebTest::pixel(ZebTest::render(&battery, 150, 80), 5, 40), QColor(200, 0, 0), 4);
 }
 
 ZEB_TEST(TestBattery)

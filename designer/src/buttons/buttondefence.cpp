@@ -1,6 +1,7 @@
 #include "buttondefence.h"
 
 #include "dragmove.h"
+#include "facecache.h"
 #include "scaledpicture.h"
 
 #include <QEvent>
@@ -40,6 +41,7 @@ ButtonDefence::ButtonDefence(QWidget *parent)
     , alarmShown(false)
     , drag(new DragMove)
     , picture(new ScaledPicture)
+    , face(new FaceCache)
 {
     timer = new QTimer(this);
     timer->setInterval(500);
@@ -91,14 +93,21 @@ bool ButtonDefence::eventFilter(QObject *watched, QEvent *event)
 
 void ButtonDefence::paintEvent(QPaintEvent *)
 {
+    QPainter painter(this);
+    // Picture and caption change only with the status, the look and the text.
+    face->draw(&painter, this, [this](QPainter *p) {
+        p->setRenderHint(QPainter::Antialiasing);
+        drawFace(p);
+    });
+}
+
+void ButtonDefence::drawFace(QPainter *painter)
+{
     const int w = width();
     const int h = height();
 
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-
     if (!picture->isNull()) {
-        painter.drawPixmap(0, 0, picture->scaled(size(), Qt::IgnoreAspectRatio));
+        painter->drawPixmap(0, 0, picture->scaled(size(), Qt::IgnoreAspectRatio));
     }
 
     // The caption sits in the plain part of each look.
@@ -126,16 +135,22 @@ void ButtonDefence::paintEvent(QPaintEvent *)
     QFont font;
     font.setBold(true);
     font.setPixelSize(qMax(1, pixelSize));
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(textRect, Qt::AlignCenter, text);
+    painter->setFont(font);
+    painter->setPen(Qt::white);
+    painter->drawText(textRect, Qt::AlignCenter, text);
+}
+
+void ButtonDefence::changeFace()
+{
+    face->invalidate();
+    update();
 }
 
 void ButtonDefence::checkAlarm()
 {
     setImagePath(statusPicture(alarmShown ? "error" : "alarm"));
     alarmShown = !alarmShown;
-    update();
+    changeFace();
 }
 
 bool ButtonDefence::getCanMove() const { return canMove; }
@@ -164,7 +179,7 @@ void ButtonDefence::setText(const QString &text)
         return;
     }
     this->text = text;
-    update();
+    changeFace();
 }
 
 void ButtonDefence::setButtonStyle(const ButtonStyle &buttonStyle)
@@ -201,5 +216,5 @@ void ButtonDefence::setButtonStatus(const ButtonStatus &buttonStatus)
         break;
     }
 
-    update();
+    changeFace();
 }

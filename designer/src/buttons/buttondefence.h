@@ -8,6 +8,7 @@
 #include <memory>
 
 class DragMove;
+class FaceCache;
 class ScaledPicture;
 class QTimer;
 
@@ -63,9 +64,12 @@ private:
     QTimer *timer;
     std::unique_ptr<DragMove> drag;
     std::unique_ptr<ScaledPicture> picture;
+    std::unique_ptr<FaceCache> face;
 
     void setImagePath(const QString &path);
     QString statusPicture(const char *statusWord) const;
+    void drawFace(QPainter *painter);
+    void changeFace();
 
 private Q_SLOTS:
     void checkAlarm();

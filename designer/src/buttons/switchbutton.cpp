@@ -1,5 +1,8 @@
 #include "switchbutton.h"
 
+#include "facecache.h"
+
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -26,6 +29,7 @@ SwitchButton::SwitchButton(QWidget *parent)
     , endX(0)
     , deferred(false)
     , deferredTarget(false)
+    , face(new FaceCache)
 {
     timer = new QTimer(this);
     timer->setInterval(30);
@@ -55,6 +59,7 @@ void SwitchButton::mousePressEvent(QMouseEvent *)
 void SwitchButton::change()
 {
     checked = !checked;
+    face->invalidate();
     emit checkedChanged(checked);
 
     // A switch narrower than 7 px still moves at least one pixel a tick, so a slide ends.
@@ -104,8 +109,27 @@ void SwitchButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    drawBg(&painter);
+    // The track and its caption change only with the state and the settings; only the
+    // slider moves.
+    face->draw(&painter, this, [this](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        drawBg(p);
+    });
     drawSlider(&painter);
+}
+
+void SwitchButton::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange) {
+        changeFace();
+    }
+    QWidget::changeEvent(event);
+}
+
+void SwitchButton::changeFace()
+{
+    face->invalidate();
+    update();
 }
 
 void SwitchButton::drawBg(QPainter *painter)
@@ -230,7 +254,7 @@ void SwitchButton::setSpace(int space)
         return;
     }
     this->space = space;
-    update();
+    changeFace();
 }
 
 void SwitchButton::setRectRadius(int rectRadius)
@@ -239,7 +263,7 @@ void SwitchButton::setRectRadius(int rectRadius)
         return;
     }
     this->rectRadius = rectRadius;
-    update();
+    changeFace();
 }
 
 void SwitchButton::setChecked(bool checked)
@@ -270,7 +294,7 @@ void SwitchButton::setShowText(bool showText)
         return;
     }
     this->showText = showText;
-    update();
+    changeFace();
 }
 
 void SwitchButton::setShowCircle(bool showCircle)
@@ -279,7 +303,7 @@ void SwitchButton::setShowCircle(bool showCircle)
         return;
     }
     this->showCircle = showCircle;
-    update();
+    changeFace();
 }
 
 void SwitchButton::setAnimation(bool animation)
@@ -288,7 +312,7 @@ void SwitchButton::setAnimation(bool animation)
         return;
     }
     this->animation = animation;
-    update();
+    changeFace();
 }
 
 void SwitchButton::setButtonStyle(const ButtonStyle &buttonStyle)
@@ -297,7 +321,7 @@ void SwitchButton::setButtonStyle(const ButtonStyle &buttonStyle)
         return;
     }
     this->buttonStyle = buttonStyle;
-    update();
+    changeFace();
 }
 
 void SwitchButton::setBgColorOff(const QColor &bgColorOff)
@@ -306,7 +330,7 @@ void SwitchButton::setBgColorOff(const QColor &bgColorOff)
         return;
     }
     this->bgColorOff = bgColorOff;
-    update();
+    changeFace();
 }
 
 void SwitchButton::setBgColorOn(const QColor &bgColorOn)
@@ -315,7 +339,7 @@ void SwitchButton::setBgColorOn(const QColor &bgColorOn)
         return;
     }
     this->bgColorOn = bgColorOn;
-    update();
+    changeFace();
 }
 
 void SwitchButton::setSliderColorOff(const QColor &sliderColorOff)
@@ -324,7 +348,7 @@ void SwitchButton::setSliderColorOff(const QColor &sliderColorOff)
         return;
     }
     this->sliderColorOff = sliderColorOff;
-    update();
+    changeFace();
 }
 
 void SwitchButton::setSliderColorOn(const QColor &sliderColorOn)
@@ -333,7 +357,7 @@ void SwitchButton::setSliderColorOn(const QColor &sliderColorOn)
         return;
     }
     this->sliderColorOn = sliderColorOn;
-    update();
+    changeFace();
 }
 
 void SwitchButton::setTextColorOff(const QColor &textColorOff)
@@ -342,7 +366,7 @@ void SwitchButton::setTextColorOff(const QColor &textColorOff)
         return;
     }
     this->textColorOff = textColorOff;
-    update();
+    changeFace();
 }
 
 void SwitchButton::setTextColorOn(const QColor &textColorOn)
@@ -351,7 +375,7 @@ void SwitchButton::setTextColorOn(const QColor &textColorOn)
         return;
     }
     this->textColorOn = textColorOn;
-    update();
+    changeFace();
 }
 
 void SwitchButton::setTextOff(const QString &textOff)
@@ -360,7 +384,7 @@ void SwitchButton::setTextOff(const QString &textOff)
         return;
     }
     this->textOff = textOff;
-    update();
+    changeFace();
 }
 
 void SwitchButton::setTextOn(const QString &textOn)
@@ -369,5 +393,5 @@ void SwitchButton::setTextOn(const QString &textOn)
         return;
     }
     this->textOn = textOn;
-    update();
+    changeFace();
 }

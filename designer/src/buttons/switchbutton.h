@@ -6,6 +6,9 @@
 #include <QColor>
 #include <QWidget>
 
+#include <memory>
+
+class FaceCache;
 class QTimer;
 
 // An on/off switch drawn with QPainter: a track whose colour shows the state and a slider
@@ -50,6 +53,7 @@ protected:
     void mousePressEvent(QMouseEvent *) override;
     void resizeEvent(QResizeEvent *) override;
     void paintEvent(QPaintEvent *) override;
+    void changeEvent(QEvent *event) override;
     void drawBg(QPainter *painter);
     void drawSlider(QPainter *painter);
 
@@ -80,7 +84,10 @@ private:
     bool deferred;       // a setChecked made before the first resize waits to be applied
     bool deferredTarget; // the state it asked for
 
+    std::unique_ptr<FaceCache> face; // track and caption
+
     int restPosition() const;
+    void changeFace();
 
 private Q_SLOTS:
     void change();

@@ -1,5 +1,6 @@
 #include "battery.h"
 
+#include "facecache.h"
 #include "valueglide.h"
 
 #include <QPainter>
@@ -23,6 +24,7 @@ Battery::Battery(QWidget *parent)
     , normalColorEnd(60, 179, 133)
     , currentValue(0)
     , reverse(false)
+    , face(new FaceCache)
 {
     timer = new QTimer(this);
     timer->setInterval(10);
@@ -38,18 +40,23 @@ Battery::~Battery()
 
 void Battery::paintEvent(QPaintEvent *)
 {
+    batteryRect = QRectF(QPointF(5, 5), QPointF(width() - width() / 10, height() - 5));
+
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    drawBorder(&painter);
+    // Shell and cap change only with the settings; the fill is drawn over them.  The cap
+    // lies beyond the shell, where the fill never reaches, so the order is kept in effect.
+    face->draw(&painter, this, [this](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        drawBorder(p);
+        drawHead(p);
+    });
     drawBg(&painter);
-    drawHead(&painter);
 }
 
 void Battery::drawBorder(QPainter *painter)
 {
     painter->save();
-    const double headWidth = width() / 10;
-    batteryRect = QRectF(QPointF(5, 5), QPointF(width() - headWidth, height() - 5));
     painter->setPen(QPen(borderColorStart, 5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter->setBrush(Qt::NoBrush);
     painter->drawRoundedRect(batteryRect, borderRadius, borderRadius);
@@ -98,6 +105,12 @@ void Battery::drawHead(QPainter *painter)
     painter->setBrush(gradient);
     painter->drawRoundedRect(headRect, headRadius, headRadius);
     painter->restore();
+}
+
+void Battery::changeFace()
+{
+    face->invalidate();
+    update();
 }
 
 void Battery::updateValue()
@@ -232,7 +245,7 @@ void Battery::setBorderRadius(int borderRadius)
         return;
     }
     this->borderRadius = borderRadius;
-    update();
+    changeFace();
 }
 
 void Battery::setBgRadius(int bgRadius)
@@ -250,7 +263,7 @@ void Battery::setHeadRadius(int headRadius)
         return;
     }
     this->headRadius = headRadius;
-    update();
+    changeFace();
 }
 
 void Battery::setBorderColorStart(const QColor &borderColorStart)
@@ -259,7 +272,7 @@ void Battery::setBorderColorStart(const QColor &borderColorStart)
         return;
     }
     this->borderColorStart = borderColorStart;
-    update();
+    changeFace();
 }
 
 void Battery::setBorderColorEnd(const QColor &borderColorEnd)
@@ -268,7 +281,7 @@ void Battery::setBorderColorEnd(const QColor &borderColorEnd)
         return;
     }
     this->borderColorEnd = borderColorEnd;
-    update();
+    changeFace();
 }
 
 void Battery::setAlarmColorStart(const QColor &alarmColorStart)

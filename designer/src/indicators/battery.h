@@ -6,6 +6,9 @@
 #include <QColor>
 #include <QWidget>
 
+#include <memory>
+
+class FaceCache;
 class QTimer;
 
 // A charge level shown as a horizontal battery: a rounded shell, a terminal cap on its
@@ -65,6 +68,9 @@ private:
     bool reverse;        // the drawn level is on its way down
     QRectF batteryRect;  // the shell, from the last paint
     QTimer *timer;
+    std::unique_ptr<FaceCache> face; // shell and cap
+
+    void changeFace();
 
 private Q_SLOTS:
     void updateValue();
