@@ -1,0 +1,321 @@
+#include "battery.h"
+
+#include "facecache.h"
+#include "valueglide.h"
+
+#include <QPainter>
+#include <QTimer>
+
+Battery::Battery(QWidget *parent)
+    : QWidget(parent)
+    , minValue(0)
+    , maxValue(100)
+    , value(0)
+    , alarmValue(30)
+    , step(0.5)
+    , borderRadius(8)
+    , bgRadius(5)
+    , headRadius(3)
+    , borderColorStart(100, 100, 100)
+    , borderColorEnd(80, 80, 80)
+    , alarmColorStart(250, 118, 113)
+    , alarmColorEnd(204, 38, 38)
+    , normalColorStart(50, 205, 51)
+    , normalColorEnd(60, 179, 133)
+    , currentValue(0)
+    , reverse(false)
+    , face(new FaceCache)
+{
+    timer = new QTimer(this);
+    timer->setInterval(10);
+    connect(timer, &QTimer::timeout, this, &Battery::updateValue);
+}
+
+Battery::~Battery()
+{
+    if (timer->isActive()) {
+        timer->stop();
+    }
+}
+
+void Battery::paintEvent(QPaintEvent *)
+{
+    batteryRect = QRectF(QPointF(5, 5), QPointF(width() - width() / 10, height() - 5));
+
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    // Shell and cap change only with the settings; the fill is drawn over them.  The cap
+    // lies beyond the shell, where the fill never reaches, so the order is kept in effect.
+    face->draw(&painter, this, [this](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        drawBorder(p);
+        drawHead(p);
+    });
+    drawBg(&painter);
+}
+
+void Battery::drawBorder(QPainter *painter)
+{
+    painter->save();
+    painter->setPen(QPen(borderColorStart, 5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRoundedRect(batteryRect, borderRadius, borderRadius);
+    painter->restore();
+}
+
+void Battery::drawBg(QPainter *painter)
+{
+    const double margin = qMin(width(), height()) / 20;
+    // The fill is the drawn level's share of the range, so any range fills the shell
+    // exactly at its maximum and never draws past it.
+    const double share = (currentValue - minValue) / (maxValue - minValue);
+    const double length = share * (batteryRect.width() - 2 * margin);
+    if (length <= 0) {
+        return;
+    }
+
+    painter->save();
+    QLinearGradient gradient(0, 0, 0, height());
+    if (alarmValue >= currentValue) {
+        gradient.setColorAt(0, alarmColorStart);
+        gradient.setColorAt(1, alarmColorEnd);
+    } else {
+        gradient.setColorAt(0, normalColorStart);
+        gradient.setColorAt(1, normalColorEnd);
+    }
+    const QPointF topLeft(batteryRect.left() + margin, batteryRect.top() + margin);
+    const QPointF bottomRight(topLeft.x() + length, batteryRect.bottom() - margin);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(gradient);
+    painter->drawRoundedRect(QRectF(topLeft, bottomRight), bgRadius, bgRadius);
+    painter->restore();
+}
+
+void Battery::drawHead(QPainter *painter)
+{
+    const QPointF headTopLeft(batteryRect.right(), height() / 3);
+    const QPointF headBottomRight(width(), height() - height() / 3);
+    const QRectF headRect(headTopLeft, headBottomRight);
+
+    painter->save();
+    QLinearGradient gradient(headRect.topLeft(), headRect.bottomLeft());
+    gradient.setColorAt(0, borderColorStart);
+    gradient.setColorAt(1, borderColorEnd);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(gradient);
+    painter->drawRoundedRect(headRect, headRadius, headRadius);
+    painter->restore();
+}
+
+void Battery::changeFace()
+{
+    face->invalidate();
+    update();
+}
+
+void Battery::updateValue()
+{
+    if (!ValueGlide::step(currentValue, value, step)) {
+        timer->stop();
+    }
+    reverse = currentValue > value;
+    update();
+}
+
+double Battery::getMinValue() const { return minValue; }
+double Battery::getMaxValue() const { return maxValue; }
+double Battery::getValue() const { return value; }
+double Battery::getAlarmValue() const { return alarmValue; }
+double Battery::getStep() const { return step; }
+int Battery::getBorderRadius() const { return borderRadius; }
+int Battery::getBgRadius() const { return bgRadius; }
+int Battery::getHeadRadius() const { return headRadius; }
+QColor Battery::getBorderColorStart() const { return borderColorStart; }
+QColor Battery::getBorderColorEnd() const { return borderColorEnd; }
+QColor Battery::getAlarmColorStart() const { return alarmColorStart; }
+QColor Battery::getAlarmColorEnd() const { return alarmColorEnd; }
+QColor Battery::getNormalColorStart() const { return normalColorStart; }
+QColor Battery::getNormalColorEnd() const { return normalColorEnd; }
+
+QSize Battery::sizeHint() const
+{
+    return QSize(150, 80);
+}
+
+QSize Battery::minimumSizeHint() const
+{
+    return QSize(30, 10);
+}
+
+void Battery::setRange(double minValue, double maxValue)
+{
+    if (minValue >= maxValue) {
+        return;
+    }
+
+    this->minValue = minValue;
+    this->maxValue = maxValue;
+
+    if (minValue > value) {
+        setValue(minValue);
+    } else if (value > maxValue) {
+        setValue(maxValue);
+    }
+
+    update();
+}
+
+void Battery::setRange(int minValue, int maxValue)
+{
+    setRange(double(minValue), double(maxValue));
+}
+
+void Battery::setMinValue(double minValue)
+{
+    setRange(minValue, maxValue);
+}
+
+void Battery::setMaxValue(double maxValue)
+{
+    setRange(minValue, maxValue);
+}
+
+void Battery::setValue(double value)
+{
+    if (value == this->value) {
+        return;
+    }
+
+    value = qBound(minValue, value, maxValue);
+    if (value > currentValue) {
+        reverse = false;
+    } else if (value < currentValue) {
+        reverse = true;
+    }
+
+    this->value = value;
+    update();
+    emit valueChanged(value);
+
+    if (value == currentValue) {
+        if (timer->isActive()) {
+            timer->stop();
+        }
+    } else {
+        timer->start();
+    }
+}
+
+void Battery::setValue(int value)
+{
+    setValue(double(value));
+}
+
+void Battery::setAlarmValue(double alarmValue)
+{
+    if (this->alarmValue == alarmValue) {
+        return;
+    }
+    this->alarmValue = alarmValue;
+    update();
+}
+
+void Battery::setAlarmValue(int alarmValue)
+{
+    setAlarmValue(double(alarmValue));
+}
+
+void Battery::setStep(double step)
+{
+    if (step <= 0 || this->step == step) {
+        return;
+    }
+    this->step = step;
+    update();
+}
+
+void Battery::setStep(int step)
+{
+    setStep(double(step));
+}
+
+void Battery::setBorderRadius(int borderRadius)
+{
+    if (this->borderRadius == borderRadius) {
+        return;
+    }
+    this->borderRadius = borderRadius;
+    changeFace();
+}
+
+void Battery::setBgRadius(int bgRadius)
+{
+    if (this->bgRadius == bgRadius) {
+        return;
+    }
+    this->bgRadius = bgRadius;
+    update();
+}
+
+void Battery::setHeadRadius(int headRadius)
+{
+    if (this->headRadius == headRadius) {
+        return;
+    }
+    this->headRadius = headRadius;
+    changeFace();
+}
+
+void Battery::setBorderColorStart(const QColor &borderColorStart)
+{
+    if (this->borderColorStart == borderColorStart) {
+        return;
+    }
+    this->borderColorStart = borderColorStart;
+    changeFace();
+}
+
+void Battery::setBorderColorEnd(const QColor &borderColorEnd)
+{
+    if (this->borderColorEnd == borderColorEnd) {
+        return;
+    }
+    this->borderColorEnd = borderColorEnd;
+    changeFace();
+}
+
+void Battery::setAlarmColorStart(const QColor &alarmColorStart)
+{
+    if (this->alarmColorStart == alarmColorStart) {
+        return;
+    }
+    this->alarmColorStart = alarmColorStart;
+    update();
+}
+
+void Battery::setAlarmColorEnd(const QColor &alarmColorEnd)
+{
+    if (this->alarmColorEnd == alarmColorEnd) {
+        return;
+    }
+    this->alarmColorEnd = alarmColorEnd;
+    update();
+}
+
+void Battery::setNormalColorStart(const QColor &normalColorStart)
+{
+    if (this->normalColorStart == normalColorStart) {
+        return;
+    }
+    this->normalColorStart = normalColorStart;
+    update();
+}
+
+void Battery::setNormalColorEnd(const QColor &normalColorEnd)
+{
+    if (this->normalColorEnd == normalColorEnd) {
+        return;
+    }
+    this->normalColorEnd = normalColorEnd;
+    update();
+}

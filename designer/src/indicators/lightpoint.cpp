@@ -1,0 +1,110 @@
+#include "lightpoint.h"
+
+#include <QPainter>
+#include <QTimer>
+
+LightPoint::LightPoint(QWidget *parent)
+    : QWidget(parent)
+    , step(10)
+    , interval(100)
+    , bgColor(255, 0, 0)
+    , offset(0)
+    , increasing(true)
+{
+    timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, QOverload<>::of(&QWidget::update));
+    timer->start(interval);
+}
+
+LightPoint::~LightPoint()
+{
+    if (timer->isActive()) {
+        timer->stop();
+    }
+}
+
+void LightPoint::paintEvent(QPaintEvent *)
+{
+    const int side = qMin(width(), height());
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.translate(width() / 2, height() / 2);
+    painter.scale(side / 200.0, side / 200.0);
+    drawBg(&painter);
+}
+
+void LightPoint::drawBg(QPainter *painter)
+{
+    // Every paint, whatever asked for it, is one breath step.
+    if (offset < 70 && increasing) {
+        offset += step;
+    } else {
+        increasing = false;
+    }
+    if (offset <= 0 || increasing) {
+        increasing = true;
+    } else {
+        offset -= step;
+    }
+
+    const int radius = 99;
+    // The stops take their alpha on copies: bgColor reads back as it was set.
+    auto withAlpha = [this](int alpha) {
+        QColor color = bgColor;
+        color.setAlpha(qBound(0, alpha, 255));
+        return color;
+    };
+    QRadialGradient gradient(0, 0, radius);
+    gradient.setColorAt(0.1, withAlpha(255));
+    gradient.setColorAt(0.3, withAlpha(offset + 100));
+    gradient.setColorAt(0.6, withAlpha(offset + 50));
+    gradient.setColorAt(1, withAlpha(0));
+
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(gradient);
+    painter->drawEllipse(-radius, -radius, radius * 2, radius * 2);
+    painter->restore();
+}
+
+int LightPoint::getStep() const { return step; }
+int LightPoint::getInterval() const { return interval; }
+QColor LightPoint::getBgColor() const { return bgColor; }
+
+QSize LightPoint::sizeHint() const
+{
+    return QSize(100, 100);
+}
+
+QSize LightPoint::minimumSizeHint() const
+{
+    return QSize(5, 5);
+}
+
+void LightPoint::setStep(int step)
+{
+    if (this->step == step) {
+        return;
+    }
+    this->step = step;
+    update();
+}
+
+void LightPoint::setInterval(int interval)
+{
+    if (this->interval == interval) {
+        return;
+    }
+    this->interval = interval;
+    timer->setInterval(interval);
+    update();
+}
+
+void LightPoint::setBgColor(const QColor &bgColor)
+{
+    if (this->bgColor == bgColor) {
+        return;
+    }
+    this->bgColor = bgColor;
+    update();
+}

@@ -1,0 +1,314 @@
+#include "switchbutton.h"
+#include "zebtest.h"
+
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+const QColor white(255, 255, 255);
+const QColor trackOn(21, 156, 119);
+const QColor trackOff(111, 122, 126);
+
+// Left edge of the white slider on the middle row, -1 when there is none.
+int sliderLeft(const QImage &image)
+{
+    const int y = image.height() / 2;
+    for (int x = 0; x < image.width(); ++x) {
+        if (ZebTest::near(ZebTest::pixel(image, x, y), white, 10)) {
+            return x;
+        }
+    }
+    return -1;
+}
+
+// A rect switch without caption, laid out at `size` so later renders cause no resize.
+void prepare(SwitchButton &button, const QSize &size)
+{
+    button.setButtonStyle(SwitchButton::ButtonStyle_Rect);
+    button.setShowText(false);
+    ZebTest::render(&button, size);
+}
+
+} // namespace
+
+class TestSwitchButton : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void defaults();
+    void pressTogglesOncePerPress();
+    void slidesTickByTick_data();
+    void slidesTickByTick();
+    void reversesMidSlide();
+    void narrowSlideEnds();
+    void setCheckedDeferredBeforeLayout();
+    void setCheckedAfterLayout();
+    void resizeAndStyle();
+    void tracksAndLooks_data();
+    void tracksAndLooks();
+    void disabledTrack();
+};
+
+void TestSwitchButton::defaults()
+{
+    SwitchButton button;
+    QCOMPARE(button.getSpace(), 2);
+    QCOMPARE(button.getRectRadius(), 5);
+    QCOMPARE(button.getChecked(), false);
+    QCOMPARE(button.getShowText(), true);
+    QCOMPARE(button.getShowCircle(), false);
+    QCOMPARE(button.getAnimation(), false);
+    QCOMPARE(button.getButtonStyle(), SwitchButton::ButtonStyle_CircleIn);
+    QCOMPARE(button.getBgColorOff(), trackOff);
+    QCOMPARE(button.getBgColorOn(), trackOn);
+    QCOMPARE(button.getSliderColorOff(), white);
+    QCOMPARE(button.getSliderColorOn(), white);
+    QCOMPARE(button.getTextColorOff(), QColor(250, 250, 250));
+    QCOMPARE(button.getTextColorOn(), white);
+    QCOMPARE(button.getTextOff(), QStringLiteral("关闭"));
+    QCOMPARE(button.getTextOn(), QStringLiteral("开启"));
+    QCOMPARE(button.sizeHint(), QSize(60, 30));
+    QCOMPARE(button.minimumSizeHint(), QSize(10, 5));
+    QVERIFY(button.setProperty("buttonStyle", SwitchButton::ButtonStyle_CircleOut));
+    QCOMPARE(button.getButtonStyle(), SwitchButton::ButtonStyle_CircleOut);
+
+    QTimer *timer = button.findChild<QTimer *>();
+    QVERIFY(timer);
+    QCOMPARE(timer->interval(), 30);
+    QVERIFY(!timer->isActive());
+}
+
+void TestSwitchButton::pressTogglesOncePerPress()
+{
+    SwitchButton button;
+    prepare(button, QSize(60, 30));
+    QSignalSpy spy(&button, &SwitchButton::checkedChanged);
+
+    // Any button, anywhere.
+    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(3, 3));
+    QCOMPARE(button.getChecked(), true);
+    QTest::mousePress(&button, Qt::RightButton, {}, QPoint(55, 25));
+    QCOMPARE(button.getChecked(), false);
+    QTest::mousePress(&button, Qt::MiddleButton, {}, QPoint(30, 15));
+    QCOMPARE(spy.count(), 3);
+    QCOMPARE(spy.at(0).at(0).toBool(), true);
+    QCOMPARE(spy.at(1).at(0).toBool(), false);
+    QCOMPARE(spy.at(2).at(0).toBool(), true);
+
+    // Without animation the slider jumps to the right half at once.
+    QCOMPARE(sliderLeft(ZebTest::render(&button, 60, 30)), 30 + 2);
+}
+
+void TestSwitchButton::slidesTickByTick_data()
+{
+    QTest::addColumn<bool>("switchOn");
+    QTest::addColumn<QList<int>>("positions"); // slider x after each tick; the last stops
+
+    // 60 px wide: a step of 8 toward 30, one tick past it, then exactly on it.
+    QTest::newRow("on") << true << QList<int>{8, 16, 24, 32, 30};
+    QTest::newRow("off") << false << QList<int>{22, 14, 6, -2, 0};
+}
+
+void TestSwitchButton::slidesTickByTick()
+{
+    QFETCH(bool, switchOn);
+    QFETCH(QList<int>, positions);
+
+    SwitchButton button;
+    prepare(button, QSize(60, 30));
+    if (!switchOn) {
+        QTest::mousePress(&button, Qt::LeftButton); // on, jumping
+        QCOMPARE(sliderLeft(ZebTest::render(&button, 60, 30)), 32);
+    }
+    button.setAnimation(true);
+    QSignalSpy spy(&button, &SwitchButton::checkedChanged);
+    QTest::mousePress(&button, Qt::LeftButton);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(button.getChecked(), switchOn);
+
+    QTimer *timer = button.findChild<QTimer *>();
+    QVERIFY(timer->isActive());
+    for (int i = 0; i < positions.size(); ++i) {
+        ZebTest::invoke(&button, "updateValue");
+        const int expected = positions.at(i) + 2;
+        const int left = sliderLeft(ZebTest::render(&button, 60, 30));
+        // Past the left edge the slider starts at the widget's edge.
+        QCOMPARE(left, qMax(0, expected));
+        QCOMPARE(timer->isActive(), i < positions.size() - 1);
+    }
+    QCOMPARE(spy.count(), 1);
+}
+
+void TestSwitchButton::reversesMidSlide()
+{
+    SwitchButton button;
+    prepare(button, QSize(60, 30));
+    button.setAnimation(true);
+    QTest::mousePress(&button, Qt::LeftButton);
+    ZebTest::invoke(&button, "updateValue", 2); // at 16
+    QTest::mousePress(&button, Qt::LeftButton); // off again: back from 16
+    ZebTest::invoke(&button, "updateValue");
+    QCOMPARE(sliderLeft(ZebTest::render(&button, 60, 30)), 8 + 2);
+
+    QTimer *timer = button.findChild<QTimer *>();
+    QVERIFY(ZebTest::invokeUntil(&button, "updateValue", [timer] { return !timer->isActive(); }, 10) > 0);
+    QCOMPARE(sliderLeft(ZebTest::render(&button, 60, 30)), 2);
+}
+
+void TestSwitchButton::narrowSlideEnds()
+{
+    // Under 7 px wide the step is still one pixel, so the slide arrives and stops.
+    SwitchButton button;
+    prepare(button, QSize(6, 4));
+    button.setAnimation(true);
+    QTest::mousePress(&button, Qt::LeftButton);
+    QTimer *timer = button.findChild<QTimer *>();
+    QVERIFY(ZebTest::invokeUntil(&button, "updateValue", [timer] { return !timer->isActive(); }, 20) > 0);
+}
+
+void TestSwitchButton::setCheckedDeferredBeforeLayout()
+{
+    {
+        // Right after construction the toggle waits about 10 ms, then emits.
+        SwitchButton button;
+        QSignalSpy spy(&button, &SwitchButton::checkedChanged);
+        button.setChecked(true);
+        QCOMPARE(button.getChecked(), false);
+        QCOMPARE(spy.count(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(button.getChecked(), true, 1000);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toBool(), true);
+    }
+    {
+        // The last request wins: on then off before the first resize ends off, silently.
+        SwitchButton button;
+        QSignalSpy spy(&button, &SwitchButton::checkedChanged);
+        button.setChecked(true);
+        button.setChecked(false);
+        ZebTest::invoke(&button, "applyDeferred");
+        QCOMPARE(button.getChecked(), false);
+        QCOMPARE(spy.count(), 0);
+        // The timer that was already scheduled finds nothing left to do.
+        QTest::qWait(30);
+        QCOMPARE(button.getChecked(), false);
+        QCOMPARE(spy.count(), 0);
+    }
+    {
+        // Twice the same request is one toggle.
+        SwitchButton button;
+        QSignalSpy spy(&button, &SwitchButton::checkedChanged);
+        button.setChecked(true);
+        button.setChecked(true);
+        ZebTest::invoke(&button, "applyDeferred");
+        QCOMPARE(button.getChecked(), true);
+        QCOMPARE(spy.count(), 1);
+    }
+}
+
+void TestSwitchButton::setCheckedAfterLayout()
+{
+    SwitchButton button;
+    prepare(button, QSize(60, 30));
+    QSignalSpy spy(&button, &SwitchButton::checkedChanged);
+    button.setChecked(false); // unchanged: nothing
+    QCOMPARE(spy.count(), 0);
+    button.setChecked(true);  // laid out: at once
+    QCOMPARE(button.getChecked(), true);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(sliderLeft(ZebTest::render(&button, 60, 30)), 32);
+
+    // Disabled switches take no presses but still follow setChecked.
+    button.setEnabled(false);
+    button.setChecked(false);
+    QCOMPARE(button.getChecked(), false);
+    QCOMPARE(spy.count(), 2);
+}
+
+void TestSwitchButton::resizeAndStyle()
+{
+    SwitchButton button;
+    prepare(button, QSize(60, 30));
+    QTest::mousePress(&button, Qt::LeftButton);
+    // A resize puts the slider at the new right end at once.
+    QCOMPARE(sliderLeft(ZebTest::render(&button, 100, 30)), 50 + 2);
+
+    // A style change alone leaves the slider where it was: the circle still starts at 50.
+    button.setButtonStyle(SwitchButton::ButtonStyle_CircleIn);
+    QCOMPARE(sliderLeft(ZebTest::render(&button, 100, 30)), 50 + 2);
+    // The next resize moves it to w - h.
+    QCOMPARE(sliderLeft(ZebTest::render(&button, 120, 30)), 90 + 2);
+}
+
+void TestSwitchButton::tracksAndLooks_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QPoint>("trackPoint");
+    QTest::addColumn<QColor>("trackColor");
+    QTest::addColumn<QPoint>("transparentPoint");
+
+    // 80 x 30: CircleIn has round ends, so the corner stays empty; CircleOut's track
+    // leaves `space` above it.
+    QTest::newRow("rect off") << int(SwitchButton::ButtonStyle_Rect) << false << QPoint(60, 15) << trackOff << QPoint(-1, -1);
+    QTest::newRow("rect on") << int(SwitchButton::ButtonStyle_Rect) << true << QPoint(20, 15) << trackOn << QPoint(-1, -1);
+    QTest::newRow("circle in off") << int(SwitchButton::ButtonStyle_CircleIn) << false << QPoint(60, 15) << trackOff << QPoint(1, 1);
+    QTest::newRow("circle in on") << int(SwitchButton::ButtonStyle_CircleIn) << true << QPoint(20, 15) << trackOn << QPoint(78, 1);
+    QTest::newRow("circle out off") << int(SwitchButton::ButtonStyle_CircleOut) << false << QPoint(60, 15) << trackOff << QPoint(60, 0);
+    QTest::newRow("circle out on") << int(SwitchButton::ButtonStyle_CircleOut) << true << QPoint(20, 15) << trackOn << QPoint(20, 0);
+}
+
+void TestSwitchButton::tracksAndLooks()
+{
+    QFETCH(int, style);
+    QFETCH(bool, on);
+    QFETCH(QPoint, trackPoint);
+    QFETCH(QColor, trackColor);
+    QFETCH(QPoint, transparentPoint);
+
+    SwitchButton button;
+    button.setButtonStyle(SwitchButton::ButtonStyle(style));
+    button.setShowText(false);
+    ZebTest::render(&button, 80, 30);
+    if (on) {
+        QTest::mousePress(&button, Qt::LeftButton);
+    }
+    const QImage image = ZebTest::render(&button, 80, 30);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, trackPoint.x(), trackPoint.y()), trackColor, 4);
+    if (transparentPoint.x() >= 0) {
+        QCOMPARE(ZebTest::pixel(image, transparentPoint.x(), transparentPoint.y()).alpha(), 0);
+    }
+    // The slider sits at the end of the state.
+    const int left = sliderLeft(image);
+    QVERIFY2(on ? left >= 40 : left < 10, qPrintable(QString::number(left)));
+
+    // CircleOut draws no caption and no circle; the others draw the state circle.
+    button.setShowCircle(true);
+    const QImage circled = ZebTest::render(&button, 80, 30);
+    if (style == SwitchButton::ButtonStyle_CircleOut) {
+        QCOMPARE(circled, image);
+    } else {
+        QVERIFY(circled != image);
+    }
+}
+
+void TestSwitchButton::disabledTrack()
+{
+    SwitchButton button;
+    prepare(button, QSize(60, 30));
+    button.setEnabled(false);
+    const QImage image = ZebTest::render(&button, 60, 30);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 45, 15), QColor(111, 122, 126, 60), 3);
+    // The slider keeps its full colour.
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 15, 15), white, 3);
+
+    // Enabled again, in a new colour: both show at the next paint.
+    button.setEnabled(true);
+    button.setBgColorOff(QColor(200, 10, 10));
+    ZEB_COMPARE_COLOR(ZebTest::pixel(ZebTest::render(&button, 60, 30), 45, 15), QColor(200, 10, 10), 3);
+}
+
+ZEB_TEST(TestSwitchButton)
+#include "tst_switchbutton.moc"
