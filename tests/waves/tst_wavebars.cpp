@@ -24,6 +24,7 @@ private Q_SLOTS:
     void doubleGlidesAndRests();
     void doubleSignals_data();
     void doubleSignals();
+    void doubleRangePullsValue();
     void doubleBarPixels_data();
     void doubleBarPixels();
 };
@@ -259,6 +260,29 @@ void TestWaveBars::doubleSignals()
         emitted << args.at(0).toInt();
     }
     QCOMPARE(emitted, signalled);
+}
+
+void TestWaveBars::doubleRangePullsValue()
+{
+    WaveDouble wave;
+    wave.setValue(80);
+    QSignalSpy spy(&wave, &WaveDouble::valueChanged);
+
+    wave.setRange(60, 60);
+    wave.setRange(70, 20);
+    QCOMPARE(wave.getMinValue(), 0);
+    QCOMPARE(wave.getMaxValue(), 100);
+    QCOMPARE(spy.count(), 0);
+
+    wave.setMaxValue(50);
+    QCOMPARE(wave.getMaxValue(), 50);
+    QCOMPARE(wave.getValue(), 50);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 50);
+
+    wave.setMinValue(10);
+    QCOMPARE(wave.getValue(), 50);
+    QCOMPARE(spy.count(), 1);
 }
 
 void TestWaveBars::doubleBarPixels_data()

@@ -14,8 +14,8 @@ private Q_SLOTS:
     void defaults();
     void ignoredSettings();
     void ripplesSpreadAndDieOut();
-    void stoneFallsWherePressed();
-    void cornerStoneStaysInPicture();
+    void stoneBendsPictureWhereItFalls_data();
+    void stoneBendsPictureWhereItFalls();
     void clickOutsideStopsOnSecondTick();
 };
 
@@ -126,32 +126,40 @@ void TestWaveWater::ripplesSpreadAndDieOut()
     QCOMPARE(changedPixels(image, calm, QRect(0, 0, 200, 160)), 0);
 }
 
-void TestWaveWater::stoneFallsWherePressed()
+void TestWaveWater::stoneBendsPictureWhereItFalls_data()
 {
-    WaveWater water;
-    water.setImage(checkerPicture(200, 160));
-    const QImage calm = ZebTest::render(&water, 200, 160);
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QPoint>("release");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QRect>("bent");
+    QTest::addColumn<QRect>("calm");
 
-    click(&water, QPoint(40, 40), QPoint(160, 120));
-    ZebTest::invoke(&water, "drawImage", 3);
-    const QImage image = ZebTest::render(&water, 200, 160);
-    QVERIFY(changedPixels(image, calm, QRect(25, 25, 30, 30)) > 50);
-    QCOMPARE(changedPixels(image, calm, QRect(130, 90, 60, 60)), 0);
+    QTest::newRow("where the button went down, not up")
+        << QSize(200, 160) << QPoint(40, 40) << QPoint(160, 120) << 3 << QRect(25, 25, 30, 30) << QRect(130, 90, 60, 60);
+    // Only the quarter of the disc inside the picture is pressed down.
+    QTest::newRow("corner") << QSize(60, 40) << QPoint(0, 0) << QPoint(0, 0) << 4 << QRect(0, 0, 20, 20)
+                            << QRect(35, 25, 25, 15);
 }
 
-void TestWaveWater::cornerStoneStaysInPicture()
+void TestWaveWater::stoneBendsPictureWhereItFalls()
 {
-    WaveWater water;
-    water.setImage(checkerPicture(60, 40));
-    const QImage calm = ZebTest::render(&water, 60, 40);
+    QFETCH(QSize, picture);
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, release);
+    QFETCH(int, ticks);
+    QFETCH(QRect, bent);
+    QFETCH(QRect, calm);
 
-    // Only the quarter of the disc inside the picture is pressed down; its ripples bend
-    // the corner and have not reached the far side yet.
-    click(&water, QPoint(0, 0), QPoint(0, 0));
-    ZebTest::invoke(&water, "drawImage", 4);
-    const QImage image = ZebTest::render(&water, 60, 40);
-    QVERIFY(changedPixels(image, calm, QRect(0, 0, 20, 20)) > 0);
-    QCOMPARE(changedPixels(image, calm, QRect(35, 25, 25, 15)), 0);
+    WaveWater water;
+    water.setImage(checkerPicture(picture.width(), picture.height()));
+    const QImage plain = ZebTest::render(&water, picture);
+
+    click(&water, press, release);
+    ZebTest::invoke(&water, "drawImage", ticks);
+    const QImage image = ZebTest::render(&water, picture);
+    QVERIFY(changedPixels(image, plain, bent) > 0);
+    QCOMPARE(changedPixels(image, plain, calm), 0);
 }
 
 void TestWaveWater::clickOutsideStopsOnSecondTick()

@@ -1,6 +1,7 @@
 #include "wavebar.h"
 
 #include "wavebackground_p.h"
+#include "waverange_p.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -140,17 +141,10 @@ QSize WaveBar::minimumSizeHint() const
 
 void WaveBar::setRange(int minValue, int maxValue)
 {
-    if (minValue >= maxValue) {
+    if (!WaveRange::store(this->minValue, this->maxValue, minValue, maxValue)) {
         return;
     }
-    this->minValue = minValue;
-    this->maxValue = maxValue;
-
-    if (minValue > value) {
-        setValue(minValue);
-    } else if (value > maxValue) {
-        setValue(maxValue);
-    }
+    setValue(qBound(minValue, value, maxValue));
     update();
 }
 

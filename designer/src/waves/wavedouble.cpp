@@ -2,6 +2,7 @@
 
 #include "valueglide.h"
 #include "wavebackground_p.h"
+#include "waverange_p.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -94,17 +95,10 @@ QSize WaveDouble::minimumSizeHint() const
 
 void WaveDouble::setRange(int minValue, int maxValue)
 {
-    if (minValue >= maxValue) {
+    if (!WaveRange::store(this->minValue, this->maxValue, minValue, maxValue)) {
         return;
     }
-    this->minValue = minValue;
-    this->maxValue = maxValue;
-
-    if (minValue > value) {
-        setValue(minValue);
-    } else if (value > maxValue) {
-        setValue(maxValue);
-    }
+    setValue(qBound(minValue, value, maxValue));
     update();
 }
 
