@@ -19,6 +19,12 @@ BarVolume::BarVolume(QWidget *parent)
     , barColorEnd(249, 107, 24)
 {
     bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
+    changeBarGradient();
+}
+
+void BarVolume::resizeEvent(QResizeEvent *)
+{
+    changeBarGradient();
 }
 
 void BarVolume::paintEvent(QPaintEvent *)
@@ -51,19 +57,22 @@ void BarVolume::drawBar(QPainter *painter)
         return;
     }
 
-    // The gradient spans the whole column, so a lit cell keeps the colour of its height.
-    QLinearGradient gradient(0, height() - space, 0, space);
-    gradient.setColorAt(0, barColorStart);
-    gradient.setColorAt(0.5, barColorMid);
-    gradient.setColorAt(1, barColorEnd);
-
     const double c = cellHeight();
     const int unlit = step - value;
     painter->save();
     painter->setPen(Qt::NoPen);
-    painter->setBrush(gradient);
+    painter->setBrush(barGradient);
     drawCells(painter, unlit * padding + unlit * c + space, value);
     painter->restore();
+}
+
+void BarVolume::changeBarGradient()
+{
+    // The gradient spans the whole column, so a lit cell keeps the colour of its height.
+    barGradient = QLinearGradient(0, height() - space, 0, space);
+    barGradient.setColorAt(0, barColorStart);
+    barGradient.setColorAt(0.5, barColorMid);
+    barGradient.setColorAt(1, barColorEnd);
 }
 
 double BarVolume::cellHeight() const
@@ -127,6 +136,7 @@ void BarVolume::setSpace(int space)
         return;
     }
     this->space = space;
+    changeBarGradient();
     update();
 }
 
@@ -183,6 +193,7 @@ void BarVolume::setBarColorStart(QColor barColorStart)
         return;
     }
     this->barColorStart = barColorStart;
+    changeBarGradient();
     update();
 }
 
@@ -192,6 +203,7 @@ void BarVolume::setBarColorMid(QColor barColorMid)
         return;
     }
     this->barColorMid = barColorMid;
+    changeBarGradient();
     update();
 }
 
@@ -201,5 +213,6 @@ void BarVolume::setBarColorEnd(QColor barColorEnd)
         return;
     }
     this->barColorEnd = barColorEnd;
+    changeBarGradient();
     update();
 }

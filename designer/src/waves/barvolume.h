@@ -29,6 +29,7 @@ public:
     explicit BarVolume(QWidget *parent = nullptr);
 
 protected:
+    void resizeEvent(QResizeEvent *) override;
     void paintEvent(QPaintEvent *) override;
     void drawBg(QPainter *painter);
     void drawBarBg(QPainter *painter);
@@ -48,7 +49,9 @@ private:
     QColor barColorEnd;
 
     QLinearGradient bgGradient;
+    QLinearGradient barGradient; // fixed to the column: rebuilt with the height and margin
 
+    void changeBarGradient();
     double cellHeight() const;
     // Draws `count` cells downward from `top`.
     void drawCells(QPainter *painter, double top, int count) const;

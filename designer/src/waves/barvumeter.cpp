@@ -1,6 +1,5 @@
 #include "barvumeter.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 
 namespace {
@@ -31,6 +30,7 @@ BarVUMeter::BarVUMeter(QWidget *parent)
     QFont font(QStringLiteral("Arial"), 12);
     font.setBold(true);
     setFont(font);
+    changeGradients();
 }
 
 void BarVUMeter::paintEvent(QPaintEvent *)
@@ -47,17 +47,9 @@ void BarVUMeter::drawBorder(QPainter *painter)
 {
     painter->save();
     painter->setPen(QPen(colorBg, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-
-    QLinearGradient frame(5, 250, 10, 250);
-    frame.setColorAt(0, Qt::white);
-    frame.setColorAt(1, colorBg);
-    painter->setBrush(frame);
+    painter->setBrush(frameGradient);
     painter->drawRoundedRect(QRectF(5, 5, 90, 530), 5, 5);
-
-    QLinearGradient panel(85, 250, 95, 250);
-    panel.setColorAt(0, colorBg);
-    panel.setColorAt(1, colorBg.darker(140));
-    painter->setBrush(panel);
+    painter->setBrush(panelGradient);
     painter->drawRoundedRect(QRectF(20, 5, 75, 530), 5, 5);
 
     painter->setPen(QPen(colorValue, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
@@ -69,11 +61,7 @@ void BarVUMeter::drawBorder(QPainter *painter)
 void BarVUMeter::drawBar(QPainter *painter)
 {
     painter->save();
-
-    QLinearGradient bar(50, 0, 50, 500);
-    bar.setColorAt(0, colorHigh);
-    bar.setColorAt(1, colorLow);
-    painter->setBrush(bar);
+    painter->setBrush(barGradient);
     painter->drawRect(LeftBarX, BarTop, BarWidth, BarHeight);
     painter->drawRect(RightBarX, BarTop, BarWidth, BarHeight);
 
@@ -107,6 +95,21 @@ void BarVUMeter::drawValue(QPainter *painter)
     painter->drawText(QRectF(20, 15, 25, 25), Qt::AlignCenter, QString::number(leftValue, 'f', 0));
     painter->drawText(QRectF(55, 15, 25, 25), Qt::AlignCenter, QString::number(rightValue, 'f', 0));
     painter->restore();
+}
+
+void BarVUMeter::changeGradients()
+{
+    frameGradient = QLinearGradient(5, 250, 10, 250);
+    frameGradient.setColorAt(0, Qt::white);
+    frameGradient.setColorAt(1, colorBg);
+
+    panelGradient = QLinearGradient(85, 250, 95, 250);
+    panelGradient.setColorAt(0, colorBg);
+    panelGradient.setColorAt(1, colorBg.darker(140));
+
+    barGradient = QLinearGradient(50, 0, 50, 500);
+    barGradient.setColorAt(0, colorHigh);
+    barGradient.setColorAt(1, colorLow);
 }
 
 double BarVUMeter::litHeight(double level) const
@@ -195,6 +198,7 @@ void BarVUMeter::setColorBg(const QColor &colorBg)
         return;
     }
     this->colorBg = colorBg;
+    changeGradients();
     update();
 }
 
@@ -213,6 +217,7 @@ void BarVUMeter::setColorLow(const QColor &colorLow)
         return;
     }
     this->colorLow = colorLow;
+    changeGradients();
     update();
 }
 
@@ -222,5 +227,6 @@ void BarVUMeter::setColorHigh(const QColor &colorHigh)
         return;
     }
     this->colorHigh = colorHigh;
+    changeGradients();
     update();
 }

@@ -3,6 +3,7 @@
 
 #include "zebwidgets_global.h"
 
+#include <QLinearGradient>
 #include <QWidget>
 
 // A two-channel VU meter: a framed panel with a left and a right bar shading from
@@ -41,6 +42,12 @@ private:
     QColor colorLow;
     QColor colorHigh;
 
+    // In the logical window, so they depend on the colours only.
+    QLinearGradient frameGradient;
+    QLinearGradient panelGradient;
+    QLinearGradient barGradient;
+
+    void changeGradients();
     double litHeight(double level) const;
     // Pulls both levels into the range, reporting each one that moves.
     void clampLevels();
