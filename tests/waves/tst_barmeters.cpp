@@ -212,6 +212,7 @@ void TestBarMeters::meterRange_data()
     QTest::newRow("narrower range pulls level down") << 80.0 << keep << 50.0 << 0.0 << 50.0 << 50.0;
     QTest::newRow("higher min pulls level up") << 20.0 << 30.0 << keep << 30.0 << 100.0 << 30.0;
     QTest::newRow("level inside stays") << 40.0 << 10.0 << 90.0 << 10.0 << 90.0 << 40.0;
+    QTest::newRow("equal bounds allowed") << 40.0 << 100.0 << keep << 100.0 << 100.0 << 100.0;
 }
 
 void TestBarMeters::meterRange()
@@ -238,6 +239,12 @@ void TestBarMeters::meterRange()
     QCOMPARE(spy.count(), expectedLeft == left ? 0 : 1);
     if (spy.count() == 1) {
         QCOMPARE(spy.at(0).at(0).toDouble(), expectedLeft);
+    }
+
+    // An empty range has no scale: the bars stay covered.
+    if (expectedMin == expectedMax) {
+        const QImage image = ZebTest::render(&meter, 100, 540);
+        ZEB_COMPARE_COLOR(ZebTest::pixel(image, 32, 489), Cover, 6);
     }
 }
 
