@@ -1,0 +1,218 @@
+#include "barvolume.h"
+
+#include "wavebackground_p.h"
+
+#include <QPainter>
+
+BarVolume::BarVolume(QWidget *parent)
+    : QWidget(parent)
+    , value(0)
+    , step(10)
+    , space(5)
+    , padding(3)
+    , radius(5)
+    , bgColorStart(100, 100, 100)
+    , bgColorEnd(60, 60, 60)
+    , barBgColor(167, 167, 167)
+    , barColorStart(85, 255, 0)
+    , barColorMid(249, 216, 47)
+    , barColorEnd(249, 107, 24)
+{
+    bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
+    changeBarGradient();
+}
+
+void BarVolume::resizeEvent(QResizeEvent *)
+{
+    changeBarGradient();
+}
+
+void BarVolume::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    drawBg(&painter);
+    drawBarBg(&painter);
+    drawBar(&painter);
+}
+
+void BarVolume::drawBg(QPainter *painter)
+{
+    WaveBackground::draw(painter, rect(), bgGradient);
+}
+
+void BarVolume::drawBarBg(QPainter *painter)
+{
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setOpacity(0.4);
+    painter->setBrush(barBgColor);
+    drawCells(painter, space, step);
+    painter->restore();
+}
+
+void BarVolume::drawBar(QPainter *painter)
+{
+    if (value <= 0) {
+        return;
+    }
+
+    const double c = cellHeight();
+    const int unlit = step - value;
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(barGradient);
+    drawCells(painter, unlit * padding + unlit * c + space, value);
+    painter->restore();
+}
+
+void BarVolume::changeBarGradient()
+{
+    // The gradient spans the whole column, so a lit cell keeps the colour of its height.
+    barGradient = QLinearGradient(0, height() - space, 0, space);
+    barGradient.setColorAt(0, barColorStart);
+    barGradient.setColorAt(0.5, barColorMid);
+    barGradient.setColorAt(1, barColorEnd);
+}
+
+double BarVolume::cellHeight() const
+{
+    return (height() - 2.0 * space - (step - 1) * padding) / step;
+}
+
+void BarVolume::drawCells(QPainter *painter, double top, int count) const
+{
+    const double c = cellHeight();
+    double y = top;
+    for (int i = 0; i < count; ++i) {
+        painter->drawRoundedRect(QRectF(QPointF(space, y), QPointF(width() - space, y + c)), radius, radius);
+        y += padding + c;
+    }
+}
+
+int BarVolume::getValue() const { return value; }
+int BarVolume::getStep() const { return step; }
+int BarVolume::getSpace() const { return space; }
+int BarVolume::getPadding() const { return padding; }
+int BarVolume::getRadius() const { return radius; }
+QColor BarVolume::getBgColorStart() const { return bgColorStart; }
+QColor BarVolume::getBgColorEnd() const { return bgColorEnd; }
+QColor BarVolume::getBarBgColor() const { return barBgColor; }
+QColor BarVolume::getBarColorStart() const { return barColorStart; }
+QColor BarVolume::getBarColorMid() const { return barColorMid; }
+QColor BarVolume::getBarColorEnd() const { return barColorEnd; }
+
+QSize BarVolume::sizeHint() const
+{
+    return QSize(100, 300);
+}
+
+QSize BarVolume::minimumSizeHint() const
+{
+    return QSize(10, 30);
+}
+
+void BarVolume::setValue(int value)
+{
+    if (this->value == value || value > step) {
+        return;
+    }
+    this->value = value;
+    update();
+}
+
+void BarVolume::setStep(int step)
+{
+    if (this->step == step || step < value) {
+        return;
+    }
+    this->step = step;
+    update();
+}
+
+void BarVolume::setSpace(int space)
+{
+    if (this->space == space) {
+        return;
+    }
+    this->space = space;
+    changeBarGradient();
+    update();
+}
+
+void BarVolume::setPadding(int padding)
+{
+    if (this->padding == padding) {
+        return;
+    }
+    this->padding = padding;
+    update();
+}
+
+void BarVolume::setRadius(int radius)
+{
+    if (this->radius == radius) {
+        return;
+    }
+    this->radius = radius;
+    update();
+}
+
+void BarVolume::setBgColorStart(QColor bgColorStart)
+{
+    if (this->bgColorStart == bgColorStart) {
+        return;
+    }
+    this->bgColorStart = bgColorStart;
+    bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
+    update();
+}
+
+void BarVolume::setBgColorEnd(QColor bgColorEnd)
+{
+    if (this->bgColorEnd == bgColorEnd) {
+        return;
+    }
+    this->bgColorEnd = bgColorEnd;
+    bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
+    update();
+}
+
+void BarVolume::setBarBgColor(QColor barBgColor)
+{
+    if (this->barBgColor == barBgColor) {
+        return;
+    }
+    this->barBgColor = barBgColor;
+    update();
+}
+
+void BarVolume::setBarColorStart(QColor barColorStart)
+{
+    if (this->barColorStart == barColorStart) {
+        return;
+    }
+    this->barColorStart = barColorStart;
+    changeBarGradient();
+    update();
+}
+
+void BarVolume::setBarColorMid(QColor barColorMid)
+{
+    if (this->barColorMid == barColorMid) {
+        return;
+    }
+    this->barColorMid = barColorMid;
+    changeBarGradient();
+    update();
+}
+
+void BarVolume::setBarColorEnd(QColor barColorEnd)
+{
+    if (this->barColorEnd == barColorEnd) {
+        return;
+    }
+    this->barColorEnd = barColorEnd;
+    changeBarGradient();
+    update();
+}

@@ -1,0 +1,86 @@
+#ifndef BARVUMETER_H
+#define BARVUMETER_H
+
+#include "zebwidgets_global.h"
+
+#include <QLinearGradient>
+#include <QWidget>
+
+// A two-channel VU meter: a framed panel with a left and a right bar shading from
+// `colorLow` at the bottom to `colorHigh` at the top, each covered from the top down to its
+// level and cut into 60 segments, the levels as numbers above and "左" / "右" below.  All
+// geometry lives in a 100 x 540 window stretched onto the widget.
+class ZEBWIDGETS_EXPORT BarVUMeter : public QWidget
+{
+    Q_OBJECT
+
+    Q_PROPERTY(double minValue READ getMinValue WRITE setMinValue)
+    Q_PROPERTY(double maxValue READ getMaxValue WRITE setMaxValue)
+    Q_PROPERTY(double leftValue READ getLeftValue WRITE setLeftValue)
+    Q_PROPERTY(double rightValue READ getRightValue WRITE setRightValue)
+    Q_PROPERTY(QColor colorBg READ getColorBg WRITE setColorBg)
+    Q_PROPERTY(QColor colorValue READ getColorValue WRITE setColorValue)
+    Q_PROPERTY(QColor colorLow READ getColorLow WRITE setColorLow)
+    Q_PROPERTY(QColor colorHigh READ getColorHigh WRITE setColorHigh)
+
+public:
+    explicit BarVUMeter(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void drawBorder(QPainter *painter);
+    void drawBar(QPainter *painter);
+    void drawValue(QPainter *painter);
+
+private:
+    double minValue;
+    double maxValue;
+    double leftValue;
+    double rightValue;
+    QColor colorBg;
+    QColor colorValue;
+    QColor colorLow;
+    QColor colorHigh;
+
+    // In the logical window, so they depend on the colours only.
+    QLinearGradient frameGradient;
+    QLinearGradient panelGradient;
+    QLinearGradient barGradient;
+
+    void changeGradients();
+    double litHeight(double level) const;
+    // Pulls both levels into the range, reporting each one that moves.
+    void clampLevels();
+
+public:
+    double getMinValue() const;
+    double getMaxValue() const;
+    double getLeftValue() const;
+    double getRightValue() const;
+    QColor getColorBg() const;
+    QColor getColorValue() const;
+    QColor getColorLow() const;
+    QColor getColorHigh() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+public Q_SLOTS:
+    // A minimum above the maximum swaps the two into order (and likewise for the maximum);
+    // levels outside the new range are pulled into it.
+    void setMinValue(double minValue);
+    void setMaxValue(double maxValue);
+    // Clamp into the range; the change signal follows a stored level that changed.
+    void setLeftValue(double leftValue);
+    void setRightValue(double rightValue);
+    void setColorBg(const QColor &colorBg);
+    void setColorValue(const QColor &colorValue);
+    void setColorLow(const QColor &colorLow);
+    void setColorHigh(const QColor &colorHigh);
+
+Q_SIGNALS:
+    void valueLChanged(double value);
+    void valueRChanged(double value);
+};
+
+#endif // BARVUMETER_H

@@ -1,0 +1,224 @@
+#include "wavebar.h"
+
+#include "wavebackground_p.h"
+#include "waverange_p.h"
+
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+
+// The cap holds at the peak this long before it starts to sink.
+constexpr int HeadHoldMs = 500;
+
+} // namespace
+
+WaveBar::WaveBar(QWidget *parent)
+    : QWidget(parent)
+    , minValue(0)
+    , maxValue(100)
+    , value(0)
+    , step(1.0)
+    , space(5)
+    , headHeight(3)
+    , bgColorStart(100, 100, 100)
+    , bgColorEnd(60, 60, 60)
+    , barColor(100, 184, 255)
+    , barY(0)
+    , headY(0)
+{
+    barTimer = new QTimer(this);
+    barTimer->setInterval(5);
+    connect(barTimer, &QTimer::timeout, this, &WaveBar::updateBar);
+
+    headTimer = new QTimer(this);
+    headTimer->setInterval(15);
+    connect(headTimer, &QTimer::timeout, this, &WaveBar::updateHead);
+
+    bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
+}
+
+WaveBar::~WaveBar()
+{
+    if (barTimer->isActive()) {
+        barTimer->stop();
+    }
+    if (headTimer->isActive()) {
+        headTimer->stop();
+    }
+}
+
+void WaveBar::resizeEvent(QResizeEvent *)
+{
+    placeAtValue();
+}
+
+void WaveBar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    drawBg(&painter);
+    drawBar(&painter);
+    drawHead(&painter);
+}
+
+void WaveBar::drawBg(QPainter *painter)
+{
+    WaveBackground::draw(painter, rect(), bgGradient);
+}
+
+void WaveBar::drawBar(QPainter *painter)
+{
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(barColor);
+    painter->drawRect(QRectF(QPointF(space, barY), QPointF(width() - space, height() - space)));
+    painter->restore();
+}
+
+void WaveBar::drawHead(QPainter *painter)
+{
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(barColor);
+    painter->drawRect(QRectF(QPointF(space, headY - headHeight), QPointF(width() - space, headY)));
+    painter->restore();
+}
+
+void WaveBar::placeAtValue()
+{
+    const double h = height();
+    const double y = h - double(value - minValue) * h / (maxValue - minValue) + space + headHeight;
+    barY = y;
+    headY = y;
+
+    barTimer->start();
+    // The single shot belongs to the cap's timer, so it dies with the widget.
+    QTimer::singleShot(HeadHoldMs, headTimer, qOverload<>(&QTimer::start));
+}
+
+void WaveBar::updateBar()
+{
+    const double rest = height() - space - headHeight;
+    barY += step;
+    if (barY >= rest) {
+        barTimer->stop();
+        barY = rest;
+    }
+    update();
+}
+
+void WaveBar::updateHead()
+{
+    const double rest = height() - space;
+    headY += step;
+    if (headY >= rest) {
+        headTimer->stop();
+        headY = rest;
+    }
+    update();
+}
+
+int WaveBar::getMinValue() const { return minValue; }
+int WaveBar::getMaxValue() const { return maxValue; }
+int WaveBar::getValue() const { return value; }
+double WaveBar::getStep() const { return step; }
+int WaveBar::getSpace() const { return space; }
+int WaveBar::getHeadHeight() const { return headHeight; }
+QColor WaveBar::getBgColorStart() const { return bgColorStart; }
+QColor WaveBar::getBgColorEnd() const { return bgColorEnd; }
+QColor WaveBar::getBarColor() const { return barColor; }
+
+QSize WaveBar::sizeHint() const
+{
+    return QSize(50, 200);
+}
+
+QSize WaveBar::minimumSizeHint() const
+{
+    return QSize(10, 20);
+}
+
+void WaveBar::setRange(int minValue, int maxValue)
+{
+    if (!WaveRange::store(this->minValue, this->maxValue, minValue, maxValue)) {
+        return;
+    }
+    setValue(qBound(minValue, value, maxValue));
+    update();
+}
+
+void WaveBar::setMinValue(int minValue)
+{
+    setRange(minValue, maxValue);
+}
+
+void WaveBar::setMaxValue(int maxValue)
+{
+    setRange(minValue, maxValue);
+}
+
+void WaveBar::setValue(int value)
+{
+    if (this->value == value) {
+        return;
+    }
+    this->value = qBound(minValue, value, maxValue);
+    placeAtValue();
+}
+
+void WaveBar::setStep(double step)
+{
+    if (step <= 0 || this->step == step) {
+        return;
+    }
+    this->step = step;
+    update();
+}
+
+void WaveBar::setSpace(int space)
+{
+    if (this->space == space) {
+        return;
+    }
+    this->space = space;
+    update();
+}
+
+void WaveBar::setHeadHeight(int headHeight)
+{
+    if (this->headHeight == headHeight) {
+        return;
+    }
+    this->headHeight = headHeight;
+    update();
+}
+
+void WaveBar::setBgColorStart(const QColor &bgColorStart)
+{
+    if (this->bgColorStart == bgColorStart) {
+        return;
+    }
+    this->bgColorStart = bgColorStart;
+    bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
+    update();
+}
+
+void WaveBar::setBgColorEnd(const QColor &bgColorEnd)
+{
+    if (this->bgColorEnd == bgColorEnd) {
+        return;
+    }
+    this->bgColorEnd = bgColorEnd;
+    bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
+    update();
+}
+
+void WaveBar::setBarColor(const QColor &barColor)
+{
+    if (this->barColor == barColor) {
+        return;
+    }
+    this->barColor = barColor;
+    update();
+}

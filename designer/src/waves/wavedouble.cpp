@@ -1,0 +1,178 @@
+#include "wavedouble.h"
+
+#include "valueglide.h"
+#include "wavebackground_p.h"
+#include "waverange_p.h"
+
+#include <QPainter>
+#include <QTimer>
+
+WaveDouble::WaveDouble(QWidget *parent)
+    : QWidget(parent)
+    , minValue(0)
+    , maxValue(100)
+    , value(0)
+    , step(1)
+    , space(5)
+    , bgColorStart(100, 100, 100)
+    , bgColorEnd(60, 60, 60)
+    , barColor(100, 184, 255)
+    , currentValue(0)
+    , reverse(false)
+{
+    timer = new QTimer(this);
+    timer->setInterval(10);
+    connect(timer, &QTimer::timeout, this, &WaveDouble::updateValue);
+
+    bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
+}
+
+WaveDouble::~WaveDouble()
+{
+    stop();
+}
+
+void WaveDouble::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    drawBg(&painter);
+    drawBar(&painter);
+}
+
+void WaveDouble::drawBg(QPainter *painter)
+{
+    WaveBackground::draw(painter, rect(), bgGradient);
+}
+
+void WaveDouble::drawBar(QPainter *painter)
+{
+    const double centre = height() / 2.0;
+    const double scale = double(height() - 2 * space) / (maxValue - minValue);
+    const double half = (currentValue - minValue) / 2 * scale;
+
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(barColor);
+    painter->drawRect(QRectF(QPointF(space, centre - half), QPointF(width() - space, centre + half)));
+    painter->restore();
+}
+
+void WaveDouble::updateValue()
+{
+    if (!ValueGlide::step(currentValue, value, step)) {
+        stop();
+    }
+    reverse = currentValue > value;
+    update();
+}
+
+void WaveDouble::stop()
+{
+    if (timer->isActive()) {
+        timer->stop();
+    }
+}
+
+int WaveDouble::getMinValue() const { return minValue; }
+int WaveDouble::getMaxValue() const { return maxValue; }
+int WaveDouble::getValue() const { return value; }
+int WaveDouble::getStep() const { return step; }
+int WaveDouble::getSpace() const { return space; }
+QColor WaveDouble::getBgColorStart() const { return bgColorStart; }
+QColor WaveDouble::getBgColorEnd() const { return bgColorEnd; }
+QColor WaveDouble::getBarColor() const { return barColor; }
+
+QSize WaveDouble::sizeHint() const
+{
+    return QSize(50, 200);
+}
+
+QSize WaveDouble::minimumSizeHint() const
+{
+    return QSize(10, 20);
+}
+
+void WaveDouble::setRange(int minValue, int maxValue)
+{
+    if (!WaveRange::store(this->minValue, this->maxValue, minValue, maxValue)) {
+        return;
+    }
+    setValue(qBound(minValue, value, maxValue));
+    update();
+}
+
+void WaveDouble::setMinValue(int minValue)
+{
+    setRange(minValue, maxValue);
+}
+
+void WaveDouble::setMaxValue(int maxValue)
+{
+    setRange(minValue, maxValue);
+}
+
+void WaveDouble::setValue(int value)
+{
+    if (this->value == value) {
+        return;
+    }
+
+    value = qBound(minValue, value, maxValue);
+    if (value > this->value) {
+        reverse = false;
+    } else if (value < this->value) {
+        reverse = true;
+    }
+
+    this->value = value;
+    emit valueChanged(value);
+    timer->start();
+}
+
+void WaveDouble::setStep(int step)
+{
+    if (step <= 0 || this->step == step) {
+        return;
+    }
+    this->step = step;
+    update();
+}
+
+void WaveDouble::setSpace(int space)
+{
+    if (this->space == space) {
+        return;
+    }
+    this->space = space;
+    update();
+}
+
+void WaveDouble::setBgColorStart(const QColor &bgColorStart)
+{
+    if (this->bgColorStart == bgColorStart) {
+        return;
+    }
+    this->bgColorStart = bgColorStart;
+    bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
+    update();
+}
+
+void WaveDouble::setBgColorEnd(const QColor &bgColorEnd)
+{
+    if (this->bgColorEnd == bgColorEnd) {
+        return;
+    }
+    this->bgColorEnd = bgColorEnd;
+    bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
+    update();
+}
+
+void WaveDouble::setBarColor(const QColor &barColor)
+{
+    if (this->barColor == barColor) {
+        return;
+    }
+    this->barColor = barColor;
+    update();
+}

@@ -1,0 +1,322 @@
+#include "barvolume.h"
+#include "barvumeter.h"
+#include "zebtest.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+// The volume column and the stereo VU meter.
+class TestBarMeters : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void volumeDefaults();
+    void volumeValueAndStep_data();
+    void volumeValueAndStep();
+    void volumeCells_data();
+    void volumeCells();
+
+    void meterDefaults();
+    void meterLevels_data();
+    void meterLevels();
+    void meterRange_data();
+    void meterRange();
+    void meterPaintingEmitsNothing();
+    void meterBarPixels_data();
+    void meterBarPixels();
+    void meterLevelClampedBeforeDrawn();
+};
+
+namespace {
+
+// Lit cells run from green to orange; unlit ones and the background are grey.
+bool isLit(const QColor &c)
+{
+    return qMax(c.red(), c.green()) - c.blue() > 150;
+}
+
+bool isUnlitCell(const QColor &c)
+{
+    return qAbs(c.red() - c.green()) < 10 && c.red() > 100;
+}
+
+const QColor Cover(40, 40, 40);
+
+// Setter calls in order: ("value" or "step", argument).
+using Calls = QList<QPair<QString, int>>;
+
+} // namespace
+
+void TestBarMeters::volumeDefaults()
+{
+    BarVolume volume;
+    QCOMPARE(volume.getValue(), 0);
+    QCOMPARE(volume.getStep(), 10);
+    QCOMPARE(volume.getSpace(), 5);
+    QCOMPARE(volume.getPadding(), 3);
+    QCOMPARE(volume.getRadius(), 5);
+    QCOMPARE(volume.getBgColorStart(), QColor(100, 100, 100));
+    QCOMPARE(volume.getBgColorEnd(), QColor(60, 60, 60));
+    QCOMPARE(volume.getBarBgColor(), QColor(167, 167, 167));
+    QCOMPARE(volume.getBarColorStart(), QColor(85, 255, 0));
+    QCOMPARE(volume.getBarColorMid(), QColor(249, 216, 47));
+    QCOMPARE(volume.getBarColorEnd(), QColor(249, 107, 24));
+    QCOMPARE(volume.sizeHint(), QSize(100, 300));
+    QCOMPARE(volume.minimumSizeHint(), QSize(10, 30));
+}
+
+void TestBarMeters::volumeValueAndStep_data()
+{
+    QTest::addColumn<Calls>("calls");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("step");
+
+    QTest::newRow("above step ignored") << Calls{{"value", 11}} << 0 << 10;
+    QTest::newRow("full column") << Calls{{"value", 10}} << 10 << 10;
+    QTest::newRow("negative accepted") << Calls{{"value", -3}} << -3 << 10;
+    QTest::newRow("step below value ignored") << Calls{{"value", 8}, {"step", 5}} << 8 << 10;
+    QTest::newRow("step after lower value") << Calls{{"value", 8}, {"step", 5}, {"value", 4}, {"step", 5}} << 4 << 5;
+    QTest::newRow("no cells at all") << Calls{{"step", 0}} << 0 << 0;
+}
+
+void TestBarMeters::volumeValueAndStep()
+{
+    QFETCH(Calls, calls);
+    QFETCH(int, value);
+    QFETCH(int, step);
+
+    BarVolume volume;
+    for (const auto &call : calls) {
+        if (call.first == QLatin1String("value")) {
+            volume.setValue(call.second);
+        } else {
+            volume.setStep(call.second);
+        }
+    }
+    QCOMPARE(volume.getValue(), value);
+    QCOMPARE(volume.getStep(), step);
+    QVERIFY(!ZebTest::render(&volume, 100, 300).isNull());
+}
+
+void TestBarMeters::volumeCells_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QList<int>>("litRows");
+    QTest::addColumn<QList<int>>("unlitRows");
+
+    // Cells 26.3 px high, 3 px apart, from y = 5: the three lowest are 210.1 ... 236.4,
+    // 239.4 ... 265.7 and 268.7 ... 295.
+    QTest::newRow("empty") << 0 << QList<int>{} << QList<int>{20, 160, 223, 280};
+    QTest::newRow("three") << 3 << QList<int>{223, 252, 282} << QList<int>{20, 160, 194};
+    QTest::newRow("full") << 10 << QList<int>{20, 160, 223, 282} << QList<int>{};
+    QTest::newRow("negative") << -2 << QList<int>{} << QList<int>{160, 282};
+}
+
+void TestBarMeters::volumeCells()
+{
+    QFETCH(int, value);
+    QFETCH(QList<int>, litRows);
+    QFETCH(QList<int>, unlitRows);
+
+    BarVolume volume;
+    volume.setValue(value);
+    const QImage image = ZebTest::render(&volume, 100, 300);
+    for (int y : litRows) {
+        QVERIFY2(isLit(ZebTest::pixel(image, 50, y)), ZebTest::describe(ZebTest::pixel(image, 50, y)));
+    }
+    for (int y : unlitRows) {
+        QVERIFY2(isUnlitCell(ZebTest::pixel(image, 50, y)), ZebTest::describe(ZebTest::pixel(image, 50, y)));
+    }
+    // The gap between two cells and the side margin show the background.
+    QVERIFY(!isLit(ZebTest::pixel(image, 50, 238)) && !isUnlitCell(ZebTest::pixel(image, 50, 238)));
+    QVERIFY(!isLit(ZebTest::pixel(image, 2, 282)) && !isUnlitCell(ZebTest::pixel(image, 2, 282)));
+
+    // The gradient is fixed to the column: the top cell is warmer than the bottom one.
+    if (value == 10) {
+        QVERIFY(ZebTest::pixel(image, 50, 20).green() < ZebTest::pixel(image, 50, 282).green() - 60);
+    }
+}
+
+void TestBarMeters::meterDefaults()
+{
+    BarVUMeter meter;
+    QCOMPARE(meter.getMinValue(), 0.0);
+    QCOMPARE(meter.getMaxValue(), 100.0);
+    QCOMPARE(meter.getLeftValue(), 0.0);
+    QCOMPARE(meter.getRightValue(), 0.0);
+    QCOMPARE(meter.getColorBg(), QColor(60, 60, 60));
+    QCOMPARE(meter.getColorValue(), QColor(255, 255, 255));
+    QCOMPARE(meter.getColorLow(), QColor(0, 255, 0));
+    QCOMPARE(meter.getColorHigh(), QColor(255, 0, 0));
+    QCOMPARE(meter.font().family(), QStringLiteral("Arial"));
+    QCOMPARE(meter.font().pointSize(), 12);
+    QVERIFY(meter.font().bold());
+    QCOMPARE(meter.sizeHint(), QSize(100, 540));
+    QCOMPARE(meter.minimumSizeHint(), QSize(10, 54));
+}
+
+void TestBarMeters::meterLevels_data()
+{
+    QTest::addColumn<QList<double>>("levels");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<QList<double>>("signalled");
+
+    QTest::newRow("plain") << QList<double>{50} << 50.0 << QList<double>{50};
+    QTest::newRow("fraction") << QList<double>{33.6} << 33.6 << QList<double>{33.6};
+    QTest::newRow("above max clamps") << QList<double>{150} << 100.0 << QList<double>{100};
+    QTest::newRow("below min clamps") << QList<double>{-5} << 0.0 << QList<double>{};
+    QTest::newRow("unchanged level is silent") << QList<double>{40, 40} << 40.0 << QList<double>{40};
+    QTest::newRow("clamped to the stored bound is silent") << QList<double>{100, 180} << 100.0 << QList<double>{100};
+}
+
+void TestBarMeters::meterLevels()
+{
+    QFETCH(QList<double>, levels);
+    QFETCH(double, stored);
+    QFETCH(QList<double>, signalled);
+
+    // Both channels follow the same rules; each reports on its own signal only.
+    for (bool left : {true, false}) {
+        BarVUMeter meter;
+        QSignalSpy leftSpy(&meter, &BarVUMeter::valueLChanged);
+        QSignalSpy rightSpy(&meter, &BarVUMeter::valueRChanged);
+        for (double level : levels) {
+            left ? meter.setLeftValue(level) : meter.setRightValue(level);
+        }
+        QCOMPARE(left ? meter.getLeftValue() : meter.getRightValue(), stored);
+        QCOMPARE(left ? meter.getRightValue() : meter.getLeftValue(), 0.0);
+
+        QSignalSpy &spy = left ? leftSpy : rightSpy;
+        QList<double> emitted;
+        for (const QList<QVariant> &args : spy) {
+            emitted << args.at(0).toDouble();
+        }
+        QCOMPARE(emitted, signalled);
+        QCOMPARE((left ? rightSpy : leftSpy).count(), 0);
+    }
+}
+
+void TestBarMeters::meterRange_data()
+{
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("newMin");
+    QTest::addColumn<double>("newMax");
+    QTest::addColumn<double>("expectedMin");
+    QTest::addColumn<double>("expectedMax");
+    QTest::addColumn<double>("expectedLeft");
+
+    const double keep = qQNaN();
+    QTest::newRow("min above max swaps") << 0.0 << 150.0 << keep << 100.0 << 150.0 << 100.0;
+    QTest::newRow("max below min swaps") << 0.0 << keep << -10.0 << -10.0 << 0.0 << 0.0;
+    QTest::newRow("narrower range pulls level down") << 80.0 << keep << 50.0 << 0.0 << 50.0 << 50.0;
+    QTest::newRow("higher min pulls level up") << 20.0 << 30.0 << keep << 30.0 << 100.0 << 30.0;
+    QTest::newRow("level inside stays") << 40.0 << 10.0 << 90.0 << 10.0 << 90.0 << 40.0;
+    QTest::newRow("equal bounds allowed") << 40.0 << 100.0 << keep << 100.0 << 100.0 << 100.0;
+}
+
+void TestBarMeters::meterRange()
+{
+    QFETCH(double, left);
+    QFETCH(double, newMin);
+    QFETCH(double, newMax);
+    QFETCH(double, expectedMin);
+    QFETCH(double, expectedMax);
+    QFETCH(double, expectedLeft);
+
+    BarVUMeter meter;
+    meter.setLeftValue(left);
+    QSignalSpy spy(&meter, &BarVUMeter::valueLChanged);
+    if (!qIsNaN(newMin)) {
+        meter.setMinValue(newMin);
+    }
+    if (!qIsNaN(newMax)) {
+        meter.setMaxValue(newMax);
+    }
+    QCOMPARE(meter.getMinValue(), expectedMin);
+    QCOMPARE(meter.getMaxValue(), expectedMax);
+    QCOMPARE(meter.getLeftValue(), expectedLeft);
+    QCOMPARE(spy.count(), expectedLeft == left ? 0 : 1);
+    if (spy.count() == 1) {
+        QCOMPARE(spy.at(0).at(0).toDouble(), expectedLeft);
+    }
+
+    // An empty range has no scale: the bars stay covered.
+    if (expectedMin == expectedMax) {
+        const QImage image = ZebTest::render(&meter, 100, 540);
+        ZEB_COMPARE_COLOR(ZebTest::pixel(image, 32, 489), Cover, 6);
+    }
+}
+
+void TestBarMeters::meterPaintingEmitsNothing()
+{
+    BarVUMeter meter;
+    meter.setLeftValue(30);
+    meter.setRightValue(60);
+    QSignalSpy leftSpy(&meter, &BarVUMeter::valueLChanged);
+    QSignalSpy rightSpy(&meter, &BarVUMeter::valueRChanged);
+    ZebTest::render(&meter, 100, 540);
+    ZebTest::render(&meter, 200, 270);
+    QCOMPARE(leftSpy.count(), 0);
+    QCOMPARE(rightSpy.count(), 0);
+}
+
+void TestBarMeters::meterBarPixels_data()
+{
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("right");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("coveredLeftY");  // a logical row of the left bar that is covered (-1: none)
+    QTest::addColumn<int>("litLeftY");      // a logical row of the left bar that shows (-1: none)
+    QTest::addColumn<int>("coveredRightY");
+
+    // Segment lines at 500 - i * 450 / 60; the rows below lie between two of them.
+    QTest::newRow("defaults: both covered") << 0.0 << 0.0 << QSize(100, 540) << 489 << -1 << 489;
+    QTest::newRow("left half") << 50.0 << 0.0 << QSize(100, 540) << 99 << 301 << 301;
+    QTest::newRow("left full") << 100.0 << 0.0 << QSize(100, 540) << -1 << 99 << 99;
+    QTest::newRow("stretched 200 x 270") << 50.0 << 0.0 << QSize(200, 270) << 99 << 301 << 301;
+}
+
+void TestBarMeters::meterBarPixels()
+{
+    QFETCH(double, left);
+    QFETCH(double, right);
+    QFETCH(QSize, size);
+    QFETCH(int, coveredLeftY);
+    QFETCH(int, litLeftY);
+    QFETCH(int, coveredRightY);
+
+    BarVUMeter meter;
+    meter.setLeftValue(left);
+    meter.setRightValue(right);
+    const QImage image = ZebTest::render(&meter, size);
+
+    // Logical (x, y) of the 100 x 540 window to widget pixels.
+    auto at = [&](int x, int y) {
+        return ZebTest::pixel(image, x * size.width() / 100, y * size.height() / 540);
+    };
+    if (coveredLeftY >= 0) {
+        ZEB_COMPARE_COLOR(at(32, coveredLeftY), Cover, 6);
+    }
+    if (litLeftY >= 0) {
+        const QColor lit = at(32, litLeftY);
+        QVERIFY2(!ZebTest::near(lit, Cover, 30) && lit.blue() < 40, ZebTest::describe(lit));
+    }
+    ZEB_COMPARE_COLOR(at(67, coveredRightY), Cover, 6);
+}
+
+void TestBarMeters::meterLevelClampedBeforeDrawn()
+{
+    // A level set before its range shrinks is drawn as the clamped level.
+    BarVUMeter meter;
+    meter.setLeftValue(80);
+    meter.setMaxValue(50);
+
+    BarVUMeter reference;
+    reference.setMaxValue(50);
+    reference.setLeftValue(50);
+    QCOMPARE(ZebTest::render(&meter, 100, 540), ZebTest::render(&reference, 100, 540));
+}
+
+ZEB_TEST(TestBarMeters)
+#include "tst_barmeters.moc"

@@ -1,0 +1,182 @@
+#include "wavewater.h"
+#include "zebtest.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QtTest>
+
+class TestWaveWater : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void defaults();
+    void ignoredSettings();
+    void ripplesSpreadAndDieOut();
+    void stoneBendsPictureWhereItFalls_data();
+    void stoneBendsPictureWhereItFalls();
+    void clickOutsideStopsOnSecondTick();
+};
+
+namespace {
+
+QTimer *timerOf(WaveWater *water)
+{
+    return water->findChild<QTimer *>();
+}
+
+// Mouse events sent as they are: QTest would take the point (0, 0) for the widget centre.
+void click(WaveWater *water, const QPoint &press, const QPoint &release)
+{
+    QMouseEvent down(QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent up(QEvent::MouseButtonRelease, release, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(water, &down);
+    QApplication::sendEvent(water, &up);
+}
+
+// Pixels that differ between two pictures inside `area`.
+int changedPixels(const QImage &a, const QImage &b, const QRect &area)
+{
+    int changed = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            changed += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return changed;
+}
+
+// A small picture with detail everywhere, so any shifted pixel shows.
+QPixmap checkerPicture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixel(x, y, qRgb((x * 37) % 256, (y * 53) % 256, ((x + y) * 29) % 256));
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
+
+void TestWaveWater::defaults()
+{
+    WaveWater water;
+    QCOMPARE(water.getDamping(), 5);
+    QCOMPARE(water.getRefractive(), 3);
+    QCOMPARE(water.getStoneSize(), 10);
+    QCOMPARE(water.getStoneWeight(), 100);
+    QCOMPARE(water.getImage().size(), QSize(405, 385));
+    QCOMPARE(water.sizeHint(), QSize(500, 300));
+    QCOMPARE(water.minimumSizeHint(), QSize(50, 30));
+    QVERIFY(!timerOf(&water)->isActive());
+    QCOMPARE(timerOf(&water)->interval(), 20);
+
+    // Calm water shows the picture itself at the top-left corner.
+    const QImage image = ZebTest::render(&water, 405, 385);
+    const QImage picture = water.getImage().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(changedPixels(image, picture, QRect(0, 0, 405, 385)), 0);
+}
+
+void TestWaveWater::ignoredSettings()
+{
+    WaveWater water;
+    water.setStoneWeight(2000);
+    water.setStoneWeight(4);
+    water.setStoneSize(3);
+    QCOMPARE(water.getStoneWeight(), 100);
+    QCOMPARE(water.getStoneSize(), 10);
+    water.setStoneWeight(1024);
+    water.setStoneSize(5);
+    QCOMPARE(water.getStoneWeight(), 1024);
+    QCOMPARE(water.getStoneSize(), 5);
+
+    water.setImage(QPixmap());
+    QCOMPARE(water.getImage().size(), QSize(405, 385));
+}
+
+void TestWaveWater::ripplesSpreadAndDieOut()
+{
+    WaveWater water;
+    water.setImage(checkerPicture(200, 160));
+    const QImage calm = ZebTest::render(&water, 200, 160);
+
+    click(&water, QPoint(100, 80), QPoint(100, 80));
+    QTimer *timer = timerOf(&water);
+    QVERIFY(timer->isActive());
+
+    // A few ticks: the picture bends near the stone and nowhere far from it.
+    ZebTest::invoke(&water, "drawImage", 3);
+    QImage image = ZebTest::render(&water, 200, 160);
+    QVERIFY(changedPixels(image, calm, QRect(85, 65, 30, 30)) > 50);
+    QCOMPARE(changedPixels(image, calm, QRect(0, 0, 60, 40)), 0);
+    QCOMPARE(changedPixels(image, calm, QRect(150, 120, 50, 40)), 0);
+
+    // Later the rings have spread outward.
+    ZebTest::invoke(&water, "drawImage", 37);
+    image = ZebTest::render(&water, 200, 160);
+    QVERIFY(changedPixels(image, calm, QRect(45, 25, 110, 20)) > 0);
+
+    // The water calms down, the plain picture is back and the timer stops.
+    const int ticks = ZebTest::invokeUntil(&water, "drawImage", [timer] { return !timer->isActive(); }, 3000);
+    QVERIFY(ticks > 0);
+    image = ZebTest::render(&water, 200, 160);
+    QCOMPARE(changedPixels(image, calm, QRect(0, 0, 200, 160)), 0);
+}
+
+void TestWaveWater::stoneBendsPictureWhereItFalls_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QPoint>("release");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QRect>("bent");
+    QTest::addColumn<QRect>("calm");
+
+    QTest::newRow("where the button went down, not up")
+        << QSize(200, 160) << QPoint(40, 40) << QPoint(160, 120) << 3 << QRect(25, 25, 30, 30) << QRect(130, 90, 60, 60);
+    // Only the quarter of the disc inside the picture is pressed down.
+    QTest::newRow("corner") << QSize(60, 40) << QPoint(0, 0) << QPoint(0, 0) << 4 << QRect(0, 0, 20, 20)
+                            << QRect(35, 25, 25, 15);
+}
+
+void TestWaveWater::stoneBendsPictureWhereItFalls()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, release);
+    QFETCH(int, ticks);
+    QFETCH(QRect, bent);
+    QFETCH(QRect, calm);
+
+    WaveWater water;
+    water.setImage(checkerPicture(picture.width(), picture.height()));
+    const QImage plain = ZebTest::render(&water, picture);
+
+    click(&water, press, release);
+    ZebTest::invoke(&water, "drawImage", ticks);
+    const QImage image = ZebTest::render(&water, picture);
+    QVERIFY(changedPixels(image, plain, bent) > 0);
+    QCOMPARE(changedPixels(image, plain, calm), 0);
+}
+
+void TestWaveWater::clickOutsideStopsOnSecondTick()
+{
+    WaveWater water;
+    water.setImage(checkerPicture(60, 40));
+    const QImage calm = ZebTest::render(&water, 100, 100);
+
+    click(&water, QPoint(90, 90), QPoint(90, 90));
+    QTimer *timer = timerOf(&water);
+    QVERIFY(timer->isActive());
+    ZebTest::invoke(&water, "drawImage");
+    QVERIFY(timer->isActive());
+    QCOMPARE(ZebTest::render(&water, 100, 100), calm);
+    ZebTest::invoke(&water, "drawImage");
+    QVERIFY(!timer->isActive());
+}
+
+ZEB_TEST(TestWaveWater)
+#include "tst_wavewater.moc"
