@@ -94,6 +94,13 @@ private:
 
     QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
 
+    static void ditherRows()
+    {
+        QTest::addColumn<bool>("dither");
+        QTest::newRow("plain") << false;
+        QTest::newRow("dither") << true;
+    }
+
 private Q_SLOTS:
     void roundTrip_data()
     {
@@ -281,12 +288,7 @@ private Q_SLOTS:
         QCOMPARE(distance, 0);
     }
 
-    void outerEntriesWhenDithering_data()
-    {
-        QTest::addColumn<bool>("dither");
-        QTest::newRow("plain: rounded means") << false;
-        QTest::newRow("dither: minimum and maximum") << true;
-    }
+    void outerEntriesWhenDithering_data() { ditherRows(); }
 
     void outerEntriesWhenDithering()
     {
@@ -308,12 +310,7 @@ private Q_SLOTS:
         QCOMPARE(table.blue[255], uint8_t(dither ? 1 : 0));
     }
 
-    void manyColoursComeBackClose_data()
-    {
-        QTest::addColumn<bool>("dither");
-        QTest::newRow("plain") << false;
-        QTest::newRow("dither") << true;
-    }
+    void manyColoursComeBackClose_data() { ditherRows(); }
 
     void manyColoursComeBackClose()
     {

@@ -1,6 +1,7 @@
 #include "gifwidget.h"
 
 #include "gifencoder_p.h"
+#include "singleinstance_p.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QMutex>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -29,14 +29,8 @@ QScopedPointer<GifWidget> GifWidget::self;
 
 GifWidget *GifWidget::Instance()
 {
-    if (self.isNull()) {
-        static QMutex mutex;
-        QMutexLocker locker(&mutex);
-        if (self.isNull()) {
-            self.reset(new GifWidget);
-        }
-    }
-    return self.data();
+    static QMutex mutex;
+    return singleInstance(self, mutex);
 }
 
 GifWidget::GifWidget(QWidget *parent)
@@ -155,15 +149,22 @@ void GifWidget::initControl()
     verticalLayout->setSpacing(0);
     verticalLayout->setContentsMargins(0, 0, 0, 0);
 
-    widgetTop = new QWidget(this);
-    widgetTop->setObjectName(QStringLiteral("widgetTop"));
-    widgetTop->setMinimumSize(QSize(0, 35));
-    widgetTop->setMaximumSize(QSize(16777215, 35));
-
-    QHBoxLayout *layoutTop = new QHBoxLayout(widgetTop);
-    layoutTop->setObjectName(QStringLiteral("layoutTop"));
-    layoutTop->setSpacing(0);
-    layoutTop->setContentsMargins(0, 0, 0, 0);
+    // The title and bottom bars: fixed height, a row of widgets without spacing or margins
+    // unless set afterwards.
+    auto addBar = [this, verticalLayout](const char *name, int height, const char *layoutName) {
+        QWidget *bar = new QWidget(this);
+        bar->setObjectName(QLatin1String(name));
+        bar->setMinimumSize(QSize(0, height));
+        bar->setMaximumSize(QSize(16777215, height));
+        QHBoxLayout *layout = new QHBoxLayout(bar);
+        layout->setObjectName(QLatin1String(layoutName));
+        layout->setSpacing(0);
+        layout->setContentsMargins(0, 0, 0, 0);
+        verticalLayout->addWidget(bar);
+        return layout;
+    };
+    QHBoxLayout *layoutTop = addBar("widgetTop", 35, "layoutTop");
+    widgetTop = layoutTop->parentWidget();
 
     const QSizePolicy buttonPolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
     QPushButton *btnIcon = new QPushButton(widgetTop);
@@ -191,20 +192,14 @@ void GifWidget::initControl()
     btnClose->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     connect(btnClose, &QPushButton::clicked, this, &GifWidget::closeAll);
     layoutTop->addWidget(btnClose);
-    verticalLayout->addWidget(widgetTop);
 
     widgetMain = new QWidget(this);
     widgetMain->setObjectName(QStringLiteral("widgetMain"));
     widgetMain->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     verticalLayout->addWidget(widgetMain);
 
-    widgetBottom = new QWidget(this);
-    widgetBottom->setObjectName(QStringLiteral("widgetBottom"));
-    widgetBottom->setMinimumSize(QSize(0, 45));
-    widgetBottom->setMaximumSize(QSize(16777215, 45));
-
-    QHBoxLayout *layoutBottom = new QHBoxLayout(widgetBottom);
-    layoutBottom->setObjectName(QStringLiteral("layoutBottom"));
+    QHBoxLayout *layoutBottom = addBar("widgetBottom", 45, "layoutBottom");
+    widgetBottom = layoutBottom->parentWidget();
     layoutBottom->setSpacing(6);
     const int defaultMargin = style()->pixelMetric(QStyle::PM_LayoutRightMargin);
     layoutBottom->setContentsMargins(9, 9, defaultMargin, style()->pixelMetric(QStyle::PM_LayoutBottomMargin));
@@ -240,7 +235,6 @@ void GifWidget::initControl()
     btnStart->setText(StartText);
     connect(btnStart, &QPushButton::clicked, this, &GifWidget::record);
     layoutBottom->addWidget(btnStart);
-    verticalLayout->addWidget(widgetBottom);
 }
 
 void GifWidget::initForm()

@@ -1,6 +1,7 @@
 #include "screenwidget.h"
 
 #include "screenselection_p.h"
+#include "singleinstance_p.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -10,7 +11,6 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QMutex>
 #include <QPainter>
 #include <QScreen>
 #include <QToolTip>
@@ -28,14 +28,8 @@ QScopedPointer<ScreenWidget> ScreenWidget::self;
 
 ScreenWidget *ScreenWidget::Instance()
 {
-    if (self.isNull()) {
-        static QMutex mutex;
-        QMutexLocker locker(&mutex);
-        if (self.isNull()) {
-            self.reset(new ScreenWidget);
-        }
-    }
-    return self.data();
+    static QMutex mutex;
+    return singleInstance(self, mutex);
 }
 
 ScreenWidget::ScreenWidget(QWidget *parent)
