@@ -1,0 +1,63 @@
+#ifndef SCREENWIDGET_H
+#define SCREENWIDGET_H
+
+#include "zebwidgets_global.h"
+
+#include <QPen>
+#include <QPixmap>
+#include <QScopedPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QMenu;
+class ScreenSelection;
+
+// A screenshot overlay, shown full screen: it photographs the desktop when shown, veils it
+// in grey and lets the user drag out an area that shows un-veiled inside a dotted frame and
+// can be dragged about.  The context menu saves the area or the whole screen as PNG.
+class ZEBWIDGETS_EXPORT ScreenWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static ScreenWidget *Instance();
+    explicit ScreenWidget(QWidget *parent = nullptr);
+    ~ScreenWidget() override;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *) override;
+    void paintEvent(QPaintEvent *) override;
+    void showEvent(QShowEvent *) override;
+
+private:
+    static QScopedPointer<ScreenWidget> self;
+
+    QMenu *menu;
+    std::unique_ptr<ScreenSelection> screen;
+    QPixmap fullScreen;
+    QPixmap bgScreen;
+    QPoint movPos;
+    QPen framePen;
+    QString presetFileName;
+
+    QRect selectedArea() const;
+    bool requireSelection();
+    QString saveName();
+
+public:
+    // The name that the "save as" actions use without asking; empty (the default) asks
+    // with a save dialog.
+    void setFileName(const QString &fileName);
+
+private Q_SLOTS:
+    void saveScreen();
+    void saveFullScreen();
+    void saveScreenOther();
+    void saveFullOther();
+};
+
+#endif // SCREENWIDGET_H
