@@ -81,14 +81,14 @@ QImage card(const QColor &base)
     QPainterPath header;
     header.addRoundedRect(sheet, radius, radius);
     QPainterPath strip;
-    strip.addRect(QRectF(sheet.left(), sheet.top(), sheet.width(), 46));
+    strip.addRect(QRectF(sheet.left(), sheet.top(), sheet.width(), 42));
     painter.setBrush(base.darker(130));
     painter.drawPath(header.intersected(strip));
 
     // Perforations along the bottom of the header.
     painter.setBrush(QColor(255, 255, 255, 150));
     for (double x = 8; x < 134; x += 6) {
-        painter.drawEllipse(QPointF(x, 56), 1.1, 1.1);
+        painter.drawEllipse(QPointF(x, 52.5), 1.1, 1.1);
     }
 
     // Fine rules above the weekday and above the lunar line.
