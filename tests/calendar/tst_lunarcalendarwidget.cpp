@@ -84,6 +84,15 @@ void TestLunarCalendarWidget::construction()
     QCOMPARE(calendar.getBorderColor(), QColor(180, 180, 180));
     QCOMPARE(calendar.getSelectBgColor(), QColor(208, 47, 18));
     QCOMPARE(calendar.getHoverBgColor(), QColor(204, 183, 180));
+    // Every cell property starts as the cell's own default.
+    const LunarCalendarItem cell;
+    for (const char *name : {"showLunar", "bgImage", "borderColor", "weekColor", "superColor", "lunarColor",
+                             "currentTextColor", "otherTextColor", "selectTextColor", "hoverTextColor",
+                             "currentLunarColor", "otherLunarColor", "selectLunarColor", "hoverLunarColor",
+                             "currentBgColor", "otherBgColor", "selectBgColor", "hoverBgColor"}) {
+        QVERIFY2(calendar.property(name).isValid(), name);
+        QVERIFY2(calendar.property(name) == cell.property(name), name);
+    }
     QCOMPARE(calendar.sizeHint(), QSize(600, 500));
     QCOMPARE(calendar.minimumSizeHint(), QSize(200, 150));
 

@@ -1,5 +1,6 @@
 #include "lunarcalendaritem.h"
 
+#include "lunarcellcolors_p.h"
 #include "storevalue_p.h"
 
 #include <QPainter>
@@ -37,31 +38,18 @@ LunarCalendarItem::LunarCalendarItem(QWidget *parent)
     : QWidget(parent)
     , select(false)
     , showLunar(true)
-    , bgImage(QStringLiteral(":/image/bg_calendar.png"))
+    , bgImage(LunarCellColors::defaultBgImage())
     , selectType(SelectType_Rect)
     , date(QDate::currentDate())
     , lunar(QStringLiteral("初一"))
     , dayType(DayType_MonthCurrent)
-    , borderColor(180, 180, 180)
-    , weekColor(255, 0, 0)
-    , superColor(255, 129, 6)
-    , lunarColor(55, 156, 238)
-    , currentTextColor(0, 0, 0)
-    , otherTextColor(200, 200, 200)
-    , selectTextColor(255, 255, 255)
-    , hoverTextColor(250, 250, 250)
-    , currentLunarColor(150, 150, 150)
-    , otherLunarColor(200, 200, 200)
-    , selectLunarColor(255, 255, 255)
-    , hoverLunarColor(250, 250, 250)
-    , currentBgColor(255, 255, 255)
-    , otherBgColor(240, 240, 240)
-    , selectBgColor(208, 47, 18)
-    , hoverBgColor(204, 183, 180)
+    , colors(new LunarCellColors)
     , hover(false)
     , markImage(bgImage)
 {
 }
+
+LunarCalendarItem::~LunarCalendarItem() = default;
 
 void LunarCalendarItem::mousePressEvent(QMouseEvent *)
 {
@@ -93,9 +81,9 @@ void LunarCalendarItem::paintEvent(QPaintEvent *)
 
     drawBg(&painter);
     if (select) {
-        drawBgCurrent(&painter, selectBgColor);
+        drawBgCurrent(&painter, colors->selectBgColor);
     } else if (hover) {
-        drawBgCurrent(&painter, hoverBgColor);
+        drawBgCurrent(&painter, colors->hoverBgColor);
     }
     drawDay(&painter);
     drawLunar(&painter);
@@ -104,8 +92,8 @@ void LunarCalendarItem::paintEvent(QPaintEvent *)
 void LunarCalendarItem::drawBg(QPainter *painter)
 {
     painter->save();
-    const QColor fill = isOtherMonth() ? otherBgColor : currentBgColor;
-    painter->setPen(borderColor);
+    const QColor fill = isOtherMonth() ? colors->otherBgColor : colors->currentBgColor;
+    painter->setPen(colors->borderColor);
     painter->setBrush(fill);
     painter->drawRect(rect());
     painter->restore();
@@ -132,7 +120,7 @@ void LunarCalendarItem::drawBgCurrent(QPainter *painter, const QColor &color)
     }
     case SelectType_Triangle: {
         painter->drawRect(rect());
-        painter->setBrush(superColor);
+        painter->setBrush(colors->superColor);
         const QPoint corner[3] = {QPoint(1, 1), QPoint(side / 3, 1), QPoint(1, side / 3)};
         painter->drawConvexPolygon(corner, 3);
         break;
@@ -157,16 +145,16 @@ void LunarCalendarItem::drawDay(QPainter *painter)
     const int height = this->height();
     const int side = qMin(width, height);
 
-    QColor color = currentTextColor;
+    QColor color = colors->currentTextColor;
     if (isOtherMonth()) {
-        color = otherTextColor;
+        color = colors->otherTextColor;
     } else if (dayType == DayType_WeekEnd) {
-        color = weekColor;
+        color = colors->weekColor;
     }
     if (select) {
-        color = selectTextColor;
+        color = colors->selectTextColor;
     } else if (hover) {
-        color = hoverTextColor;
+        color = colors->hoverTextColor;
     }
 
     painter->save();
@@ -195,13 +183,13 @@ void LunarCalendarItem::drawLunar(QPainter *painter)
     const bool highlighted = !plainDayNames().contains(lunar)
         && (dayType == DayType_MonthCurrent || dayType == DayType_WeekEnd);
 
-    QColor color = isOtherMonth() ? otherLunarColor : currentLunarColor;
+    QColor color = isOtherMonth() ? colors->otherLunarColor : colors->currentLunarColor;
     if (select) {
-        color = selectLunarColor;
+        color = colors->selectLunarColor;
     } else if (hover) {
-        color = hoverLunarColor;
+        color = colors->hoverLunarColor;
     } else if (highlighted) {
-        color = lunarColor;
+        color = colors->lunarColor;
     }
 
     painter->save();
@@ -230,22 +218,22 @@ LunarCalendarItem::SelectType LunarCalendarItem::getSelectType() const { return 
 QDate LunarCalendarItem::getDate() const { return date; }
 QString LunarCalendarItem::getLunar() const { return lunar; }
 LunarCalendarItem::DayType LunarCalendarItem::getDayType() const { return dayType; }
-QColor LunarCalendarItem::getBorderColor() const { return borderColor; }
-QColor LunarCalendarItem::getWeekColor() const { return weekColor; }
-QColor LunarCalendarItem::getSuperColor() const { return superColor; }
-QColor LunarCalendarItem::getLunarColor() const { return lunarColor; }
-QColor LunarCalendarItem::getCurrentTextColor() const { return currentTextColor; }
-QColor LunarCalendarItem::getOtherTextColor() const { return otherTextColor; }
-QColor LunarCalendarItem::getSelectTextColor() const { return selectTextColor; }
-QColor LunarCalendarItem::getHoverTextColor() const { return hoverTextColor; }
-QColor LunarCalendarItem::getCurrentLunarColor() const { return currentLunarColor; }
-QColor LunarCalendarItem::getOtherLunarColor() const { return otherLunarColor; }
-QColor LunarCalendarItem::getSelectLunarColor() const { return selectLunarColor; }
-QColor LunarCalendarItem::getHoverLunarColor() const { return hoverLunarColor; }
-QColor LunarCalendarItem::getCurrentBgColor() const { return currentBgColor; }
-QColor LunarCalendarItem::getOtherBgColor() const { return otherBgColor; }
-QColor LunarCalendarItem::getSelectBgColor() const { return selectBgColor; }
-QColor LunarCalendarItem::getHoverBgColor() const { return hoverBgColor; }
+QColor LunarCalendarItem::getBorderColor() const { return colors->borderColor; }
+QColor LunarCalendarItem::getWeekColor() const { return colors->weekColor; }
+QColor LunarCalendarItem::getSuperColor() const { return colors->superColor; }
+QColor LunarCalendarItem::getLunarColor() const { return colors->lunarColor; }
+QColor LunarCalendarItem::getCurrentTextColor() const { return colors->currentTextColor; }
+QColor LunarCalendarItem::getOtherTextColor() const { return colors->otherTextColor; }
+QColor LunarCalendarItem::getSelectTextColor() const { return colors->selectTextColor; }
+QColor LunarCalendarItem::getHoverTextColor() const { return colors->hoverTextColor; }
+QColor LunarCalendarItem::getCurrentLunarColor() const { return colors->currentLunarColor; }
+QColor LunarCalendarItem::getOtherLunarColor() const { return colors->otherLunarColor; }
+QColor LunarCalendarItem::getSelectLunarColor() const { return colors->selectLunarColor; }
+QColor LunarCalendarItem::getHoverLunarColor() const { return colors->hoverLunarColor; }
+QColor LunarCalendarItem::getCurrentBgColor() const { return colors->currentBgColor; }
+QColor LunarCalendarItem::getOtherBgColor() const { return colors->otherBgColor; }
+QColor LunarCalendarItem::getSelectBgColor() const { return colors->selectBgColor; }
+QColor LunarCalendarItem::getHoverBgColor() const { return colors->hoverBgColor; }
 
 QSize LunarCalendarItem::sizeHint() const
 {
@@ -284,19 +272,19 @@ void LunarCalendarItem::setDate(const QDate &date, const QString &lunar, const D
     update();
 }
 
-void LunarCalendarItem::setBorderColor(const QColor &borderColor) { setAndUpdate(storeValue(this->borderColor, borderColor)); }
-void LunarCalendarItem::setWeekColor(const QColor &weekColor) { setAndUpdate(storeValue(this->weekColor, weekColor)); }
-void LunarCalendarItem::setSuperColor(const QColor &superColor) { setAndUpdate(storeValue(this->superColor, superColor)); }
-void LunarCalendarItem::setLunarColor(const QColor &lunarColor) { setAndUpdate(storeValue(this->lunarColor, lunarColor)); }
-void LunarCalendarItem::setCurrentTextColor(const QColor &currentTextColor) { setAndUpdate(storeValue(this->currentTextColor, currentTextColor)); }
-void LunarCalendarItem::setOtherTextColor(const QColor &otherTextColor) { setAndUpdate(storeValue(this->otherTextColor, otherTextColor)); }
-void LunarCalendarItem::setSelectTextColor(const QColor &selectTextColor) { setAndUpdate(storeValue(this->selectTextColor, selectTextColor)); }
-void LunarCalendarItem::setHoverTextColor(const QColor &hoverTextColor) { setAndUpdate(storeValue(this->hoverTextColor, hoverTextColor)); }
-void LunarCalendarItem::setCurrentLunarColor(const QColor &currentLunarColor) { setAndUpdate(storeValue(this->currentLunarColor, currentLunarColor)); }
-void LunarCalendarItem::setOtherLunarColor(const QColor &otherLunarColor) { setAndUpdate(storeValue(this->otherLunarColor, otherLunarColor)); }
-void LunarCalendarItem::setSelectLunarColor(const QColor &selectLunarColor) { setAndUpdate(storeValue(this->selectLunarColor, selectLunarColor)); }
-void LunarCalendarItem::setHoverLunarColor(const QColor &hoverLunarColor) { setAndUpdate(storeValue(this->hoverLunarColor, hoverLunarColor)); }
-void LunarCalendarItem::setCurrentBgColor(const QColor &currentBgColor) { setAndUpdate(storeValue(this->currentBgColor, currentBgColor)); }
-void LunarCalendarItem::setOtherBgColor(const QColor &otherBgColor) { setAndUpdate(storeValue(this->otherBgColor, otherBgColor)); }
-void LunarCalendarItem::setSelectBgColor(const QColor &selectBgColor) { setAndUpdate(storeValue(this->selectBgColor, selectBgColor)); }
-void LunarCalendarItem::setHoverBgColor(const QColor &hoverBgColor) { setAndUpdate(storeValue(this->hoverBgColor, hoverBgColor)); }
+void LunarCalendarItem::setBorderColor(const QColor &borderColor) { setAndUpdate(storeValue(colors->borderColor, borderColor)); }
+void LunarCalendarItem::setWeekColor(const QColor &weekColor) { setAndUpdate(storeValue(colors->weekColor, weekColor)); }
+void LunarCalendarItem::setSuperColor(const QColor &superColor) { setAndUpdate(storeValue(colors->superColor, superColor)); }
+void LunarCalendarItem::setLunarColor(const QColor &lunarColor) { setAndUpdate(storeValue(colors->lunarColor, lunarColor)); }
+void LunarCalendarItem::setCurrentTextColor(const QColor &currentTextColor) { setAndUpdate(storeValue(colors->currentTextColor, currentTextColor)); }
+void LunarCalendarItem::setOtherTextColor(const QColor &otherTextColor) { setAndUpdate(storeValue(colors->otherTextColor, otherTextColor)); }
+void LunarCalendarItem::setSelectTextColor(const QColor &selectTextColor) { setAndUpdate(storeValue(colors->selectTextColor, selectTextColor)); }
+void LunarCalendarItem::setHoverTextColor(const QColor &hoverTextColor) { setAndUpdate(storeValue(colors->hoverTextColor, hoverTextColor)); }
+void LunarCalendarItem::setCurrentLunarColor(const QColor &currentLunarColor) { setAndUpdate(storeValue(colors->currentLunarColor, currentLunarColor)); }
+void LunarCalendarItem::setOtherLunarColor(const QColor &otherLunarColor) { setAndUpdate(storeValue(colors->otherLunarColor, otherLunarColor)); }
+void LunarCalendarItem::setSelectLunarColor(const QColor &selectLunarColor) { setAndUpdate(storeValue(colors->selectLunarColor, selectLunarColor)); }
+void LunarCalendarItem::setHoverLunarColor(const QColor &hoverLunarColor) { setAndUpdate(storeValue(colors->hoverLunarColor, hoverLunarColor)); }
+void LunarCalendarItem::setCurrentBgColor(const QColor &currentBgColor) { setAndUpdate(storeValue(colors->currentBgColor, currentBgColor)); }
+void LunarCalendarItem::setOtherBgColor(const QColor &otherBgColor) { setAndUpdate(storeValue(colors->otherBgColor, otherBgColor)); }
+void LunarCalendarItem::setSelectBgColor(const QColor &selectBgColor) { setAndUpdate(storeValue(colors->selectBgColor, selectBgColor)); }
+void LunarCalendarItem::setHoverBgColor(const QColor &hoverBgColor) { setAndUpdate(storeValue(colors->hoverBgColor, hoverBgColor)); }

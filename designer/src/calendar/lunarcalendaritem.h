@@ -7,6 +7,10 @@
 #include <QImage>
 #include <QWidget>
 
+#include <memory>
+
+struct LunarCellColors;
+
 // One day cell of the lunar month calendar: the day of the month in the upper part and a
 // short lunar text (a lunar day name, festival, solar term or holiday) below it.  The cell
 // marks itself when selected or hovered and reports every mouse press with its date and
@@ -62,6 +66,7 @@ public:
     Q_ENUM(SelectType)
 
     explicit LunarCalendarItem(QWidget *parent = nullptr);
+    ~LunarCalendarItem() override;
 
 protected:
     void mousePressEvent(QMouseEvent *) override;
@@ -84,25 +89,7 @@ private:
     QString lunar;
     DayType dayType;
 
-    QColor borderColor;
-    QColor weekColor;
-    QColor superColor;
-    QColor lunarColor;
-
-    QColor currentTextColor;
-    QColor otherTextColor;
-    QColor selectTextColor;
-    QColor hoverTextColor;
-
-    QColor currentLunarColor;
-    QColor otherLunarColor;
-    QColor selectLunarColor;
-    QColor hoverLunarColor;
-
-    QColor currentBgColor;
-    QColor otherBgColor;
-    QColor selectBgColor;
-    QColor hoverBgColor;
+    std::unique_ptr<LunarCellColors> colors; // the cell colours, shared defaults
 
     bool hover;
 

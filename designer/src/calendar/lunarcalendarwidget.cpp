@@ -2,6 +2,7 @@
 
 #include "iconfont.h"
 #include "lunarcalendarinfo.h"
+#include "lunarcellcolors_p.h"
 #include "storevalue_p.h"
 
 #include <QComboBox>
@@ -18,6 +19,14 @@ namespace {
 const int firstYear = 1901;
 const int lastYear = 2099;
 
+// The number of a combo box item such as "2024年" or "5月": the text without its unit.
+bool numberOfItem(const QString &text, int &number)
+{
+    bool ok = false;
+    number = text.left(text.length() - 1).toInt(&ok);
+    return ok;
+}
+
 } // namespace
 
 LunarCalendarWidget::LunarCalendarWidget(QWidget *parent)
@@ -28,24 +37,9 @@ LunarCalendarWidget::LunarCalendarWidget(QWidget *parent)
     , weekTextColor(255, 255, 255)
     , weekBgColor(22, 160, 134)
     , showLunar(true)
-    , bgImage(QStringLiteral(":/image/bg_calendar.png"))
+    , bgImage(LunarCellColors::defaultBgImage())
     , selectType(SelectType_Rect)
-    , borderColor(180, 180, 180)
-    , weekColor(255, 0, 0)
-    , superColor(255, 129, 6)
-    , lunarColor(55, 156, 238)
-    , currentTextColor(0, 0, 0)
-    , otherTextColor(200, 200, 200)
-    , selectTextColor(255, 255, 255)
-    , hoverTextColor(250, 250, 250)
-    , currentLunarColor(150, 150, 150)
-    , otherLunarColor(200, 200, 200)
-    , selectLunarColor(255, 255, 255)
-    , hoverLunarColor(250, 250, 250)
-    , currentBgColor(255, 255, 255)
-    , otherBgColor(240, 240, 240)
-    , selectBgColor(208, 47, 18)
-    , hoverBgColor(204, 183, 180)
+    , colors(new LunarCellColors)
     , iconFont(IconFont::fontAwesome())
     , cboxYear(nullptr)
     , cboxMonth(nullptr)
@@ -55,6 +49,8 @@ LunarCalendarWidget::LunarCalendarWidget(QWidget *parent)
     initStyle();
     initDate();
 }
+
+LunarCalendarWidget::~LunarCalendarWidget() = default;
 
 void LunarCalendarWidget::initWidget()
 {
@@ -168,7 +164,7 @@ void LunarCalendarWidget::initStyle()
 {
     QString qss;
     qss += QStringLiteral("QLabel{background:%1;color:%2;}").arg(weekBgColor.name(), weekTextColor.name());
-    qss += QStringLiteral("QWidget#widgetBody{border:1px solid %1;}").arg(borderColor.name());
+    qss += QStringLiteral("QWidget#widgetBody{border:1px solid %1;}").arg(colors->borderColor.name());
     qss += QStringLiteral("QToolButton{padding:0px;background:none;border:none;border-radius:5px;}");
     qss += QStringLiteral("QToolButton:hover{background:#16A085;color:#FFFFFF;}");
     qss += QStringLiteral("QPushButton{background:#16A085;color:#FFFFFF;border-radius:5px;}");
@@ -179,30 +175,15 @@ void LunarCalendarWidget::initStyle()
     QString quotedBgImage = bgImage;
     quotedBgImage.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
     quotedBgImage = QLatin1Char('"') + quotedBgImage + QLatin1Char('"');
-    const QPair<QString, QString> cellProperties[] = {
-        {QStringLiteral("showLunar"), showLunar ? QStringLiteral("1") : QStringLiteral("0")},
-        {QStringLiteral("bgImage"), quotedBgImage},
-        {QStringLiteral("selectType"), QLatin1String(QMetaEnum::fromType<SelectType>().valueToKey(selectType))},
-        {QStringLiteral("borderColor"), borderColor.name()},
-        {QStringLiteral("weekColor"), weekColor.name()},
-        {QStringLiteral("superColor"), superColor.name()},
-        {QStringLiteral("lunarColor"), lunarColor.name()},
-        {QStringLiteral("currentTextColor"), currentTextColor.name()},
-        {QStringLiteral("otherTextColor"), otherTextColor.name()},
-        {QStringLiteral("selectTextColor"), selectTextColor.name()},
-        {QStringLiteral("hoverTextColor"), hoverTextColor.name()},
-        {QStringLiteral("currentLunarColor"), currentLunarColor.name()},
-        {QStringLiteral("otherLunarColor"), otherLunarColor.name()},
-        {QStringLiteral("selectLunarColor"), selectLunarColor.name()},
-        {QStringLiteral("hoverLunarColor"), hoverLunarColor.name()},
-        {QStringLiteral("currentBgColor"), currentBgColor.name()},
-        {QStringLiteral("otherBgColor"), otherBgColor.name()},
-        {QStringLiteral("selectBgColor"), selectBgColor.name()},
-        {QStringLiteral("hoverBgColor"), hoverBgColor.name()},
+    const auto cellRule = [&qss](const QString &name, const QString &value) {
+        qss += QStringLiteral("LunarCalendarItem{qproperty-%1:%2;}").arg(name, value);
     };
-    for (const auto &property : cellProperties) {
-        qss += QStringLiteral("LunarCalendarItem{qproperty-%1:%2;}").arg(property.first, property.second);
-    }
+    cellRule(QStringLiteral("showLunar"), showLunar ? QStringLiteral("1") : QStringLiteral("0"));
+    cellRule(QStringLiteral("bgImage"), quotedBgImage);
+    cellRule(QStringLiteral("selectType"), QLatin1String(QMetaEnum::fromType<SelectType>().valueToKey(selectType)));
+    colors->forEach([&cellRule](const char *name, const QColor &color) {
+        cellRule(QLatin1String(name), color.name());
+    });
 
     setStyleSheet(qss);
     // Qt reads a changed style sheet again only for a polished widget; an unpolished one
@@ -260,24 +241,16 @@ void LunarCalendarWidget::initDate()
 
 void LunarCalendarWidget::yearChanged(const QString &arg1)
 {
-    if (updatingCombos) {
-        return;
-    }
-    bool ok = false;
-    const int year = arg1.left(arg1.length() - 1).toInt(&ok);
-    if (ok) {
+    int year;
+    if (!updatingCombos && numberOfItem(arg1, year)) {
         dateChanged(year, date.month(), date.day());
     }
 }
 
 void LunarCalendarWidget::monthChanged(const QString &arg1)
 {
-    if (updatingCombos) {
-        return;
-    }
-    bool ok = false;
-    const int month = arg1.left(arg1.length() - 1).toInt(&ok);
-    if (ok) {
+    int month;
+    if (!updatingCombos && numberOfItem(arg1, month)) {
         dateChanged(date.year(), month, date.day());
     }
 }
@@ -379,22 +352,22 @@ QColor LunarCalendarWidget::getWeekBgColor() const { return weekBgColor; }
 bool LunarCalendarWidget::getShowLunar() const { return showLunar; }
 QString LunarCalendarWidget::getBgImage() const { return bgImage; }
 LunarCalendarWidget::SelectType LunarCalendarWidget::getSelectType() const { return selectType; }
-QColor LunarCalendarWidget::getBorderColor() const { return borderColor; }
-QColor LunarCalendarWidget::getWeekColor() const { return weekColor; }
-QColor LunarCalendarWidget::getSuperColor() const { return superColor; }
-QColor LunarCalendarWidget::getLunarColor() const { return lunarColor; }
-QColor LunarCalendarWidget::getCurrentTextColor() const { return currentTextColor; }
-QColor LunarCalendarWidget::getOtherTextColor() const { return otherTextColor; }
-QColor LunarCalendarWidget::getSelectTextColor() const { return selectTextColor; }
-QColor LunarCalendarWidget::getHoverTextColor() const { return hoverTextColor; }
-QColor LunarCalendarWidget::getCurrentLunarColor() const { return currentLunarColor; }
-QColor LunarCalendarWidget::getOtherLunarColor() const { return otherLunarColor; }
-QColor LunarCalendarWidget::getSelectLunarColor() const { return selectLunarColor; }
-QColor LunarCalendarWidget::getHoverLunarColor() const { return hoverLunarColor; }
-QColor LunarCalendarWidget::getCurrentBgColor() const { return currentBgColor; }
-QColor LunarCalendarWidget::getOtherBgColor() const { return otherBgColor; }
-QColor LunarCalendarWidget::getSelectBgColor() const { return selectBgColor; }
-QColor LunarCalendarWidget::getHoverBgColor() const { return hoverBgColor; }
+QColor LunarCalendarWidget::getBorderColor() const { return colors->borderColor; }
+QColor LunarCalendarWidget::getWeekColor() const { return colors->weekColor; }
+QColor LunarCalendarWidget::getSuperColor() const { return colors->superColor; }
+QColor LunarCalendarWidget::getLunarColor() const { return colors->lunarColor; }
+QColor LunarCalendarWidget::getCurrentTextColor() const { return colors->currentTextColor; }
+QColor LunarCalendarWidget::getOtherTextColor() const { return colors->otherTextColor; }
+QColor LunarCalendarWidget::getSelectTextColor() const { return colors->selectTextColor; }
+QColor LunarCalendarWidget::getHoverTextColor() const { return colors->hoverTextColor; }
+QColor LunarCalendarWidget::getCurrentLunarColor() const { return colors->currentLunarColor; }
+QColor LunarCalendarWidget::getOtherLunarColor() const { return colors->otherLunarColor; }
+QColor LunarCalendarWidget::getSelectLunarColor() const { return colors->selectLunarColor; }
+QColor LunarCalendarWidget::getHoverLunarColor() const { return colors->hoverLunarColor; }
+QColor LunarCalendarWidget::getCurrentBgColor() const { return colors->currentBgColor; }
+QColor LunarCalendarWidget::getOtherBgColor() const { return colors->otherBgColor; }
+QColor LunarCalendarWidget::getSelectBgColor() const { return colors->selectBgColor; }
+QColor LunarCalendarWidget::getHoverBgColor() const { return colors->hoverBgColor; }
 
 QSize LunarCalendarWidget::sizeHint() const
 {
@@ -442,19 +415,19 @@ void LunarCalendarWidget::setWeekBgColor(const QColor &weekBgColor) { restyle(st
 void LunarCalendarWidget::setShowLunar(bool showLunar) { restyle(storeValue(this->showLunar, showLunar)); }
 void LunarCalendarWidget::setBgImage(const QString &bgImage) { restyle(storeValue(this->bgImage, bgImage)); }
 void LunarCalendarWidget::setSelectType(const SelectType &selectType) { restyle(storeValue(this->selectType, selectType)); }
-void LunarCalendarWidget::setBorderColor(const QColor &borderColor) { restyle(storeValue(this->borderColor, borderColor)); }
-void LunarCalendarWidget::setWeekColor(const QColor &weekColor) { restyle(storeValue(this->weekColor, weekColor)); }
-void LunarCalendarWidget::setSuperColor(const QColor &superColor) { restyle(storeValue(this->superColor, superColor)); }
-void LunarCalendarWidget::setLunarColor(const QColor &lunarColor) { restyle(storeValue(this->lunarColor, lunarColor)); }
-void LunarCalendarWidget::setCurrentTextColor(const QColor &currentTextColor) { restyle(storeValue(this->currentTextColor, currentTextColor)); }
-void LunarCalendarWidget::setOtherTextColor(const QColor &otherTextColor) { restyle(storeValue(this->otherTextColor, otherTextColor)); }
-void LunarCalendarWidget::setSelectTextColor(const QColor &selectTextColor) { restyle(storeValue(this->selectTextColor, selectTextColor)); }
-void LunarCalendarWidget::setHoverTextColor(const QColor &hoverTextColor) { restyle(storeValue(this->hoverTextColor, hoverTextColor)); }
-void LunarCalendarWidget::setCurrentLunarColor(const QColor &currentLunarColor) { restyle(storeValue(this->currentLunarColor, currentLunarColor)); }
-void LunarCalendarWidget::setOtherLunarColor(const QColor &otherLunarColor) { restyle(storeValue(this->otherLunarColor, otherLunarColor)); }
-void LunarCalendarWidget::setSelectLunarColor(const QColor &selectLunarColor) { restyle(storeValue(this->selectLunarColor, selectLunarColor)); }
-void LunarCalendarWidget::setHoverLunarColor(const QColor &hoverLunarColor) { restyle(storeValue(this->hoverLunarColor, hoverLunarColor)); }
-void LunarCalendarWidget::setCurrentBgColor(const QColor &currentBgColor) { restyle(storeValue(this->currentBgColor, currentBgColor)); }
-void LunarCalendarWidget::setOtherBgColor(const QColor &otherBgColor) { restyle(storeValue(this->otherBgColor, otherBgColor)); }
-void LunarCalendarWidget::setSelectBgColor(const QColor &selectBgColor) { restyle(storeValue(this->selectBgColor, selectBgColor)); }
-void LunarCalendarWidget::setHoverBgColor(const QColor &hoverBgColor) { restyle(storeValue(this->hoverBgColor, hoverBgColor)); }
+void LunarCalendarWidget::setBorderColor(const QColor &borderColor) { restyle(storeValue(colors->borderColor, borderColor)); }
+void LunarCalendarWidget::setWeekColor(const QColor &weekColor) { restyle(storeValue(colors->weekColor, weekColor)); }
+void LunarCalendarWidget::setSuperColor(const QColor &superColor) { restyle(storeValue(colors->superColor, superColor)); }
+void LunarCalendarWidget::setLunarColor(const QColor &lunarColor) { restyle(storeValue(colors->lunarColor, lunarColor)); }
+void LunarCalendarWidget::setCurrentTextColor(const QColor &currentTextColor) { restyle(storeValue(colors->currentTextColor, currentTextColor)); }
+void LunarCalendarWidget::setOtherTextColor(const QColor &otherTextColor) { restyle(storeValue(colors->otherTextColor, otherTextColor)); }
+void LunarCalendarWidget::setSelectTextColor(const QColor &selectTextColor) { restyle(storeValue(colors->selectTextColor, selectTextColor)); }
+void LunarCalendarWidget::setHoverTextColor(const QColor &hoverTextColor) { restyle(storeValue(colors->hoverTextColor, hoverTextColor)); }
+void LunarCalendarWidget::setCurrentLunarColor(const QColor &currentLunarColor) { restyle(storeValue(colors->currentLunarColor, currentLunarColor)); }
+void LunarCalendarWidget::setOtherLunarColor(const QColor &otherLunarColor) { restyle(storeValue(colors->otherLunarColor, otherLunarColor)); }
+void LunarCalendarWidget::setSelectLunarColor(const QColor &selectLunarColor) { restyle(storeValue(colors->selectLunarColor, selectLunarColor)); }
+void LunarCalendarWidget::setHoverLunarColor(const QColor &hoverLunarColor) { restyle(storeValue(colors->hoverLunarColor, hoverLunarColor)); }
+void LunarCalendarWidget::setCurrentBgColor(const QColor &currentBgColor) { restyle(storeValue(colors->currentBgColor, currentBgColor)); }
+void LunarCalendarWidget::setOtherBgColor(const QColor &otherBgColor) { restyle(storeValue(colors->otherBgColor, otherBgColor)); }
+void LunarCalendarWidget::setSelectBgColor(const QColor &selectBgColor) { restyle(storeValue(colors->selectBgColor, selectBgColor)); }
+void LunarCalendarWidget::setHoverBgColor(const QColor &hoverBgColor) { restyle(storeValue(colors->hoverBgColor, hoverBgColor)); }

@@ -10,7 +10,10 @@
 #include <QList>
 #include <QWidget>
 
+#include <memory>
+
 class QComboBox;
+struct LunarCellColors;
 class QLabel;
 
 // A month calendar with Chinese lunar texts, January 1901 to December 2099: a bar to move
@@ -76,6 +79,7 @@ public:
     Q_ENUM(SelectType)
 
     explicit LunarCalendarWidget(QWidget *parent = nullptr);
+    ~LunarCalendarWidget() override;
 
 private:
     CalendarStyle calendarStyle;
@@ -89,25 +93,7 @@ private:
     QString bgImage;
     SelectType selectType;
 
-    QColor borderColor;
-    QColor weekColor;
-    QColor superColor;
-    QColor lunarColor;
-
-    QColor currentTextColor;
-    QColor otherTextColor;
-    QColor selectTextColor;
-    QColor hoverTextColor;
-
-    QColor currentLunarColor;
-    QColor otherLunarColor;
-    QColor selectLunarColor;
-    QColor hoverLunarColor;
-
-    QColor currentBgColor;
-    QColor otherBgColor;
-    QColor selectBgColor;
-    QColor hoverBgColor;
+    std::unique_ptr<LunarCellColors> colors; // the cell colours, shared defaults
 
     QFont iconFont;
     QComboBox *cboxYear;
