@@ -238,6 +238,9 @@ void TestLunarCalendarInfo::lookups_data()
     QTest::newRow("holiday 2-14") << info->getHoliday(2, 14) << "情人节";
     QTest::newRow("holiday 12-25") << info->getHoliday(12, 25) << "圣诞节";
     QTest::newRow("no holiday 2-15") << info->getHoliday(2, 15) << "";
+    QTest::newRow("no holiday in month -1") << info->getHoliday(-1, 1) << "";
+    QTest::newRow("no holiday on day 257 of month 0") << info->getHoliday(0, 257) << "";
+    QTest::newRow("no festival in month -12") << info->getLunarFestival(-12, 30) << "";
     QTest::newRow("festival 8-15") << info->getLunarFestival(8, 15) << "中秋节";
     QTest::newRow("no festival 12-29") << info->getLunarFestival(12, 29) << "";
     QTest::newRow("term: high nibble, 1970-01-06") << info->getSolarTerms(1970, 1, 6) << "小寒";

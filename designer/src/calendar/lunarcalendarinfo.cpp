@@ -186,6 +186,16 @@ int springFestivalDay(int entry)
     return ((entry >> 5) & 0x3) == 1 ? day - 1 : day + 30;
 }
 
+// Key of the holiday and festival tables: the month in the bits above the day.  Numbers
+// that no table holds get a key no entry has (and shift no negative value).
+int dayKey(int month, int day)
+{
+    if (month < 1 || month > 12 || day < 1 || day > 31) {
+        return -1;
+    }
+    return (month << 8) | day;
+}
+
 int lunarYearLength(int entry)
 {
     const int positions = leapMonthOf(entry) ? 13 : 12;
@@ -286,10 +296,10 @@ LunarCalendarInfo::LunarCalendarInfo(QObject *parent)
         {8, 15, "中秋节"}, {9, 9, "重阳节"}, {12, 8, "腊八节"}, {12, 30, "除夕"},
     };
     for (const auto &row : holidayTable) {
-        holidays.insert((row.month << 8) | row.day, QString::fromUtf8(row.text));
+        holidays.insert(dayKey(row.month, row.day), QString::fromUtf8(row.text));
     }
     for (const auto &row : festivalTable) {
-        festivals.insert((row.month << 8) | row.day, QString::fromUtf8(row.text));
+        festivals.insert(dayKey(row.month, row.day), QString::fromUtf8(row.text));
     }
 }
 
@@ -331,7 +341,7 @@ int LunarCalendarInfo::getFirstDayOfWeek(int year, int month)
 
 QString LunarCalendarInfo::getHoliday(int month, int day)
 {
-    return holidays.value((month << 8) | day);
+    return holidays.value(dayKey(month, day));
 }
 
 QString LunarCalendarInfo::getSolarTerms(int year, int month, int day)
@@ -352,7 +362,7 @@ QString LunarCalendarInfo::getSolarTerms(int year, int month, int day)
 
 QString LunarCalendarInfo::getLunarFestival(int month, int day)
 {
-    return festivals.value((month << 8) | day);
+    return festivals.value(dayKey(month, day));
 }
 
 QString LunarCalendarInfo::getLunarYear(int year)
@@ -427,7 +437,7 @@ void LunarCalendarInfo::getLunarCalendarInfo(int year, int month, int day,
     if (leap) {
         strLunarFestival.clear();
     } else if (lunarMonth == 12 && lunarDay == lunarMonthDays) {
-        strLunarFestival = festivals.value((12 << 8) | 30);
+        strLunarFestival = festivals.value(dayKey(12, 30));
     } else {
         strLunarFestival = getLunarFestival(lunarMonth, lunarDay);
     }
