@@ -1,0 +1,132 @@
+#include "imagecalendar.h"
+
+#include "imagecalendar_p.h"
+
+#include <QAction>
+#include <QPainter>
+
+#include <iterator>
+
+namespace {
+
+const char *const styleCaptions[] = {"黄色风格", "蓝色风格", "褐色风格", "灰色风格", "紫色风格", "红色风格"};
+
+const QSize cardSize(140, 158);
+
+QFont pixelFont(int pixelSize)
+{
+    QFont font;
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+} // namespace
+
+ImageCalendar::ImageCalendar(QWidget *parent)
+    : QWidget(parent)
+    , calendarStyle(CalendarStyle_Blue)
+    , smallFont(pixelFont(12))
+    , lunarFont(pixelFont(11))
+    , dayFont(pixelFont(50))
+{
+    setFont(QFont(QStringLiteral("Microsoft Yahei"), 9));
+
+    for (const char *caption : styleCaptions) {
+        QAction *action = new QAction(QString::fromUtf8(caption), this);
+        connect(action, &QAction::triggered, this, &ImageCalendar::changeStyle);
+        addAction(action);
+    }
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    styleNames << QStringLiteral("yellow") << QStringLiteral("blue") << QStringLiteral("brown")
+               << QStringLiteral("gray") << QStringLiteral("purple") << QStringLiteral("red");
+    bgImage = QImage(QStringLiteral(":/image/calendar_bg_%1.png").arg(styleNames.at(calendarStyle)));
+    dateTime = QDateTime::currentDateTime();
+}
+
+void ImageCalendar::paintEvent(QPaintEvent *)
+{
+    if (card.isNull()) {
+        drawCard();
+    }
+
+    // The card keeps its size and sits in the middle: a larger control leaves the rest
+    // unpainted, a smaller one clips it.
+    QPainter painter(this);
+    painter.drawImage((width() - card.width()) / 2, (height() - card.height()) / 2, card);
+}
+
+void ImageCalendar::drawCard()
+{
+    const ImageCalendarTexts texts = ImageCalendarTexts::of(dateTime);
+
+    card = QImage(cardSize, QImage::Format_ARGB32_Premultiplied);
+    card.fill(Qt::transparent);
+    QPainter painter(&card);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+
+    painter.drawImage(0, 0, bgImage);
+
+    painter.setPen(QColor(250, 250, 250));
+    painter.setFont(smallFont);
+    painter.drawText(QRect(10, 26, 120, 20), Qt::AlignCenter, texts.yearMonth);
+    painter.drawText(QRect(10, 106, 120, 20), Qt::AlignCenter, texts.weekday);
+
+    painter.setFont(lunarFont);
+    painter.drawText(QRect(10, 124, 120, 20), Qt::AlignCenter, texts.lunar);
+
+    // The day twice, the dark copy two pixels right of and below the light one.
+    painter.setFont(dayFont);
+    painter.setPen(QColor(50, 50, 50));
+    painter.drawText(QRect(12, 40, 120, 80), Qt::AlignCenter, texts.day);
+    painter.setPen(QColor(250, 250, 250));
+    painter.drawText(QRect(10, 38, 120, 80), Qt::AlignCenter, texts.day);
+}
+
+void ImageCalendar::changeStyle()
+{
+    const QAction *action = qobject_cast<QAction *>(sender());
+    if (!action) {
+        return;
+    }
+    for (int i = 0; i < int(std::size(styleCaptions)); ++i) {
+        if (action->text() == QString::fromUtf8(styleCaptions[i])) {
+            setCalendarStyle(CalendarStyle(i));
+            return;
+        }
+    }
+}
+
+void ImageCalendar::changeDate()
+{
+    dateTime = QDateTime::currentDateTime();
+    card = QImage();
+    update();
+}
+
+ImageCalendar::CalendarStyle ImageCalendar::getCalendarStyle() const
+{
+    return calendarStyle;
+}
+
+QSize ImageCalendar::sizeHint() const
+{
+    return cardSize;
+}
+
+QSize ImageCalendar::minimumSizeHint() const
+{
+    return cardSize;
+}
+
+void ImageCalendar::setCalendarStyle(const CalendarStyle &calendarStyle)
+{
+    if (this->calendarStyle == calendarStyle || calendarStyle < CalendarStyle_Yellow
+        || calendarStyle > CalendarStyle_Red) {
+        return;
+    }
+    this->calendarStyle = calendarStyle;
+    bgImage = QImage(QStringLiteral(":/image/calendar_bg_%1.png").arg(styleNames.at(calendarStyle)));
+    card = QImage();
+    update();
+}
