@@ -36,8 +36,8 @@ QVector<Tick> walk(double minValue, double maxValue, int longStep, int shortStep
 
 } // namespace RulerTicks
 
-// The animated value of the rulers: the set value, the drawn value and the 10 ms timer that
-// moves one toward the other.  The drawn value comes to rest exactly on the set value and
+// The animated value of the rulers (and of the progress ring, whose rule is the same): the
+// set value, the drawn value and the 10 ms timer that moves one toward the other.  The drawn value comes to rest exactly on the set value and
 // takes its direction from where it is now, so a target changed mid-way is always reached.
 class RulerGlide
 {
