@@ -170,12 +170,12 @@ void TestProgressArc::arcBackground()
     ProgressArc arc;
     QImage image = ZebTest::render(&arc, 300, 200);
     QCOMPARE(ZebTest::pixel(image, 5, 100).alpha(), 0);
-    QCOMPARE(ZebTest::pixel(image, 150, 100).alpha(), 0);
+    QCOMPARE(ZebTest::pixel(image, 150, 40).alpha(), 0);
 
     arc.setBgColor(QColor(10, 20, 30));
     image = ZebTest::render(&arc, 300, 200);
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, 5, 100), QColor(10, 20, 30), 0);
-    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 150, 100), QColor(10, 20, 30), 0);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 150, 40), QColor(10, 20, 30), 0);
 }
 
 void TestProgressArc::shadowDefaults()

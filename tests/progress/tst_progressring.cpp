@@ -325,6 +325,10 @@ void TestProgressRing::animationFollowsNewTarget()
     ring.setAnimationStep(1);
     ring.setValue(80);
     ZebTest::invoke(&ring, "updateValue", 30);
+    ProgressRing midway;
+    midway.setValue(30);
+    QCOMPARE(ZebTest::render(&ring, 200, 200), ZebTest::render(&midway, 200, 200));
+
     ring.setValue(50); // below the old target, above the drawn 30
     QTimer *timer = ring.findChild<QTimer *>();
     QCOMPARE(ZebTest::invokeUntil(&ring, "updateValue", [timer] { return !timer->isActive(); }), 20);

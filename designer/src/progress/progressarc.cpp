@@ -1,5 +1,7 @@
 #include "progressarc.h"
 
+#include "facecache.h"
+
 #include <QPainter>
 
 ProgressArc::ProgressArc(QWidget *parent)
@@ -18,6 +20,7 @@ ProgressArc::ProgressArc(QWidget *parent)
     , percent(true)
     , arcWidth(20)
     , title(QStringLiteral("正确率"))
+    , face(new FaceCache)
 {
     setFont(QFont(QStringLiteral("Microsoft Yahei"), 10));
     // The number and the title use the application's default family, not the widget font.
@@ -29,22 +32,25 @@ ProgressArc::~ProgressArc() = default;
 
 void ProgressArc::paintEvent(QPaintEvent *)
 {
-    const int side = qMin(width(), height());
+    const int width = this->width();
+    const int height = this->height();
+    const int side = qMin(width, height);
 
+    // Nothing moves by itself: the figure is repainted only when a setting changes.
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    if (bgColor != QColor(Qt::transparent)) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(bgColor);
-        painter.drawRect(rect());
-    }
-
-    painter.translate(width() / 2, height() / 2);
-    painter.scale(side / 200.0, side / 200.0);
-
-    drawArc(&painter);
-    drawValue(&painter);
-    drawTitle(&painter);
+    face->draw(&painter, this, [this, width, height, side](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        if (bgColor != QColor(Qt::transparent)) {
+            p->setPen(Qt::NoPen);
+            p->setBrush(bgColor);
+            p->drawRect(rect());
+        }
+        p->translate(width / 2, height / 2);
+        p->scale(side / 200.0, side / 200.0);
+        drawArc(p);
+        drawValue(p);
+        drawTitle(p);
+    });
 }
 
 void ProgressArc::drawArc(QPainter *painter)
@@ -129,7 +135,7 @@ void ProgressArc::setRange(double minValue, double maxValue)
         setValue(maxValue);
     }
 
-    update();
+    changeFace();
 }
 
 void ProgressArc::setRange(int minValue, int maxValue)
@@ -153,7 +159,7 @@ void ProgressArc::setValue(double value)
         return;
     }
     this->value = qBound(minValue, value, maxValue);
-    update();
+    changeFace();
     emit valueChanged(int(this->value));
 }
 
@@ -168,7 +174,7 @@ void ProgressArc::setPrecision(int precision)
         return;
     }
     this->precision = precision;
-    update();
+    changeFace();
 }
 
 void ProgressArc::setStartAngle(int startAngle)
@@ -177,7 +183,7 @@ void ProgressArc::setStartAngle(int startAngle)
         return;
     }
     this->startAngle = startAngle;
-    update();
+    changeFace();
 }
 
 void ProgressArc::setEndAngle(int endAngle)
@@ -186,7 +192,7 @@ void ProgressArc::setEndAngle(int endAngle)
         return;
     }
     this->endAngle = endAngle;
-    update();
+    changeFace();
 }
 
 void ProgressArc::setArcColor(const QColor &arcColor)
@@ -195,7 +201,7 @@ void ProgressArc::setArcColor(const QColor &arcColor)
         return;
     }
     this->arcColor = arcColor;
-    update();
+    changeFace();
 }
 
 void ProgressArc::setTextColor(const QColor &textColor)
@@ -204,7 +210,7 @@ void ProgressArc::setTextColor(const QColor &textColor)
         return;
     }
     this->textColor = textColor;
-    update();
+    changeFace();
 }
 
 void ProgressArc::setTitleColor(const QColor &titleColor)
@@ -213,7 +219,7 @@ void ProgressArc::setTitleColor(const QColor &titleColor)
         return;
     }
     this->titleColor = titleColor;
-    update();
+    changeFace();
 }
 
 void ProgressArc::setBaseColor(const QColor &baseColor)
@@ -222,7 +228,7 @@ void ProgressArc::setBaseColor(const QColor &baseColor)
         return;
     }
     this->baseColor = baseColor;
-    update();
+    changeFace();
 }
 
 void ProgressArc::setBgColor(const QColor &bgColor)
@@ -231,7 +237,7 @@ void ProgressArc::setBgColor(const QColor &bgColor)
         return;
     }
     this->bgColor = bgColor;
-    update();
+    changeFace();
 }
 
 void ProgressArc::setPercent(bool percent)
@@ -240,7 +246,7 @@ void ProgressArc::setPercent(bool percent)
         return;
     }
     this->percent = percent;
-    update();
+    changeFace();
 }
 
 void ProgressArc::setArcWidth(int arcWidth)
@@ -249,7 +255,7 @@ void ProgressArc::setArcWidth(int arcWidth)
         return;
     }
     this->arcWidth = arcWidth;
-    update();
+    changeFace();
 }
 
 void ProgressArc::setTitle(const QString &title)
@@ -258,5 +264,11 @@ void ProgressArc::setTitle(const QString &title)
         return;
     }
     this->title = title;
+    changeFace();
+}
+
+void ProgressArc::changeFace()
+{
+    face->invalidate();
     update();
 }

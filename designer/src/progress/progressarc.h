@@ -5,6 +5,10 @@
 
 #include <QWidget>
 
+#include <memory>
+
+class FaceCache;
+
 // A horseshoe-shaped progress indicator: a thick round-capped arc open at the bottom whose
 // coloured part grows clockwise from the lower left end, the rest of the track in a base
 // colour, the value or percentage below the centre and a title above it.
@@ -61,6 +65,10 @@ private:
 
     QFont valueFont; // the application's default family at 40 px
     QFont titleFont; // the same at 25 px
+
+    std::unique_ptr<FaceCache> face; // the whole figure, repainted when something changes
+
+    void changeFace();
 
 public:
     double getMinValue() const;

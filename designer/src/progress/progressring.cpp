@@ -1,5 +1,6 @@
 #include "progressring.h"
 
+#include "facecache.h"
 #include "rulerticks.h"
 
 #include <QPainter>
@@ -29,6 +30,8 @@ ProgressRing::ProgressRing(QWidget *parent)
     , ringColor2(255, 192, 0)
     , ringColor3(255, 107, 107)
     , glide(new RulerGlide(this))
+    , face(new FaceCache)
+    , faceValue(0)
 {
     connect(glide->timer(), &QTimer::timeout, this, &ProgressRing::updateValue);
     setFont(QFont(QStringLiteral("Arial"), 8));
@@ -39,18 +42,28 @@ ProgressRing::~ProgressRing() = default;
 
 void ProgressRing::paintEvent(QPaintEvent *)
 {
-    const int side = qMin(width(), height());
+    const int width = this->width();
+    const int height = this->height();
+    const int side = qMin(width, height);
+
+    // The whole figure follows the drawn value and the settings only; repaints that change
+    // neither (a window uncovered, a parent repainting) blit it.
+    if (faceValue != glide->currentValue) {
+        faceValue = glide->currentValue;
+        face->invalidate();
+    }
 
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    painter.translate(width() / 2, height() / 2);
-    painter.scale(side / 200.0, side / 200.0);
-
-    drawBg(&painter);
-    drawRing(&painter);
-    drawPadding(&painter);
-    drawCircle(&painter);
-    drawValue(&painter);
+    face->draw(&painter, this, [this, width, height, side](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        p->translate(width / 2, height / 2);
+        p->scale(side / 200.0, side / 200.0);
+        drawBg(p);
+        drawRing(p);
+        drawPadding(p);
+        drawCircle(p);
+        drawValue(p);
+    });
 }
 
 void ProgressRing::drawBg(QPainter *painter)
@@ -147,7 +160,7 @@ void ProgressRing::changeFont()
     valueFont = QFont();
     // QFont refuses a pixel size below 1; a ring that fills the disc still paints.
     valueFont.setPixelSize(qMax(1, centerRadius() - (showPercent ? 20 : 6)));
-    update();
+    changeFace();
 }
 
 void ProgressRing::updateValue()
@@ -206,7 +219,7 @@ void ProgressRing::setRange(double minValue, double maxValue)
         setValue(maxValue);
     }
 
-    update();
+    changeFace();
 }
 
 void ProgressRing::setRange(int minValue, int maxValue)
@@ -244,7 +257,7 @@ void ProgressRing::setPrecision(int precision)
         return;
     }
     this->precision = precision;
-    update();
+    changeFace();
 }
 
 void ProgressRing::setText(const QString &text)
@@ -253,7 +266,7 @@ void ProgressRing::setText(const QString &text)
         return;
     }
     this->text = text;
-    update();
+    changeFace();
 }
 
 void ProgressRing::setClipCenter(bool clipCenter)
@@ -262,7 +275,7 @@ void ProgressRing::setClipCenter(bool clipCenter)
         return;
     }
     this->clipCenter = clipCenter;
-    update();
+    changeFace();
 }
 
 void ProgressRing::setClockWise(bool clockWise)
@@ -271,7 +284,7 @@ void ProgressRing::setClockWise(bool clockWise)
         return;
     }
     this->clockWise = clockWise;
-    update();
+    changeFace();
 }
 
 void ProgressRing::setShowPercent(bool showPercent)
@@ -289,7 +302,7 @@ void ProgressRing::setAlarmMode(int alarmMode)
         return;
     }
     this->alarmMode = alarmMode;
-    update();
+    changeFace();
 }
 
 void ProgressRing::setStartAngle(int startAngle)
@@ -298,7 +311,7 @@ void ProgressRing::setStartAngle(int startAngle)
         return;
     }
     this->startAngle = startAngle;
-    update();
+    changeFace();
 }
 
 void ProgressRing::setRingPadding(int ringPadding)
@@ -335,7 +348,7 @@ void ProgressRing::setBgColor(const QColor &bgColor)
         return;
     }
     this->bgColor = bgColor;
-    update();
+    changeFace();
 }
 
 void ProgressRing::setTextColor(const QColor &textColor)
@@ -344,7 +357,7 @@ void ProgressRing::setTextColor(const QColor &textColor)
         return;
     }
     this->textColor = textColor;
-    update();
+    changeFace();
 }
 
 void ProgressRing::setRingColor(const QColor &ringColor)
@@ -353,7 +366,7 @@ void ProgressRing::setRingColor(const QColor &ringColor)
         return;
     }
     this->ringColor = ringColor;
-    update();
+    changeFace();
 }
 
 void ProgressRing::setRingBgColor(const QColor &ringBgColor)
@@ -362,7 +375,7 @@ void ProgressRing::setRingBgColor(const QColor &ringBgColor)
         return;
     }
     this->ringBgColor = ringBgColor;
-    update();
+    changeFace();
 }
 
 void ProgressRing::setCircleColor(const QColor &circleColor)
@@ -371,7 +384,7 @@ void ProgressRing::setCircleColor(const QColor &circleColor)
         return;
     }
     this->circleColor = circleColor;
-    update();
+    changeFace();
 }
 
 void ProgressRing::setRingValue1(int ringValue1)
@@ -380,7 +393,7 @@ void ProgressRing::setRingValue1(int ringValue1)
         return;
     }
     this->ringValue1 = ringValue1;
-    update();
+    changeFace();
 }
 
 void ProgressRing::setRingValue2(int ringValue2)
@@ -389,7 +402,7 @@ void ProgressRing::setRingValue2(int ringValue2)
         return;
     }
     this->ringValue2 = ringValue2;
-    update();
+    changeFace();
 }
 
 void ProgressRing::setRingValue3(int ringValue3)
@@ -398,7 +411,7 @@ void ProgressRing::setRingValue3(int ringValue3)
         return;
     }
     this->ringValue3 = ringValue3;
-    update();
+    changeFace();
 }
 
 void ProgressRing::setRingColor1(const QColor &ringColor1)
@@ -407,7 +420,7 @@ void ProgressRing::setRingColor1(const QColor &ringColor1)
         return;
     }
     this->ringColor1 = ringColor1;
-    update();
+    changeFace();
 }
 
 void ProgressRing::setRingColor2(const QColor &ringColor2)
@@ -416,7 +429,7 @@ void ProgressRing::setRingColor2(const QColor &ringColor2)
         return;
     }
     this->ringColor2 = ringColor2;
-    update();
+    changeFace();
 }
 
 void ProgressRing::setRingColor3(const QColor &ringColor3)
@@ -425,5 +438,11 @@ void ProgressRing::setRingColor3(const QColor &ringColor3)
         return;
     }
     this->ringColor3 = ringColor3;
+    changeFace();
+}
+
+void ProgressRing::changeFace()
+{
+    face->invalidate();
     update();
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class FaceCache;
 class RulerGlide;
 
 // A round progress indicator: a coloured ring whose filled sector grows from `startAngle`
@@ -96,6 +97,11 @@ private:
 
     int centerRadius() const;
     void changeFont();
+
+    std::unique_ptr<FaceCache> face; // the whole figure, repainted when something changes
+    double faceValue;                // the drawn value the cached figure shows
+
+    void changeFace();
 
 private Q_SLOTS:
     void updateValue();

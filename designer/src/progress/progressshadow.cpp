@@ -1,5 +1,7 @@
 #include "progressshadow.h"
 
+#include "facecache.h"
+
 #include <QPainter>
 
 ProgressShadow::ProgressShadow(QWidget *parent)
@@ -15,6 +17,7 @@ ProgressShadow::ProgressShadow(QWidget *parent)
     , bgColor(49, 52, 67)
     , textColor(152, 160, 196)
     , track(0, 0, 99)
+    , face(new FaceCache)
 {
     // The number uses the application's default family.
     textFont.setPixelSize(40);
@@ -25,16 +28,20 @@ ProgressShadow::~ProgressShadow() = default;
 
 void ProgressShadow::paintEvent(QPaintEvent *)
 {
-    const int side = qMin(width(), height());
+    const int width = this->width();
+    const int height = this->height();
+    const int side = qMin(width, height);
 
+    // Nothing moves by itself: the figure is repainted only when a setting changes.
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    painter.translate(width() / 2, height() / 2);
-    painter.scale(side / 200.0, side / 200.0);
-
-    drawBg(&painter);
-    drawProgress(&painter);
-    drawText(&painter);
+    face->draw(&painter, this, [this, width, height, side](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        p->translate(width / 2, height / 2);
+        p->scale(side / 200.0, side / 200.0);
+        drawBg(p);
+        drawProgress(p);
+        drawText(p);
+    });
 }
 
 void ProgressShadow::drawBg(QPainter *painter)
@@ -86,7 +93,7 @@ void ProgressShadow::changeTrack()
     track.setColorAt(0.9, shadowColor);
     track.setColorAt(0.95, faint);
     track.setColorAt(1.0, Qt::transparent);
-    update();
+    changeFace();
 }
 
 double ProgressShadow::getMinValue() const { return minValue; }
@@ -125,7 +132,7 @@ void ProgressShadow::setRange(double minValue, double maxValue)
         setValue(maxValue);
     }
 
-    update();
+    changeFace();
 }
 
 void ProgressShadow::setRange(int minValue, int maxValue)
@@ -149,7 +156,7 @@ void ProgressShadow::setValue(double value)
         return;
     }
     this->value = qBound(minValue, value, maxValue);
-    update();
+    changeFace();
     emit valueChanged(this->value);
 }
 
@@ -164,7 +171,7 @@ void ProgressShadow::setPrecision(int precision)
         return;
     }
     this->precision = precision;
-    update();
+    changeFace();
 }
 
 void ProgressShadow::setNullPosition(int nullPosition)
@@ -173,7 +180,7 @@ void ProgressShadow::setNullPosition(int nullPosition)
         return;
     }
     this->nullPosition = nullPosition;
-    update();
+    changeFace();
 }
 
 void ProgressShadow::setPercent(bool percent)
@@ -182,7 +189,7 @@ void ProgressShadow::setPercent(bool percent)
         return;
     }
     this->percent = percent;
-    update();
+    changeFace();
 }
 
 void ProgressShadow::setShadowColor(const QColor &shadowColor)
@@ -200,7 +207,7 @@ void ProgressShadow::setProgressColor(const QColor &progressColor)
         return;
     }
     this->progressColor = progressColor;
-    update();
+    changeFace();
 }
 
 void ProgressShadow::setBgColor(const QColor &bgColor)
@@ -218,5 +225,11 @@ void ProgressShadow::setTextColor(const QColor &textColor)
         return;
     }
     this->textColor = textColor;
+    changeFace();
+}
+
+void ProgressShadow::changeFace()
+{
+    face->invalidate();
     update();
 }

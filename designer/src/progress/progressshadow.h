@@ -6,6 +6,10 @@
 #include <QRadialGradient>
 #include <QWidget>
 
+#include <memory>
+
+class FaceCache;
+
 // A dark, glowing round progress indicator: a ring-shaped track painted by one radial
 // gradient (soft shadows on both edges of a solid band), a thin bright arc along the outer
 // rim that grows clockwise from `nullPosition`, and the value or percentage in the middle.
@@ -54,6 +58,10 @@ private:
     QFont textFont;        // the application's default family at 40 px
 
     void changeTrack();
+
+    std::unique_ptr<FaceCache> face; // the whole figure, repainted when something changes
+
+    void changeFace();
 
 public:
     double getMinValue() const;
