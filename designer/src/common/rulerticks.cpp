@@ -8,11 +8,11 @@
 
 namespace RulerTicks {
 
-QVector<Tick> walk(double minValue, double maxValue, int longStep, int shortStep, double length, bool fromMax)
+void walk(double minValue, double maxValue, int longStep, int shortStep, double length, bool fromMax,
+          const std::function<void(const Tick &tick)> &visit)
 {
-    QVector<Tick> ticks;
     if (!validShortStep(shortStep) || !validLongStep(longStep) || !(maxValue > minValue)) {
-        return ticks;
+        return;
     }
 
     const double pixelStep = shortStep * length / (maxValue - minValue);
@@ -32,9 +32,8 @@ QVector<Tick> walk(double minValue, double maxValue, int longStep, int shortStep
         } else if (half != 0 && v % half == 0) {
             kind = Medium;
         }
-        ticks.append(Tick{int(v), i * pixelStep, kind});
+        visit(Tick{v, i * pixelStep, kind});
     }
-    return ticks;
 }
 
 } // namespace RulerTicks

@@ -1,7 +1,9 @@
 #ifndef ZEB_RULERTICKS_H
 #define ZEB_RULERTICKS_H
 
-#include <QVector>
+#include <QtGlobal>
+
+#include <functional>
 
 class QTimer;
 class QWidget;
@@ -18,7 +20,7 @@ enum Kind {
 
 struct Tick
 {
-    int value;     // the value the tick stands for
+    qint64 value;  // the value the tick stands for
     double offset; // pixels from the end of the line the walk started at
     Kind kind;
 };
@@ -28,11 +30,13 @@ struct Tick
 inline bool validShortStep(int step) { return step > 0; }
 inline bool validLongStep(int step) { return step != 0; }
 
-// Walks a line of `length` pixels that stands for minValue..maxValue.  The walk starts at
-// the truncated end value (maxValue when `fromMax`, else minValue) at offset 0 and moves by
-// `shortStep` value units, shortStep * length / range pixels, while the value stays inside
-// the range.  A non-integral end therefore shifts every tick by its fraction.
-QVector<Tick> walk(double minValue, double maxValue, int longStep, int shortStep, double length, bool fromMax);
+// Walks a line of `length` pixels that stands for minValue..maxValue and hands each tick
+// to `visit`.  The walk starts at the truncated end value (maxValue when `fromMax`, else
+// minValue) at offset 0 and moves by `shortStep` value units, shortStep * length / range
+// pixels, while the value stays inside the range.  A non-integral end therefore shifts
+// every tick by its fraction.  Nothing is collected, so a huge range costs time, not memory.
+void walk(double minValue, double maxValue, int longStep, int shortStep, double length, bool fromMax,
+          const std::function<void(const Tick &tick)> &visit);
 
 } // namespace RulerTicks
 

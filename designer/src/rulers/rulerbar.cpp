@@ -78,8 +78,7 @@ void RulerBar::drawRuler(QPainter *painter)
     const QFontMetricsF metrics(painter->font());
     const double fontHeight = metrics.height();
     static const int lengths[] = {10, 7, 4};
-    const auto ticks = RulerTicks::walk(minValue, maxValue, longStep, shortStep, height() - 2.0 * space, true);
-    for (const RulerTicks::Tick &tick : ticks) {
+    RulerTicks::walk(minValue, maxValue, longStep, shortStep, height() - 2.0 * space, true, [&](const RulerTicks::Tick &tick) {
         const double y = top + tick.offset;
         painter->drawLine(QPointF(x0 + lengths[tick.kind], y), QPointF(x0, y));
         if (tick.kind == RulerTicks::Long) {
@@ -87,7 +86,7 @@ void RulerBar::drawRuler(QPainter *painter)
             const double textWidth = metrics.horizontalAdvance(text);
             painter->drawText(QPointF(x0 - textWidth - 5, y + fontHeight / 3), text);
         }
-    }
+    });
 
     painter->restore();
 }

@@ -125,10 +125,10 @@ void RulerDouble::drawScale(QPainter *painter, const Side &side, bool right)
 
     static const int lengths[] = {10, 7, 4};
     const double length = height() - 2.0 * space;
-    for (const RulerTicks::Tick &tick : RulerTicks::walk(side.minValue, side.maxValue, side.longStep, side.shortStep, length, true)) {
+    RulerTicks::walk(side.minValue, side.maxValue, side.longStep, side.shortStep, length, true, [&](const RulerTicks::Tick &tick) {
         const double y = space + tick.offset;
         painter->drawLine(QPointF(x0 + sign * lengths[tick.kind], y), QPointF(x0, y));
-    }
+    });
 
     painter->restore();
 }
@@ -140,9 +140,9 @@ void RulerDouble::drawText(QPainter *painter, const Side &side, bool right)
 
     const QFontMetricsF metrics(painter->font());
     const double length = height() - 2.0 * space;
-    for (const RulerTicks::Tick &tick : RulerTicks::walk(side.minValue, side.maxValue, side.longStep, side.shortStep, length, true)) {
+    RulerTicks::walk(side.minValue, side.maxValue, side.longStep, side.shortStep, length, true, [&](const RulerTicks::Tick &tick) {
         if (tick.kind != RulerTicks::Long) {
-            continue;
+            return;
         }
         const QString text = QString::number(tick.value);
         const double y = space + tick.offset;
@@ -155,7 +155,7 @@ void RulerDouble::drawText(QPainter *painter, const Side &side, bool right)
         } else {
             painter->drawText(QPointF(space + 17, y + 4), text);
         }
-    }
+    });
 
     painter->restore();
 }

@@ -89,21 +89,20 @@ void RulerLine::drawRuler(QPainter *painter, bool top)
     const double fontHeight = metrics.height();
     const double textY = top ? lineY + fontHeight + 15 : lineY - fontHeight / 2 - 15;
     static const int lengths[] = {15, 10, 6};
-    const auto ticks = RulerTicks::walk(minValue, maxValue, longStep, shortStep, width() - 2.0 * space, false);
-    for (const RulerTicks::Tick &tick : ticks) {
+    RulerTicks::walk(minValue, maxValue, longStep, shortStep, width() - 2.0 * space, false, [&](const RulerTicks::Tick &tick) {
         const double x = space + tick.offset;
         painter->drawLine(QPointF(x, lineY), QPointF(x, lineY + sign * lengths[tick.kind]));
         if (tick.kind != RulerTicks::Long) {
-            continue;
+            return;
         }
         // A narrow margin has no room for the numbers at the very ends.
         if (space <= 5 && (tick.value == minValue || tick.value == maxValue)) {
-            continue;
+            return;
         }
         const QString text = QString::number(double(tick.value), 'f', precision);
         const double textWidth = metrics.horizontalAdvance(text);
         painter->drawText(QPointF(x - textWidth / 2, textY), text);
-    }
+    });
 
     painter->restore();
 }

@@ -119,16 +119,15 @@ void RulerProgress::drawRuler(QPainter *painter, bool top)
     const double fontHeight = metrics.height();
     const double textY = top ? fontHeight + 15 : lineY - fontHeight / 2 - 15;
     static const int lengths[] = {15, 10, 6};
-    const auto ticks = RulerTicks::walk(minValue, maxValue, longStep, shortStep, width(), false);
-    for (const RulerTicks::Tick &tick : ticks) {
+    RulerTicks::walk(minValue, maxValue, longStep, shortStep, width(), false, [&](const RulerTicks::Tick &tick) {
         const double x = tick.offset;
         painter->drawLine(QPointF(x, lineY), QPointF(x, lineY + sign * lengths[tick.kind]));
         if (tick.kind != RulerTicks::Long || tick.value == minValue || tick.value == maxValue) {
-            continue;
+            return;
         }
         const QString text = QString::number(double(tick.value), 'f', precision);
         painter->drawText(QPointF(x - metrics.horizontalAdvance(text) / 2, textY), text);
-    }
+    });
 
     painter->restore();
 }

@@ -95,18 +95,17 @@ void RulerTemp::drawRuler(QPainter *painter, int type)
 
     const double fontHeight = QFontMetricsF(painter->font()).height();
     const double length = height() - 2.0 * space - 2.0 * radius;
-    const auto ticks = RulerTicks::walk(minValue, maxValue, longStep, shortStep, length, true);
-    for (const RulerTicks::Tick &tick : ticks) {
+    RulerTicks::walk(minValue, maxValue, longStep, shortStep, length, true, [&](const RulerTicks::Tick &tick) {
         const double y = top + tick.offset;
         const bool isLong = tick.value % longStep == 0;
         painter->drawLine(QPointF(x0, y), QPointF(x0 + sign * (isLong ? 10 : 7), y));
         if (!isLong) {
-            continue;
+            return;
         }
         const QString text = QString::number(double(tick.value), 'f', precision);
         const QRect textRect(type == 0 ? x0 - 45 : x0 + 15, int(y - fontHeight / 3), 30, 15);
         painter->drawText(textRect, (type == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
-    }
+    });
 
     painter->restore();
 }
