@@ -53,7 +53,24 @@ RulerGlide::~RulerGlide()
     }
 }
 
-bool RulerGlide::set(double v, double minValue, double maxValue)
+bool RulerGlide::setRange(double minValue, double maxValue, const std::function<void(double)> &setValue)
+{
+    if (minValue >= maxValue) {
+        return false;
+    }
+
+    this->minValue = minValue;
+    this->maxValue = maxValue;
+
+    if (minValue > value) {
+        setValue(minValue);
+    } else if (value > maxValue) {
+        setValue(maxValue);
+    }
+    return true;
+}
+
+bool RulerGlide::set(double v)
 {
     if (v == value) {
         return false;

@@ -25,10 +25,13 @@ struct Tick
     Kind kind;
 };
 
-// Steps the rulers accept: a positive short step, and a long step that is not 0.  Anything
-// else would walk forever or divide by zero, so the setters refuse it.
+// Steps the rulers accept: the long step never below the short one, the short step never
+// above the long one, a positive short step and a long step that is not 0.  Other steps
+// would walk forever or divide by zero, so the setters refuse them.
 inline bool validShortStep(int step) { return step > 0; }
 inline bool validLongStep(int step) { return step != 0; }
+inline bool acceptsLongStep(int longStep, int shortStep) { return longStep >= shortStep && validLongStep(longStep); }
+inline bool acceptsShortStep(int shortStep, int longStep) { return shortStep <= longStep && validShortStep(shortStep); }
 
 // Walks a line of `length` pixels that stands for minValue..maxValue and hands each tick
 // to `visit`.  The walk starts at the truncated end value (maxValue when `fromMax`, else
@@ -51,6 +54,8 @@ public:
     explicit RulerGlide(QWidget *widget, double step = 0.5);
     ~RulerGlide();
 
+    double minValue = 0;
+    double maxValue = 100;
     double value = 0;        // the set value, kept inside the range
     double currentValue = 0; // the drawn value
     bool reverse = false;    // direction of the running glide: true while moving down
@@ -59,10 +64,14 @@ public:
 
     QTimer *timer() const { return clock; }
 
+    // Refuses a range whose minimum is not below its maximum (false); otherwise stores it
+    // and moves a set value left outside to the nearer end through `setValue`, the
+    // control's own, so that its signal goes out.  The caller repaints on true.
+    bool setRange(double minValue, double maxValue, const std::function<void(double)> &setValue);
     // Clamps `v` into the range and stores it; returns false when `v` equals the stored
     // value (the test comes before clamping, so the same out-of-range value set twice is
     // taken twice).  The caller emits its signal, then calls start().
-    bool set(double v, double minValue, double maxValue);
+    bool set(double v);
     // Jumps to the set value, or starts the glide when animation is on.
     void start();
     // One timer tick; stops the timer once the drawn value rests on the set value.

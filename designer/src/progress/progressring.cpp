@@ -8,8 +8,6 @@
 
 ProgressRing::ProgressRing(QWidget *parent)
     : QWidget(parent)
-    , minValue(0)
-    , maxValue(100)
     , precision(0)
     , clipCenter(false)
     , clockWise(true)
@@ -81,7 +79,7 @@ void ProgressRing::drawRing(QPainter *painter)
     const int radius = 99 - ringPadding;
     const QRectF rect(-radius, -radius, radius * 2, radius * 2);
 
-    double filled = (current - minValue) / (maxValue - minValue) * 360;
+    double filled = (current - glide->minValue) / (glide->maxValue - glide->minValue) * 360;
     double rest = 360 - filled;
     if (!clockWise) {
         filled = -filled;
@@ -134,7 +132,7 @@ void ProgressRing::drawValue(QPainter *painter)
     QString shown = text;
     if (shown.isEmpty()) {
         if (showPercent) {
-            const double percent = (current - minValue) * 100 / (maxValue - minValue);
+            const double percent = (current - glide->minValue) * 100 / (glide->maxValue - glide->minValue);
             shown = QStringLiteral("%1%").arg(percent, 0, 'f', precision);
         } else {
             shown = QStringLiteral("%1").arg(current, 0, 'f', precision);
@@ -168,8 +166,8 @@ void ProgressRing::updateValue()
     glide->tick();
 }
 
-double ProgressRing::getMinValue() const { return minValue; }
-double ProgressRing::getMaxValue() const { return maxValue; }
+double ProgressRing::getMinValue() const { return glide->minValue; }
+double ProgressRing::getMaxValue() const { return glide->maxValue; }
 double ProgressRing::getValue() const { return glide->value; }
 int ProgressRing::getPrecision() const { return precision; }
 QString ProgressRing::getText() const { return text; }
@@ -206,20 +204,9 @@ QSize ProgressRing::minimumSizeHint() const
 
 void ProgressRing::setRange(double minValue, double maxValue)
 {
-    if (minValue >= maxValue) {
-        return;
+    if (glide->setRange(minValue, maxValue, [this](double value) { setValue(value); })) {
+        changeFace();
     }
-
-    this->minValue = minValue;
-    this->maxValue = maxValue;
-
-    if (minValue > glide->value) {
-        setValue(minValue);
-    } else if (glide->value > maxValue) {
-        setValue(maxValue);
-    }
-
-    changeFace();
 }
 
 void ProgressRing::setRange(int minValue, int maxValue)
@@ -229,17 +216,17 @@ void ProgressRing::setRange(int minValue, int maxValue)
 
 void ProgressRing::setMinValue(double minValue)
 {
-    setRange(minValue, maxValue);
+    setRange(minValue, glide->maxValue);
 }
 
 void ProgressRing::setMaxValue(double maxValue)
 {
-    setRange(minValue, maxValue);
+    setRange(glide->minValue, maxValue);
 }
 
 void ProgressRing::setValue(double value)
 {
-    if (!glide->set(value, minValue, maxValue)) {
+    if (!glide->set(value)) {
         return;
     }
     emit valueChanged(int(glide->value));

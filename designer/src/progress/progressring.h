@@ -64,8 +64,6 @@ protected:
     void drawValue(QPainter *painter);
 
 private:
-    double minValue;
-    double maxValue;
     int precision;
     QString text;
 

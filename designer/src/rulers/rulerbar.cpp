@@ -9,8 +9,6 @@
 
 RulerBar::RulerBar(QWidget *parent)
     : QWidget(parent)
-    , minValue(0)
-    , maxValue(100)
     , precision(0)
     , longStep(10)
     , shortStep(1)
@@ -78,7 +76,7 @@ void RulerBar::drawRuler(QPainter *painter)
     const QFontMetricsF metrics(painter->font());
     const double fontHeight = metrics.height();
     static const int lengths[] = {10, 7, 4};
-    RulerTicks::walk(minValue, maxValue, longStep, shortStep, height() - 2.0 * space, true, [&](const RulerTicks::Tick &tick) {
+    RulerTicks::walk(glide->minValue, glide->maxValue, longStep, shortStep, height() - 2.0 * space, true, [&](const RulerTicks::Tick &tick) {
         const double y = top + tick.offset;
         painter->drawLine(QPointF(x0 + lengths[tick.kind], y), QPointF(x0, y));
         if (tick.kind == RulerTicks::Long) {
@@ -102,7 +100,7 @@ void RulerBar::drawBarBg(QPainter *painter)
 
 void RulerBar::drawBar(QPainter *painter)
 {
-    const double filled = (glide->currentValue - minValue) * barRect.height() / (maxValue - minValue);
+    const double filled = (glide->currentValue - glide->minValue) * barRect.height() / (glide->maxValue - glide->minValue);
     if (filled <= 0) {
         return;
     }
@@ -125,8 +123,8 @@ void RulerBar::updateValue()
     glide->tick();
 }
 
-double RulerBar::getMinValue() const { return minValue; }
-double RulerBar::getMaxValue() const { return maxValue; }
+double RulerBar::getMinValue() const { return glide->minValue; }
+double RulerBar::getMaxValue() const { return glide->maxValue; }
 double RulerBar::getValue() const { return glide->value; }
 int RulerBar::getPrecision() const { return precision; }
 int RulerBar::getLongStep() const { return longStep; }
@@ -152,20 +150,9 @@ QSize RulerBar::minimumSizeHint() const
 
 void RulerBar::setRange(double minValue, double maxValue)
 {
-    if (minValue >= maxValue) {
-        return;
+    if (glide->setRange(minValue, maxValue, [this](double value) { setValue(value); })) {
+        changeFace();
     }
-
-    this->minValue = minValue;
-    this->maxValue = maxValue;
-
-    if (minValue > glide->value) {
-        setValue(minValue);
-    } else if (glide->value > maxValue) {
-        setValue(maxValue);
-    }
-
-    changeFace();
 }
 
 void RulerBar::setRange(int minValue, int maxValue)
@@ -175,17 +162,17 @@ void RulerBar::setRange(int minValue, int maxValue)
 
 void RulerBar::setMinValue(double minValue)
 {
-    setRange(minValue, maxValue);
+    setRange(minValue, glide->maxValue);
 }
 
 void RulerBar::setMaxValue(double maxValue)
 {
-    setRange(minValue, maxValue);
+    setRange(glide->minValue, maxValue);
 }
 
 void RulerBar::setValue(double value)
 {
-    if (!glide->set(value, minValue, maxValue)) {
+    if (!glide->set(value)) {
         return;
     }
     emit valueChanged(glide->value);
@@ -208,7 +195,7 @@ void RulerBar::setPrecision(int precision)
 
 void RulerBar::setLongStep(int longStep)
 {
-    if (longStep < shortStep || !RulerTicks::validLongStep(longStep) || this->longStep == longStep) {
+    if (!RulerTicks::acceptsLongStep(longStep, shortStep) || this->longStep == longStep) {
         return;
     }
     this->longStep = longStep;
@@ -217,7 +204,7 @@ void RulerBar::setLongStep(int longStep)
 
 void RulerBar::setShortStep(int shortStep)
 {
-    if (shortStep > longStep || !RulerTicks::validShortStep(shortStep) || this->shortStep == shortStep) {
+    if (!RulerTicks::acceptsShortStep(shortStep, longStep) || this->shortStep == shortStep) {
         return;
     }
     this->shortStep = shortStep;

@@ -49,8 +49,6 @@ protected:
     void drawBar(QPainter *painter);
 
 private:
-    double minValue;
-    double maxValue;
     int precision;
 
     int longStep;

@@ -324,7 +324,7 @@ void RulerDouble::setAlarmValueRight(double alarmValueRight)
 
 void RulerDouble::setLongStep(int longStep)
 {
-    if (longStep < shortStep || !RulerTicks::validLongStep(longStep) || this->longStep == longStep) {
+    if (!RulerTicks::acceptsLongStep(longStep, shortStep) || this->longStep == longStep) {
         return;
     }
     this->longStep = longStep;
@@ -333,7 +333,7 @@ void RulerDouble::setLongStep(int longStep)
 
 void RulerDouble::setShortStep(int shortStep)
 {
-    if (shortStep > longStep || !RulerTicks::validShortStep(shortStep) || this->shortStep == shortStep) {
+    if (!RulerTicks::acceptsShortStep(shortStep, longStep) || this->shortStep == shortStep) {
         return;
     }
     this->shortStep = shortStep;
@@ -342,8 +342,7 @@ void RulerDouble::setShortStep(int shortStep)
 
 void RulerDouble::setLongStepRight(int longStepRight)
 {
-    if (longStepRight < shortStepRight || !RulerTicks::validLongStep(longStepRight)
-        || this->longStepRight == longStepRight) {
+    if (!RulerTicks::acceptsLongStep(longStepRight, shortStepRight) || this->longStepRight == longStepRight) {
         return;
     }
     this->longStepRight = longStepRight;
@@ -352,8 +351,7 @@ void RulerDouble::setLongStepRight(int longStepRight)
 
 void RulerDouble::setShortStepRight(int shortStepRight)
 {
-    if (shortStepRight > longStepRight || !RulerTicks::validShortStep(shortStepRight)
-        || this->shortStepRight == shortStepRight) {
+    if (!RulerTicks::acceptsShortStep(shortStepRight, longStepRight) || this->shortStepRight == shortStepRight) {
         return;
     }
     this->shortStepRight = shortStepRight;

@@ -9,8 +9,6 @@
 
 RulerLine::RulerLine(QWidget *parent)
     : QWidget(parent)
-    , minValue(0)
-    , maxValue(100)
     , precision(0)
     , longStep(10)
     , shortStep(1)
@@ -89,14 +87,14 @@ void RulerLine::drawRuler(QPainter *painter, bool top)
     const double fontHeight = metrics.height();
     const double textY = top ? lineY + fontHeight + 15 : lineY - fontHeight / 2 - 15;
     static const int lengths[] = {15, 10, 6};
-    RulerTicks::walk(minValue, maxValue, longStep, shortStep, width() - 2.0 * space, false, [&](const RulerTicks::Tick &tick) {
+    RulerTicks::walk(glide->minValue, glide->maxValue, longStep, shortStep, width() - 2.0 * space, false, [&](const RulerTicks::Tick &tick) {
         const double x = space + tick.offset;
         painter->drawLine(QPointF(x, lineY), QPointF(x, lineY + sign * lengths[tick.kind]));
         if (tick.kind != RulerTicks::Long) {
             return;
         }
         // A narrow margin has no room for the numbers at the very ends.
-        if (space <= 5 && (tick.value == minValue || tick.value == maxValue)) {
+        if (space <= 5 && (tick.value == glide->minValue || tick.value == glide->maxValue)) {
             return;
         }
         const QString text = QString::number(double(tick.value), 'f', precision);
@@ -109,8 +107,8 @@ void RulerLine::drawRuler(QPainter *painter, bool top)
 
 void RulerLine::drawValue(QPainter *painter)
 {
-    const double k = (width() - 2.0 * space) / (maxValue - minValue);
-    const double x = space + (glide->currentValue - minValue) * k;
+    const double k = (width() - 2.0 * space) / (glide->maxValue - glide->minValue);
+    const double x = space + (glide->currentValue - glide->minValue) * k;
 
     painter->save();
     painter->setPen(QPen(pointerColor, pointerWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
@@ -130,8 +128,8 @@ void RulerLine::updateValue()
     glide->tick();
 }
 
-double RulerLine::getMinValue() const { return minValue; }
-double RulerLine::getMaxValue() const { return maxValue; }
+double RulerLine::getMinValue() const { return glide->minValue; }
+double RulerLine::getMaxValue() const { return glide->maxValue; }
 double RulerLine::getValue() const { return glide->value; }
 int RulerLine::getPrecision() const { return precision; }
 int RulerLine::getLongStep() const { return longStep; }
@@ -157,20 +155,9 @@ QSize RulerLine::minimumSizeHint() const
 
 void RulerLine::setRange(double minValue, double maxValue)
 {
-    if (minValue >= maxValue) {
-        return;
+    if (glide->setRange(minValue, maxValue, [this](double value) { setValue(value); })) {
+        changeFace();
     }
-
-    this->minValue = minValue;
-    this->maxValue = maxValue;
-
-    if (minValue > glide->value) {
-        setValue(minValue);
-    } else if (glide->value > maxValue) {
-        setValue(maxValue);
-    }
-
-    changeFace();
 }
 
 void RulerLine::setRange(int minValue, int maxValue)
@@ -180,17 +167,17 @@ void RulerLine::setRange(int minValue, int maxValue)
 
 void RulerLine::setMinValue(double minValue)
 {
-    setRange(minValue, maxValue);
+    setRange(minValue, glide->maxValue);
 }
 
 void RulerLine::setMaxValue(double maxValue)
 {
-    setRange(minValue, maxValue);
+    setRange(glide->minValue, maxValue);
 }
 
 void RulerLine::setValue(double value)
 {
-    if (!glide->set(value, minValue, maxValue)) {
+    if (!glide->set(value)) {
         return;
     }
     emit valueChanged(glide->value);
@@ -213,7 +200,7 @@ void RulerLine::setPrecision(int precision)
 
 void RulerLine::setLongStep(int longStep)
 {
-    if (longStep < shortStep || !RulerTicks::validLongStep(longStep) || this->longStep == longStep) {
+    if (!RulerTicks::acceptsLongStep(longStep, shortStep) || this->longStep == longStep) {
         return;
     }
     this->longStep = longStep;
@@ -222,7 +209,7 @@ void RulerLine::setLongStep(int longStep)
 
 void RulerLine::setShortStep(int shortStep)
 {
-    if (shortStep > longStep || !RulerTicks::validShortStep(shortStep) || this->shortStep == shortStep) {
+    if (!RulerTicks::acceptsShortStep(shortStep, longStep) || this->shortStep == shortStep) {
         return;
     }
     this->shortStep = shortStep;

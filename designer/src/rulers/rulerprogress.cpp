@@ -10,8 +10,6 @@
 
 RulerProgress::RulerProgress(QWidget *parent)
     : QWidget(parent)
-    , minValue(0)
-    , maxValue(100)
     , precision(0)
     , longStep(10)
     , shortStep(1)
@@ -70,7 +68,7 @@ void RulerProgress::mouseMoveEvent(QMouseEvent *event)
 
 void RulerProgress::setPressedValue(QPoint pos)
 {
-    setValue(minValue + pos.x() * (maxValue - minValue) / width());
+    setValue(glide->minValue + pos.x() * (glide->maxValue - glide->minValue) / width());
 }
 
 void RulerProgress::drawBg(QPainter *painter)
@@ -84,8 +82,8 @@ void RulerProgress::drawBg(QPainter *painter)
 
 void RulerProgress::drawProgress(QPainter *painter)
 {
-    const double k = width() / (maxValue - minValue);
-    const int filled = int((glide->currentValue - minValue) * k);
+    const double k = width() / (glide->maxValue - glide->minValue);
+    const int filled = int((glide->currentValue - glide->minValue) * k);
 
     painter->save();
     painter->setPen(Qt::NoPen);
@@ -119,10 +117,10 @@ void RulerProgress::drawRuler(QPainter *painter, bool top)
     const double fontHeight = metrics.height();
     const double textY = top ? fontHeight + 15 : lineY - fontHeight / 2 - 15;
     static const int lengths[] = {15, 10, 6};
-    RulerTicks::walk(minValue, maxValue, longStep, shortStep, width(), false, [&](const RulerTicks::Tick &tick) {
+    RulerTicks::walk(glide->minValue, glide->maxValue, longStep, shortStep, width(), false, [&](const RulerTicks::Tick &tick) {
         const double x = tick.offset;
         painter->drawLine(QPointF(x, lineY), QPointF(x, lineY + sign * lengths[tick.kind]));
-        if (tick.kind != RulerTicks::Long || tick.value == minValue || tick.value == maxValue) {
+        if (tick.kind != RulerTicks::Long || tick.value == glide->minValue || tick.value == glide->maxValue) {
             return;
         }
         const QString text = QString::number(double(tick.value), 'f', precision);
@@ -144,8 +142,8 @@ void RulerProgress::updateValue()
     glide->tick();
 }
 
-double RulerProgress::getMinValue() const { return minValue; }
-double RulerProgress::getMaxValue() const { return maxValue; }
+double RulerProgress::getMinValue() const { return glide->minValue; }
+double RulerProgress::getMaxValue() const { return glide->maxValue; }
 double RulerProgress::getValue() const { return glide->value; }
 int RulerProgress::getPrecision() const { return precision; }
 int RulerProgress::getLongStep() const { return longStep; }
@@ -169,20 +167,9 @@ QSize RulerProgress::minimumSizeHint() const
 
 void RulerProgress::setRange(double minValue, double maxValue)
 {
-    if (minValue >= maxValue) {
-        return;
+    if (glide->setRange(minValue, maxValue, [this](double value) { setValue(value); })) {
+        changeFace();
     }
-
-    this->minValue = minValue;
-    this->maxValue = maxValue;
-
-    if (minValue > glide->value) {
-        setValue(minValue);
-    } else if (glide->value > maxValue) {
-        setValue(maxValue);
-    }
-
-    changeFace();
 }
 
 void RulerProgress::setRange(int minValue, int maxValue)
@@ -192,17 +179,17 @@ void RulerProgress::setRange(int minValue, int maxValue)
 
 void RulerProgress::setMinValue(double minValue)
 {
-    setRange(minValue, maxValue);
+    setRange(minValue, glide->maxValue);
 }
 
 void RulerProgress::setMaxValue(double maxValue)
 {
-    setRange(minValue, maxValue);
+    setRange(glide->minValue, maxValue);
 }
 
 void RulerProgress::setValue(double value)
 {
-    if (!glide->set(value, minValue, maxValue)) {
+    if (!glide->set(value)) {
         return;
     }
     emit valueChanged(glide->value);
@@ -225,7 +212,7 @@ void RulerProgress::setPrecision(int precision)
 
 void RulerProgress::setLongStep(int longStep)
 {
-    if (longStep < shortStep || !RulerTicks::validLongStep(longStep) || this->longStep == longStep) {
+    if (!RulerTicks::acceptsLongStep(longStep, shortStep) || this->longStep == longStep) {
         return;
     }
     this->longStep = longStep;
@@ -234,7 +221,7 @@ void RulerProgress::setLongStep(int longStep)
 
 void RulerProgress::setShortStep(int shortStep)
 {
-    if (shortStep > longStep || !RulerTicks::validShortStep(shortStep) || this->shortStep == shortStep) {
+    if (!RulerTicks::acceptsShortStep(shortStep, longStep) || this->shortStep == shortStep) {
         return;
     }
     this->shortStep = shortStep;

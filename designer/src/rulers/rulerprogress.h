@@ -50,8 +50,6 @@ protected:
     void drawRulerBottom(QPainter *painter);
 
 private:
-    double minValue;
-    double maxValue;
     int precision;
 
     int longStep;

@@ -10,8 +10,6 @@
 
 RulerTemp::RulerTemp(QWidget *parent)
     : QWidget(parent)
-    , minValue(0)
-    , maxValue(100)
     , precision(0)
     , longStep(10)
     , shortStep(2)
@@ -95,7 +93,7 @@ void RulerTemp::drawRuler(QPainter *painter, int type)
 
     const double fontHeight = QFontMetricsF(painter->font()).height();
     const double length = height() - 2.0 * space - 2.0 * radius;
-    RulerTicks::walk(minValue, maxValue, longStep, shortStep, length, true, [&](const RulerTicks::Tick &tick) {
+    RulerTicks::walk(glide->minValue, glide->maxValue, longStep, shortStep, length, true, [&](const RulerTicks::Tick &tick) {
         const double y = top + tick.offset;
         const bool isLong = tick.value % longStep == 0;
         painter->drawLine(QPointF(x0, y), QPointF(x0 + sign * (isLong ? 10 : 7), y));
@@ -131,7 +129,7 @@ void RulerTemp::drawBar(QPainter *painter)
     const int bulbInset = qMax(radius / 6, 2);
     const int bottom = height() - space - 2 * radius;
     const int left = targetX - barWidth / 2;
-    const int top = int(bottom - (glide->currentValue - minValue) * k);
+    const int top = int(bottom - (glide->currentValue - glide->minValue) * k);
 
     barRect = QRectF(left + inset, top + inset, barWidth - 2 * inset, barHeight + radius - top);
     circleRect = QRectF(targetX - radius + bulbInset, height() - 2 * radius - 2 + bulbInset,
@@ -148,7 +146,7 @@ void RulerTemp::drawBar(QPainter *painter)
     painter->drawPath(path);
 
     if (showUserValue && tickPosition != TickPosition_Null) {
-        const int y = int(bottom - (userValue - minValue) * k);
+        const int y = int(bottom - (userValue - glide->minValue) * k);
         painter->setBrush(userValueColor);
         if (tickPosition == TickPosition_Left || tickPosition == TickPosition_Both) {
             const int x1 = targetX - (barWidth / 2 + 5);
@@ -202,7 +200,7 @@ void RulerTemp::computeGeometry()
 
 double RulerTemp::pixelsPerUnit() const
 {
-    return (height() - 2.0 * space - 2.0 * radius) / (maxValue - minValue);
+    return (height() - 2.0 * space - 2.0 * radius) / (glide->maxValue - glide->minValue);
 }
 
 void RulerTemp::changeFace()
@@ -216,8 +214,8 @@ void RulerTemp::updateValue()
     glide->tick();
 }
 
-double RulerTemp::getMinValue() const { return minValue; }
-double RulerTemp::getMaxValue() const { return maxValue; }
+double RulerTemp::getMinValue() const { return glide->minValue; }
+double RulerTemp::getMaxValue() const { return glide->maxValue; }
 double RulerTemp::getValue() const { return glide->value; }
 int RulerTemp::getPrecision() const { return precision; }
 int RulerTemp::getLongStep() const { return longStep; }
@@ -248,20 +246,9 @@ QSize RulerTemp::minimumSizeHint() const
 
 void RulerTemp::setRange(double minValue, double maxValue)
 {
-    if (minValue >= maxValue) {
-        return;
+    if (glide->setRange(minValue, maxValue, [this](double value) { setValue(value); })) {
+        changeFace();
     }
-
-    this->minValue = minValue;
-    this->maxValue = maxValue;
-
-    if (minValue > glide->value) {
-        setValue(minValue);
-    } else if (glide->value > maxValue) {
-        setValue(maxValue);
-    }
-
-    changeFace();
 }
 
 void RulerTemp::setRange(int minValue, int maxValue)
@@ -271,17 +258,17 @@ void RulerTemp::setRange(int minValue, int maxValue)
 
 void RulerTemp::setMinValue(double minValue)
 {
-    setRange(minValue, maxValue);
+    setRange(minValue, glide->maxValue);
 }
 
 void RulerTemp::setMaxValue(double maxValue)
 {
-    setRange(minValue, maxValue);
+    setRange(glide->minValue, maxValue);
 }
 
 void RulerTemp::setValue(double value)
 {
-    if (!glide->set(value, minValue, maxValue)) {
+    if (!glide->set(value)) {
         return;
     }
     emit valueChanged(glide->value);
@@ -304,7 +291,7 @@ void RulerTemp::setPrecision(int precision)
 
 void RulerTemp::setLongStep(int longStep)
 {
-    if (longStep < shortStep || !RulerTicks::validLongStep(longStep) || this->longStep == longStep) {
+    if (!RulerTicks::acceptsLongStep(longStep, shortStep) || this->longStep == longStep) {
         return;
     }
     this->longStep = longStep;
@@ -313,7 +300,7 @@ void RulerTemp::setLongStep(int longStep)
 
 void RulerTemp::setShortStep(int shortStep)
 {
-    if (shortStep > longStep || !RulerTicks::validShortStep(shortStep) || this->shortStep == shortStep) {
+    if (!RulerTicks::acceptsShortStep(shortStep, longStep) || this->shortStep == shortStep) {
         return;
     }
     this->shortStep = shortStep;
@@ -350,7 +337,7 @@ void RulerTemp::setShowUserValue(bool showUserValue)
 
 void RulerTemp::setUserValue(double userValue)
 {
-    if (userValue < minValue || userValue > maxValue || this->userValue == userValue) {
+    if (userValue < glide->minValue || userValue > glide->maxValue || this->userValue == userValue) {
         return;
     }
     this->userValue = userValue;
