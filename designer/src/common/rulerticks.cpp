@@ -1,0 +1,115 @@
+#include "rulerticks.h"
+
+#include "valueglide.h"
+
+#include <QTimer>
+#include <QWidget>
+#include <QtMath>
+
+namespace RulerTicks {
+
+void walk(double minValue, double maxValue, int longStep, int shortStep, double length, bool fromMax,
+          const std::function<void(const Tick &tick)> &visit)
+{
+    if (!validShortStep(shortStep) || !validLongStep(longStep) || !(maxValue > minValue)) {
+        return;
+    }
+
+    const double pixelStep = shortStep * length / (maxValue - minValue);
+    const int half = longStep / 2;
+    // Truncated toward zero; the values walk in whole numbers from there.
+    const qint64 first = qint64(fromMax ? maxValue : minValue);
+    const int direction = fromMax ? -1 : 1;
+
+    for (qint64 i = 0;; ++i) {
+        const qint64 v = first + direction * i * shortStep;
+        if (fromMax ? v < minValue : v > maxValue) {
+            break;
+        }
+        Kind kind = Short;
+        if (v % longStep == 0) {
+            kind = Long;
+        } else if (half != 0 && v % half == 0) {
+            kind = Medium;
+        }
+        visit(Tick{v, i * pixelStep, kind});
+    }
+}
+
+} // namespace RulerTicks
+
+RulerGlide::RulerGlide(QWidget *widget, double step)
+    : step(step)
+    , clock(new QTimer(widget))
+{
+    clock->setInterval(10);
+}
+
+RulerGlide::~RulerGlide()
+{
+    // The timer belongs to the widget, which is being destroyed with it.
+    if (clock->isActive()) {
+        clock->stop();
+    }
+}
+
+bool RulerGlide::setRange(double minValue, double maxValue, const std::function<void(double)> &setValue)
+{
+    if (minValue >= maxValue) {
+        return false;
+    }
+
+    this->minValue = minValue;
+    this->maxValue = maxValue;
+
+    if (minValue > value) {
+        setValue(minValue);
+    } else if (value > maxValue) {
+        setValue(maxValue);
+    }
+    return true;
+}
+
+bool RulerGlide::set(double v)
+{
+    if (v == value) {
+        return false;
+    }
+    v = qBound(minValue, v, maxValue);
+    if (v > value) {
+        reverse = false;
+    } else if (v < value) {
+        reverse = true;
+    }
+    value = v;
+    return true;
+}
+
+void RulerGlide::start()
+{
+    if (animation) {
+        reverse = currentValue > value;
+        clock->start();
+    } else {
+        currentValue = value;
+        static_cast<QWidget *>(clock->parent())->update();
+    }
+}
+
+void RulerGlide::tick()
+{
+    if (!ValueGlide::step(currentValue, value, step)) {
+        clock->stop();
+    }
+    reverse = currentValue > value;
+    static_cast<QWidget *>(clock->parent())->update();
+}
+
+bool RulerGlide::setStep(double step)
+{
+    if (step <= 0 || this->step == step) {
+        return false;
+    }
+    this->step = step;
+    return true;
+}

@@ -1,0 +1,390 @@
+#include "progressround.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QResizeEvent>
+
+ProgressRound::ProgressRound(QWidget *parent)
+    : QWidget(parent)
+    , bgColor(Qt::transparent)
+    , textColor(255, 255, 255)
+    , baseColor(100, 100, 100)
+    , innerBgColor(40, 45, 48)
+    , borderColor(255, 255, 255)
+    , progressColor(34, 163, 169)
+    , minValue(0)
+    , maxValue(100)
+    , value(0)
+    , precision(0)
+    , nullPosition(90)
+    , outlinePenWidth(1)
+    , dataPenWidth(2)
+    , barStyle(BarStyle_Donut)
+    , format(QStringLiteral("%p"))
+    , clockWise(true)
+    , figureValid(false)
+{
+    setFont(QFont(QStringLiteral("Arial"), 8));
+}
+
+ProgressRound::~ProgressRound() = default;
+
+void ProgressRound::paintEvent(QPaintEvent *)
+{
+    const int side = qMin(width(), height());
+    if (!figureValid || figure.width() != side) {
+        paintFigure();
+    }
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(bgColor);
+    painter.drawRect(rect());
+    const QPoint centre = rect().center();
+    painter.drawImage(centre.x() - figure.width() / 2, centre.y() - figure.height() / 2, figure);
+}
+
+// The steps share one painter without saving it: a pen set by one step is still in force
+// in the next (the inner disc is outlined with whatever pen drew last).
+void ProgressRound::paintFigure()
+{
+    const double side = qMin(width(), height());
+    const QRectF baseRect(2, 2, side - 4, side - 4);
+
+    figure = QImage(int(side), int(side), QImage::Format_ARGB32);
+    figure.fill(Qt::transparent);
+    figureValid = true;
+    if (figure.isNull()) {
+        return;
+    }
+
+    QPainter painter(&figure);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+
+    rebuildDataBrushIfNeeded();
+    drawBg(&painter, baseRect);
+    drawBase(&painter, baseRect);
+    drawProgress(&painter, baseRect);
+
+    QRectF innerRect;
+    double innerRadius;
+    calculateInnerRect(baseRect, side, innerRect, innerRadius);
+    drawInnerBackground(&painter, innerRect);
+    drawValue(&painter, innerRect, innerRadius);
+}
+
+void ProgressRound::rebuildDataBrushIfNeeded()
+{
+    if (gradientData.isEmpty()) {
+        return;
+    }
+
+    QConicalGradient gradient(0.5, 0.5, nullPosition);
+    gradient.setCoordinateMode(QGradient::StretchToDeviceMode);
+    for (const QGradientStop &stop : qAsConst(gradientData)) {
+        gradient.setColorAt(1 - stop.first, stop.second);
+    }
+
+    QPalette palette = this->palette();
+    palette.setBrush(QPalette::Highlight, gradient);
+    setPalette(palette);
+}
+
+void ProgressRound::drawBg(QPainter *painter, const QRectF &)
+{
+    painter->fillRect(QRect(QPoint(0, 0), figure.size()), Qt::transparent);
+}
+
+void ProgressRound::drawBase(QPainter *painter, const QRectF &baseRect)
+{
+    painter->setPen(QPen(baseColor, outlinePenWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    if (barStyle == BarStyle_Line) {
+        const double half = outlinePenWidth / 2;
+        painter->setBrush(Qt::NoBrush);
+        painter->drawEllipse(baseRect.adjusted(half, half, -half, -half));
+    } else {
+        painter->setBrush(baseColor);
+        painter->drawEllipse(baseRect);
+    }
+}
+
+void ProgressRound::drawProgress(QPainter *painter, const QRectF &baseRect)
+{
+    if (value == minValue) {
+        return;
+    }
+
+    double angle = (value - minValue) / (maxValue - minValue) * 360;
+    if (!clockWise) {
+        angle = -angle;
+    }
+
+    if (barStyle == BarStyle_Line) {
+        const double half = outlinePenWidth / 2;
+        painter->setPen(QPen(progressColor, dataPenWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawArc(baseRect.adjusted(half, half, -half, -half), int(nullPosition * 16), int(-angle * 16));
+        return;
+    }
+
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    path.moveTo(baseRect.center());
+    path.arcTo(baseRect, nullPosition, -angle);
+    path.lineTo(baseRect.center());
+
+    painter->setBrush(progressColor);
+    painter->setPen(QPen(borderColor, dataPenWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter->drawPath(path);
+}
+
+void ProgressRound::calculateInnerRect(const QRectF &, double outerRadius, QRectF &innerRect, double &innerRadius)
+{
+    innerRadius = barStyle == BarStyle_Line ? outerRadius - outlinePenWidth : outerRadius * 0.75;
+    const double delta = (outerRadius - innerRadius) / 2;
+    innerRect = QRectF(delta, delta, innerRadius, innerRadius);
+}
+
+void ProgressRound::drawInnerBackground(QPainter *painter, const QRectF &innerRect)
+{
+    if (barStyle != BarStyle_Donut) {
+        return;
+    }
+    painter->setBrush(innerBgColor);
+    painter->drawEllipse(innerRect);
+}
+
+void ProgressRound::drawValue(QPainter *painter, const QRectF &innerRect, double innerRadius)
+{
+    if (format.isEmpty()) {
+        return;
+    }
+
+    QString text;
+    if (format == QLatin1String("%v")) {
+        text = QString::number(value, 'f', precision);
+    } else if (format == QLatin1String("%p")) {
+        text = QString::number((value - minValue) / (maxValue - minValue) * 100, 'f', precision) + QLatin1Char('%');
+    } else if (format == QLatin1String("%m")) {
+        text = QString::number(maxValue - minValue + 1, 'f', precision) + QLatin1Char('m');
+    }
+
+    QFont font;
+    // QFont refuses a pixel size below 1; the text of a tiny figure is left out.
+    const int pixelSize = int(innerRadius * qMax(0.05, 0.35 - 0.08 * precision));
+    if (text.isEmpty() || pixelSize < 1) {
+        return;
+    }
+    font.setPixelSize(pixelSize);
+    painter->setFont(font);
+    painter->setPen(textColor);
+    painter->drawText(innerRect, Qt::AlignCenter, text);
+}
+
+void ProgressRound::changeFigure()
+{
+    figureValid = false;
+    update();
+}
+
+QColor ProgressRound::getBgColor() const { return bgColor; }
+QColor ProgressRound::getTextColor() const { return textColor; }
+QColor ProgressRound::getBaseColor() const { return baseColor; }
+QColor ProgressRound::getInnerBgColor() const { return innerBgColor; }
+QColor ProgressRound::getBorderColor() const { return borderColor; }
+QColor ProgressRound::getProgressColor() const { return progressColor; }
+double ProgressRound::getMinValue() const { return minValue; }
+double ProgressRound::getMaxValue() const { return maxValue; }
+double ProgressRound::getValue() const { return value; }
+int ProgressRound::getPrecision() const { return precision; }
+double ProgressRound::getNullPosition() const { return nullPosition; }
+double ProgressRound::getOutlinePenWidth() const { return outlinePenWidth; }
+double ProgressRound::getDataPenWidth() const { return dataPenWidth; }
+ProgressRound::BarStyle ProgressRound::getBarStyle() const { return barStyle; }
+QString ProgressRound::getFormat() const { return format; }
+bool ProgressRound::getClockWise() const { return clockWise; }
+QGradientStops ProgressRound::getGradientData() const { return gradientData; }
+
+QSize ProgressRound::sizeHint() const
+{
+    return QSize(200, 200);
+}
+
+QSize ProgressRound::minimumSizeHint() const
+{
+    return QSize(10, 10);
+}
+
+void ProgressRound::setBgColor(const QColor &bgColor)
+{
+    if (this->bgColor == bgColor) {
+        return;
+    }
+    this->bgColor = bgColor;
+    changeFigure();
+}
+
+void ProgressRound::setTextColor(const QColor &textColor)
+{
+    if (this->textColor == textColor) {
+        return;
+    }
+    this->textColor = textColor;
+    changeFigure();
+}
+
+void ProgressRound::setBaseColor(const QColor &baseColor)
+{
+    if (this->baseColor == baseColor) {
+        return;
+    }
+    this->baseColor = baseColor;
+    changeFigure();
+}
+
+void ProgressRound::setInnerBgColor(const QColor &innerBgColor)
+{
+    if (this->innerBgColor == innerBgColor) {
+        return;
+    }
+    this->innerBgColor = innerBgColor;
+    changeFigure();
+}
+
+void ProgressRound::setBorderColor(const QColor &borderColor)
+{
+    if (this->borderColor == borderColor) {
+        return;
+    }
+    this->borderColor = borderColor;
+    changeFigure();
+}
+
+void ProgressRound::setProgressColor(const QColor &progressColor)
+{
+    if (this->progressColor == progressColor) {
+        return;
+    }
+    this->progressColor = progressColor;
+    changeFigure();
+}
+
+void ProgressRound::setRange(double minValue, double maxValue)
+{
+    if (minValue >= maxValue) {
+        return;
+    }
+
+    this->minValue = minValue;
+    this->maxValue = maxValue;
+
+    if (minValue > value) {
+        setValue(minValue);
+    } else if (value > maxValue) {
+        setValue(maxValue);
+    }
+
+    changeFigure();
+}
+
+void ProgressRound::setRange(int minValue, int maxValue)
+{
+    setRange(double(minValue), double(maxValue));
+}
+
+void ProgressRound::setMinValue(double minValue)
+{
+    setRange(minValue, maxValue);
+}
+
+void ProgressRound::setMaxValue(double maxValue)
+{
+    setRange(minValue, maxValue);
+}
+
+void ProgressRound::setValue(double value)
+{
+    if (this->value == value) {
+        return;
+    }
+    this->value = qBound(minValue, value, maxValue);
+    changeFigure();
+}
+
+void ProgressRound::setValue(int value)
+{
+    setValue(double(value));
+}
+
+void ProgressRound::setPrecision(int precision)
+{
+    if (precision < 0 || this->precision == precision) {
+        return;
+    }
+    this->precision = precision;
+    changeFigure();
+}
+
+void ProgressRound::setNullPosition(double nullPosition)
+{
+    if (this->nullPosition == nullPosition) {
+        return;
+    }
+    this->nullPosition = nullPosition;
+    changeFigure();
+}
+
+void ProgressRound::setOutlinePenWidth(double outlinePenWidth)
+{
+    if (this->outlinePenWidth == outlinePenWidth) {
+        return;
+    }
+    this->outlinePenWidth = outlinePenWidth;
+    changeFigure();
+}
+
+void ProgressRound::setDataPenWidth(double dataPenWidth)
+{
+    if (this->dataPenWidth == dataPenWidth) {
+        return;
+    }
+    this->dataPenWidth = dataPenWidth;
+    changeFigure();
+}
+
+void ProgressRound::setBarStyle(const BarStyle &barStyle)
+{
+    if (this->barStyle == barStyle) {
+        return;
+    }
+    this->barStyle = barStyle;
+    changeFigure();
+}
+
+void ProgressRound::setFormat(const QString &format)
+{
+    if (this->format == format) {
+        return;
+    }
+    this->format = format;
+    changeFigure();
+}
+
+void ProgressRound::setClockWise(bool clockWise)
+{
+    if (this->clockWise == clockWise) {
+        return;
+    }
+    this->clockWise = clockWise;
+    changeFigure();
+}
+
+void ProgressRound::setGradientData(const QGradientStops &gradientData)
+{
+    if (this->gradientData == gradientData) {
+        return;
+    }
+    this->gradientData = gradientData;
+    changeFigure();
+}

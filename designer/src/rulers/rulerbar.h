@@ -1,0 +1,131 @@
+#ifndef RULERBAR_H
+#define RULERBAR_H
+
+#include "zebwidgets_global.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class FaceCache;
+class RulerGlide;
+
+// A vertical bar meter: a ruler with long, medium and short ticks and numbers on the left,
+// and a bar on its right that fills from the bottom up to the value, over a vertical
+// gradient.  With `animation` on the bar glides to a new value in steps of `animationStep`
+// every 10 ms and comes to rest exactly on it.
+class ZEBWIDGETS_EXPORT RulerBar : public QWidget
+{
+    Q_OBJECT
+
+    Q_PROPERTY(double minValue READ getMinValue WRITE setMinValue)
+    Q_PROPERTY(double maxValue READ getMaxValue WRITE setMaxValue)
+    Q_PROPERTY(double value READ getValue WRITE setValue)
+    Q_PROPERTY(int precision READ getPrecision WRITE setPrecision)
+
+    Q_PROPERTY(int longStep READ getLongStep WRITE setLongStep)
+    Q_PROPERTY(int shortStep READ getShortStep WRITE setShortStep)
+    Q_PROPERTY(int space READ getSpace WRITE setSpace)
+
+    Q_PROPERTY(bool animation READ getAnimation WRITE setAnimation)
+    Q_PROPERTY(double animationStep READ getAnimationStep WRITE setAnimationStep)
+
+    Q_PROPERTY(QColor bgColorStart READ getBgColorStart WRITE setBgColorStart)
+    Q_PROPERTY(QColor bgColorEnd READ getBgColorEnd WRITE setBgColorEnd)
+    Q_PROPERTY(QColor lineColor READ getLineColor WRITE setLineColor)
+    Q_PROPERTY(QColor barBgColor READ getBarBgColor WRITE setBarBgColor)
+    Q_PROPERTY(QColor barColor READ getBarColor WRITE setBarColor)
+
+public:
+    explicit RulerBar(QWidget *parent = nullptr);
+    ~RulerBar() override;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void changeEvent(QEvent *event) override;
+    void drawBg(QPainter *painter);
+    void drawRuler(QPainter *painter);
+    void drawBarBg(QPainter *painter);
+    void drawBar(QPainter *painter);
+
+private:
+    int precision;
+
+    int longStep;
+    int shortStep;
+    int space;
+
+    QColor bgColorStart;
+    QColor bgColorEnd;
+    QColor lineColor;
+    QColor barBgColor;
+    QColor barColor;
+
+    std::unique_ptr<RulerGlide> glide; // value, drawn value, direction and timer
+    QRectF barRect;                    // the empty bar of the last paint
+    std::unique_ptr<FaceCache> face;   // background, ruler and empty bar
+
+    void changeFace();
+
+private Q_SLOTS:
+    void updateValue();
+
+public:
+    double getMinValue() const;
+    double getMaxValue() const;
+    double getValue() const;
+    int getPrecision() const;
+
+    int getLongStep() const;
+    int getShortStep() const;
+    int getSpace() const;
+
+    bool getAnimation() const;
+    double getAnimationStep() const;
+
+    QColor getBgColorStart() const;
+    QColor getBgColorEnd() const;
+    QColor getLineColor() const;
+    QColor getBarBgColor() const;
+    QColor getBarColor() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+public Q_SLOTS:
+    // A range whose minimum is not below its maximum is ignored; otherwise the value is
+    // pulled into the new range through setValue (signal included).
+    void setRange(double minValue, double maxValue);
+    void setRange(int minValue, int maxValue);
+    void setMinValue(double minValue);
+    void setMaxValue(double maxValue);
+
+    // Clamps into the range and emits valueChanged with the stored value, then jumps or
+    // starts the glide.  The equality test comes before clamping.
+    void setValue(double value);
+    void setValue(int value);
+
+    // Takes at most 3 decimals; larger values are ignored.
+    void setPrecision(int precision);
+
+    // The long step never goes below the short step, nor the short step above the long
+    // one; a short step of 0 or less and a long step of 0 are refused as well.
+    void setLongStep(int longStep);
+    void setShortStep(int shortStep);
+    void setSpace(int space);
+
+    void setAnimation(bool animation);
+    // A step of 0 or less is ignored: the glide would never arrive.
+    void setAnimationStep(double animationStep);
+
+    void setBgColorStart(const QColor &bgColorStart);
+    void setBgColorEnd(const QColor &bgColorEnd);
+    void setLineColor(const QColor &lineColor);
+    void setBarBgColor(const QColor &barBgColor);
+    void setBarColor(const QColor &barColor);
+
+Q_SIGNALS:
+    void valueChanged(double value);
+};
+
+#endif // RULERBAR_H

@@ -1,0 +1,423 @@
+#include "rulertemp.h"
+
+#include "facecache.h"
+#include "rulerticks.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+
+RulerTemp::RulerTemp(QWidget *parent)
+    : QWidget(parent)
+    , precision(0)
+    , longStep(10)
+    , shortStep(2)
+    , space(10)
+    , showUserValue(false)
+    , userValue(80)
+    , userValueColor(255, 107, 107)
+    , bgColorStart(100, 100, 100)
+    , bgColorEnd(60, 60, 60)
+    , lineColor(255, 255, 255)
+    , barBgColor(230, 230, 230)
+    , barColor(100, 184, 255)
+    , barPosition(BarPosition_Center)
+    , tickPosition(TickPosition_Both)
+    , glide(new RulerGlide(this, 1.0))
+    , face(new FaceCache)
+{
+    connect(glide->timer(), &QTimer::timeout, this, &RulerTemp::updateValue);
+    setFont(QFont(QStringLiteral("Arial"), 9));
+    computeGeometry();
+}
+
+RulerTemp::~RulerTemp() = default;
+
+void RulerTemp::resizeEvent(QResizeEvent *)
+{
+    computeGeometry();
+}
+
+void RulerTemp::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+
+    // The scales and the empty tube change only with the settings and the size.
+    face->draw(&painter, this, [this](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        drawBg(p);
+        if (tickPosition == TickPosition_Left || tickPosition == TickPosition_Both) {
+            drawRuler(p, 0);
+        }
+        if (tickPosition == TickPosition_Right || tickPosition == TickPosition_Both) {
+            drawRuler(p, 1);
+        }
+        drawBarBg(p);
+    });
+    drawBar(&painter);
+    drawValue(&painter);
+}
+
+void RulerTemp::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        changeFace();
+    }
+    QWidget::changeEvent(event);
+}
+
+void RulerTemp::drawBg(QPainter *painter)
+{
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    QLinearGradient gradient(0, 0, 0, height());
+    gradient.setColorAt(0, bgColorStart);
+    gradient.setColorAt(1, bgColorEnd);
+    painter->setBrush(gradient);
+    painter->drawRect(rect());
+    painter->restore();
+}
+
+void RulerTemp::drawRuler(QPainter *painter, int type)
+{
+    painter->save();
+    painter->setPen(lineColor);
+
+    const int inset = qMax(barWidth / 8, 2);
+    const int sign = type == 0 ? -1 : 1;
+    const int x0 = targetX + sign * (barWidth / 2 + 5);
+    const int top = space + inset;
+    painter->drawLine(QPointF(x0, top), QPointF(x0, height() - 2 * radius - 5));
+
+    const double fontHeight = QFontMetricsF(painter->font()).height();
+    const double length = height() - 2.0 * space - 2.0 * radius;
+    RulerTicks::walk(glide->minValue, glide->maxValue, longStep, shortStep, length, true, [&](const RulerTicks::Tick &tick) {
+        const double y = top + tick.offset;
+        const bool isLong = tick.value % longStep == 0;
+        painter->drawLine(QPointF(x0, y), QPointF(x0 + sign * (isLong ? 10 : 7), y));
+        if (!isLong) {
+            return;
+        }
+        const QString text = QString::number(double(tick.value), 'f', precision);
+        const QRect textRect(type == 0 ? x0 - 45 : x0 + 15, int(y - fontHeight / 3), 30, 15);
+        painter->drawText(textRect, (type == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
+    });
+
+    painter->restore();
+}
+
+void RulerTemp::drawBarBg(QPainter *painter)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    path.addRect(targetX - barWidth / 2, space, barWidth, barHeight);
+    path.addEllipse(targetX - radius, height() - 2 * radius - 2, 2 * radius, 2 * radius);
+
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(barBgColor);
+    painter->drawPath(path);
+    painter->restore();
+}
+
+void RulerTemp::drawBar(QPainter *painter)
+{
+    const double k = pixelsPerUnit();
+    const int inset = qMax(barWidth / 8, 2);
+    const int bulbInset = qMax(radius / 6, 2);
+    const int bottom = height() - space - 2 * radius;
+    const int left = targetX - barWidth / 2;
+    const int top = int(bottom - (glide->currentValue - glide->minValue) * k);
+
+    barRect = QRectF(left + inset, top + inset, barWidth - 2 * inset, barHeight + radius - top);
+    circleRect = QRectF(targetX - radius + bulbInset, height() - 2 * radius - 2 + bulbInset,
+                        2 * radius - 2 * bulbInset, 2 * radius - 2 * bulbInset);
+
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    path.addRect(barRect);
+    path.addEllipse(circleRect);
+
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(barColor);
+    painter->drawPath(path);
+
+    if (showUserValue && tickPosition != TickPosition_Null) {
+        const int y = int(bottom - (userValue - glide->minValue) * k);
+        painter->setBrush(userValueColor);
+        if (tickPosition == TickPosition_Left || tickPosition == TickPosition_Both) {
+            const int x1 = targetX - (barWidth / 2 + 5);
+            const QPoint marker[] = {QPoint(x1, y), QPoint(x1 - 15, y - 7), QPoint(x1 - 15, y + 7)};
+            painter->drawPolygon(marker, 3);
+        }
+        if (tickPosition == TickPosition_Right || tickPosition == TickPosition_Both) {
+            const int x1 = targetX + barWidth / 2 + 5;
+            const QPoint marker[] = {QPoint(x1, y), QPoint(x1 + 15, y - 7), QPoint(x1 + 15, y + 7)};
+            painter->drawPolygon(marker, 3);
+        }
+    }
+
+    painter->restore();
+}
+
+void RulerTemp::drawValue(QPainter *painter)
+{
+    painter->save();
+    painter->setPen(Qt::white);
+    painter->setFont(valueFont);
+    painter->drawText(circleRect, Qt::AlignCenter, QString::number(glide->currentValue));
+    painter->restore();
+}
+
+void RulerTemp::computeGeometry()
+{
+    const int width = this->width();
+    const int height = this->height();
+    radius = qMin(width, height) / 5;
+    barWidth = radius * 2 / 3;
+    barHeight = height - 2 * radius;
+    switch (barPosition) {
+    case BarPosition_Left:
+        targetX = width / 4;
+        break;
+    case BarPosition_Right:
+        targetX = int(width / 1.3);
+        break;
+    case BarPosition_Center:
+        targetX = width / 2;
+        break;
+    }
+
+    const int bulbInset = qMax(radius / 6, 2);
+    valueFont = QFont();
+    // A pixel size of 0 is refused by QFont; a tiny bulb still gets a readable attempt.
+    valueFont.setPixelSize(qMax(1, int(0.55 * (2 * radius - 2 * bulbInset))));
+    face->invalidate();
+}
+
+double RulerTemp::pixelsPerUnit() const
+{
+    return (height() - 2.0 * space - 2.0 * radius) / (glide->maxValue - glide->minValue);
+}
+
+void RulerTemp::changeFace()
+{
+    face->invalidate();
+    update();
+}
+
+void RulerTemp::updateValue()
+{
+    glide->tick();
+}
+
+double RulerTemp::getMinValue() const { return glide->minValue; }
+double RulerTemp::getMaxValue() const { return glide->maxValue; }
+double RulerTemp::getValue() const { return glide->value; }
+int RulerTemp::getPrecision() const { return precision; }
+int RulerTemp::getLongStep() const { return longStep; }
+int RulerTemp::getShortStep() const { return shortStep; }
+int RulerTemp::getSpace() const { return space; }
+bool RulerTemp::getAnimation() const { return glide->animation; }
+double RulerTemp::getAnimationStep() const { return glide->step; }
+bool RulerTemp::getShowUserValue() const { return showUserValue; }
+double RulerTemp::getUserValue() const { return userValue; }
+QColor RulerTemp::getUserValueColor() const { return userValueColor; }
+QColor RulerTemp::getBgColorStart() const { return bgColorStart; }
+QColor RulerTemp::getBgColorEnd() const { return bgColorEnd; }
+QColor RulerTemp::getLineColor() const { return lineColor; }
+QColor RulerTemp::getBarBgColor() const { return barBgColor; }
+QColor RulerTemp::getBarColor() const { return barColor; }
+RulerTemp::BarPosition RulerTemp::getBarPosition() const { return barPosition; }
+RulerTemp::TickPosition RulerTemp::getTickPosition() const { return tickPosition; }
+
+QSize RulerTemp::sizeHint() const
+{
+    return QSize(130, 350);
+}
+
+QSize RulerTemp::minimumSizeHint() const
+{
+    return QSize(20, 50);
+}
+
+void RulerTemp::setRange(double minValue, double maxValue)
+{
+    if (glide->setRange(minValue, maxValue, [this](double value) { setValue(value); })) {
+        changeFace();
+    }
+}
+
+void RulerTemp::setRange(int minValue, int maxValue)
+{
+    setRange(double(minValue), double(maxValue));
+}
+
+void RulerTemp::setMinValue(double minValue)
+{
+    setRange(minValue, glide->maxValue);
+}
+
+void RulerTemp::setMaxValue(double maxValue)
+{
+    setRange(glide->minValue, maxValue);
+}
+
+void RulerTemp::setValue(double value)
+{
+    if (!glide->set(value)) {
+        return;
+    }
+    emit valueChanged(glide->value);
+    glide->start();
+}
+
+void RulerTemp::setValue(int value)
+{
+    setValue(double(value));
+}
+
+void RulerTemp::setPrecision(int precision)
+{
+    if (precision > 3 || this->precision == precision) {
+        return;
+    }
+    this->precision = precision;
+    changeFace();
+}
+
+void RulerTemp::setLongStep(int longStep)
+{
+    if (!RulerTicks::acceptsLongStep(longStep, shortStep) || this->longStep == longStep) {
+        return;
+    }
+    this->longStep = longStep;
+    changeFace();
+}
+
+void RulerTemp::setShortStep(int shortStep)
+{
+    if (!RulerTicks::acceptsShortStep(shortStep, longStep) || this->shortStep == shortStep) {
+        return;
+    }
+    this->shortStep = shortStep;
+    changeFace();
+}
+
+void RulerTemp::setSpace(int space)
+{
+    if (this->space == space) {
+        return;
+    }
+    this->space = space;
+    changeFace();
+}
+
+void RulerTemp::setAnimation(bool animation)
+{
+    glide->animation = animation;
+}
+
+void RulerTemp::setAnimationStep(double animationStep)
+{
+    glide->setStep(animationStep);
+}
+
+void RulerTemp::setShowUserValue(bool showUserValue)
+{
+    if (this->showUserValue == showUserValue) {
+        return;
+    }
+    this->showUserValue = showUserValue;
+    update();
+}
+
+void RulerTemp::setUserValue(double userValue)
+{
+    if (userValue < glide->minValue || userValue > glide->maxValue || this->userValue == userValue) {
+        return;
+    }
+    this->userValue = userValue;
+    update();
+}
+
+void RulerTemp::setUserValue(int userValue)
+{
+    setUserValue(double(userValue));
+}
+
+void RulerTemp::setUserValueColor(const QColor &userValueColor)
+{
+    if (this->userValueColor == userValueColor) {
+        return;
+    }
+    this->userValueColor = userValueColor;
+    update();
+}
+
+void RulerTemp::setBgColorStart(const QColor &bgColorStart)
+{
+    if (this->bgColorStart == bgColorStart) {
+        return;
+    }
+    this->bgColorStart = bgColorStart;
+    changeFace();
+}
+
+void RulerTemp::setBgColorEnd(const QColor &bgColorEnd)
+{
+    if (this->bgColorEnd == bgColorEnd) {
+        return;
+    }
+    this->bgColorEnd = bgColorEnd;
+    changeFace();
+}
+
+void RulerTemp::setLineColor(const QColor &lineColor)
+{
+    if (this->lineColor == lineColor) {
+        return;
+    }
+    this->lineColor = lineColor;
+    changeFace();
+}
+
+void RulerTemp::setBarBgColor(const QColor &barBgColor)
+{
+    if (this->barBgColor == barBgColor) {
+        return;
+    }
+    this->barBgColor = barBgColor;
+    changeFace();
+}
+
+void RulerTemp::setBarColor(const QColor &barColor)
+{
+    if (this->barColor == barColor) {
+        return;
+    }
+    this->barColor = barColor;
+    update();
+}
+
+void RulerTemp::setBarPosition(const BarPosition &barPosition)
+{
+    if (this->barPosition == barPosition) {
+        return;
+    }
+    this->barPosition = barPosition;
+    computeGeometry();
+    update();
+}
+
+void RulerTemp::setTickPosition(const TickPosition &tickPosition)
+{
+    if (this->tickPosition == tickPosition) {
+        return;
+    }
+    this->tickPosition = tickPosition;
+    changeFace();
+}
