@@ -6,6 +6,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZEB_BUILD_DIR:-$root/build}
 cmake -S "$root" -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --target zebicons
-"$build/tools/zebicons" "$root/designer/ico" "$@"
+ASAN_OPTIONS=detect_leaks=0 "$build/tools/zebicons" "$root/designer/ico" "$@"
 cmake -S "$root" -B "$build" >/dev/null
 cmake --build "$build"

@@ -1,7 +1,7 @@
 #include "gifwidget.h"
 
 #include "gifencoder_p.h"
-#include "singleinstance_p.h"
+#include "singleinstance.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -29,8 +29,7 @@ QScopedPointer<GifWidget> GifWidget::self;
 
 GifWidget *GifWidget::Instance()
 {
-    static QMutex mutex;
-    return singleInstance(self, mutex);
+    return singleInstance(self);
 }
 
 GifWidget::GifWidget(QWidget *parent)

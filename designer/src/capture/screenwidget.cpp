@@ -1,7 +1,7 @@
 #include "screenwidget.h"
 
 #include "screenselection_p.h"
-#include "singleinstance_p.h"
+#include "singleinstance.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -28,8 +28,7 @@ QScopedPointer<ScreenWidget> ScreenWidget::self;
 
 ScreenWidget *ScreenWidget::Instance()
 {
-    static QMutex mutex;
-    return singleInstance(self, mutex);
+    return singleInstance(self);
 }
 
 ScreenWidget::ScreenWidget(QWidget *parent)

@@ -1,5 +1,5 @@
 #include "ntpclient.h"
-#include "singleinstance_p.h"
+#include "singleinstance.h"
 #include "systemservices.h"
 
 #include <QNetworkDatagram>

@@ -1,6 +1,6 @@
 #include "savelog.h"
 #include "executablename_p.h"
-#include "singleinstance_p.h"
+#include "singleinstance.h"
 #include "systemservices.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "saveruntime.h"
 #include "executablename_p.h"
-#include "singleinstance_p.h"
+#include "singleinstance.h"
 #include "systemservices.h"
 
 #include <QCoreApplication>

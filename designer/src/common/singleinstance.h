@@ -1,5 +1,5 @@
-#ifndef ZEB_SINGLEINSTANCE_P_H
-#define ZEB_SINGLEINSTANCE_P_H
+#ifndef ZEB_SINGLEINSTANCE_H
+#define ZEB_SINGLEINSTANCE_H
 
 #include <QMutex>
 #include <QScopedPointer>
@@ -20,4 +20,4 @@ T *singleInstance(QScopedPointer<T> &self)
     return self.data();
 }
 
-#endif // ZEB_SINGLEINSTANCE_P_H
+#endif // ZEB_SINGLEINSTANCE_H
