@@ -9,7 +9,7 @@
 // plugin, and by the build, which writes a plugin class for every row.
 
 ZEB_PLUGIN(GaugeArc, gaugeArc, false)
-// ZEB_PLUGIN(GaugePercent, gaugePercent, false)
+ZEB_PLUGIN(GaugePercent, gaugePercent, false)
 // ZEB_PLUGIN(GaugeCar, gaugeCar, false)
 // ZEB_PLUGIN(GaugeCircle, gaugeCircle, false)
 // ZEB_PLUGIN(GaugeClock, gaugeClock, false)

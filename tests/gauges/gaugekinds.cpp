@@ -1,0 +1,28 @@
+#include "gaugekinds.h"
+
+#include "gaugearc.h"
+#include "gaugepercent.h"
+
+template <typename T>
+static QWidget *make()
+{
+    return new T;
+}
+
+QList<GaugeKind> gaugeKinds()
+{
+    return {
+        {"GaugeArc", make<GaugeArc>, true, true, true},
+        {"GaugePercent", make<GaugePercent>, true, false, true},
+    };
+}
+
+void setGaugeRange(QWidget *gauge, double minValue, double maxValue)
+{
+    QMetaObject::invokeMethod(gauge, "setRange", Q_ARG(double, minValue), Q_ARG(double, maxValue));
+}
+
+void setGaugeValue(QWidget *gauge, double value)
+{
+    QMetaObject::invokeMethod(gauge, "setValue", Q_ARG(double, value));
+}
