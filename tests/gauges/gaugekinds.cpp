@@ -1,6 +1,9 @@
 #include "gaugekinds.h"
 
 #include "gaugearc.h"
+#include "gaugecar.h"
+#include "gaugecircle.h"
+#include "gaugecolor.h"
 #include "gaugepercent.h"
 
 template <typename T>
@@ -14,6 +17,9 @@ QList<GaugeKind> gaugeKinds()
     return {
         {"GaugeArc", make<GaugeArc>, true, true, true},
         {"GaugePercent", make<GaugePercent>, true, false, true},
+        {"GaugeCar", make<GaugeCar>, true, true, true},
+        {"GaugeCircle", make<GaugeCircle>, false, true, false},
+        {"GaugeColor", make<GaugeColor>, true, true, true},
     };
 }
 

@@ -62,4 +62,43 @@ private:
     QWidget *widget;
 };
 
+// The accessors and slots that every gauge with a `gauge` member of this class writes the
+// same way: range getters, the single-bound setters, both value setters (emitting
+// valueChanged with the stored value converted to `SignalType`).  Each gauge writes its
+// own setRange, which decides what a new range must rebuild.
+#define ZEB_GAUGE_VALUE_MEMBERS(Class, SignalType) \
+    double Class::getMinValue() const { return gauge->minValue; } \
+    double Class::getMaxValue() const { return gauge->maxValue; } \
+    double Class::getValue() const { return gauge->value; } \
+    void Class::setMinValue(double minValue) { setRange(minValue, gauge->maxValue); } \
+    void Class::setMaxValue(double maxValue) { setRange(gauge->minValue, maxValue); } \
+    void Class::setValue(int value) { setValue(double(value)); } \
+    void Class::setValue(double value) \
+    { \
+        if (!gauge->setValue(value)) { \
+            return; \
+        } \
+        emit valueChanged(SignalType(gauge->value)); \
+        gauge->show(); \
+    }
+
+// The animation accessors, setters and the timer slot of an animated gauge.
+#define ZEB_GAUGE_ANIMATION_MEMBERS(Class) \
+    bool Class::getAnimation() const { return gauge->animation; } \
+    double Class::getAnimationStep() const { return gauge->animationStep; } \
+    void Class::setAnimation(bool animation) \
+    { \
+        if (gauge->animation != animation) { \
+            gauge->animation = animation; \
+            update(); \
+        } \
+    } \
+    void Class::setAnimationStep(double animationStep) \
+    { \
+        if (gauge->setAnimationStep(animationStep)) { \
+            update(); \
+        } \
+    } \
+    void Class::updateValue() { gauge->step(); }
+
 #endif // ZEB_GAUGEVALUE_H

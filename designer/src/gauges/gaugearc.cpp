@@ -35,6 +35,9 @@ GaugeArc::GaugeArc(QWidget *parent)
 
 GaugeArc::~GaugeArc() = default;
 
+ZEB_GAUGE_VALUE_MEMBERS(GaugeArc, int)
+ZEB_GAUGE_ANIMATION_MEMBERS(GaugeArc)
+
 void GaugeArc::paintEvent(QPaintEvent *)
 {
     const int width = this->width();
@@ -189,21 +192,11 @@ void GaugeArc::changeFace()
     update();
 }
 
-void GaugeArc::updateValue()
-{
-    gauge->step();
-}
-
-double GaugeArc::getMinValue() const { return gauge->minValue; }
-double GaugeArc::getMaxValue() const { return gauge->maxValue; }
-double GaugeArc::getValue() const { return gauge->value; }
 int GaugeArc::getPrecision() const { return precision; }
 int GaugeArc::getScaleMajor() const { return scaleMajor; }
 int GaugeArc::getScaleMinor() const { return scaleMinor; }
 int GaugeArc::getStartAngle() const { return startAngle; }
 int GaugeArc::getEndAngle() const { return endAngle; }
-bool GaugeArc::getAnimation() const { return gauge->animation; }
-double GaugeArc::getAnimationStep() const { return gauge->animationStep; }
 QColor GaugeArc::getArcColor() const { return arcColor; }
 QColor GaugeArc::getScaleColor() const { return scaleColor; }
 QColor GaugeArc::getScaleNumColor() const { return scaleNumColor; }
@@ -233,30 +226,6 @@ void GaugeArc::setRange(double minValue, double maxValue)
 void GaugeArc::setRange(int minValue, int maxValue)
 {
     setRange(double(minValue), double(maxValue));
-}
-
-void GaugeArc::setMinValue(double minValue)
-{
-    setRange(minValue, gauge->maxValue);
-}
-
-void GaugeArc::setMaxValue(double maxValue)
-{
-    setRange(gauge->minValue, maxValue);
-}
-
-void GaugeArc::setValue(double value)
-{
-    if (!gauge->setValue(value)) {
-        return;
-    }
-    emit valueChanged(int(gauge->value));
-    gauge->show();
-}
-
-void GaugeArc::setValue(int value)
-{
-    setValue(double(value));
 }
 
 void GaugeArc::setPrecision(int precision)
@@ -302,22 +271,6 @@ void GaugeArc::setEndAngle(int endAngle)
     }
     this->endAngle = endAngle;
     changeFace();
-}
-
-void GaugeArc::setAnimation(bool animation)
-{
-    if (gauge->animation == animation) {
-        return;
-    }
-    gauge->animation = animation;
-    update();
-}
-
-void GaugeArc::setAnimationStep(double animationStep)
-{
-    if (gauge->setAnimationStep(animationStep)) {
-        update();
-    }
 }
 
 void GaugeArc::setArcColor(const QColor &arcColor)

@@ -37,6 +37,8 @@ GaugePercent::GaugePercent(QWidget *parent)
 
 GaugePercent::~GaugePercent() = default;
 
+ZEB_GAUGE_VALUE_MEMBERS(GaugePercent, int)
+
 void GaugePercent::paintEvent(QPaintEvent *)
 {
     const int width = this->width();
@@ -152,9 +154,6 @@ void GaugePercent::changeFace()
     update();
 }
 
-double GaugePercent::getMinValue() const { return gauge->minValue; }
-double GaugePercent::getMaxValue() const { return gauge->maxValue; }
-double GaugePercent::getValue() const { return gauge->value; }
 int GaugePercent::getPrecision() const { return precision; }
 int GaugePercent::getScaleMajor() const { return scaleMajor; }
 int GaugePercent::getScaleMinor() const { return scaleMinor; }
@@ -192,30 +191,6 @@ void GaugePercent::setRange(double minValue, double maxValue)
 void GaugePercent::setRange(int minValue, int maxValue)
 {
     setRange(double(minValue), double(maxValue));
-}
-
-void GaugePercent::setMinValue(double minValue)
-{
-    setRange(minValue, gauge->maxValue);
-}
-
-void GaugePercent::setMaxValue(double maxValue)
-{
-    setRange(gauge->minValue, maxValue);
-}
-
-void GaugePercent::setValue(double value)
-{
-    if (!gauge->setValue(value)) {
-        return;
-    }
-    gauge->show();
-    emit valueChanged(int(gauge->value));
-}
-
-void GaugePercent::setValue(int value)
-{
-    setValue(double(value));
 }
 
 void GaugePercent::setPrecision(int precision)
