@@ -4,7 +4,11 @@
 #include "gaugecar.h"
 #include "gaugecircle.h"
 #include "gaugecolor.h"
+#include "gaugepanel.h"
 #include "gaugepercent.h"
+#include "gaugesimple.h"
+#include "gaugespeed.h"
+#include "gaugewatch.h"
 
 template <typename T>
 static QWidget *make()
@@ -20,6 +24,10 @@ QList<GaugeKind> gaugeKinds()
         {"GaugeCar", make<GaugeCar>, true, true, true},
         {"GaugeCircle", make<GaugeCircle>, false, true, false},
         {"GaugeColor", make<GaugeColor>, true, true, true},
+        {"GaugeSimple", make<GaugeSimple>, false, true, false},
+        {"GaugeSpeed", make<GaugeSpeed>, true, true, true},
+        {"GaugeWatch", make<GaugeWatch>, true, true, true},
+        {"GaugePanel", make<GaugePanel>, true, true, true},
     };
 }
 
