@@ -10,6 +10,8 @@
 #include "gaugespeed.h"
 #include "gaugewatch.h"
 
+#include <QtMath>
+
 template <typename T>
 static QWidget *make()
 {
@@ -39,4 +41,10 @@ void setGaugeRange(QWidget *gauge, double minValue, double maxValue)
 void setGaugeValue(QWidget *gauge, double value)
 {
     QMetaObject::invokeMethod(gauge, "setValue", Q_ARG(double, value));
+}
+
+QPointF onDial(double angle, double radius)
+{
+    const double a = qDegreesToRadians(angle);
+    return QPointF(-radius * qSin(a), radius * qCos(a));
 }

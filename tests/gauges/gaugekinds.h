@@ -5,6 +5,7 @@
 // table of cases over each of them.
 
 #include <QList>
+#include <QPointF>
 #include <QWidget>
 
 #include <functional>
@@ -22,5 +23,9 @@ QList<GaugeKind> gaugeKinds();
 // Calls setRange(double, double) through the meta-object.
 void setGaugeRange(QWidget *gauge, double minValue, double maxValue);
 void setGaugeValue(QWidget *gauge, double value);
+
+// A point of a round dial in the design box: `angle` degrees clockwise from six o'clock,
+// `radius` from the centre.
+QPointF onDial(double angle, double radius);
 
 #endif // GAUGEKINDS_H

@@ -1,3 +1,4 @@
+#include "gaugekinds.h"
 #include "gaugepercent.h"
 #include "zebtest.h"
 
@@ -16,13 +17,6 @@ private Q_SLOTS:
     void arcSplitsAtValue();
     void background();
 };
-
-// A point of the dial `angle` degrees clockwise from six o'clock, `radius` from the centre.
-static QPointF onDial(double angle, double radius)
-{
-    const double a = qDegreesToRadians(angle);
-    return QPointF(-radius * qSin(a), radius * qCos(a));
-}
 
 void TestGaugePercent::defaults()
 {

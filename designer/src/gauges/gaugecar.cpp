@@ -35,6 +35,7 @@ GaugeCar::GaugeCar(QWidget *parent)
     , pieStyle(PieStyle_Three)
     , pointerStyle(PointerStyle_Indicator)
     , face(new FaceCache)
+    , glass(new GlassOverlay)
 {
     connect(gauge->timer, &QTimer::timeout, this, &GaugeCar::updateValue);
 
@@ -239,7 +240,7 @@ void GaugeCar::drawValue(QPainter *painter)
 
 void GaugeCar::drawOverlay(QPainter *painter)
 {
-    GlassOverlay::draw(painter, overlayColor);
+    glass->draw(painter, overlayColor);
 }
 
 void GaugeCar::changeFace()

@@ -9,6 +9,7 @@
 
 class FaceCache;
 class GaugeValue;
+class GlassOverlay;
 
 // A dashboard dial: an outer and an inner disc, a coloured ring of pie sectors (three fixed
 // zones, or the used and remaining parts of the scale), ticks and numbers outside the ring,
@@ -114,6 +115,7 @@ private:
 
     QFont valueFont; // the widget font at 18 px
     std::unique_ptr<FaceCache> face; // discs, ticks, numbers and, while fixed, the zones
+    std::unique_ptr<GlassOverlay> glass;
 
     void rotateToValue(QPainter *painter) const;
     void changeFace();

@@ -6,6 +6,7 @@
 #include "gaugescale.h"
 #include "gaugevalue.h"
 #include "glassoverlay.h"
+#include "valuecache.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -30,6 +31,8 @@ GaugeCircle::GaugeCircle(QWidget *parent)
     , hubOffset(20)
     , numberHeightAdjust(17)
     , face(new FaceCache)
+    , glass(new GlassOverlay)
+    , band(new ValueCache)
 {
     connect(gauge->timer, &QTimer::timeout, this, &GaugeCircle::updateValue);
 
@@ -59,7 +62,11 @@ void GaugeCircle::paintEvent(QPaintEvent *)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     transformToDial(&painter);
 
-    drawArc(&painter);
+    band->draw(&painter, this, gauge->currentValue, [this](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing);
+        transformToDial(p);
+        drawArc(p);
+    });
 
     face->draw(&painter, this, [this](QPainter *p) {
         p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -202,11 +209,12 @@ void GaugeCircle::drawValue(QPainter *painter)
 
 void GaugeCircle::drawOverlay(QPainter *painter)
 {
-    GlassOverlay::draw(painter, overlayColor);
+    glass->draw(painter, overlayColor);
 }
 
 void GaugeCircle::changeFace()
 {
+    band->invalidate();
     face->invalidate();
     update();
 }
@@ -275,14 +283,14 @@ void GaugeCircle::setEndAngle(int endAngle)
 void GaugeCircle::setUsedColor(const QColor &usedColor)
 {
     if (assignChanged(this->usedColor, usedColor)) {
-        update();
+        changeFace();
     }
 }
 
 void GaugeCircle::setFreeColor(const QColor &freeColor)
 {
     if (assignChanged(this->freeColor, freeColor)) {
-        update();
+        changeFace();
     }
 }
 

@@ -8,7 +8,9 @@
 #include <memory>
 
 class FaceCache;
+class ValueCache;
 class GaugeValue;
+class GlassOverlay;
 
 // A half-round gauge pivoting at the middle of its bottom edge: a thick arc, ticks and
 // numbers over the top from the left end to the right end, a pointer turning about the
@@ -94,6 +96,8 @@ private:
 
     QFont valueFont; // the widget font at 12 px
     std::unique_ptr<FaceCache> face; // ticks and scale numbers
+    std::unique_ptr<GlassOverlay> glass;
+    std::unique_ptr<ValueCache> band; // the band, until the drawn value moves
 
     void transformToDial(QPainter *painter) const;
     void rotateToValue(QPainter *painter) const;

@@ -5,6 +5,7 @@
 #include "gaugepointer.h"
 #include "gaugescale.h"
 #include "gaugevalue.h"
+#include "valuecache.h"
 
 #include <QConicalGradient>
 #include <QEvent>
@@ -32,6 +33,7 @@ GaugeColor::GaugeColor(QWidget *parent)
     , pointerStyle(PointerStyle_Indicator)
     , back(new FaceCache)
     , front(new FaceCache)
+    , band(new ValueCache)
 {
     gauge->animation = true;
     connect(gauge->timer, &QTimer::timeout, this, &GaugeColor::updateValue);
@@ -68,10 +70,13 @@ void GaugeColor::paintEvent(QPaintEvent *)
 
     // The band: full strength between 80 and 85, half strength over the background
     // between 75 and 80 and between 85 and 90.
-    drawPercent(&painter, 90, 0.5);
-    drawPercent(&painter, 85, 1.0);
-    drawCircle(&painter, 80, bgColor, bgColor);
-    drawPercent(&painter, 80, 0.5);
+    band->draw(&painter, this, gauge->currentValue, [this, toDesignBox](QPainter *p) {
+        toDesignBox(p);
+        drawPercent(p, 90, 0.5);
+        drawPercent(p, 85, 1.0);
+        drawCircle(p, 80, bgColor, bgColor);
+        drawPercent(p, 80, 0.5);
+    });
 
     front->draw(&painter, this, [this, toDesignBox](QPainter *p) {
         toDesignBox(p);
@@ -118,7 +123,11 @@ void GaugeColor::drawCircle(QPainter *painter, int radius, const QColor &color1,
 
     painter->save();
     painter->setPen(Qt::NoPen);
-    painter->setBrush(gradient);
+    if (color1 == color2) {
+        painter->setBrush(color1);
+    } else {
+        painter->setBrush(gradient);
+    }
     painter->drawEllipse(QPointF(0, 0), radius, radius);
     painter->restore();
 }
@@ -220,6 +229,7 @@ void GaugeColor::drawValue(QPainter *painter)
 
 void GaugeColor::changeFace()
 {
+    band->invalidate();
     back->invalidate();
     front->invalidate();
     update();
@@ -318,21 +328,21 @@ void GaugeColor::setBorderColor2(const QColor &borderColor2)
 void GaugeColor::setPercentColor1(const QColor &percentColor1)
 {
     if (assignChanged(this->percentColor1, percentColor1)) {
-        update();
+        changeFace();
     }
 }
 
 void GaugeColor::setPercentColor2(const QColor &percentColor2)
 {
     if (assignChanged(this->percentColor2, percentColor2)) {
-        update();
+        changeFace();
     }
 }
 
 void GaugeColor::setPercentColor3(const QColor &percentColor3)
 {
     if (assignChanged(this->percentColor3, percentColor3)) {
-        update();
+        changeFace();
     }
 }
 

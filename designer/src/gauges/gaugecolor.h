@@ -8,6 +8,7 @@
 #include <memory>
 
 class FaceCache;
+class ValueCache;
 class GaugeValue;
 
 // A dark round gauge whose value glows as a coloured band just inside the rim, filled from
@@ -97,6 +98,7 @@ private:
     QFont valueFont; // the widget font at 30 px
     std::unique_ptr<FaceCache> back;  // rim and the band's background
     std::unique_ptr<FaceCache> front; // inner face, ticks and numbers
+    std::unique_ptr<ValueCache> band; // the band, until the drawn value moves
 
     void rotateToValue(QPainter *painter) const;
     void changeFace();

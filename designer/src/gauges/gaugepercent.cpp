@@ -27,6 +27,7 @@ GaugePercent::GaugePercent(QWidget *parent)
     , percent(true)
     , title(QStringLiteral("销售额任务"))
     , face(new FaceCache)
+    , faceValue(0)
 {
     setFont(QFont(QStringLiteral("Microsoft Yahei"), 10));
     valueFont = font();
@@ -45,29 +46,25 @@ void GaugePercent::paintEvent(QPaintEvent *)
     const int height = this->height();
     const int side = qMin(width, height);
 
-    QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-
-    if (bgColor != Qt::transparent) {
-        painter.setPen(Qt::NoPen);
-        painter.fillRect(rect(), bgColor);
+    if (faceValue != gauge->value) {
+        faceValue = gauge->value;
+        face->invalidate();
     }
 
-    painter.translate(width / 2, height / 2);
-    painter.scale(side / 200.0, side / 200.0);
-
-    drawArc(&painter);
-    drawCircle(&painter);
-    drawValue(&painter);
-
-    // Ticks, numbers and title lie on top of the arc and its disc and clear of the value
-    // text, so drawing them last from the cache gives the same pixels.
+    QPainter painter(this);
     face->draw(&painter, this, [this, width, height, side](QPainter *p) {
         p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        if (bgColor != Qt::transparent) {
+            p->setPen(Qt::NoPen);
+            p->fillRect(QRect(0, 0, width, height), bgColor);
+        }
         p->translate(width / 2, height / 2);
         p->scale(side / 200.0, side / 200.0);
+        drawArc(p);
+        drawCircle(p);
         drawScale(p);
         drawScaleNum(p);
+        drawValue(p);
         drawTitle(p);
     });
 }
@@ -231,7 +228,7 @@ void GaugePercent::setEndAngle(int endAngle)
 void GaugePercent::setArcColor(const QColor &arcColor)
 {
     if (assignChanged(this->arcColor, arcColor)) {
-        update();
+        changeFace();
     }
 }
 
@@ -252,7 +249,7 @@ void GaugePercent::setScaleNumColor(const QColor &scaleNumColor)
 void GaugePercent::setTextColor(const QColor &textColor)
 {
     if (assignChanged(this->textColor, textColor)) {
-        update();
+        changeFace();
     }
 }
 
@@ -281,14 +278,14 @@ void GaugePercent::setBaseColor(const QColor &baseColor)
 void GaugePercent::setBgColor(const QColor &bgColor)
 {
     if (assignChanged(this->bgColor, bgColor)) {
-        update();
+        changeFace();
     }
 }
 
 void GaugePercent::setPercent(bool percent)
 {
     if (assignChanged(this->percent, percent)) {
-        update();
+        changeFace();
     }
 }
 

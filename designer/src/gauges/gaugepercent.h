@@ -75,7 +75,8 @@ private:
 
     QFont valueFont;  // the widget font at 30 px
     QFont titleFont;  // the widget font at 20 px
-    std::unique_ptr<FaceCache> face; // ticks, scale numbers and title
+    std::unique_ptr<FaceCache> face; // the whole gauge: nothing moves between setters
+    double faceValue;                // the value the face was painted for
 
     void changeFace();
 

@@ -6,6 +6,7 @@
 #include "gaugescale.h"
 #include "gaugevalue.h"
 #include "glassoverlay.h"
+#include "valuecache.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -30,8 +31,9 @@ GaugeSimple::GaugeSimple(QWidget *parent)
     , showOverlay(true)
     , overlayColor(255, 255, 255, 60)
     , pointerStyle(PointerStyle_Indicator)
-    , back(new FaceCache)
-    , front(new FaceCache)
+    , face(new FaceCache)
+    , glass(new GlassOverlay)
+    , band(new ValueCache)
 {
     connect(gauge->timer, &QTimer::timeout, this, &GaugeSimple::updateValue);
 
@@ -61,8 +63,11 @@ void GaugeSimple::paintEvent(QPaintEvent *)
     QPainter painter(this);
     toDesignBox(&painter);
 
-    drawArc(&painter);
-    back->draw(&painter, this, [this, toDesignBox](QPainter *p) {
+    band->draw(&painter, this, showUserValue ? userValue : gauge->currentValue, [this, toDesignBox](QPainter *p) {
+        toDesignBox(p);
+        drawArc(p);
+    });
+    face->draw(&painter, this, [this, toDesignBox](QPainter *p) {
         toDesignBox(p);
         drawScale(p);
         drawScaleNum(p);
@@ -86,18 +91,12 @@ void GaugeSimple::paintEvent(QPaintEvent *)
     drawRoundCircle(&painter);
     drawCenterCircle(&painter);
     drawValue(&painter);
-
-    // Neither the title nor the highlight reaches the value text on the centre disc, so
-    // both come last from one cache.
-    front->draw(&painter, this, [this, toDesignBox](QPainter *p) {
-        toDesignBox(p);
-        if (!title.isEmpty()) {
-            drawTitle(p);
-        }
-        if (showOverlay) {
-            drawOverlay(p);
-        }
-    });
+    if (!title.isEmpty()) {
+        drawTitle(&painter);
+    }
+    if (showOverlay) {
+        drawOverlay(&painter);
+    }
 }
 
 void GaugeSimple::changeEvent(QEvent *event)
@@ -216,13 +215,13 @@ void GaugeSimple::drawTitle(QPainter *painter)
 
 void GaugeSimple::drawOverlay(QPainter *painter)
 {
-    GlassOverlay::draw(painter, overlayColor);
+    glass->draw(painter, overlayColor);
 }
 
 void GaugeSimple::changeFace()
 {
-    back->invalidate();
-    front->invalidate();
+    band->invalidate();
+    face->invalidate();
     update();
 }
 
@@ -295,7 +294,7 @@ void GaugeSimple::setEndAngle(int endAngle)
 void GaugeSimple::setShowUserValue(bool showUserValue)
 {
     if (assignChanged(this->showUserValue, showUserValue)) {
-        update();
+        changeFace();
     }
 }
 
@@ -305,7 +304,7 @@ void GaugeSimple::setUserValue(double userValue)
         return;
     }
     if (assignChanged(this->userValue, userValue)) {
-        update();
+        changeFace();
     }
 }
 
@@ -317,21 +316,21 @@ void GaugeSimple::setUserValue(int userValue)
 void GaugeSimple::setUserValueColor(const QColor &userValueColor)
 {
     if (assignChanged(this->userValueColor, userValueColor)) {
-        update();
+        changeFace();
     }
 }
 
 void GaugeSimple::setUsedColor(const QColor &usedColor)
 {
     if (assignChanged(this->usedColor, usedColor)) {
-        update();
+        changeFace();
     }
 }
 
 void GaugeSimple::setFreeColor(const QColor &freeColor)
 {
     if (assignChanged(this->freeColor, freeColor)) {
-        update();
+        changeFace();
     }
 }
 
@@ -359,28 +358,28 @@ void GaugeSimple::setTextColor(const QColor &textColor)
 void GaugeSimple::setTitleColor(const QColor &titleColor)
 {
     if (assignChanged(this->titleColor, titleColor)) {
-        changeFace();
+        update();
     }
 }
 
 void GaugeSimple::setTitle(const QString &title)
 {
     if (assignChanged(this->title, title)) {
-        changeFace();
+        update();
     }
 }
 
 void GaugeSimple::setShowOverlay(bool showOverlay)
 {
     if (assignChanged(this->showOverlay, showOverlay)) {
-        changeFace();
+        update();
     }
 }
 
 void GaugeSimple::setOverlayColor(const QColor &overlayColor)
 {
     if (assignChanged(this->overlayColor, overlayColor)) {
-        changeFace();
+        update();
     }
 }
 

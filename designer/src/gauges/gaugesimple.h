@@ -8,7 +8,9 @@
 #include <memory>
 
 class FaceCache;
+class ValueCache;
 class GaugeValue;
+class GlassOverlay;
 
 // A plain round gauge: a thick band split at the drawn value into a used and a free part,
 // an inner ring of ticks with numbers, a pointer in one of four shapes, a translucent ring
@@ -103,8 +105,9 @@ private:
 
     QFont valueFont; // the widget font at 20 px
     QFont titleFont; // the widget font at 13 px
-    std::unique_ptr<FaceCache> back;  // ticks and numbers, over the band
-    std::unique_ptr<FaceCache> front; // title and glass highlight, over everything
+    std::unique_ptr<FaceCache> face;  // ticks and numbers, over the band
+    std::unique_ptr<GlassOverlay> glass;
+    std::unique_ptr<ValueCache> band; // the band, until the drawn value moves
 
     void rotateToValue(QPainter *painter) const;
     void changeFace();
