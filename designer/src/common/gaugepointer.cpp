@@ -2,9 +2,10 @@
 
 #include <QPainter>
 
-void GaugePointer::fill(QPainter *painter, const QColor &color, const QPolygonF &shape, qreal opacity)
+void GaugePointer::fill(QPainter *painter, const QColor &color, const QPolygonF &shape, qreal opacity, qreal angle)
 {
     painter->save();
+    painter->rotate(angle);
     painter->setOpacity(opacity);
     painter->setPen(Qt::NoPen);
     painter->setBrush(color);
@@ -12,9 +13,10 @@ void GaugePointer::fill(QPainter *painter, const QColor &color, const QPolygonF 
     painter->restore();
 }
 
-void GaugePointer::disc(QPainter *painter, const QColor &color, const QRectF &rect, qreal opacity)
+void GaugePointer::disc(QPainter *painter, const QColor &color, const QRectF &rect, qreal opacity, qreal angle)
 {
     painter->save();
+    painter->rotate(angle);
     painter->setOpacity(opacity);
     painter->setPen(Qt::NoPen);
     painter->setBrush(color);
@@ -22,9 +24,11 @@ void GaugePointer::disc(QPainter *painter, const QColor &color, const QRectF &re
     painter->restore();
 }
 
-void GaugePointer::needle(QPainter *painter, const QColor &color, const QPolygonF &shape, qreal from, qreal to, qreal opacity)
+void GaugePointer::needle(QPainter *painter, const QColor &color, const QPolygonF &shape, qreal from, qreal to,
+                          qreal opacity, qreal angle)
 {
     painter->save();
+    painter->rotate(angle);
     painter->setOpacity(opacity);
     QPen pen(color, 1);
     painter->setPen(pen);

@@ -14,12 +14,6 @@ int GaugeScale::arcStart(double from, double length, double extra) const
     return int((270 - start - from - length) * 16 + extra);
 }
 
-void GaugeScale::rotate(QPainter *painter, double fraction) const
-{
-    painter->rotate(start);
-    painter->rotate(span * fraction);
-}
-
 void GaugeScale::drawTicks(QPainter *painter, QPen pen, int major, int minor,
                            const Tick &majorTick, const Tick &minorTick,
                            const std::function<void(QPen &pen, int k)> &recolor) const

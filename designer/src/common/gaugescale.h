@@ -32,8 +32,9 @@ public:
     int arcStart(double from, double length, double extra = 0) const;
     static int arcSpan(double length) { return int(length * 16); }
 
-    // Turns the painter's downward axis to the point `fraction` of the way along the scale.
-    void rotate(QPainter *painter, double fraction) const;
+    // The angle of the point `fraction` of the way along the scale; turning the painter by
+    // it points the downward axis there.
+    double angleOf(double fraction) const { return start + span * fraction; }
 
     // A radial line of a tick: pen width and the distances from the centre it runs between.
     struct Tick {

@@ -62,20 +62,8 @@ void GaugeArc::paintEvent(QPaintEvent *)
     painter.translate(width / 2, height / 2);
     painter.scale(side / 200.0, side / 200.0);
 
-    switch (pointerStyle) {
-    case PointerStyle_Circle:
-        drawPointerCircle(&painter);
-        break;
-    case PointerStyle_Indicator:
-        drawPointerIndicator(&painter);
-        break;
-    case PointerStyle_IndicatorR:
-        drawPointerIndicatorR(&painter);
-        break;
-    case PointerStyle_Triangle:
-        drawPointerTriangle(&painter);
-        break;
-    }
+    GaugePointer::drawStyle(this, &painter, pointerStyle, &GaugeArc::drawPointerCircle, &GaugeArc::drawPointerIndicator,
+                            &GaugeArc::drawPointerIndicatorR, &GaugeArc::drawPointerTriangle);
 
     drawRoundCircle(&painter);
     drawCenterCircle(&painter);
@@ -127,43 +115,32 @@ void GaugeArc::drawScaleNum(QPainter *painter)
     painter->restore();
 }
 
-void GaugeArc::rotateToValue(QPainter *painter) const
+double GaugeArc::pointerAngle() const
 {
-    GaugeScale::round(startAngle, endAngle).rotate(painter, gauge->drawnFraction());
+    return GaugeScale::round(startAngle, endAngle).angleOf(gauge->drawnFraction());
 }
 
 void GaugeArc::drawPointerCircle(QPainter *painter)
 {
-    painter->save();
-    rotateToValue(painter);
-    GaugePointer::disc(painter, pointerColor, QRectF(-8, 38, 16, 16));
-    painter->restore();
+    GaugePointer::disc(painter, pointerColor, QRectF(-8, 38, 16, 16), 1, pointerAngle());
 }
 
 static const QPolygonF arcNeedle({QPointF(-5, 0), QPointF(5, 0), QPointF(0, 75)});
 
 void GaugeArc::drawPointerIndicator(QPainter *painter)
 {
-    painter->save();
-    rotateToValue(painter);
-    GaugePointer::fill(painter, pointerColor, arcNeedle, 0.8);
-    painter->restore();
+    GaugePointer::fill(painter, pointerColor, arcNeedle, 0.8, pointerAngle());
 }
 
 void GaugeArc::drawPointerIndicatorR(QPainter *painter)
 {
-    painter->save();
-    rotateToValue(painter);
-    GaugePointer::needle(painter, pointerColor, arcNeedle, 0, 75);
-    painter->restore();
+    GaugePointer::needle(painter, pointerColor, arcNeedle, 0, 75, 1, pointerAngle());
 }
 
 void GaugeArc::drawPointerTriangle(QPainter *painter)
 {
-    painter->save();
-    rotateToValue(painter);
-    GaugePointer::fill(painter, pointerColor, QPolygonF({QPointF(-5, 55), QPointF(5, 55), QPointF(0, 65)}));
-    painter->restore();
+    static const QPolygonF triangle({QPointF(-5, 55), QPointF(5, 55), QPointF(0, 65)});
+    GaugePointer::fill(painter, pointerColor, triangle, 1, pointerAngle());
 }
 
 void GaugeArc::drawRoundCircle(QPainter *painter)

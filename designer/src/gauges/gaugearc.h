@@ -85,7 +85,7 @@ private:
     QFont valueFont;     // the widget font at 30 px, rebuilt when the widget font changes
     std::unique_ptr<FaceCache> face; // ticks and scale numbers
 
-    void rotateToValue(QPainter *painter) const;
+    double pointerAngle() const;
     void changeFace();
 
 private Q_SLOTS:

@@ -84,20 +84,8 @@ void GaugeCar::paintEvent(QPaintEvent *)
         drawCoverCircle(&painter);
     }
 
-    switch (pointerStyle) {
-    case PointerStyle_Circle:
-        drawPointerCircle(&painter);
-        break;
-    case PointerStyle_Indicator:
-        drawPointerIndicator(&painter);
-        break;
-    case PointerStyle_IndicatorR:
-        drawPointerIndicatorR(&painter);
-        break;
-    case PointerStyle_Triangle:
-        drawPointerTriangle(&painter);
-        break;
-    }
+    GaugePointer::drawStyle(this, &painter, pointerStyle, &GaugeCar::drawPointerCircle, &GaugeCar::drawPointerIndicator,
+                            &GaugeCar::drawPointerIndicatorR, &GaugeCar::drawPointerTriangle);
 
     drawRoundCircle(&painter);
     drawCenterCircle(&painter);
@@ -179,43 +167,32 @@ void GaugeCar::drawScaleNum(QPainter *painter)
     painter->restore();
 }
 
-void GaugeCar::rotateToValue(QPainter *painter) const
+double GaugeCar::pointerAngle() const
 {
-    GaugeScale::round(startAngle, endAngle).rotate(painter, gauge->drawnFraction());
+    return GaugeScale::round(startAngle, endAngle).angleOf(gauge->drawnFraction());
 }
 
 static const QPolygonF carNeedle({QPointF(-5, 0), QPointF(5, 0), QPointF(0, 75)});
 
 void GaugeCar::drawPointerCircle(QPainter *painter)
 {
-    painter->save();
-    rotateToValue(painter);
-    GaugePointer::disc(painter, pointerColor, QRectF(-6, 36, 12, 12));
-    painter->restore();
+    GaugePointer::disc(painter, pointerColor, QRectF(-6, 36, 12, 12), 1, pointerAngle());
 }
 
 void GaugeCar::drawPointerIndicator(QPainter *painter)
 {
-    painter->save();
-    rotateToValue(painter);
-    GaugePointer::fill(painter, pointerColor, carNeedle, 0.8);
-    painter->restore();
+    GaugePointer::fill(painter, pointerColor, carNeedle, 0.8, pointerAngle());
 }
 
 void GaugeCar::drawPointerIndicatorR(QPainter *painter)
 {
-    painter->save();
-    rotateToValue(painter);
-    GaugePointer::needle(painter, pointerColor, carNeedle, 0, 75);
-    painter->restore();
+    GaugePointer::needle(painter, pointerColor, carNeedle, 0, 75, 1, pointerAngle());
 }
 
 void GaugeCar::drawPointerTriangle(QPainter *painter)
 {
-    painter->save();
-    rotateToValue(painter);
-    GaugePointer::fill(painter, pointerColor, QPolygonF({QPointF(-5, 38), QPointF(5, 38), QPointF(0, 48)}));
-    painter->restore();
+    static const QPolygonF triangle({QPointF(-5, 38), QPointF(5, 38), QPointF(0, 48)});
+    GaugePointer::fill(painter, pointerColor, triangle, 1, pointerAngle());
 }
 
 void GaugeCar::drawRoundCircle(QPainter *painter)

@@ -117,7 +117,7 @@ private:
     std::unique_ptr<FaceCache> face; // discs, ticks, numbers and, while fixed, the zones
     std::unique_ptr<GlassOverlay> glass;
 
-    void rotateToValue(QPainter *painter) const;
+    double pointerAngle() const;
     void changeFace();
 
 private Q_SLOTS:

@@ -75,20 +75,8 @@ void GaugeCircle::paintEvent(QPaintEvent *)
         drawScaleNum(p);
     });
 
-    switch (pointerStyle) {
-    case PointerStyle_Circle:
-        drawPointerCircle(&painter);
-        break;
-    case PointerStyle_Indicator:
-        drawPointerIndicator(&painter);
-        break;
-    case PointerStyle_IndicatorR:
-        drawPointerIndicatorR(&painter);
-        break;
-    case PointerStyle_Triangle:
-        drawPointerTriangle(&painter);
-        break;
-    }
+    GaugePointer::drawStyle(this, &painter, pointerStyle, &GaugeCircle::drawPointerCircle, &GaugeCircle::drawPointerIndicator,
+                            &GaugeCircle::drawPointerIndicatorR, &GaugeCircle::drawPointerTriangle);
 
     drawRoundCircle(&painter);
     drawCenterCircle(&painter);
@@ -149,42 +137,36 @@ void GaugeCircle::drawScaleNum(QPainter *painter)
     painter->restore();
 }
 
-void GaugeCircle::rotateToValue(QPainter *painter) const
+double GaugeCircle::pointerAngle() const
 {
-    halfScale(startAngle, endAngle).rotate(painter, gauge->drawnFraction());
+    return halfScale(startAngle, endAngle).angleOf(gauge->drawnFraction());
 }
 
 void GaugeCircle::drawPointerCircle(QPainter *painter)
 {
-    painter->save();
-    rotateToValue(painter);
-    GaugePointer::disc(painter, pointerColor, QRectF(-8, 40, 16, 16));
-    painter->restore();
+    GaugePointer::disc(painter, pointerColor, QRectF(-8, 40, 16, 16), 1, pointerAngle());
+}
+
+// The needles begin at the hub, hubOffset above the pivot.
+QPolygonF GaugeCircle::needleShape() const
+{
+    return QPolygonF({QPointF(-5, hubOffset), QPointF(5, hubOffset), QPointF(0, 85)});
 }
 
 void GaugeCircle::drawPointerIndicator(QPainter *painter)
 {
-    painter->save();
-    rotateToValue(painter);
-    GaugePointer::fill(painter, pointerColor, QPolygonF({QPointF(-5, hubOffset), QPointF(5, hubOffset), QPointF(0, 85)}), 0.8);
-    painter->restore();
+    GaugePointer::fill(painter, pointerColor, needleShape(), 0.8, pointerAngle());
 }
 
 void GaugeCircle::drawPointerIndicatorR(QPainter *painter)
 {
-    painter->save();
-    rotateToValue(painter);
-    GaugePointer::needle(painter, pointerColor, QPolygonF({QPointF(-5, hubOffset), QPointF(5, hubOffset), QPointF(0, 85)}),
-                         0, 85, 0.6);
-    painter->restore();
+    GaugePointer::needle(painter, pointerColor, needleShape(), 0, 85, 0.6, pointerAngle());
 }
 
 void GaugeCircle::drawPointerTriangle(QPainter *painter)
 {
-    painter->save();
-    rotateToValue(painter);
-    GaugePointer::fill(painter, pointerColor, QPolygonF({QPointF(-5, 45), QPointF(5, 45), QPointF(0, 55)}));
-    painter->restore();
+    static const QPolygonF triangle({QPointF(-5, 45), QPointF(5, 45), QPointF(0, 55)});
+    GaugePointer::fill(painter, pointerColor, triangle, 1, pointerAngle());
 }
 
 void GaugeCircle::drawRoundCircle(QPainter *painter)

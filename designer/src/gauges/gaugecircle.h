@@ -3,6 +3,7 @@
 
 #include "zebwidgets_global.h"
 
+#include <QPolygonF>
 #include <QWidget>
 
 #include <memory>
@@ -100,7 +101,8 @@ private:
     std::unique_ptr<ValueCache> band; // the band, until the drawn value moves
 
     void transformToDial(QPainter *painter) const;
-    void rotateToValue(QPainter *painter) const;
+    double pointerAngle() const;
+    QPolygonF needleShape() const;
     void changeFace();
 
 private Q_SLOTS:

@@ -85,20 +85,8 @@ void GaugeColor::paintEvent(QPaintEvent *)
         drawScaleNum(p);
     });
 
-    switch (pointerStyle) {
-    case PointerStyle_Circle:
-        drawPointerCircle(&painter);
-        break;
-    case PointerStyle_Indicator:
-        drawPointerIndicator(&painter);
-        break;
-    case PointerStyle_IndicatorR:
-        drawPointerIndicatorR(&painter);
-        break;
-    case PointerStyle_Triangle:
-        drawPointerTriangle(&painter);
-        break;
-    }
+    GaugePointer::drawStyle(this, &painter, pointerStyle, &GaugeColor::drawPointerCircle, &GaugeColor::drawPointerIndicator,
+                            &GaugeColor::drawPointerIndicatorR, &GaugeColor::drawPointerTriangle);
 
     drawRoundCircle(&painter);
     drawCenterCircle(&painter);
@@ -169,43 +157,32 @@ void GaugeColor::drawScaleNum(QPainter *painter)
     painter->restore();
 }
 
-void GaugeColor::rotateToValue(QPainter *painter) const
+double GaugeColor::pointerAngle() const
 {
-    GaugeScale::round(startAngle, endAngle).rotate(painter, gauge->drawnFraction());
+    return GaugeScale::round(startAngle, endAngle).angleOf(gauge->drawnFraction());
 }
 
 static const QPolygonF colorNeedle({QPointF(-5, 0), QPointF(5, 0), QPointF(0, 75)});
 
 void GaugeColor::drawPointerCircle(QPainter *painter)
 {
-    painter->save();
-    rotateToValue(painter);
-    GaugePointer::disc(painter, pointerColor, QRectF(-5, 65, 10, 10));
-    painter->restore();
+    GaugePointer::disc(painter, pointerColor, QRectF(-5, 65, 10, 10), 1, pointerAngle());
 }
 
 void GaugeColor::drawPointerIndicator(QPainter *painter)
 {
-    painter->save();
-    rotateToValue(painter);
-    GaugePointer::fill(painter, pointerColor, colorNeedle, 0.8);
-    painter->restore();
+    GaugePointer::fill(painter, pointerColor, colorNeedle, 0.8, pointerAngle());
 }
 
 void GaugeColor::drawPointerIndicatorR(QPainter *painter)
 {
-    painter->save();
-    rotateToValue(painter);
-    GaugePointer::needle(painter, pointerColor, colorNeedle, 0, 75);
-    painter->restore();
+    GaugePointer::needle(painter, pointerColor, colorNeedle, 0, 75, 1, pointerAngle());
 }
 
 void GaugeColor::drawPointerTriangle(QPainter *painter)
 {
-    painter->save();
-    rotateToValue(painter);
-    GaugePointer::fill(painter, pointerColor, QPolygonF({QPointF(-5, 65), QPointF(5, 65), QPointF(0, 75)}));
-    painter->restore();
+    static const QPolygonF triangle({QPointF(-5, 65), QPointF(5, 65), QPointF(0, 75)});
+    GaugePointer::fill(painter, pointerColor, triangle, 1, pointerAngle());
 }
 
 void GaugeColor::drawRoundCircle(QPainter *painter)

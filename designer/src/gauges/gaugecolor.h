@@ -100,7 +100,7 @@ private:
     std::unique_ptr<FaceCache> front; // inner face, ticks and numbers
     std::unique_ptr<ValueCache> band; // the band, until the drawn value moves
 
-    void rotateToValue(QPainter *painter) const;
+    double pointerAngle() const;
     void changeFace();
 
 private Q_SLOTS:

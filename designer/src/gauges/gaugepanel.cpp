@@ -96,10 +96,8 @@ void GaugePanel::drawPointer(QPainter *painter)
 {
     static const QPolygonF kite({QPointF(-5, 0), QPointF(0, -8), QPointF(5, 0), QPointF(0, 70)});
 
-    painter->save();
-    GaugeScale::round(startAngle, endAngle).rotate(painter, gauge->drawnFraction());
-    GaugePointer::fill(painter, pointerColor, kite);
-    painter->restore();
+    const double angle = GaugeScale::round(startAngle, endAngle).angleOf(gauge->drawnFraction());
+    GaugePointer::fill(painter, pointerColor, kite, 1, angle);
 }
 
 void GaugePanel::drawValue(QPainter *painter)

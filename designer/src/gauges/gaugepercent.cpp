@@ -101,10 +101,8 @@ void GaugePercent::drawArc(QPainter *painter)
 
 void GaugePercent::drawCircle(QPainter *painter)
 {
-    painter->save();
-    GaugeScale::round(startAngle, endAngle).rotate(painter, gauge->fraction(gauge->value));
-    GaugePointer::disc(painter, arcColor, QRectF(-6, 87, 12, 12));
-    painter->restore();
+    GaugePointer::disc(painter, arcColor, QRectF(-6, 87, 12, 12), 1,
+                       GaugeScale::round(startAngle, endAngle).angleOf(gauge->fraction(gauge->value)));
 }
 
 void GaugePercent::drawScale(QPainter *painter)

@@ -73,20 +73,8 @@ void GaugeSimple::paintEvent(QPaintEvent *)
         drawScaleNum(p);
     });
 
-    switch (pointerStyle) {
-    case PointerStyle_Circle:
-        drawPointerCircle(&painter);
-        break;
-    case PointerStyle_Indicator:
-        drawPointerIndicator(&painter);
-        break;
-    case PointerStyle_IndicatorR:
-        drawPointerIndicatorR(&painter);
-        break;
-    case PointerStyle_Triangle:
-        drawPointerTriangle(&painter);
-        break;
-    }
+    GaugePointer::drawStyle(this, &painter, pointerStyle, &GaugeSimple::drawPointerCircle, &GaugeSimple::drawPointerIndicator,
+                            &GaugeSimple::drawPointerIndicatorR, &GaugeSimple::drawPointerTriangle);
 
     drawRoundCircle(&painter);
     drawCenterCircle(&painter);
@@ -146,43 +134,32 @@ void GaugeSimple::drawScaleNum(QPainter *painter)
     painter->restore();
 }
 
-void GaugeSimple::rotateToValue(QPainter *painter) const
+double GaugeSimple::pointerAngle() const
 {
-    GaugeScale::round(startAngle, endAngle).rotate(painter, gauge->drawnFraction());
+    return GaugeScale::round(startAngle, endAngle).angleOf(gauge->drawnFraction());
 }
 
 static const QPolygonF simpleNeedle({QPointF(-5, 0), QPointF(5, 0), QPointF(0, 75)});
 
 void GaugeSimple::drawPointerCircle(QPainter *painter)
 {
-    painter->save();
-    rotateToValue(painter);
-    GaugePointer::disc(painter, pointerColor, QRectF(-6, 36, 12, 12));
-    painter->restore();
+    GaugePointer::disc(painter, pointerColor, QRectF(-6, 36, 12, 12), 1, pointerAngle());
 }
 
 void GaugeSimple::drawPointerIndicator(QPainter *painter)
 {
-    painter->save();
-    rotateToValue(painter);
-    GaugePointer::fill(painter, pointerColor, simpleNeedle, 0.8);
-    painter->restore();
+    GaugePointer::fill(painter, pointerColor, simpleNeedle, 0.8, pointerAngle());
 }
 
 void GaugeSimple::drawPointerIndicatorR(QPainter *painter)
 {
-    painter->save();
-    rotateToValue(painter);
-    GaugePointer::needle(painter, pointerColor, simpleNeedle, 0, 75, 0.6);
-    painter->restore();
+    GaugePointer::needle(painter, pointerColor, simpleNeedle, 0, 75, 0.6, pointerAngle());
 }
 
 void GaugeSimple::drawPointerTriangle(QPainter *painter)
 {
-    painter->save();
-    rotateToValue(painter);
-    GaugePointer::fill(painter, pointerColor, QPolygonF({QPointF(-5, 45), QPointF(5, 45), QPointF(0, 55)}));
-    painter->restore();
+    static const QPolygonF triangle({QPointF(-5, 45), QPointF(5, 45), QPointF(0, 55)});
+    GaugePointer::fill(painter, pointerColor, triangle, 1, pointerAngle());
 }
 
 void GaugeSimple::drawRoundCircle(QPainter *painter)

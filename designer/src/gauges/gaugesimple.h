@@ -109,7 +109,7 @@ private:
     std::unique_ptr<GlassOverlay> glass;
     std::unique_ptr<ValueCache> band; // the band, until the drawn value moves
 
-    void rotateToValue(QPainter *painter) const;
+    double pointerAngle() const;
     void changeFace();
 
 private Q_SLOTS:

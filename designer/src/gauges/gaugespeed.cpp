@@ -153,10 +153,8 @@ void GaugeSpeed::drawPointer(QPainter *painter)
 {
     static const QPolygonF kite({QPointF(-5, 0), QPointF(0, -8), QPointF(5, 0), QPointF(0, 62)});
 
-    painter->save();
-    GaugeScale::round(startAngle, endAngle).rotate(painter, gauge->drawnFraction());
-    GaugePointer::fill(painter, pointerColor, kite);
-    painter->restore();
+    const double angle = GaugeScale::round(startAngle, endAngle).angleOf(gauge->drawnFraction());
+    GaugePointer::fill(painter, pointerColor, kite, 1, angle);
 }
 
 // The drawn value with `precision` decimals, its digits padded with zeros to five places

@@ -129,7 +129,7 @@ void GaugeWatch::drawIndicator(QPainter *painter)
     static const QPolygonF needle({QPointF(-2, 0), QPointF(2, 0), QPointF(0, 60)});
 
     painter->save();
-    GaugeScale::round(startAngle, endAngle).rotate(painter, gauge->drawnFraction());
+    painter->rotate(GaugeScale::round(startAngle, endAngle).angleOf(gauge->drawnFraction()));
     QRadialGradient needleGradient(0, 0, 60);
     needleGradient.setColorAt(0, pointerColor.lighter(100));
     needleGradient.setColorAt(1, pointerColor);
