@@ -82,6 +82,19 @@ private:
         gauge->show(); \
     }
 
+// Both range setters of a gauge whose face shows the range: a new range pulls the value in
+// through the gauge's own setter (signal included) and repaints the face.
+#define ZEB_GAUGE_RANGE_MEMBERS(Class) \
+    void Class::setRange(double minValue, double maxValue) \
+    { \
+        if (!gauge->setRange(minValue, maxValue)) { \
+            return; \
+        } \
+        setValue(gauge->pulledValue()); \
+        changeFace(); \
+    } \
+    void Class::setRange(int minValue, int maxValue) { setRange(double(minValue), double(maxValue)); }
+
 // The animation accessors, setters and the timer slot of an animated gauge.
 #define ZEB_GAUGE_ANIMATION_MEMBERS(Class) \
     bool Class::getAnimation() const { return gauge->animation; } \

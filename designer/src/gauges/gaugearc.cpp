@@ -35,6 +35,7 @@ GaugeArc::GaugeArc(QWidget *parent)
 
 GaugeArc::~GaugeArc() = default;
 
+ZEB_GAUGE_RANGE_MEMBERS(GaugeArc)
 ZEB_GAUGE_VALUE_MEMBERS(GaugeArc, int)
 ZEB_GAUGE_ANIMATION_MEMBERS(GaugeArc)
 
@@ -189,20 +190,6 @@ QSize GaugeArc::sizeHint() const
 QSize GaugeArc::minimumSizeHint() const
 {
     return QSize(50, 50);
-}
-
-void GaugeArc::setRange(double minValue, double maxValue)
-{
-    if (!gauge->setRange(minValue, maxValue)) {
-        return;
-    }
-    setValue(gauge->pulledValue());
-    changeFace();
-}
-
-void GaugeArc::setRange(int minValue, int maxValue)
-{
-    setRange(double(minValue), double(maxValue));
 }
 
 void GaugeArc::setPrecision(int precision)

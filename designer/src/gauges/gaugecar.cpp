@@ -46,6 +46,7 @@ GaugeCar::GaugeCar(QWidget *parent)
 
 GaugeCar::~GaugeCar() = default;
 
+ZEB_GAUGE_RANGE_MEMBERS(GaugeCar)
 ZEB_GAUGE_VALUE_MEMBERS(GaugeCar, int)
 ZEB_GAUGE_ANIMATION_MEMBERS(GaugeCar)
 
@@ -255,20 +256,6 @@ QSize GaugeCar::sizeHint() const
 QSize GaugeCar::minimumSizeHint() const
 {
     return QSize(50, 50);
-}
-
-void GaugeCar::setRange(double minValue, double maxValue)
-{
-    if (!gauge->setRange(minValue, maxValue)) {
-        return;
-    }
-    setValue(gauge->pulledValue());
-    changeFace();
-}
-
-void GaugeCar::setRange(int minValue, int maxValue)
-{
-    setRange(double(minValue), double(maxValue));
 }
 
 void GaugeCar::setPrecision(int precision)

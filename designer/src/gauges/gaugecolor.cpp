@@ -45,6 +45,7 @@ GaugeColor::GaugeColor(QWidget *parent)
 
 GaugeColor::~GaugeColor() = default;
 
+ZEB_GAUGE_RANGE_MEMBERS(GaugeColor)
 ZEB_GAUGE_VALUE_MEMBERS(GaugeColor, int)
 ZEB_GAUGE_ANIMATION_MEMBERS(GaugeColor)
 
@@ -237,20 +238,6 @@ QSize GaugeColor::sizeHint() const
 QSize GaugeColor::minimumSizeHint() const
 {
     return QSize(50, 50);
-}
-
-void GaugeColor::setRange(double minValue, double maxValue)
-{
-    if (!gauge->setRange(minValue, maxValue)) {
-        return;
-    }
-    setValue(gauge->pulledValue());
-    changeFace();
-}
-
-void GaugeColor::setRange(int minValue, int maxValue)
-{
-    setRange(double(minValue), double(maxValue));
 }
 
 void GaugeColor::setPrecision(int precision)

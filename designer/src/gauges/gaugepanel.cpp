@@ -33,6 +33,7 @@ GaugePanel::GaugePanel(QWidget *parent)
 
 GaugePanel::~GaugePanel() = default;
 
+ZEB_GAUGE_RANGE_MEMBERS(GaugePanel)
 ZEB_GAUGE_VALUE_MEMBERS(GaugePanel, int)
 ZEB_GAUGE_ANIMATION_MEMBERS(GaugePanel)
 
@@ -145,20 +146,6 @@ QSize GaugePanel::sizeHint() const
 QSize GaugePanel::minimumSizeHint() const
 {
     return QSize(50, 50);
-}
-
-void GaugePanel::setRange(double minValue, double maxValue)
-{
-    if (!gauge->setRange(minValue, maxValue)) {
-        return;
-    }
-    setValue(gauge->pulledValue());
-    changeFace();
-}
-
-void GaugePanel::setRange(int minValue, int maxValue)
-{
-    setRange(double(minValue), double(maxValue));
 }
 
 void GaugePanel::setPrecision(int precision)

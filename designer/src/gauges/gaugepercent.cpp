@@ -38,6 +38,7 @@ GaugePercent::GaugePercent(QWidget *parent)
 
 GaugePercent::~GaugePercent() = default;
 
+ZEB_GAUGE_RANGE_MEMBERS(GaugePercent)
 ZEB_GAUGE_VALUE_MEMBERS(GaugePercent, int)
 
 void GaugePercent::paintEvent(QPaintEvent *)
@@ -172,20 +173,6 @@ QSize GaugePercent::sizeHint() const
 QSize GaugePercent::minimumSizeHint() const
 {
     return QSize(50, 50);
-}
-
-void GaugePercent::setRange(double minValue, double maxValue)
-{
-    if (!gauge->setRange(minValue, maxValue)) {
-        return;
-    }
-    setValue(gauge->pulledValue());
-    changeFace();
-}
-
-void GaugePercent::setRange(int minValue, int maxValue)
-{
-    setRange(double(minValue), double(maxValue));
 }
 
 void GaugePercent::setPrecision(int precision)

@@ -45,6 +45,7 @@ GaugeSpeed::GaugeSpeed(QWidget *parent)
 
 GaugeSpeed::~GaugeSpeed() = default;
 
+ZEB_GAUGE_RANGE_MEMBERS(GaugeSpeed)
 ZEB_GAUGE_VALUE_MEMBERS(GaugeSpeed, int)
 ZEB_GAUGE_ANIMATION_MEMBERS(GaugeSpeed)
 
@@ -220,20 +221,6 @@ QSize GaugeSpeed::sizeHint() const
 QSize GaugeSpeed::minimumSizeHint() const
 {
     return QSize(50, 50);
-}
-
-void GaugeSpeed::setRange(double minValue, double maxValue)
-{
-    if (!gauge->setRange(minValue, maxValue)) {
-        return;
-    }
-    setValue(gauge->pulledValue());
-    changeFace();
-}
-
-void GaugeSpeed::setRange(int minValue, int maxValue)
-{
-    setRange(double(minValue), double(maxValue));
 }
 
 void GaugeSpeed::setPrecision(int precision)

@@ -31,6 +31,7 @@ GaugeWatch::GaugeWatch(QWidget *parent)
 
 GaugeWatch::~GaugeWatch() = default;
 
+ZEB_GAUGE_RANGE_MEMBERS(GaugeWatch)
 ZEB_GAUGE_VALUE_MEMBERS(GaugeWatch, int)
 ZEB_GAUGE_ANIMATION_MEMBERS(GaugeWatch)
 
@@ -176,20 +177,6 @@ QSize GaugeWatch::sizeHint() const
 QSize GaugeWatch::minimumSizeHint() const
 {
     return QSize(50, 50);
-}
-
-void GaugeWatch::setRange(double minValue, double maxValue)
-{
-    if (!gauge->setRange(minValue, maxValue)) {
-        return;
-    }
-    setValue(gauge->pulledValue());
-    changeFace();
-}
-
-void GaugeWatch::setRange(int minValue, int maxValue)
-{
-    setRange(double(minValue), double(maxValue));
 }
 
 void GaugeWatch::setPrecision(int precision)
