@@ -40,7 +40,8 @@ GaugeSpeed::GaugeSpeed(QWidget *parent)
     lcdValue->setSegmentStyle(QLCDNumber::Flat);
     lcdValue->setFrameShape(QFrame::NoFrame);
     lcdValue->setStyleSheet(QString("color:%1;").arg(textColor.name()));
-    lcdValue->display(readout());
+    shownReadout = readout();
+    lcdValue->display(shownReadout);
 }
 
 GaugeSpeed::~GaugeSpeed() = default;
@@ -182,10 +183,14 @@ void GaugeSpeed::drawValue(QPainter *painter)
     painter->drawText(QRectF(-100, 16, 200, 16), Qt::AlignCenter, text);
     painter->restore();
 
-    // The read-out follows the drawn value; the LCD shows every character of it.
+    // The read-out follows the drawn value and shows every character of it.  The LCD is
+    // told only of a change, so a repaint at rest asks nothing of it.
     const QString digits = readout();
-    lcdValue->setDigitCount(qMax(digitCount, int(digits.size())));
-    lcdValue->display(digits);
+    if (digits != shownReadout) {
+        shownReadout = digits;
+        lcdValue->setDigitCount(qMax(digitCount, int(digits.size())));
+        lcdValue->display(digits);
+    }
 }
 
 void GaugeSpeed::changeFace()

@@ -87,6 +87,7 @@ private:
     QString text;
 
     QLCDNumber *lcdValue;
+    QString shownReadout; // what lcdValue shows now
     std::unique_ptr<FaceCache> face; // background, ring, ticks and numbers
 
     // The three stretches as drawn: as set, or 25, 50 and 25 when they add up to more
