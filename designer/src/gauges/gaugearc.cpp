@@ -1,7 +1,9 @@
 #include "gaugearc.h"
 
 #include "facecache.h"
-#include "valueglide.h"
+#include "gaugepointer.h"
+#include "gaugescale.h"
+#include "gaugevalue.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -10,41 +12,32 @@
 
 GaugeArc::GaugeArc(QWidget *parent)
     : QWidget(parent)
-    , minValue(0)
-    , maxValue(100)
-    , value(0)
+    , gauge(new GaugeValue(this, true, 0.5))
     , precision(0)
     , scaleMajor(10)
     , scaleMinor(10)
     , startAngle(45)
     , endAngle(45)
-    , animation(false)
-    , animationStep(0.5)
     , arcColor(50, 50, 50)
     , scaleColor(60, 60, 60)
     , scaleNumColor(20, 20, 20)
     , pointerColor(255, 107, 107)
     , textColor(100, 184, 255)
     , pointerStyle(PointerStyle_Indicator)
-    , reverse(false)
-    , currentValue(0)
     , face(new FaceCache)
 {
-    timer = new QTimer(this);
-    timer->setInterval(10);
-    connect(timer, &QTimer::timeout, this, &GaugeArc::updateValue);
+    connect(gauge->timer, &QTimer::timeout, this, &GaugeArc::updateValue);
 
     setFont(QFont(QStringLiteral("Arial"), 8));
     valueFont = font();
     valueFont.setPixelSize(30);
 }
 
-GaugeArc::~GaugeArc()
-{
-    if (timer->isActive()) {
-        timer->stop();
-    }
-}
+GaugeArc::~GaugeArc() = default;
+
+ZEB_GAUGE_RANGE_MEMBERS(GaugeArc)
+ZEB_GAUGE_VALUE_MEMBERS(GaugeArc, int)
+ZEB_GAUGE_ANIMATION_MEMBERS(GaugeArc)
 
 void GaugeArc::paintEvent(QPaintEvent *)
 {
@@ -70,20 +63,8 @@ void GaugeArc::paintEvent(QPaintEvent *)
     painter.translate(width / 2, height / 2);
     painter.scale(side / 200.0, side / 200.0);
 
-    switch (pointerStyle) {
-    case PointerStyle_Circle:
-        drawPointerCircle(&painter);
-        break;
-    case PointerStyle_Indicator:
-        drawPointerIndicator(&painter);
-        break;
-    case PointerStyle_IndicatorR:
-        drawPointerIndicatorR(&painter);
-        break;
-    case PointerStyle_Triangle:
-        drawPointerTriangle(&painter);
-        break;
-    }
+    GaugePointer::drawStyle(this, &painter, pointerStyle, &GaugeArc::drawPointerCircle, &GaugeArc::drawPointerIndicator,
+                            &GaugeArc::drawPointerIndicatorR, &GaugeArc::drawPointerTriangle);
 
     drawRoundCircle(&painter);
     drawCenterCircle(&painter);
@@ -102,11 +83,9 @@ void GaugeArc::changeEvent(QEvent *event)
 
 void GaugeArc::drawArc(QPainter *painter)
 {
-    const double span = 360 - startAngle - endAngle;
-    const double used = (currentValue - minValue) / (maxValue - minValue) * span;
-    const double rest = span - used;
-    const double usedStart = 270 - startAngle - used;
-    const double restStart = usedStart - rest;
+    const GaugeScale scale = GaugeScale::round(startAngle, endAngle);
+    const double used = gauge->drawnFraction() * scale.span;
+    const double rest = scale.span - used;
 
     painter->save();
     painter->setPen(QPen(arcColor, 2));
@@ -114,8 +93,8 @@ void GaugeArc::drawArc(QPainter *painter)
 
     for (int radius : {98, 90}) {
         const QRectF rect(-radius, -radius, radius * 2, radius * 2);
-        painter->drawArc(rect, int(usedStart * 16), int(used * 16));
-        painter->drawArc(rect, int(restStart * 16), int(rest * 16));
+        painter->drawArc(rect, scale.arcStart(0, used), GaugeScale::arcSpan(used));
+        painter->drawArc(rect, scale.arcStart(used, rest), GaugeScale::arcSpan(rest));
     }
 
     painter->restore();
@@ -123,133 +102,56 @@ void GaugeArc::drawArc(QPainter *painter)
 
 void GaugeArc::drawScale(QPainter *painter)
 {
-    const int steps = scaleMajor * scaleMinor;
-    const double angleStep = (360.0 - startAngle - endAngle) / steps;
-
-    painter->save();
-    painter->rotate(startAngle);
-
     QPen pen(scaleColor);
     pen.setCapStyle(Qt::RoundCap);
-
-    for (int i = 0; i <= steps; ++i) {
-        if (i % scaleMinor == 0) {
-            pen.setWidthF(1.5);
-            painter->setPen(pen);
-            painter->drawLine(0, 85, 0, 97);
-        } else {
-            pen.setWidthF(1);
-            painter->setPen(pen);
-            painter->drawLine(0, 92, 0, 97);
-        }
-        painter->rotate(angleStep);
-    }
-
-    painter->restore();
+    GaugeScale::round(startAngle, endAngle).drawTicks(painter, pen, scaleMajor, scaleMinor, {1.5, 85, 97}, {1, 92, 97});
 }
 
 void GaugeArc::drawScaleNum(QPainter *painter)
 {
-    const double radius = 75;
-    const double span = 360 - startAngle - endAngle;
-    const double startRad = (270 - startAngle) * (M_PI / 180);
-    const double deltaRad = span * (M_PI / 180) / scaleMajor;
-
     painter->save();
     painter->setPen(scaleNumColor);
-
-    const QFontMetricsF metrics(font());
-    for (int i = 0; i <= scaleMajor; ++i) {
-        const double angle = startRad - i * deltaRad;
-        const double number = minValue + i * (maxValue - minValue) / scaleMajor;
-        const QString text = QString::number(number, 'f', precision);
-        const double textWidth = metrics.horizontalAdvance(text);
-        const double textHeight = metrics.height();
-        const int x = int(radius * qCos(angle) - textWidth / 2);
-        const int y = int(-radius * qSin(angle) + textHeight / 4);
-        painter->drawText(x, y, text);
-    }
-
+    GaugeScale::round(startAngle, endAngle).drawNumbers(painter, 75, scaleMajor, gauge->minValue, gauge->maxValue,
+        [this](double number) { return QString::number(number, 'f', precision); });
     painter->restore();
 }
 
-void GaugeArc::rotateToValue(QPainter *painter) const
+double GaugeArc::pointerAngle() const
 {
-    const double span = 360 - startAngle - endAngle;
-    painter->rotate(startAngle);
-    painter->rotate(span / (maxValue - minValue) * (currentValue - minValue));
+    return GaugeScale::round(startAngle, endAngle).angleOf(gauge->drawnFraction());
 }
 
 void GaugeArc::drawPointerCircle(QPainter *painter)
 {
-    painter->save();
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(pointerColor);
-    rotateToValue(painter);
-    painter->drawEllipse(-8, 38, 16, 16);
-    painter->restore();
+    GaugePointer::disc(painter, pointerColor, QRectF(-8, 38, 16, 16), 1, pointerAngle());
 }
+
+static const QPolygonF arcNeedle({QPointF(-5, 0), QPointF(5, 0), QPointF(0, 75)});
 
 void GaugeArc::drawPointerIndicator(QPainter *painter)
 {
-    static const QPolygon needle({QPoint(-5, 0), QPoint(5, 0), QPoint(0, 75)});
-
-    painter->save();
-    painter->setOpacity(0.8);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(pointerColor);
-    rotateToValue(painter);
-    painter->drawConvexPolygon(needle);
-    painter->restore();
+    GaugePointer::fill(painter, pointerColor, arcNeedle, 0.8, pointerAngle());
 }
 
 void GaugeArc::drawPointerIndicatorR(QPainter *painter)
 {
-    static const QPolygon needle({QPoint(-5, 0), QPoint(5, 0), QPoint(0, 75)});
-
-    painter->save();
-    QPen pen(pointerColor, 1);
-    painter->setPen(pen);
-    painter->setBrush(pointerColor);
-    rotateToValue(painter);
-    painter->drawConvexPolygon(needle);
-
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setWidthF(4);
-    painter->setPen(pen);
-    painter->drawLine(0, 0, 0, 75);
-    painter->restore();
+    GaugePointer::needle(painter, pointerColor, arcNeedle, 0, 75, 1, pointerAngle());
 }
 
 void GaugeArc::drawPointerTriangle(QPainter *painter)
 {
-    static const QPolygon triangle({QPoint(-5, 55), QPoint(5, 55), QPoint(0, 65)});
-
-    painter->save();
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(pointerColor);
-    rotateToValue(painter);
-    painter->drawConvexPolygon(triangle);
-    painter->restore();
+    static const QPolygonF triangle({QPointF(-5, 55), QPointF(5, 55), QPointF(0, 65)});
+    GaugePointer::fill(painter, pointerColor, triangle, 1, pointerAngle());
 }
 
 void GaugeArc::drawRoundCircle(QPainter *painter)
 {
-    painter->save();
-    painter->setOpacity(0.5);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(pointerColor);
-    painter->drawEllipse(-12, -12, 24, 24);
-    painter->restore();
+    GaugePointer::disc(painter, pointerColor, 12, 0.5);
 }
 
 void GaugeArc::drawCenterCircle(QPainter *painter)
 {
-    painter->save();
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(pointerColor);
-    painter->drawEllipse(-8, -8, 16, 16);
-    painter->restore();
+    GaugePointer::disc(painter, pointerColor, 8);
 }
 
 void GaugeArc::drawValue(QPainter *painter)
@@ -258,7 +160,7 @@ void GaugeArc::drawValue(QPainter *painter)
     painter->setPen(textColor);
     painter->setFont(valueFont);
     const QRectF textRect(-100, 50, 200, 33);
-    painter->drawText(textRect, Qt::AlignCenter, QString::number(currentValue, 'f', precision));
+    painter->drawText(textRect, Qt::AlignCenter, QString::number(gauge->currentValue, 'f', precision));
     painter->restore();
 }
 
@@ -268,25 +170,11 @@ void GaugeArc::changeFace()
     update();
 }
 
-void GaugeArc::updateValue()
-{
-    if (!ValueGlide::step(currentValue, value, animationStep)) {
-        timer->stop();
-    }
-    reverse = currentValue > value;
-    update();
-}
-
-double GaugeArc::getMinValue() const { return minValue; }
-double GaugeArc::getMaxValue() const { return maxValue; }
-double GaugeArc::getValue() const { return value; }
 int GaugeArc::getPrecision() const { return precision; }
 int GaugeArc::getScaleMajor() const { return scaleMajor; }
 int GaugeArc::getScaleMinor() const { return scaleMinor; }
 int GaugeArc::getStartAngle() const { return startAngle; }
 int GaugeArc::getEndAngle() const { return endAngle; }
-bool GaugeArc::getAnimation() const { return animation; }
-double GaugeArc::getAnimationStep() const { return animationStep; }
 QColor GaugeArc::getArcColor() const { return arcColor; }
 QColor GaugeArc::getScaleColor() const { return scaleColor; }
 QColor GaugeArc::getScaleNumColor() const { return scaleNumColor; }
@@ -302,68 +190,6 @@ QSize GaugeArc::sizeHint() const
 QSize GaugeArc::minimumSizeHint() const
 {
     return QSize(50, 50);
-}
-
-void GaugeArc::setRange(double minValue, double maxValue)
-{
-    if (minValue >= maxValue) {
-        return;
-    }
-
-    this->minValue = minValue;
-    this->maxValue = maxValue;
-
-    if (minValue > value) {
-        setValue(minValue);
-    } else if (value > maxValue) {
-        setValue(maxValue);
-    }
-
-    changeFace();
-}
-
-void GaugeArc::setRange(int minValue, int maxValue)
-{
-    setRange(double(minValue), double(maxValue));
-}
-
-void GaugeArc::setMinValue(double minValue)
-{
-    setRange(minValue, maxValue);
-}
-
-void GaugeArc::setMaxValue(double maxValue)
-{
-    setRange(minValue, maxValue);
-}
-
-void GaugeArc::setValue(double value)
-{
-    if (value == this->value) {
-        return;
-    }
-
-    value = qBound(minValue, value, maxValue);
-    if (value > this->value) {
-        reverse = false;
-    } else if (value < this->value) {
-        reverse = true;
-    }
-
-    this->value = value;
-    emit valueChanged(int(value));
-
-    if (!animation) {
-        currentValue = value;
-        update();
-    } else {
-        timer->start();
-    }
-}
-
-void GaugeArc::setValue(int value)
-{
-    setValue(double(value));
 }
 
 void GaugeArc::setPrecision(int precision)
@@ -409,24 +235,6 @@ void GaugeArc::setEndAngle(int endAngle)
     }
     this->endAngle = endAngle;
     changeFace();
-}
-
-void GaugeArc::setAnimation(bool animation)
-{
-    if (this->animation == animation) {
-        return;
-    }
-    this->animation = animation;
-    update();
-}
-
-void GaugeArc::setAnimationStep(double animationStep)
-{
-    if (animationStep <= 0 || this->animationStep == animationStep) {
-        return;
-    }
-    this->animationStep = animationStep;
-    update();
 }
 
 void GaugeArc::setArcColor(const QColor &arcColor)

@@ -8,7 +8,7 @@
 #include <memory>
 
 class FaceCache;
-class QTimer;
+class GaugeValue;
 
 // A round dial gauge: a scale of two thin arcs with ticks and numbers, a pointer in one of
 // four shapes over a translucent ring and a solid centre disc, and the value as text below
@@ -66,18 +66,13 @@ protected:
     void drawValue(QPainter *painter);
 
 private:
-    double minValue;
-    double maxValue;
-    double value;
+    std::unique_ptr<GaugeValue> gauge; // range, set and drawn value, animation
     int precision;
 
     int scaleMajor;
     int scaleMinor;
     int startAngle;
     int endAngle;
-
-    bool animation;
-    double animationStep;
 
     QColor arcColor;
     QColor scaleColor;
@@ -87,14 +82,10 @@ private:
 
     PointerStyle pointerStyle;
 
-    bool reverse;        // direction of the running glide: false upward, true downward
-    double currentValue; // the drawn value
-    QTimer *timer;
-
     QFont valueFont;     // the widget font at 30 px, rebuilt when the widget font changes
     std::unique_ptr<FaceCache> face; // ticks and scale numbers
 
-    void rotateToValue(QPainter *painter) const;
+    double pointerAngle() const;
     void changeFace();
 
 private Q_SLOTS:

@@ -1,0 +1,42 @@
+#include "gaugepointer.h"
+
+#include <QPainter>
+
+void GaugePointer::fill(QPainter *painter, const QColor &color, const QPolygonF &shape, qreal opacity, qreal angle)
+{
+    painter->save();
+    painter->rotate(angle);
+    painter->setOpacity(opacity);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(color);
+    painter->drawConvexPolygon(shape);
+    painter->restore();
+}
+
+void GaugePointer::disc(QPainter *painter, const QColor &color, const QRectF &rect, qreal opacity, qreal angle)
+{
+    painter->save();
+    painter->rotate(angle);
+    painter->setOpacity(opacity);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(color);
+    painter->drawEllipse(rect);
+    painter->restore();
+}
+
+void GaugePointer::needle(QPainter *painter, const QColor &color, const QPolygonF &shape, qreal from, qreal to,
+                          qreal opacity, qreal angle)
+{
+    painter->save();
+    painter->rotate(angle);
+    painter->setOpacity(opacity);
+    QPen pen(color, 1);
+    painter->setPen(pen);
+    painter->setBrush(color);
+    painter->drawConvexPolygon(shape);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setWidthF(4);
+    painter->setPen(pen);
+    painter->drawLine(QLineF(0, from, 0, to));
+    painter->restore();
+}

@@ -1,0 +1,59 @@
+#include "gaugescale.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QtMath>
+
+GaugeScale GaugeScale::round(int startAngle, int endAngle)
+{
+    return GaugeScale(startAngle, 360.0 - startAngle - endAngle);
+}
+
+int GaugeScale::arcStart(double from, double length, double extra) const
+{
+    return int((270 - start - from - length) * 16 + extra);
+}
+
+void GaugeScale::drawTicks(QPainter *painter, QPen pen, int major, int minor,
+                           const Tick &majorTick, const Tick &minorTick,
+                           const std::function<void(QPen &pen, int k)> &recolor) const
+{
+    const int steps = major * minor;
+    const double angleStep = span / steps;
+
+    painter->save();
+    painter->rotate(start);
+
+    int k = 0;
+    for (int i = 0; i <= steps; ++i) {
+        const bool isMajor = i % minor == 0;
+        if (isMajor && recolor) {
+            recolor(pen, k++);
+        }
+        const Tick &tick = isMajor ? majorTick : minorTick;
+        pen.setWidthF(tick.width);
+        painter->setPen(pen);
+        painter->drawLine(QLineF(0, tick.from, 0, tick.to));
+        painter->rotate(angleStep);
+    }
+
+    painter->restore();
+}
+
+void GaugeScale::drawNumbers(QPainter *painter, double radius, int major, double minValue, double maxValue,
+                             const std::function<QString(double number)> &format, double heightAdjust) const
+{
+    const double startRad = qDegreesToRadians(270 - start);
+    const double deltaRad = qDegreesToRadians(span) / major;
+    const QFontMetricsF metrics(painter->font(), painter->device());
+    const double textHeight = metrics.height() - heightAdjust;
+
+    for (int i = 0; i <= major; ++i) {
+        const double angle = startRad - i * deltaRad;
+        const QString text = format(minValue + i * (maxValue - minValue) / major);
+        const double textWidth = metrics.horizontalAdvance(text);
+        const int x = int(radius * qCos(angle) - textWidth / 2);
+        const int y = int(-radius * qSin(angle) + textHeight / 4);
+        painter->drawText(x, y, text);
+    }
+}

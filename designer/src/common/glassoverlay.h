@@ -1,0 +1,31 @@
+#ifndef ZEB_GLASSOVERLAY_H
+#define ZEB_GLASSOVERLAY_H
+
+#include <QColor>
+#include <QImage>
+#include <QTransform>
+
+class QPainter;
+
+// The glass highlight of the round dials: a crescent along the top of the dial (the disc
+// of radius 89 less the disc of radius 178 centred 140 below the centre), leaning 20
+// degrees to the upper left, filled from the colour at alpha 100 on the rim to alpha 30 at
+// the centre's height.  The colour's own alpha is not used; the caller's colour is not
+// changed.  Drawn about the painter's origin in design units.
+//
+// Filling the gradient costs more than the rest of a dial together, so the crescent is
+// painted once into an image of its own bounds and blitted until the painter's transform
+// or the colour changes.
+class GlassOverlay
+{
+public:
+    void draw(QPainter *painter, const QColor &color);
+
+private:
+    QImage image;
+    QPoint origin;        // top left of the image in the painter's unscaled coordinates
+    QTransform transform; // the painter's transform the image was painted for
+    QRgb rgb = 0;         // the colour it was painted in
+};
+
+#endif // ZEB_GLASSOVERLAY_H

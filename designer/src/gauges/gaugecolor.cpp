@@ -1,0 +1,353 @@
+#include "gaugecolor.h"
+
+#include "assign.h"
+#include "facecache.h"
+#include "gaugepointer.h"
+#include "gaugescale.h"
+#include "gaugevalue.h"
+#include "valuecache.h"
+
+#include <QConicalGradient>
+#include <QEvent>
+#include <QPainter>
+#include <QTimer>
+
+GaugeColor::GaugeColor(QWidget *parent)
+    : QWidget(parent)
+    , gauge(new GaugeValue(this, true, 0.5))
+    , precision(0)
+    , scaleMajor(10)
+    , scaleMinor(5)
+    , startAngle(45)
+    , endAngle(45)
+    , borderColor1(120, 120, 120)
+    , borderColor2(30, 30, 30)
+    , percentColor1(30, 231, 253)
+    , percentColor2(50, 255, 0)
+    , percentColor3(255, 80, 0)
+    , bgColor(20, 20, 20)
+    , scaleColor(250, 250, 250)
+    , scaleNumColor(250, 250, 250)
+    , pointerColor(255, 107, 107)
+    , textColor(255, 255, 255)
+    , pointerStyle(PointerStyle_Indicator)
+    , back(new FaceCache)
+    , front(new FaceCache)
+    , band(new ValueCache)
+{
+    gauge->animation = true;
+    connect(gauge->timer, &QTimer::timeout, this, &GaugeColor::updateValue);
+
+    setFont(QFont(QStringLiteral("Arial"), 10));
+    valueFont = font();
+    valueFont.setPixelSize(30);
+}
+
+GaugeColor::~GaugeColor() = default;
+
+ZEB_GAUGE_RANGE_MEMBERS(GaugeColor)
+ZEB_GAUGE_VALUE_MEMBERS(GaugeColor, int)
+ZEB_GAUGE_ANIMATION_MEMBERS(GaugeColor)
+
+void GaugeColor::paintEvent(QPaintEvent *)
+{
+    const int width = this->width();
+    const int height = this->height();
+    const int side = qMin(width, height);
+    auto toDesignBox = [width, height, side](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        p->translate(width / 2, height / 2);
+        p->scale(side / 200.0, side / 200.0);
+    };
+
+    QPainter painter(this);
+    toDesignBox(&painter);
+
+    back->draw(&painter, this, [this, toDesignBox](QPainter *p) {
+        toDesignBox(p);
+        drawCircle(p, 99, borderColor1, borderColor2);
+        drawCircle(p, 90, bgColor, bgColor);
+    });
+
+    // The band: full strength between 80 and 85, half strength over the background
+    // between 75 and 80 and between 85 and 90.
+    band->draw(&painter, this, gauge->currentValue, [this, toDesignBox](QPainter *p) {
+        toDesignBox(p);
+        drawPercent(p, 90, 0.5);
+        drawPercent(p, 85, 1.0);
+        drawCircle(p, 80, bgColor, bgColor);
+        drawPercent(p, 80, 0.5);
+    });
+
+    front->draw(&painter, this, [this, toDesignBox](QPainter *p) {
+        toDesignBox(p);
+        drawCircle(p, 75, borderColor1, borderColor2);
+        drawScale(p);
+        drawScaleNum(p);
+    });
+
+    GaugePointer::drawStyle(this, &painter, pointerStyle, &GaugeColor::drawPointerCircle, &GaugeColor::drawPointerIndicator,
+                            &GaugeColor::drawPointerIndicatorR, &GaugeColor::drawPointerTriangle);
+
+    drawRoundCircle(&painter);
+    drawCenterCircle(&painter);
+    drawValue(&painter);
+}
+
+void GaugeColor::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        valueFont = font();
+        valueFont.setPixelSize(30);
+        changeFace();
+    }
+    QWidget::changeEvent(event);
+}
+
+void GaugeColor::drawCircle(QPainter *painter, int radius, const QColor &color1, const QColor &color2)
+{
+    QLinearGradient gradient(0, -radius, 0, radius);
+    gradient.setColorAt(0, color1);
+    gradient.setColorAt(1, color2);
+
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    if (color1 == color2) {
+        painter->setBrush(color1);
+    } else {
+        painter->setBrush(gradient);
+    }
+    painter->drawEllipse(QPointF(0, 0), radius, radius);
+    painter->restore();
+}
+
+void GaugeColor::drawPercent(QPainter *painter, int radius, double opacity)
+{
+    const GaugeScale scale = GaugeScale::round(startAngle, endAngle);
+    const double swept = gauge->drawnFraction() * scale.span;
+
+    // The gradient starts at the end of the scale and grows back along it, so each point
+    // of the scale keeps its colour whatever the value.
+    QConicalGradient gradient(0, 0, endAngle - 90);
+    gradient.setColorAt(0, percentColor3);
+    gradient.setColorAt(0.4, percentColor2);
+    gradient.setColorAt(0.7, percentColor1);
+    gradient.setColorAt(1, percentColor1);
+
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(gradient);
+    painter->setOpacity(opacity);
+    painter->drawPie(QRectF(-radius, -radius, radius * 2, radius * 2), scale.arcStart(0, swept), GaugeScale::arcSpan(swept));
+    painter->restore();
+}
+
+void GaugeColor::drawScale(QPainter *painter)
+{
+    QPen pen(scaleColor);
+    pen.setCapStyle(Qt::RoundCap);
+    GaugeScale::round(startAngle, endAngle).drawTicks(painter, pen, scaleMajor, scaleMinor, {1.5, 76, 89}, {1, 81, 89});
+}
+
+void GaugeColor::drawScaleNum(QPainter *painter)
+{
+    painter->save();
+    painter->setPen(scaleNumColor);
+    GaugeScale::round(startAngle, endAngle).drawNumbers(painter, 57, scaleMajor, gauge->minValue, gauge->maxValue,
+        [this](double number) { return QString::number(number, 'f', precision); });
+    painter->restore();
+}
+
+double GaugeColor::pointerAngle() const
+{
+    return GaugeScale::round(startAngle, endAngle).angleOf(gauge->drawnFraction());
+}
+
+static const QPolygonF colorNeedle({QPointF(-5, 0), QPointF(5, 0), QPointF(0, 75)});
+
+void GaugeColor::drawPointerCircle(QPainter *painter)
+{
+    GaugePointer::disc(painter, pointerColor, QRectF(-5, 65, 10, 10), 1, pointerAngle());
+}
+
+void GaugeColor::drawPointerIndicator(QPainter *painter)
+{
+    GaugePointer::fill(painter, pointerColor, colorNeedle, 0.8, pointerAngle());
+}
+
+void GaugeColor::drawPointerIndicatorR(QPainter *painter)
+{
+    GaugePointer::needle(painter, pointerColor, colorNeedle, 0, 75, 1, pointerAngle());
+}
+
+void GaugeColor::drawPointerTriangle(QPainter *painter)
+{
+    static const QPolygonF triangle({QPointF(-5, 65), QPointF(5, 65), QPointF(0, 75)});
+    GaugePointer::fill(painter, pointerColor, triangle, 1, pointerAngle());
+}
+
+void GaugeColor::drawRoundCircle(QPainter *painter)
+{
+    GaugePointer::disc(painter, pointerColor, 12, 0.5);
+}
+
+void GaugeColor::drawCenterCircle(QPainter *painter)
+{
+    GaugePointer::disc(painter, pointerColor, 8);
+}
+
+void GaugeColor::drawValue(QPainter *painter)
+{
+    painter->save();
+    painter->setPen(textColor);
+    painter->setFont(valueFont);
+    painter->drawText(QRectF(-100, 33, 200, 33), Qt::AlignCenter, QString::number(gauge->currentValue, 'f', precision));
+    painter->restore();
+}
+
+void GaugeColor::changeFace()
+{
+    band->invalidate();
+    back->invalidate();
+    front->invalidate();
+    update();
+}
+
+int GaugeColor::getPrecision() const { return precision; }
+int GaugeColor::getScaleMajor() const { return scaleMajor; }
+int GaugeColor::getScaleMinor() const { return scaleMinor; }
+int GaugeColor::getStartAngle() const { return startAngle; }
+int GaugeColor::getEndAngle() const { return endAngle; }
+QColor GaugeColor::getBorderColor1() const { return borderColor1; }
+QColor GaugeColor::getBorderColor2() const { return borderColor2; }
+QColor GaugeColor::getPercentColor1() const { return percentColor1; }
+QColor GaugeColor::getPercentColor2() const { return percentColor2; }
+QColor GaugeColor::getPercentColor3() const { return percentColor3; }
+QColor GaugeColor::getBgColor() const { return bgColor; }
+QColor GaugeColor::getScaleColor() const { return scaleColor; }
+QColor GaugeColor::getScaleNumColor() const { return scaleNumColor; }
+QColor GaugeColor::getPointerColor() const { return pointerColor; }
+QColor GaugeColor::getTextColor() const { return textColor; }
+GaugeColor::PointerStyle GaugeColor::getPointerStyle() const { return pointerStyle; }
+
+QSize GaugeColor::sizeHint() const
+{
+    return QSize(200, 200);
+}
+
+QSize GaugeColor::minimumSizeHint() const
+{
+    return QSize(50, 50);
+}
+
+void GaugeColor::setPrecision(int precision)
+{
+    if (precision <= 3 && assignChanged(this->precision, precision)) {
+        changeFace();
+    }
+}
+
+void GaugeColor::setScaleMajor(int scaleMajor)
+{
+    if (scaleMajor > 0 && assignChanged(this->scaleMajor, scaleMajor)) {
+        changeFace();
+    }
+}
+
+void GaugeColor::setScaleMinor(int scaleMinor)
+{
+    if (scaleMinor > 0 && assignChanged(this->scaleMinor, scaleMinor)) {
+        changeFace();
+    }
+}
+
+void GaugeColor::setStartAngle(int startAngle)
+{
+    if (assignChanged(this->startAngle, startAngle)) {
+        changeFace();
+    }
+}
+
+void GaugeColor::setEndAngle(int endAngle)
+{
+    if (assignChanged(this->endAngle, endAngle)) {
+        changeFace();
+    }
+}
+
+void GaugeColor::setBorderColor1(const QColor &borderColor1)
+{
+    if (assignChanged(this->borderColor1, borderColor1)) {
+        changeFace();
+    }
+}
+
+void GaugeColor::setBorderColor2(const QColor &borderColor2)
+{
+    if (assignChanged(this->borderColor2, borderColor2)) {
+        changeFace();
+    }
+}
+
+void GaugeColor::setPercentColor1(const QColor &percentColor1)
+{
+    if (assignChanged(this->percentColor1, percentColor1)) {
+        changeFace();
+    }
+}
+
+void GaugeColor::setPercentColor2(const QColor &percentColor2)
+{
+    if (assignChanged(this->percentColor2, percentColor2)) {
+        changeFace();
+    }
+}
+
+void GaugeColor::setPercentColor3(const QColor &percentColor3)
+{
+    if (assignChanged(this->percentColor3, percentColor3)) {
+        changeFace();
+    }
+}
+
+void GaugeColor::setBgColor(const QColor &bgColor)
+{
+    if (assignChanged(this->bgColor, bgColor)) {
+        changeFace();
+    }
+}
+
+void GaugeColor::setScaleColor(const QColor &scaleColor)
+{
+    if (assignChanged(this->scaleColor, scaleColor)) {
+        changeFace();
+    }
+}
+
+void GaugeColor::setScaleNumColor(const QColor &scaleNumColor)
+{
+    if (assignChanged(this->scaleNumColor, scaleNumColor)) {
+        changeFace();
+    }
+}
+
+void GaugeColor::setPointerColor(const QColor &pointerColor)
+{
+    if (assignChanged(this->pointerColor, pointerColor)) {
+        update();
+    }
+}
+
+void GaugeColor::setTextColor(const QColor &textColor)
+{
+    if (assignChanged(this->textColor, textColor)) {
+        update();
+    }
+}
+
+void GaugeColor::setPointerStyle(const PointerStyle &pointerStyle)
+{
+    if (assignChanged(this->pointerStyle, pointerStyle)) {
+        update();
+    }
+}

@@ -1,0 +1,50 @@
+#include "gaugekinds.h"
+
+#include "gaugearc.h"
+#include "gaugecar.h"
+#include "gaugecircle.h"
+#include "gaugecolor.h"
+#include "gaugepanel.h"
+#include "gaugepercent.h"
+#include "gaugesimple.h"
+#include "gaugespeed.h"
+#include "gaugewatch.h"
+
+#include <QtMath>
+
+template <typename T>
+static QWidget *make()
+{
+    return new T;
+}
+
+QList<GaugeKind> gaugeKinds()
+{
+    return {
+        {"GaugeArc", make<GaugeArc>, true, true, true},
+        {"GaugePercent", make<GaugePercent>, true, false, true},
+        {"GaugeCar", make<GaugeCar>, true, true, true},
+        {"GaugeCircle", make<GaugeCircle>, false, true, false},
+        {"GaugeColor", make<GaugeColor>, true, true, true},
+        {"GaugeSimple", make<GaugeSimple>, false, true, false},
+        {"GaugeSpeed", make<GaugeSpeed>, true, true, true},
+        {"GaugeWatch", make<GaugeWatch>, true, true, true},
+        {"GaugePanel", make<GaugePanel>, true, true, true},
+    };
+}
+
+void setGaugeRange(QWidget *gauge, double minValue, double maxValue)
+{
+    QMetaObject::invokeMethod(gauge, "setRange", Q_ARG(double, minValue), Q_ARG(double, maxValue));
+}
+
+void setGaugeValue(QWidget *gauge, double value)
+{
+    QMetaObject::invokeMethod(gauge, "setValue", Q_ARG(double, value));
+}
+
+QPointF onDial(double angle, double radius)
+{
+    const double a = qDegreesToRadians(angle);
+    return QPointF(-radius * qSin(a), radius * qCos(a));
+}

@@ -1,0 +1,103 @@
+#include "gaugekinds.h"
+#include "zebtest.h"
+
+#include <QtTest>
+
+#include <memory>
+
+// The gauges keep their static faces, bands and highlights in images: a setting changed
+// after a paint, or a new size, must show exactly as on a gauge that had it from the start.
+class TestGaugeCaches : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void settingAfterPaint_data();
+    void settingAfterPaint();
+    void resizeAfterPaint_data();
+    void resizeAfterPaint();
+};
+
+static std::unique_ptr<QWidget> createGauge(const QString &name)
+{
+    for (const GaugeKind &kind : gaugeKinds()) {
+        if (name == kind.name) {
+            std::unique_ptr<QWidget> gauge(kind.create());
+            gauge->setProperty("animation", false);
+            gauge->setProperty("showUserValue", name == "GaugeSimple");
+            setGaugeValue(gauge.get(), 50);
+            return gauge;
+        }
+    }
+    return nullptr;
+}
+
+void TestGaugeCaches::settingAfterPaint_data()
+{
+    QTest::addColumn<QString>("gauge");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("value");
+
+    const QVariant color = QColor(200, 30, 120);
+    const QList<QPair<const char *, QList<const char *>>> cases{
+        {"GaugeArc", {"arcColor", "scaleColor", "scaleNumColor", "precision", "startAngle"}},
+        {"GaugePercent", {"arcColor", "scaleColor", "titleColor", "baseColor", "bgColor", "endAngle"}},
+        {"GaugeCar", {"outerCircleColor", "pieColorMid", "coverCircleColor", "scaleColor", "overlayColor"}},
+        {"GaugeCircle", {"usedColor", "freeColor", "scaleColor", "startAngle"}},
+        {"GaugeColor", {"borderColor1", "percentColor2", "bgColor", "scaleColor", "scaleNumColor"}},
+        {"GaugeSimple", {"userValueColor", "freeColor", "scaleColor", "overlayColor", "endAngle"}},
+        {"GaugeSpeed", {"ringColorMid", "ringColorEnd", "textColor", "bgColor", "ringWidth"}},
+        {"GaugeWatch", {"crownColorEnd", "background", "foreground", "startAngle"}},
+        {"GaugePanel", {"ringColor", "scaleColor", "bgColor", "ringWidth", "scaleMajor"}},
+    };
+    for (const auto &gauge : cases) {
+        for (const char *property : gauge.second) {
+            const bool number = QByteArray(property).endsWith("Angle") || QByteArray(property) == "precision"
+                || QByteArray(property) == "ringWidth" || QByteArray(property) == "scaleMajor";
+            QTest::newRow(qPrintable(QString("%1.%2").arg(gauge.first, property)))
+                << gauge.first << property << (number ? QVariant(2) : color);
+        }
+    }
+}
+
+void TestGaugeCaches::settingAfterPaint()
+{
+    QFETCH(QString, gauge);
+    QFETCH(QString, property);
+    QFETCH(QVariant, value);
+
+    std::unique_ptr<QWidget> painted = createGauge(gauge);
+    const QImage before = ZebTest::render(painted.get(), 200, 200);
+    QVERIFY(painted->setProperty(qPrintable(property), value));
+    const QImage after = ZebTest::render(painted.get(), 200, 200);
+    QVERIFY(after != before);
+
+    std::unique_ptr<QWidget> fresh = createGauge(gauge);
+    QVERIFY(fresh->setProperty(qPrintable(property), value));
+    QCOMPARE(after, ZebTest::render(fresh.get(), 200, 200));
+}
+
+void TestGaugeCaches::resizeAfterPaint_data()
+{
+    QTest::addColumn<QString>("gauge");
+    for (const GaugeKind &kind : gaugeKinds()) {
+        QTest::newRow(kind.name) << QString(kind.name);
+    }
+}
+
+void TestGaugeCaches::resizeAfterPaint()
+{
+    QFETCH(QString, gauge);
+
+    std::unique_ptr<QWidget> painted = createGauge(gauge);
+    ZebTest::render(painted.get(), 200, 200);
+    setGaugeValue(painted.get(), 70);
+    const QImage resized = ZebTest::render(painted.get(), 170, 260);
+
+    std::unique_ptr<QWidget> fresh = createGauge(gauge);
+    setGaugeValue(fresh.get(), 70);
+    QCOMPARE(resized, ZebTest::render(fresh.get(), 170, 260));
+}
+
+ZEB_TEST(TestGaugeCaches)
+#include "tst_gaugecaches.moc"

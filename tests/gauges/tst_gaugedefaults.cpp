@@ -1,0 +1,164 @@
+#include "gaugekinds.h"
+#include "zebtest.h"
+
+#include <QtTest>
+
+#include <memory>
+
+// Every property of the gauges starts at its default and reads back through its getter;
+// size hints and fonts too.
+class TestGaugeDefaults : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void properties_data();
+    void properties();
+    void sizesAndFonts_data();
+    void sizesAndFonts();
+};
+
+static QWidget *createGauge(const QString &name)
+{
+    for (const GaugeKind &kind : gaugeKinds()) {
+        if (name == kind.name) {
+            return kind.create();
+        }
+    }
+    return nullptr;
+}
+
+using Defaults = QList<QPair<const char *, QVariant>>;
+
+static void addDefaults(const char *gauge, const Defaults &defaults)
+{
+    for (const auto &entry : defaults) {
+        QTest::newRow(qPrintable(QString("%1.%2").arg(gauge, entry.first))) << gauge << entry.first << entry.second;
+    }
+}
+
+void TestGaugeDefaults::properties_data()
+{
+    QTest::addColumn<QString>("gauge");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("expected");
+
+    const Defaults range{{"minValue", 0.0}, {"maxValue", 100.0}, {"value", 0.0}};
+
+    addDefaults("GaugeCar", range + Defaults{
+        {"precision", 0}, {"scaleMajor", 10}, {"scaleMinor", 10}, {"startAngle", 45}, {"endAngle", 45},
+        {"animation", false}, {"animationStep", 0.5},
+        {"outerCircleColor", QColor(80, 80, 80)}, {"innerCircleColor", QColor(60, 60, 60)},
+        {"pieColorStart", QColor(24, 189, 155)}, {"pieColorMid", QColor(218, 218, 0)},
+        {"pieColorEnd", QColor(255, 107, 107)}, {"coverCircleColor", QColor(100, 100, 100)},
+        {"scaleColor", QColor(255, 255, 255)}, {"pointerColor", QColor(255, 107, 107)},
+        {"centerCircleColor", QColor(250, 250, 250)}, {"textColor", QColor(0, 0, 0)},
+        {"showOverlay", true}, {"overlayColor", QColor(255, 255, 255, 60)}, {"circleWidth", 15},
+        {"pieStyle", 0}, {"pointerStyle", 1}});
+
+    addDefaults("GaugeCircle", range + Defaults{
+        {"scaleMajor", 10}, {"scaleMinor", 5}, {"startAngle", 0}, {"endAngle", 0},
+        {"animation", false}, {"animationStep", 1.1},
+        {"usedColor", QColor(100, 184, 255)}, {"freeColor", QColor(100, 100, 100)},
+        {"scaleColor", QColor(50, 50, 50)}, {"pointerColor", QColor(255, 107, 107)},
+        {"textColor", QColor(250, 250, 250)}, {"titleColor", QColor(50, 50, 50)},
+        {"showOverlay", false}, {"overlayColor", QColor(70, 70, 70, 60)}, {"pointerStyle", 3}});
+
+    addDefaults("GaugeColor", range + Defaults{
+        {"precision", 0}, {"scaleMajor", 10}, {"scaleMinor", 5}, {"startAngle", 45}, {"endAngle", 45},
+        {"animation", true}, {"animationStep", 0.5},
+        {"borderColor1", QColor(120, 120, 120)}, {"borderColor2", QColor(30, 30, 30)},
+        {"percentColor1", QColor(30, 231, 253)}, {"percentColor2", QColor(50, 255, 0)},
+        {"percentColor3", QColor(255, 80, 0)}, {"bgColor", QColor(20, 20, 20)},
+        {"scaleColor", QColor(250, 250, 250)}, {"scaleNumColor", QColor(250, 250, 250)},
+        {"pointerColor", QColor(255, 107, 107)}, {"textColor", QColor(255, 255, 255)}, {"pointerStyle", 1}});
+
+    addDefaults("GaugeSimple", range + Defaults{
+        {"scaleMajor", 10}, {"scaleMinor", 10}, {"startAngle", 45}, {"endAngle", 45},
+        {"animation", false}, {"animationStep", 3.0},
+        {"showUserValue", false}, {"userValue", 80.0}, {"userValueColor", QColor(255, 107, 107)},
+        {"usedColor", QColor(100, 184, 255)}, {"freeColor", QColor(100, 100, 100)},
+        {"scaleColor", QColor(10, 10, 10)}, {"pointerColor", QColor(255, 107, 107)},
+        {"textColor", QColor(250, 250, 250)}, {"titleColor", QColor(50, 50, 50)}, {"title", QString()},
+        {"showOverlay", true}, {"overlayColor", QColor(255, 255, 255, 60)}, {"pointerStyle", 1}});
+
+    addDefaults("GaugeSpeed", range + Defaults{
+        {"precision", 2}, {"digitCount", 5}, {"scaleMajor", 8}, {"scaleMinor", 1},
+        {"startAngle", 50}, {"endAngle", 50}, {"animation", false}, {"animationStep", 0.5},
+        {"ringWidth", 10}, {"ringPercentStart", 25}, {"ringPercentMid", 50}, {"ringPercentEnd", 25},
+        {"ringColorStart", QColor(2, 242, 177)}, {"ringColorMid", QColor(45, 196, 248)},
+        {"ringColorEnd", QColor(254, 68, 138)}, {"pointerColor", QColor(178, 221, 253)},
+        {"bgColor", QColor(Qt::transparent)}, {"textColor", QColor(50, 50, 50)},
+        {"unit", QStringLiteral("M")}, {"text", QStringLiteral("Mbps")}});
+
+    addDefaults("GaugeWatch", range + Defaults{
+        {"precision", 0}, {"unit", QStringLiteral("km/h")}, {"title", QStringLiteral("时速表")},
+        {"scaleMajor", 10}, {"scaleMinor", 10}, {"startAngle", 60}, {"endAngle", 60},
+        {"animation", false}, {"animationStep", 0.5},
+        {"crownColorStart", QColor(255, 255, 255)}, {"crownColorEnd", QColor(166, 166, 166)},
+        {"foreground", QColor(255, 255, 255)}, {"background", QColor(65, 65, 65)},
+        {"pointerColor", QColor(160, 160, 160)}});
+
+    addDefaults("GaugePanel", range + Defaults{
+        {"precision", 0}, {"scalePrecision", 0}, {"scaleMajor", 10}, {"scaleMinor", 5},
+        {"startAngle", 45}, {"endAngle", 45}, {"animation", false}, {"animationStep", 0.5},
+        {"ringWidth", 10}, {"ringColor", QColor(54, 192, 254)}, {"scaleColor", QColor(34, 163, 169)},
+        {"pointerColor", QColor(34, 163, 169)}, {"bgColor", QColor(Qt::transparent)},
+        {"textColor", QColor(50, 50, 50)}, {"unit", QStringLiteral("V")}, {"text", QStringLiteral("电压")}});
+}
+
+void TestGaugeDefaults::properties()
+{
+    QFETCH(QString, gauge);
+    QFETCH(QString, property);
+    QFETCH(QVariant, expected);
+
+    std::unique_ptr<QWidget> widget(createGauge(gauge));
+    QVERIFY(widget);
+    const QMetaProperty meta = widget->metaObject()->property(widget->metaObject()->indexOfProperty(qPrintable(property)));
+    QVERIFY2(meta.isValid() && meta.isWritable(), qPrintable(property));
+    QVariant actual = widget->property(qPrintable(property));
+    if (meta.isEnumType()) {
+        actual = meta.enumerator().keyToValue(meta.enumerator().valueToKey(actual.toInt()));
+    }
+    QCOMPARE(actual, expected);
+}
+
+void TestGaugeDefaults::sizesAndFonts_data()
+{
+    QTest::addColumn<QString>("gauge");
+    QTest::addColumn<QSize>("hint");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QString>("family"); // empty: the inherited font
+    QTest::addColumn<int>("pointSize");
+
+    QTest::newRow("GaugeCar") << "GaugeCar" << QSize(200, 200) << QSize(50, 50) << "Arial" << 8;
+    QTest::newRow("GaugeCircle") << "GaugeCircle" << QSize(200, 100) << QSize(50, 25) << "Arial" << 8;
+    QTest::newRow("GaugeColor") << "GaugeColor" << QSize(200, 200) << QSize(50, 50) << "Arial" << 10;
+    QTest::newRow("GaugeSimple") << "GaugeSimple" << QSize(200, 200) << QSize(50, 50) << "Arial" << 9;
+    QTest::newRow("GaugeSpeed") << "GaugeSpeed" << QSize(200, 200) << QSize(50, 50) << "" << 0;
+    QTest::newRow("GaugeWatch") << "GaugeWatch" << QSize(200, 200) << QSize(50, 50) << "Arial" << 8;
+    QTest::newRow("GaugePanel") << "GaugePanel" << QSize(200, 200) << QSize(50, 50) << "" << 0;
+}
+
+void TestGaugeDefaults::sizesAndFonts()
+{
+    QFETCH(QString, gauge);
+    QFETCH(QSize, hint);
+    QFETCH(QSize, minimum);
+    QFETCH(QString, family);
+    QFETCH(int, pointSize);
+
+    std::unique_ptr<QWidget> widget(createGauge(gauge));
+    QCOMPARE(widget->sizeHint(), hint);
+    QCOMPARE(widget->minimumSizeHint(), minimum);
+    if (family.isEmpty()) {
+        QCOMPARE(widget->font(), QWidget().font());
+    } else {
+        QCOMPARE(widget->font().family(), family);
+        QCOMPARE(widget->font().pointSize(), pointSize);
+    }
+}
+
+ZEB_TEST(TestGaugeDefaults)
+#include "tst_gaugedefaults.moc"
