@@ -3,7 +3,4 @@
 # from Debian's liblunar-date (needs liblunar-date-dev and libglib2.0-dev).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${ZEB_BUILD_DIR:-$root/build}
-cmake -S "$root" -B "$build" -G Ninja >/dev/null
-cmake --build "$build" --target lunargolden
-ASAN_OPTIONS=detect_leaks=0 "$build/tools/lunargolden/lunargolden" "$root/tests/calendar/lunarmonths.txt"
+"$root/tools/run-tool.sh" zeblunargolden "$root/tests/calendar/lunarmonths.txt"
