@@ -54,6 +54,7 @@ private Q_SLOTS:
     void ignoresNonPositiveStep();
     void fillLengthFollowsShare_data();
     void fillLengthFollowsShare();
+    void fillStaysInsideAfterRangeShrinks();
     void alarmColourFollowsShownLevel();
     void freshBatteryShowsShellAndCap();
 };
@@ -250,6 +251,27 @@ void TestBattery::fillLengthFollowsShare()
     const double expectedRight = 9 + share * 122;
     QVERIFY2(qAbs(fillRight(image) - expectedRight) <= 1.5,
              qPrintable(QStringLiteral("fill ends at %1, expected %2").arg(fillRight(image)).arg(expectedRight)));
+}
+
+void TestBattery::fillStaysInsideAfterRangeShrinks()
+{
+    Battery battery;
+    battery.setStep(10);
+    battery.setValue(100);
+    settle(battery);
+    // The shown level (100) is now above the new maximum until the fill has slid down.
+    battery.setRange(0, 50);
+    QCOMPARE(battery.getValue(), 50.0);
+    // The cap beyond the shell keeps its own grey: no fill drawn over it.
+    const QImage image = ZebTest::render(&battery, 150, 80);
+    for (int x : {140, 145}) {
+        const QColor cap = ZebTest::pixel(image, x, 40);
+        QVERIFY2(qAbs(cap.red() - cap.green()) <= 4 && qAbs(cap.green() - cap.blue()) <= 4,
+                 ZebTest::describe(cap).constData());
+    }
+    battery.setBorderColorStart(QColor(0, 0, 0, 0)); // hide the shell, keep the fill
+    const int right = fillRight(ZebTest::render(&battery, 150, 80));
+    QVERIFY2(qAbs(right - (9 + 122)) <= 1.5, qPrintable(QString::number(right)));
 }
 
 void TestBattery::alarmColourFollowsShownLevel()

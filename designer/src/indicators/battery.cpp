@@ -67,8 +67,9 @@ void Battery::drawBg(QPainter *painter)
 {
     const double margin = qMin(width(), height()) / 20;
     // The fill is the drawn level's share of the range, so any range fills the shell
-    // exactly at its maximum and never draws past it.
-    const double share = (currentValue - minValue) / (maxValue - minValue);
+    // exactly at its maximum and never draws past it, also while a level left above a
+    // narrowed range slides back into it.
+    const double share = qBound(0.0, (currentValue - minValue) / (maxValue - minValue), 1.0);
     const double length = share * (batteryRect.width() - 2 * margin);
     if (length <= 0) {
         return;
