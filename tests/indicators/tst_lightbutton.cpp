@@ -3,6 +3,7 @@
 #include "zebtest.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTimer>
 #include <QtTest>
 
@@ -274,8 +275,61 @@ private Q_SLOTS:
     void defaults();
     void breathes_data();
     void breathes();
+    void glowMatchesDirectDrawing_data();
+    void glowMatchesDirectDrawing();
+    void newColourReachesEveryGlow();
     void intervalReachesTimer();
 };
+
+namespace {
+
+// The glow of one offset drawn straight onto an image, as a paint without any cache would.
+QImage directGlow(const QSize &size, const QColor &color, int offset)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    const int side = qMin(size.width(), size.height());
+    painter.translate(size.width() / 2, size.height() / 2);
+    painter.scale(side / 200.0, side / 200.0);
+    auto withAlpha = [&color](int alpha) {
+        QColor c = color;
+        c.setAlpha(qBound(0, alpha, 255));
+        return c;
+    };
+    QRadialGradient gradient(0, 0, 99);
+    gradient.setColorAt(0.1, withAlpha(255));
+    gradient.setColorAt(0.3, withAlpha(offset + 100));
+    gradient.setColorAt(0.6, withAlpha(offset + 50));
+    gradient.setColorAt(1, withAlpha(0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gradient);
+    painter.drawEllipse(-99, -99, 198, 198);
+    return image;
+}
+
+// The largest difference of any channel of any pixel, premultiplied: the colour of an
+// almost transparent pixel is not worth comparing.
+int largestDifference(const QImage &first, const QImage &second)
+{
+    const QImage a = first.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = second.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb *lineA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const QRgb *lineB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            largest = qMax(largest, qAbs(qRed(lineA[x]) - qRed(lineB[x])));
+            largest = qMax(largest, qAbs(qGreen(lineA[x]) - qGreen(lineB[x])));
+            largest = qMax(largest, qAbs(qBlue(lineA[x]) - qBlue(lineB[x])));
+            largest = qMax(largest, qAbs(qAlpha(lineA[x]) - qAlpha(lineB[x])));
+        }
+    }
+    return largest;
+}
+
+} // namespace
 
 void TestLightPoint::defaults()
 {
@@ -319,6 +373,43 @@ void TestLightPoint::breathes()
     }
     // The stops take their alpha on copies.
     QCOMPARE(light.getBgColor(), QColor(0, 120, 255));
+}
+
+void TestLightPoint::glowMatchesDirectDrawing_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("200 x 200") << QSize(200, 200);
+    QTest::newRow("wide") << QSize(170, 90);
+    QTest::newRow("too large to keep") << QSize(450, 420);
+}
+
+void TestLightPoint::glowMatchesDirectDrawing()
+{
+    QFETCH(QSize, size);
+
+    // A whole breath and the start of the next, whose glows come back from the kept frames.
+    const QList<int> offsets{10, 20, 30, 40, 50, 60, 70, 60, 50, 40, 30, 20, 10, 0, 0, 10, 20};
+    LightPoint light;
+    for (int offset : offsets) {
+        const QImage image = ZebTest::render(&light, size);
+        const int difference = largestDifference(image, directGlow(size, QColor(255, 0, 0), offset));
+        QVERIFY2(difference <= 1, qPrintable(QStringLiteral("offset %1 differs by %2").arg(offset).arg(difference)));
+    }
+}
+
+void TestLightPoint::newColourReachesEveryGlow()
+{
+    LightPoint light;
+    for (int i = 0; i < 15; ++i) {
+        ZebTest::render(&light, 200, 200); // every glow of a breath drawn once in red
+    }
+    light.setBgColor(QColor(0, 160, 60));
+    const QList<int> offsets{10, 20, 30, 40, 50, 60, 70, 60, 50, 40, 30, 20, 10, 0, 0};
+    for (int offset : offsets) {
+        const QImage image = ZebTest::render(&light, 200, 200);
+        const int difference = largestDifference(image, directGlow(QSize(200, 200), QColor(0, 160, 60), offset));
+        QVERIFY2(difference <= 1, qPrintable(QStringLiteral("offset %1 differs by %2").arg(offset).arg(difference)));
+    }
 }
 
 void TestLightPoint::intervalReachesTimer()

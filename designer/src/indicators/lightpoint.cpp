@@ -1,7 +1,40 @@
 #include "lightpoint.h"
 
+#include "facecache.h"
+
+#include <QHash>
 #include <QPainter>
 #include <QTimer>
+
+// The glow drawn once for each breathing offset and blitted when the breath comes back to
+// it: the default breath has eight offsets.  A breath with more offsets than fit, or a
+// widget so large that they would cost too much memory, draws the glow on every paint.
+class LightPointFrames
+{
+public:
+    FaceCache *frame(int offset, const QWidget *widget)
+    {
+        const QSize pixels = widget->size() * widget->devicePixelRatioF();
+        if (qint64(pixels.width()) * pixels.height() > maxPixels) {
+            return nullptr;
+        }
+        auto it = frames.find(offset);
+        if (it == frames.end()) {
+            if (frames.size() >= maxFrames) {
+                return nullptr;
+            }
+            it = frames.insert(offset, FaceCache());
+        }
+        return &it.value();
+    }
+
+    void clear() { frames.clear(); }
+
+private:
+    static constexpr int maxFrames = 16;
+    static constexpr qint64 maxPixels = 400 * 400;
+    QHash<int, FaceCache> frames; // a frame repaints itself when the widget's size changes
+};
 
 LightPoint::LightPoint(QWidget *parent)
     : QWidget(parent)
@@ -10,6 +43,7 @@ LightPoint::LightPoint(QWidget *parent)
     , bgColor(255, 0, 0)
     , offset(0)
     , increasing(true)
+    , frames(new LightPointFrames)
 {
     timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, QOverload<>::of(&QWidget::update));
@@ -25,11 +59,8 @@ LightPoint::~LightPoint()
 
 void LightPoint::paintEvent(QPaintEvent *)
 {
-    const int side = qMin(width(), height());
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    painter.translate(width() / 2, height() / 2);
-    painter.scale(side / 200.0, side / 200.0);
     drawBg(&painter);
 }
 
@@ -47,6 +78,21 @@ void LightPoint::drawBg(QPainter *painter)
         offset -= step;
     }
 
+    // Past these bounds both translucent stops are clamped to the same alphas.
+    const int glow = qBound(-100, offset, 205);
+    if (FaceCache *frame = frames->frame(glow, this)) {
+        frame->draw(painter, this, [this, glow](QPainter *p) {
+            p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            drawGlow(p, glow);
+        });
+    } else {
+        drawGlow(painter, glow);
+    }
+}
+
+void LightPoint::drawGlow(QPainter *painter, int offset) const
+{
+    const int side = qMin(width(), height());
     const int radius = 99;
     // The stops take their alpha on copies: bgColor reads back as it was set.
     auto withAlpha = [this](int alpha) {
@@ -61,6 +107,8 @@ void LightPoint::drawBg(QPainter *painter)
     gradient.setColorAt(1, withAlpha(0));
 
     painter->save();
+    painter->translate(width() / 2, height() / 2);
+    painter->scale(side / 200.0, side / 200.0);
     painter->setPen(Qt::NoPen);
     painter->setBrush(gradient);
     painter->drawEllipse(-radius, -radius, radius * 2, radius * 2);
@@ -106,5 +154,6 @@ void LightPoint::setBgColor(const QColor &bgColor)
         return;
     }
     this->bgColor = bgColor;
+    frames->clear();
     update();
 }

@@ -6,7 +6,10 @@
 #include <QColor>
 #include <QWidget>
 
+#include <memory>
+
 class QTimer;
+class LightPointFrames;
 
 // A soft glowing dot: a radial gradient of `bgColor` whose translucent part brightens and
 // fades by `step` on every paint, repainted by a timer every `interval` ms.
@@ -27,6 +30,8 @@ protected:
     void drawBg(QPainter *painter);
 
 private:
+    void drawGlow(QPainter *painter, int offset) const;
+
     int step;
     int interval;
     QColor bgColor;
@@ -34,6 +39,7 @@ private:
     int offset;      // brightness added to the translucent stops, 0 to 70 with the defaults
     bool increasing; // the offset is on its way up
     QTimer *timer;
+    std::unique_ptr<LightPointFrames> frames; // the glow of each offset, drawn once
 
 public:
     int getStep() const;
