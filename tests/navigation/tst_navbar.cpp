@@ -57,6 +57,8 @@ private Q_SLOTS:
     void slideReachesCell_data();
     void slideReachesCell();
     void slideRestartsFromWhereBarIs();
+    void hugeSpaceStaysDefined_data();
+    void hugeSpaceStaysDefined();
     void currentSetBeforeFirstPaint_data();
     void currentSetBeforeFirstPaint();
     void resizeBeforeFirstPaintTakesFirstItem();
@@ -160,6 +162,33 @@ void TestNavBar::slideRestartsFromWhereBarIs()
     bar.moveTo(1);
     QVERIFY(slideToRest(&bar) > 0);
     QVERIFY(barStartsAt(paint(&bar), true, 30));
+}
+
+void TestNavBar::hugeSpaceStaysDefined_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::newRow("rect") << int(NavBar::BarStyle_Rect);
+    QTest::newRow("line") << int(NavBar::BarStyle_Line_Left);
+}
+
+void TestNavBar::hugeSpaceStaysDefined()
+{
+    QFETCH(int, style);
+
+    // Cells far beyond any int coordinate: laying them out and moving to the last one stay
+    // defined (the sanitiser halts on an overflow), and the bar heads for it.
+    NavBar bar;
+    bar.setItems(blankItems);
+    bar.setSpace(std::numeric_limits<int>::max() / 2);
+    bar.setBarStyle(NavBar::BarStyle(style));
+    paint(&bar);
+    QSignalSpy changed(&bar, &NavBar::currentItemChanged);
+    bar.moveTo(4);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(bar.getCurrentIndex(), 4);
+    ZebTest::invoke(&bar, "slide", 30000); // far past any int coordinate
+    QVERIFY(bar.findChild<QTimer *>()->isActive());
+    paint(&bar);
 }
 
 void TestNavBar::currentSetBeforeFirstPaint_data()

@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <cmath>
+#include <limits>
+
 NavBar::NavBar(QWidget *parent)
     : QWidget(parent)
     , bgColorStart(121, 121, 121)
@@ -176,6 +179,10 @@ void NavBar::drawBar(QPainter *painter)
     pen.setColor(lineColor);
     painter->setPen(pen);
 
+    // Truncated toward zero, and held within int for a bar laid out absurdly far away.
+    auto whole = [](double v) {
+        return int(qBound(double(std::numeric_limits<int>::min()), v, double(std::numeric_limits<int>::max())));
+    };
     const double inset = lineWidth / 2.0;
     const double left = barRect.left();
     const double top = barRect.top();
@@ -183,16 +190,16 @@ void NavBar::drawBar(QPainter *painter)
     const double bottom = barRect.bottom();
     switch (barStyle) {
     case BarStyle_Line_Top:
-        painter->drawLine(int(left), int(top + inset), int(right), int(top + inset));
+        painter->drawLine(whole(left), whole(top + inset), whole(right), whole(top + inset));
         break;
     case BarStyle_Line_Right:
-        painter->drawLine(int(right - inset), int(top), int(right - inset), int(bottom));
+        painter->drawLine(whole(right - inset), whole(top), whole(right - inset), whole(bottom));
         break;
     case BarStyle_Line_Bottom:
-        painter->drawLine(int(left), int(bottom - inset), int(right), int(bottom - inset));
+        painter->drawLine(whole(left), whole(bottom - inset), whole(right), whole(bottom - inset));
         break;
     case BarStyle_Line_Left:
-        painter->drawLine(int(left + inset), int(top), int(left + inset), int(bottom));
+        painter->drawLine(whole(left + inset), whole(top), whole(left + inset), whole(bottom));
         break;
     default:
         break;
@@ -232,8 +239,9 @@ void NavBar::layoutCells()
         }
     }
 
-    const int length = cellLength + space;
-    int offset = 0;
+    // Real coordinates: a huge `space` must not overflow the running offset.
+    const double length = double(cellLength) + space;
+    double offset = 0;
     for (auto &item : listItem) {
         item.second = horizontal ? QRectF(offset, 0, length, height())
                                  : QRectF(0, offset, width(), length);
@@ -249,7 +257,7 @@ void NavBar::invalidateCells()
 
 int NavBar::initStep(int distance)
 {
-    int n = 1;
+    qint64 n = 1;
     while (n * n <= distance) {
         ++n;
     }
@@ -607,7 +615,7 @@ void NavBar::moveTo(int index)
 
     layoutCells();
     const QPointF topLeft = listItem.at(index).second.topLeft();
-    moveTo(QPointF(int(topLeft.x()), int(topLeft.y())));
+    moveTo(QPointF(std::trunc(topLeft.x()), std::trunc(topLeft.y())));
 }
 
 void NavBar::moveTo(const QString &item)
@@ -645,7 +653,7 @@ void NavBar::moveTo(const QPointF &point)
     targetPos = horizontal ? cell.left() : cell.top();
     const double barPos = horizontal ? barRect.left() : barRect.top();
     forward = targetPos > barPos;
-    step = initStep(int(qAbs(targetPos - barPos)));
+    step = initStep(int(qMin(qAbs(targetPos - barPos), double(std::numeric_limits<int>::max()))));
 
     timer->start();
     update();
