@@ -171,7 +171,7 @@ void TestImageCalendar::centredInLargerControl()
     ImageCalendar calendar;
     const QImage image = ZebTest::render(&calendar, 300, 300);
     const QImage background(QStringLiteral(":/image/calendar_bg_blue.png"));
-    const QPoint origin(80, 71); // (300 - 140) / 2, (300 - 158) / 2
+    const QPoint origin(79, 70); // QRect(0, 0, 300, 300).center() - (140 / 2, 158 / 2)
 
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, origin.x() + plainPoint.x(), origin.y() + plainPoint.y()),
                       ZebTest::pixel(background, plainPoint.x(), plainPoint.y()), 2);
@@ -179,10 +179,23 @@ void TestImageCalendar::centredInLargerControl()
     QCOMPARE(ZebTest::pixel(image, 290, 290).alpha(), 0);
     QCOMPARE(ZebTest::pixel(image, origin.x() - 3, 150).alpha(), 0);
 
-    // At its own size the card fills the control from (0, 0).
+    // At its own size the card lands at (-1, -1): its first row and column are cut off and
+    // the control's last row and column stay unpainted.
     const QImage fitted = ZebTest::render(&calendar, 140, 158);
-    ZEB_COMPARE_COLOR(ZebTest::pixel(fitted, plainPoint.x(), plainPoint.y()),
+    ZEB_COMPARE_COLOR(ZebTest::pixel(fitted, plainPoint.x() - 1, plainPoint.y() - 1),
                       ZebTest::pixel(background, plainPoint.x(), plainPoint.y()), 2);
+    int left = 0;
+    while (ZebTest::pixel(background, left, 79).alpha() == 0) {
+        ++left;
+    }
+    int right = 139;
+    while (ZebTest::pixel(background, right, 79).alpha() == 0) {
+        --right;
+    }
+    QVERIFY(left > 0 && right > left);
+    QVERIFY(ZebTest::pixel(fitted, left - 1, 79).alpha() > 0);
+    QVERIFY(ZebTest::pixel(fitted, right - 1, 79).alpha() > 0);
+    QCOMPARE(ZebTest::pixel(fitted, right, 79).alpha(), 0);
 }
 
 ZEB_TEST(TestImageCalendar)

@@ -240,6 +240,14 @@ private Q_SLOTS:
         QVERIFY(!state.file);
         QVERIFY(!state.previousFrame);
 
+        // Sizes beyond the 16 bits of the logical screen: refused before a file is made.
+        const QByteArray tooWide = QFile::encodeName(path("toowide.gif"));
+        QVERIFY(!encoder.open(&state, tooWide.constData(), 65536, 1, 10));
+        QVERIFY(!encoder.open(&state, tooWide.constData(), 1, 70000, 10));
+        QVERIFY(!state.file);
+        QVERIFY(!state.previousFrame);
+        QVERIFY(!QFile::exists(QFile::decodeName(tooWide)));
+
         const QByteArray file = QFile::encodeName(path("refusals.gif"));
         QVERIFY(encoder.open(&state, file.constData(), 2, 2, 10));
         QVERIFY(!encoder.addFrame(&state, pixel.constBits(), 4, 4, 10)); // larger than opened

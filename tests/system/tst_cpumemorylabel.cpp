@@ -125,6 +125,15 @@ void TestCpuMemoryLabel::startSamplesAtOnceThenByTimers()
     for (QTimer *timer : label.findChildren<QTimer *>()) {
         QVERIFY(!timer->isActive());
     }
+
+    // No interval: the samples are taken, but no timer starts to sample without pause.
+    for (int interval : {0, -1000}) {
+        label.start(interval);
+        for (QTimer *timer : label.findChildren<QTimer *>()) {
+            QVERIFY(!timer->isActive());
+        }
+    }
+    QCOMPARE(texts.count(), 9);
 }
 
 void TestCpuMemoryLabel::processorLoad_data()

@@ -204,6 +204,11 @@ void TestSaveRunTime::saveIntervalDrivesTheTimer()
     QVERIFY(timer->isActive());
     recorder->setSaveInterval(1000);
     QCOMPARE(timer->interval(), 1000);
+    // No interval at all would rewrite the file without pause: refused.
+    recorder->setSaveInterval(0);
+    QCOMPARE(timer->interval(), 1000);
+    recorder->setSaveInterval(-60000);
+    QCOMPARE(timer->interval(), 1000);
 
     // A tick rewrites the row.
     machine->clock = machine->clock.addSecs(120);

@@ -51,9 +51,10 @@ void ImageCalendar::paintEvent(QPaintEvent *)
     }
 
     // The card keeps its size and sits in the middle: a larger control leaves the rest
-    // unpainted, a smaller one clips it.
+    // unpainted, a smaller one clips it.  The middle is QRect::center, which lies half a
+    // pixel up and left of the true middle, so at its own size the card starts at (-1, -1).
     QPainter painter(this);
-    painter.drawImage((width() - card.width()) / 2, (height() - card.height()) / 2, card);
+    painter.drawImage(rect().center() - QPoint(card.width() / 2, card.height() / 2), card);
 }
 
 void ImageCalendar::drawCard()

@@ -42,8 +42,17 @@ bool GifEncoder::open(GifFileState *state, const char *fileName, uint32_t width,
 {
     (void)bitDepth;
     (void)dither;
+    // The logical screen holds 16-bit sizes: a larger picture cannot be written at all.
+    if (width > 0xFFFF || height > 0xFFFF) {
+        return false;
+    }
+    uint8_t *previousFrame = static_cast<uint8_t *>(std::calloc(size_t(width) * height * 4 + 4, 1));
+    if (!previousFrame) {
+        return false;
+    }
     state->file = std::fopen(fileName, "wb");
     if (!state->file) {
+        std::free(previousFrame);
         return false;
     }
 
@@ -51,7 +60,7 @@ bool GifEncoder::open(GifFileState *state, const char *fileName, uint32_t width,
     state->writeFailed = false;
     state->width = width;
     state->height = height;
-    state->previousFrame = static_cast<uint8_t *>(std::calloc(size_t(width) * height * 4 + 4, 1));
+    state->previousFrame = previousFrame;
 
     putString(state->file, "GIF89a");
     putShort(state->file, width);

@@ -48,7 +48,9 @@ class GifEncoder
 public:
     static const int TransparentIndex = 0;
 
-    // Creates or truncates `fileName` and writes the header; false when it cannot be created.
+    // Creates or truncates `fileName` and writes the header; false, with nothing made, when
+    // a size does not fit the file's 16 bits, the frame buffer cannot be had or the file
+    // cannot be created.
     // A delay other than 0 adds the looping block (repeat forever).
     bool open(GifFileState *state, const char *fileName, uint32_t width, uint32_t height,
               uint32_t delay, int bitDepth = 8, bool dither = false);

@@ -40,6 +40,10 @@ void CpuMemoryLabel::start(int interval)
 {
     getCPU();
     getMemory();
+    // A timer of 0 ms would sample the machine on every pass of the event loop.
+    if (interval <= 0) {
+        return;
+    }
     if (!timerCPU->isActive()) {
         timerCPU->start(interval);
     }

@@ -208,7 +208,8 @@ void SaveRunTime::setName(const QString &name)
 
 void SaveRunTime::setSaveInterval(int saveInterval)
 {
-    if (this->saveInterval == saveInterval) {
+    // A timer of 0 ms would read and rewrite the whole table on every pass of the event loop.
+    if (this->saveInterval == saveInterval || saveInterval <= 0) {
         return;
     }
     this->saveInterval = saveInterval;
