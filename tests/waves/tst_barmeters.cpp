@@ -104,6 +104,8 @@ void TestBarMeters::volumeValueAndStep_data()
     QTest::newRow("step below value ignored") << Calls{{"value", 8}, {"step", 5}} << 8 << 10;
     QTest::newRow("step after lower value") << Calls{{"value", 8}, {"step", 5}, {"value", 4}, {"step", 5}} << 4 << 5;
     QTest::newRow("no cells at all") << Calls{{"step", 0}} << 0 << 0;
+    // Two billion cells would keep one paint busy for hours; such a column draws none.
+    QTest::newRow("absurd number of cells") << Calls{{"step", INT_MAX}, {"value", 5}} << 5 << INT_MAX;
 }
 
 void TestBarMeters::volumeValueAndStep()
