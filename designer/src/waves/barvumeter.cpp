@@ -49,7 +49,7 @@ void BarVUMeter::paintEvent(QPaintEvent *)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     face->draw(&painter, this, [this](QPainter *p) {
         p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        p->setWindow(0, 0, WindowWidth, WindowHeight);
+        toWindow(p);
         drawBorder(p);
         drawFullBars(p);
         drawBoxes(p);
@@ -58,10 +58,17 @@ void BarVUMeter::paintEvent(QPaintEvent *)
     drawCovers(&painter);
     segments->draw(&painter, this, [this](QPainter *p) {
         p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        p->setWindow(0, 0, WindowWidth, WindowHeight);
+        toWindow(p);
         drawSegments(p);
     });
     drawNumbers(&painter);
+}
+
+// The caches' painters get the window as a plain scale: a window on an image painter would
+// be taken in device pixels, twice too large on a screen of pixel ratio 2.
+void BarVUMeter::toWindow(QPainter *painter) const
+{
+    painter->scale(width() / double(WindowWidth), height() / double(WindowHeight));
 }
 
 void BarVUMeter::changeEvent(QEvent *event)

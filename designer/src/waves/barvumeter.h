@@ -61,6 +61,7 @@ private:
 
     void changeGradients();
     void changeFace();
+    void toWindow(QPainter *painter) const;
     void drawFullBars(QPainter *painter);
     void drawCovers(QPainter *painter);
     void drawSegments(QPainter *painter);
