@@ -24,6 +24,7 @@ private Q_SLOTS:
 
     void shadowDefaults();
     void shadowSetValue();
+    void shadowAbsurdPrecision();
     void shadowArc_data();
     void shadowArc();
     void shadowTrackScales();
@@ -217,6 +218,17 @@ void TestProgressArc::shadowSetValue()
     QCOMPARE(shadow.getValue(), 20.0);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toDouble(), 20.0);
+}
+
+void TestProgressArc::shadowAbsurdPrecision()
+{
+    // Every precision is stored; the number is written with at most a hundred decimals
+    // instead of billions of zeros.
+    ProgressShadow shadow;
+    shadow.setValue(12.5);
+    shadow.setPrecision(INT_MAX);
+    QCOMPARE(shadow.getPrecision(), int(INT_MAX));
+    QVERIFY(!ZebTest::render(&shadow, 200, 200).isNull());
 }
 
 void TestProgressArc::shadowArc_data()

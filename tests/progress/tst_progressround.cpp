@@ -107,6 +107,9 @@ void TestProgressRound::formats_data()
     QTest::newRow("%m") << "%m" << 0.0 << 30.0 << 0 << "101m";
     QTest::newRow("token with a caption shows nothing") << "value %v" << 0.0 << 30.0 << 0 << "";
     QTest::newRow("empty format") << "" << 0.0 << 30.0 << 0 << "";
+    // Any precision is taken; past a hundred decimals the number would only grow zeros.
+    QTest::newRow("absurd precision") << "%v" << 0.0 << 42.0 << int(INT_MAX)
+                                      << QString(QStringLiteral("42.") + QString(100, QLatin1Char('0')));
 }
 
 void TestProgressRound::formats()

@@ -7,6 +7,7 @@
 #include "rulertemp.h"
 #include "zebtest.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -27,6 +28,8 @@ private Q_SLOTS:
     void followsNewTarget();
     void refusedSettings_data();
     void refusedSettings();
+    void hugeRangePaintsQuickly_data();
+    void hugeRangePaintsQuickly();
 
 private:
     static void addControls();
@@ -161,6 +164,34 @@ void TestRulerGlide::refusedSettings()
     ruler->setProperty("longStep", shortStep);
     QCOMPARE(ruler->property("longStep").toInt(), shortStep);
     QVERIFY(!ZebTest::render(ruler.get(), size).isNull());
+}
+
+void TestRulerGlide::hugeRangePaintsQuickly_data()
+{
+    addControls();
+    QTest::addColumn<double>("maxValue");
+    for (const auto &control : controls) {
+        const QByteArray name(control.name);
+        QTest::newRow(name + ": a trillion ticks") << control.factory << control.size << 1e12;
+        QTest::newRow(name + ": beyond 64-bit tick values") << control.factory << control.size << 1e30;
+    }
+}
+
+void TestRulerGlide::hugeRangePaintsQuickly()
+{
+    QFETCH(Factory, factory);
+    QFETCH(QSize, size);
+    QFETCH(double, maxValue);
+
+    // One tick per value unit over such a range would keep a paint busy for hours.
+    std::unique_ptr<QWidget> ruler(factory());
+    ruler->setProperty("maxValue", maxValue);
+    QCOMPARE(ruler->property("maxValue").toDouble(), maxValue);
+    ruler->setProperty("value", maxValue / 2);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!ZebTest::render(ruler.get(), size).isNull());
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
 }
 
 ZEB_TEST(TestRulerGlide)

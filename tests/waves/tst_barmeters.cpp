@@ -2,6 +2,7 @@
 #include "barvumeter.h"
 #include "zebtest.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -26,6 +27,8 @@ private Q_SLOTS:
     void meterBarPixels_data();
     void meterBarPixels();
     void meterLevelClampedBeforeDrawn();
+    void meterCachedPartsMatchSteps_data();
+    void meterCachedPartsMatchSteps();
 };
 
 namespace {
@@ -42,6 +45,29 @@ bool isUnlitCell(const QColor &c)
 }
 
 const QColor Cover(40, 40, 40);
+
+// Paints the meter's three drawing steps straight onto an image, the way the meter painted
+// before it kept its still parts in caches.
+class SteppedMeter : public BarVUMeter
+{
+public:
+    QImage paintSteps(const QSize &size)
+    {
+        resize(size);
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        image.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+        image.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+        QPainter painter(&image);
+        painter.setFont(font());
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        painter.setWindow(0, 0, 100, 540);
+        drawBorder(&painter);
+        drawBar(&painter);
+        drawValue(&painter);
+        return image;
+    }
+};
 
 // Setter calls in order: ("value" or "step", argument).
 using Calls = QList<QPair<QString, int>>;
@@ -78,6 +104,8 @@ void TestBarMeters::volumeValueAndStep_data()
     QTest::newRow("step below value ignored") << Calls{{"value", 8}, {"step", 5}} << 8 << 10;
     QTest::newRow("step after lower value") << Calls{{"value", 8}, {"step", 5}, {"value", 4}, {"step", 5}} << 4 << 5;
     QTest::newRow("no cells at all") << Calls{{"step", 0}} << 0 << 0;
+    // Two billion cells would keep one paint busy for hours; such a column draws none.
+    QTest::newRow("absurd number of cells") << Calls{{"step", INT_MAX}, {"value", 5}} << 5 << INT_MAX;
 }
 
 void TestBarMeters::volumeValueAndStep()
@@ -316,6 +344,63 @@ void TestBarMeters::meterLevelClampedBeforeDrawn()
     reference.setMaxValue(50);
     reference.setLeftValue(50);
     QCOMPARE(ZebTest::render(&meter, 100, 540), ZebTest::render(&reference, 100, 540));
+}
+
+void TestBarMeters::meterCachedPartsMatchSteps_data()
+{
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("right");
+    QTest::addColumn<QColor>("colorBg");
+    QTest::addColumn<QColor>("colorValue");
+    QTest::addColumn<QColor>("colorLow");
+    QTest::addColumn<QColor>("colorHigh");
+    QTest::addColumn<QSize>("size");
+
+    const QColor bg(60, 60, 60);
+    const QColor white(Qt::white);
+    const QColor green(0, 255, 0);
+    const QColor red(255, 0, 0);
+    QTest::newRow("defaults") << 0.0 << 0.0 << bg << white << green << red << QSize(100, 540);
+    QTest::newRow("levels") << 37.0 << 82.4 << bg << white << green << red << QSize(100, 540);
+    QTest::newRow("200 x 200") << 64.0 << 12.0 << bg << white << green << red << QSize(200, 200);
+    QTest::newRow("panel colour") << 50.0 << 50.0 << QColor(20, 40, 90) << white << green << red << QSize(120, 400);
+    QTest::newRow("text colour") << 50.0 << 90.0 << bg << QColor(255, 200, 0) << green << red << QSize(100, 540);
+    QTest::newRow("bar colours") << 75.0 << 25.0 << bg << white << QColor(0, 0, 255) << QColor(255, 0, 255) << QSize(150, 300);
+}
+
+void TestBarMeters::meterCachedPartsMatchSteps()
+{
+    QFETCH(double, left);
+    QFETCH(double, right);
+    QFETCH(QColor, colorBg);
+    QFETCH(QColor, colorValue);
+    QFETCH(QColor, colorLow);
+    QFETCH(QColor, colorHigh);
+    QFETCH(QSize, size);
+
+    // Painted once with the defaults first, so every setting below has to reach the caches.
+    SteppedMeter meter;
+    ZebTest::render(&meter, size);
+    meter.setLeftValue(left);
+    meter.setRightValue(right);
+    meter.setColorBg(colorBg);
+    meter.setColorValue(colorValue);
+    meter.setColorLow(colorLow);
+    meter.setColorHigh(colorHigh);
+    const QImage cached = ZebTest::render(&meter, size);
+    const QImage stepped = meter.paintSteps(size);
+
+    int worst = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QColor a = cached.pixelColor(x, y);
+            const QColor b = stepped.pixelColor(x, y);
+            worst = qMax(worst, qMax(qMax(qAbs(a.red() - b.red()), qAbs(a.green() - b.green())),
+                                     qMax(qAbs(a.blue() - b.blue()), qAbs(a.alpha() - b.alpha()))));
+        }
+    }
+    // Blending a cached layer rounds once more than painting straight through.
+    QVERIFY2(worst <= 2, qPrintable(QStringLiteral("largest channel difference %1").arg(worst)));
 }
 
 ZEB_TEST(TestBarMeters)

@@ -257,6 +257,9 @@ void TestWaveChart::degenerateSettings_data()
     // Without a usable scale step there are no labels, but the values still have a place.
     QTest::newRow("zero scale step") << 0.0 << 100.0 << 0.0 << 10.0 << true;
     QTest::newRow("negative scale step") << 0.0 << 100.0 << -10.0 << 10.0 << true;
+    // Two hundred million bands would be one solid block of labels: none are drawn.
+    QTest::newRow("scale step too fine to label") << 0.0 << 100.0 << 5e-7 << 10.0 << true;
+    QTest::newRow("point spacing too fine to count") << 0.0 << 100.0 << 10.0 << 1e-12 << true;
 }
 
 void TestWaveChart::degenerateSettings()

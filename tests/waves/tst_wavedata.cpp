@@ -187,6 +187,10 @@ void TestWaveData::seriesPixels_data()
         << int(WaveData::WaveStyle_Line) << QVector<float>{7} << 0.5 << QPoint(-1, -1) << QPoint(0, 150);
     QTest::newRow("line ends one spacing short of the right edge")
         << int(WaveData::WaveStyle_Line) << QVector<float>{1, 1} << 0.5 << QPoint(200, 150) << QPoint(300, 150);
+    // A margin below minus half the swing turns the scale over: 0 is drawn at the top
+    // (a full-height bar) and 10 half-way down.
+    QTest::newRow("negative margin beyond the swing turns the series over")
+        << int(WaveData::WaveStyle_Bar) << QVector<float>{0, 10} << -10.0 << QPoint(130, 40) << QPoint(380, 40);
 }
 
 void TestWaveData::seriesPixels()

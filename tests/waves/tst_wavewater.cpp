@@ -2,6 +2,7 @@
 #include "zebtest.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QtTest>
@@ -17,6 +18,7 @@ private Q_SLOTS:
     void stoneBendsPictureWhereItFalls_data();
     void stoneBendsPictureWhereItFalls();
     void clickOutsideStopsOnSecondTick();
+    void hugeStoneCostsNoMoreThanThePicture();
 };
 
 namespace {
@@ -176,6 +178,27 @@ void TestWaveWater::clickOutsideStopsOnSecondTick()
     QCOMPARE(ZebTest::render(&water, 100, 100), calm);
     ZebTest::invoke(&water, "drawImage");
     QVERIFY(!timer->isActive());
+}
+
+void TestWaveWater::hugeStoneCostsNoMoreThanThePicture()
+{
+    // A disc of a million pixels' radius would mean 4e12 cells to test; only the picture's
+    // cells are visited, and each of them lies inside the disc.
+    WaveWater water;
+    water.setImage(checkerPicture(60, 40));
+    water.setStoneSize(1000000);
+    QCOMPARE(water.getStoneSize(), 1000000);
+    const QImage plain = ZebTest::render(&water, 60, 40);
+
+    QElapsedTimer clock;
+    clock.start();
+    click(&water, QPoint(30, 20), QPoint(30, 20));
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(timerOf(&water)->isActive());
+    // The whole picture is pressed down evenly, so its middle stays unbent for a tick while
+    // the edges, held at the old depth, start to move.
+    ZebTest::invoke(&water, "drawImage");
+    QCOMPARE(changedPixels(ZebTest::render(&water, 60, 40), plain, QRect(10, 10, 40, 20)), 0);
 }
 
 ZEB_TEST(TestWaveWater)

@@ -37,7 +37,8 @@ inline bool acceptsShortStep(int shortStep, int longStep) { return shortStep <= 
 // to `visit`.  The walk starts at the truncated end value (maxValue when `fromMax`, else
 // minValue) at offset 0 and moves by `shortStep` value units, shortStep * length / range
 // pixels, while the value stays inside the range.  A non-integral end therefore shifts
-// every tick by its fraction.  Nothing is collected, so a huge range costs time, not memory.
+// every tick by its fraction.  Nothing is collected, and a range of more than 100000 ticks
+// (or with an end beyond 1e15) walks no tick at all, so no range stalls a paint.
 void walk(double minValue, double maxValue, int longStep, int shortStep, double length, bool fromMax,
           const std::function<void(const Tick &tick)> &visit);
 

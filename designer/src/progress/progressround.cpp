@@ -161,13 +161,16 @@ void ProgressRound::drawValue(QPainter *painter, const QRectF &innerRect, double
         return;
     }
 
+    // Past a hundred decimals a number only grows zeros; an absurd precision would build a
+    // string of billions of characters (or abort the number formatting outright).
+    const int decimals = qMin(precision, 100);
     QString text;
     if (format == QLatin1String("%v")) {
-        text = QString::number(value, 'f', precision);
+        text = QString::number(value, 'f', decimals);
     } else if (format == QLatin1String("%p")) {
-        text = QString::number((value - minValue) / (maxValue - minValue) * 100, 'f', precision) + QLatin1Char('%');
+        text = QString::number((value - minValue) / (maxValue - minValue) * 100, 'f', decimals) + QLatin1Char('%');
     } else if (format == QLatin1String("%m")) {
-        text = QString::number(maxValue - minValue + 1, 'f', precision) + QLatin1Char('m');
+        text = QString::number(maxValue - minValue + 1, 'f', decimals) + QLatin1Char('m');
     }
 
     QFont font;

@@ -68,9 +68,12 @@ void ProgressShadow::drawProgress(QPainter *painter)
 
 void ProgressShadow::drawText(QPainter *painter)
 {
+    // Past a hundred decimals a number only grows zeros; an absurd precision would build a
+    // string of billions of characters (or abort the number formatting outright).
+    const int decimals = qMin(precision, 100);
     const QString text = percent
-        ? QStringLiteral("%1%").arg((value - minValue) * 100 / (maxValue - minValue), 0, 'f', precision)
-        : QStringLiteral("%1").arg(value, 0, 'f', precision);
+        ? QStringLiteral("%1%").arg((value - minValue) * 100 / (maxValue - minValue), 0, 'f', decimals)
+        : QStringLiteral("%1").arg(value, 0, 'f', decimals);
 
     painter->save();
     painter->setPen(textColor);

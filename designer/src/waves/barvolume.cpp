@@ -4,6 +4,10 @@
 
 #include <QPainter>
 
+namespace {
+constexpr int MaxCells = 100000;
+} // namespace
+
 BarVolume::BarVolume(QWidget *parent)
     : QWidget(parent)
     , value(0)
@@ -62,7 +66,7 @@ void BarVolume::drawBar(QPainter *painter)
     painter->save();
     painter->setPen(Qt::NoPen);
     painter->setBrush(barGradient);
-    drawCells(painter, unlit * padding + unlit * c + space, value);
+    drawCells(painter, double(unlit) * padding + unlit * c + space, value);
     painter->restore();
 }
 
@@ -77,11 +81,16 @@ void BarVolume::changeBarGradient()
 
 double BarVolume::cellHeight() const
 {
-    return (height() - 2.0 * space - (step - 1) * padding) / step;
+    return (height() - 2.0 * space - (step - 1.0) * padding) / step;
 }
 
 void BarVolume::drawCells(QPainter *painter, double top, int count) const
 {
+    // A column of that many cells is thinner than a pixel per cell: it draws none rather
+    // than stalling the paint.
+    if (step > MaxCells) {
+        return;
+    }
     const double c = cellHeight();
     double y = top;
     for (int i = 0; i < count; ++i) {

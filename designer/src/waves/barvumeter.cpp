@@ -1,5 +1,8 @@
 #include "barvumeter.h"
 
+#include "facecache.h"
+
+#include <QEvent>
 #include <QPainter>
 
 namespace {
@@ -26,6 +29,8 @@ BarVUMeter::BarVUMeter(QWidget *parent)
     , colorValue(255, 255, 255)
     , colorLow(0, 255, 0)
     , colorHigh(255, 0, 0)
+    , face(new FaceCache)
+    , segments(new FaceCache)
 {
     QFont font(QStringLiteral("Arial"), 12);
     font.setBold(true);
@@ -33,14 +38,45 @@ BarVUMeter::BarVUMeter(QWidget *parent)
     changeGradients();
 }
 
+BarVUMeter::~BarVUMeter() = default;
+
 void BarVUMeter::paintEvent(QPaintEvent *)
 {
+    // The same steps as drawBorder, drawBar and drawValue in the same order, with the parts
+    // that do not move blitted from their caches.  The number boxes do not overlap the bars,
+    // so they can go into the face ahead of the covers.
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    face->draw(&painter, this, [this](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        toWindow(p);
+        drawBorder(p);
+        drawFullBars(p);
+        drawBoxes(p);
+    });
     painter.setWindow(0, 0, WindowWidth, WindowHeight);
-    drawBorder(&painter);
-    drawBar(&painter);
-    drawValue(&painter);
+    drawCovers(&painter);
+    segments->draw(&painter, this, [this](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        toWindow(p);
+        drawSegments(p);
+    });
+    drawNumbers(&painter);
+}
+
+// The caches' painters get the window as a plain scale: a window on an image painter would
+// be taken in device pixels, twice too large on a screen of pixel ratio 2.
+void BarVUMeter::toWindow(QPainter *painter) const
+{
+    painter->scale(width() / double(WindowWidth), height() / double(WindowHeight));
+}
+
+void BarVUMeter::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        changeFace();
+    }
+    QWidget::changeEvent(event);
 }
 
 void BarVUMeter::drawBorder(QPainter *painter)
@@ -60,15 +96,38 @@ void BarVUMeter::drawBorder(QPainter *painter)
 
 void BarVUMeter::drawBar(QPainter *painter)
 {
+    drawFullBars(painter);
+    drawCovers(painter);
+    drawSegments(painter);
+}
+
+void BarVUMeter::drawValue(QPainter *painter)
+{
+    drawBoxes(painter);
+    drawNumbers(painter);
+}
+
+void BarVUMeter::drawFullBars(QPainter *painter)
+{
     painter->save();
     painter->setBrush(barGradient);
     painter->drawRect(LeftBarX, BarTop, BarWidth, BarHeight);
     painter->drawRect(RightBarX, BarTop, BarWidth, BarHeight);
+    painter->restore();
+}
 
+void BarVUMeter::drawCovers(QPainter *painter)
+{
+    painter->save();
     painter->setBrush(QColor(40, 40, 40));
     painter->drawRect(QRectF(LeftBarX, BarTop, BarWidth, BarHeight - litHeight(leftValue)));
     painter->drawRect(QRectF(RightBarX, BarTop, BarWidth, BarHeight - litHeight(rightValue)));
+    painter->restore();
+}
 
+void BarVUMeter::drawSegments(QPainter *painter)
+{
+    painter->save();
     painter->setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     for (int i = 0; i <= Segments; ++i) {
         const int y = BarTop + BarHeight - (i * BarHeight) / Segments;
@@ -78,19 +137,23 @@ void BarVUMeter::drawBar(QPainter *painter)
     painter->restore();
 }
 
-void BarVUMeter::drawValue(QPainter *painter)
+void BarVUMeter::drawBoxes(QPainter *painter)
 {
     painter->save();
     painter->setBrush(Qt::black);
     painter->drawRect(20, 15, 25, 25);
     painter->drawRect(55, 15, 25, 25);
-
     painter->setPen(QColor(160, 160, 164));
     painter->drawLine(20, 40, 45, 40);
     painter->drawLine(45, 15, 45, 40);
     painter->drawLine(55, 40, 80, 40);
     painter->drawLine(80, 15, 80, 40);
+    painter->restore();
+}
 
+void BarVUMeter::drawNumbers(QPainter *painter)
+{
+    painter->save();
     painter->setPen(QPen(colorValue, 1));
     painter->drawText(QRectF(20, 15, 25, 25), Qt::AlignCenter, QString::number(leftValue, 'f', 0));
     painter->drawText(QRectF(55, 15, 25, 25), Qt::AlignCenter, QString::number(rightValue, 'f', 0));
@@ -110,6 +173,12 @@ void BarVUMeter::changeGradients()
     barGradient = QLinearGradient(50, 0, 50, 500);
     barGradient.setColorAt(0, colorHigh);
     barGradient.setColorAt(1, colorLow);
+}
+
+void BarVUMeter::changeFace()
+{
+    face->invalidate();
+    update();
 }
 
 double BarVUMeter::litHeight(double level) const
@@ -199,7 +268,7 @@ void BarVUMeter::setColorBg(const QColor &colorBg)
     }
     this->colorBg = colorBg;
     changeGradients();
-    update();
+    changeFace();
 }
 
 void BarVUMeter::setColorValue(const QColor &colorValue)
@@ -208,7 +277,7 @@ void BarVUMeter::setColorValue(const QColor &colorValue)
         return;
     }
     this->colorValue = colorValue;
-    update();
+    changeFace();
 }
 
 void BarVUMeter::setColorLow(const QColor &colorLow)
@@ -218,7 +287,7 @@ void BarVUMeter::setColorLow(const QColor &colorLow)
     }
     this->colorLow = colorLow;
     changeGradients();
-    update();
+    changeFace();
 }
 
 void BarVUMeter::setColorHigh(const QColor &colorHigh)
@@ -228,5 +297,5 @@ void BarVUMeter::setColorHigh(const QColor &colorHigh)
     }
     this->colorHigh = colorHigh;
     changeGradients();
-    update();
+    changeFace();
 }

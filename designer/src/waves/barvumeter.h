@@ -6,6 +6,10 @@
 #include <QLinearGradient>
 #include <QWidget>
 
+#include <memory>
+
+class FaceCache;
+
 // A two-channel VU meter: a framed panel with a left and a right bar shading from
 // `colorLow` at the bottom to `colorHigh` at the top, each covered from the top down to its
 // level and cut into 60 segments, the levels as numbers above and "左" / "右" below.  All
@@ -25,9 +29,11 @@ class ZEBWIDGETS_EXPORT BarVUMeter : public QWidget
 
 public:
     explicit BarVUMeter(QWidget *parent = nullptr);
+    ~BarVUMeter() override;
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void changeEvent(QEvent *event) override;
     void drawBorder(QPainter *painter);
     void drawBar(QPainter *painter);
     void drawValue(QPainter *painter);
@@ -47,7 +53,20 @@ private:
     QLinearGradient panelGradient;
     QLinearGradient barGradient;
 
+    // Everything but the covers and the level numbers depends on the colours, the font and
+    // the size only: the frame, the full bars and the empty number boxes are kept in `face`,
+    // the segment lines (drawn over the covers) in `segments`.
+    std::unique_ptr<FaceCache> face;
+    std::unique_ptr<FaceCache> segments;
+
     void changeGradients();
+    void changeFace();
+    void toWindow(QPainter *painter) const;
+    void drawFullBars(QPainter *painter);
+    void drawCovers(QPainter *painter);
+    void drawSegments(QPainter *painter);
+    void drawBoxes(QPainter *painter);
+    void drawNumbers(QPainter *painter);
     double litHeight(double level) const;
     // Pulls both levels into the range, reporting each one that moves.
     void clampLevels();

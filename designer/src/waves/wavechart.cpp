@@ -14,6 +14,7 @@ namespace {
 // Tolerance for counting scale bands, so that a span of 0.3 in steps of 0.1 has three bands
 // and not 2.999... of them.
 constexpr double BandTolerance = 1e-9;
+constexpr double MaxBands = 10000;
 
 } // namespace
 
@@ -201,7 +202,10 @@ int WaveChart::scaleBands() const
     if (xStep <= 0 || maxValue <= minValue) {
         return -1;
     }
-    return int((maxValue - minValue) / xStep + BandTolerance);
+    // More bands than this would stack labels and grid lines into a solid block and keep
+    // one paint busy for minutes; such a step draws none, like a step of 0.
+    const double bands = (maxValue - minValue) / xStep + BandTolerance;
+    return bands > MaxBands ? -1 : int(bands);
 }
 
 double WaveChart::valueY(double value) const
@@ -220,7 +224,8 @@ void WaveChart::trimToCapacity()
         const int widest = qMax(width(), screen ? screen->geometry().width() : 0);
         boxWidth = boxFor(QSize(widest, height())).width();
     }
-    const int capacity = qMax(0, int(boxWidth / yStep));
+    // Taken in doubles first: a tiny spacing gives a capacity beyond any int.
+    const int capacity = int(qBound(0.0, boxWidth / yStep, double(INT_MAX)));
     if (values.size() > capacity) {
         values.resize(capacity);
     }

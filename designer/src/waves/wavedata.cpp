@@ -68,14 +68,15 @@ void WaveData::drawData(QPainter *painter, const QVector<float> &data, const QCo
     }
     max = float(max + deep);
     min = float(min - deep);
-    // A flat series with no margin has no scale: it is drawn on the middle line.
+    // A flat series with no margin has no scale: it is drawn on the middle line.  A negative
+    // span (a margin below minus half the swing) is a scale all the same, turned over.
     const float span = max - min;
 
     QVector<QPointF> points;
     points.reserve(count);
     for (int j = 0; j < count; ++j) {
         const int x = int((qint64(w) * j) / count);
-        const float y = span > 0 ? h - (data.at(j) - min) / span * h : h / 2;
+        const float y = span != 0 && qIsFinite(span) ? h - (data.at(j) - min) / span * h : h / 2;
         points << QPointF(x, y);
     }
 

@@ -127,13 +127,17 @@ void WaveWater::waveRender()
 void WaveWater::dropStone(int x, int y, int stoneSize, int stoneWeight)
 {
     stopped = false;
-    for (int i = -stoneSize; i < stoneSize; ++i) {
-        for (int j = -stoneSize; j < stoneSize; ++j) {
-            const int cx = x + j;
-            const int cy = y + i;
-            if (cx >= 0 && cx < imageWidth && cy >= 0 && cy < imageHeight
-                && i * i + j * j <= stoneSize * stoneSize) {
-                currentHeights[size_t(cy) * size_t(imageWidth) + size_t(cx)] = -stoneWeight;
+    // Only the rows and columns of the disc that lie inside the picture are visited, so a
+    // huge stone costs no more than the picture; the distances are taken in 64 bits.
+    const qint64 size = stoneSize;
+    const qint64 rowFirst = qMax(-size, -qint64(y));
+    const qint64 rowEnd = qMin(size, qint64(imageHeight) - y);
+    const qint64 columnFirst = qMax(-size, -qint64(x));
+    const qint64 columnEnd = qMin(size, qint64(imageWidth) - x);
+    for (qint64 i = rowFirst; i < rowEnd; ++i) {
+        for (qint64 j = columnFirst; j < columnEnd; ++j) {
+            if (i * i + j * j <= size * size) {
+                currentHeights[size_t(y + i) * size_t(imageWidth) + size_t(x + j)] = -stoneWeight;
             }
         }
     }
