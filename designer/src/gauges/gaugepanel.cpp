@@ -6,6 +6,7 @@
 #include "gaugescale.h"
 #include "gaugevalue.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -62,6 +63,16 @@ void GaugePanel::paintEvent(QPaintEvent *)
     painter.scale(side / 200.0, side / 200.0);
     drawPointer(&painter);
     drawValue(&painter);
+}
+
+// The scale numbers are drawn into the face in the widget's font, so a new font, set here
+// or inherited from the parent, repaints the face.
+void GaugePanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        changeFace();
+    }
+    QWidget::changeEvent(event);
 }
 
 void GaugePanel::drawRing(QPainter *painter)

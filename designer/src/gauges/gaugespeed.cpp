@@ -7,6 +7,7 @@
 #include "gaugevalue.h"
 
 #include <QLCDNumber>
+#include <QEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -75,6 +76,16 @@ void GaugeSpeed::paintEvent(QPaintEvent *)
     painter.scale(side / 200.0, side / 200.0);
     drawPointer(&painter);
     drawValue(&painter);
+}
+
+// The scale numbers are drawn into the face in the widget's font, so a new font, set here
+// or inherited from the parent, repaints the face.
+void GaugeSpeed::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        changeFace();
+    }
+    QWidget::changeEvent(event);
 }
 
 void GaugeSpeed::resizeEvent(QResizeEvent *)

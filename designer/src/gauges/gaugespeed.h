@@ -54,6 +54,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *) override;
     void drawRing(QPainter *painter);
     void drawScale(QPainter *painter);

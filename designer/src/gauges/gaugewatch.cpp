@@ -5,6 +5,7 @@
 #include "gaugescale.h"
 #include "gaugevalue.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -59,6 +60,16 @@ void GaugeWatch::paintEvent(QPaintEvent *)
     painter.scale(side / 200.0, side / 200.0);
     drawValue(&painter);
     drawIndicator(&painter);
+}
+
+// The scale numbers are drawn into the face in the widget's font, so a new font, set here
+// or inherited from the parent, repaints the face.
+void GaugeWatch::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        changeFace();
+    }
+    QWidget::changeEvent(event);
 }
 
 void GaugeWatch::drawCrown(QPainter *painter)

@@ -44,6 +44,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void changeEvent(QEvent *event) override;
     void drawCrown(QPainter *painter);
     void drawBg(QPainter *painter);
     void drawScale(QPainter *painter);
