@@ -118,6 +118,10 @@ void TestGaugeValues::setRange_data()
         *row("value below new min moves up") << kind << 10.0 << 20.0 << 80.0 << 20.0 << 80.0 << 20.0 << QList<double>{20};
         *row("value above new max moves down") << kind << 90.0 << 0.0 << 50.5 << 0.0 << 50.5 << 50.5 << QList<double>{50.5};
         *row("value inside stays") << kind << 40.0 << -100.0 << 200.0 << -100.0 << 200.0 << 40.0 << QList<double>{};
+        // A bound that is not a finite number would put the pointer nowhere.
+        *row("not-a-number minimum ignored") << kind << 30.0 << qQNaN() << 50.0 << 0.0 << 100.0 << 30.0 << QList<double>{};
+        *row("not-a-number maximum ignored") << kind << 30.0 << 10.0 << qQNaN() << 0.0 << 100.0 << 30.0 << QList<double>{};
+        *row("infinite bounds ignored") << kind << 30.0 << -qInf() << qInf() << 0.0 << 100.0 << 30.0 << QList<double>{};
     }
 }
 
@@ -267,6 +271,7 @@ void TestGaugeValues::ignoredAnimationStep()
     QVERIFY(step > 0);
     gauge->setProperty("animationStep", 0.0);
     gauge->setProperty("animationStep", -1.0);
+    gauge->setProperty("animationStep", qQNaN());
     QCOMPARE(gauge->property("animationStep").toDouble(), step);
     gauge->setProperty("animationStep", 2.5);
     QCOMPARE(gauge->property("animationStep").toDouble(), 2.5);

@@ -33,8 +33,8 @@ public:
     bool reverse = false;    // direction of the running glide: false upward, true downward
     QTimer *timer = nullptr;
 
-    // Stores a range whose minimum lies below its maximum and returns true; any other is
-    // ignored.  The gauge then hands pulledValue() to its own value setter, which does
+    // Stores a finite range whose minimum lies below its maximum and returns true; any
+    // other is ignored.  The gauge then hands pulledValue() to its own value setter, which does
     // nothing when the value already lies inside and otherwise emits the moved value.
     bool setRange(double minValue, double maxValue);
     double pulledValue() const;
@@ -51,7 +51,7 @@ public:
     // stops the timer once it rests there, and repaints.
     void step();
 
-    // A step of 0 or less is refused: the glide would never arrive.
+    // A step of 0 or less, or not a number, is refused: the glide would never arrive.
     bool setAnimationStep(double animationStep);
 
     // Where `value` lies in the range, 0 at the minimum and 1 at the maximum.
