@@ -99,7 +99,7 @@ void GaugeSpeed::resizeEvent(QResizeEvent *)
 
 GaugeSpeed::Percents GaugeSpeed::checkPercent() const
 {
-    if (ringPercentStart + ringPercentMid + ringPercentEnd > 100) {
+    if (qint64(ringPercentStart) + ringPercentMid + ringPercentEnd > 100) {
         return {25, 50, 25};
     }
     return {ringPercentStart, ringPercentMid, ringPercentEnd};
@@ -134,10 +134,10 @@ void GaugeSpeed::drawScale(QPainter *painter)
     // The thresholds count all intervals while k counts the major ticks only, so with
     // minor divisions the start colour reaches past the start stretch of the ring.
     const Percents percents = checkPercent();
-    const int steps = scaleMajor * scaleMinor;
-    const int countStart = int(steps * percents.start / 100.0 + 1);
-    const int countMid = int(steps * percents.mid / 100.0 - 1);
-    const int countEnd = int(steps * percents.end / 100.0 + 1);
+    const qint64 steps = qint64(scaleMajor) * scaleMinor;
+    const qint64 countStart = qint64(double(steps) * percents.start / 100.0 + 1);
+    const qint64 countMid = qint64(double(steps) * percents.mid / 100.0 - 1);
+    const qint64 countEnd = qint64(double(steps) * percents.end / 100.0 + 1);
 
     QPen pen;
     pen.setCapStyle(Qt::RoundCap);

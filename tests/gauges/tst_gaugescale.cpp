@@ -1,0 +1,56 @@
+#include "gaugekinds.h"
+#include "zebtest.h"
+
+#include <QtTest>
+
+#include <climits>
+#include <memory>
+
+// The tick and number walk that every round scale shares, on settings far past anything
+// that can be told apart on screen.
+class TestGaugeScale : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void absurdDivisions_data();
+    void absurdDivisions();
+};
+
+void TestGaugeScale::absurdDivisions_data()
+{
+    QTest::addColumn<int>("kind");
+    const QList<GaugeKind> kinds = gaugeKinds();
+    for (int i = 0; i < kinds.size(); ++i) {
+        QTest::newRow(kinds.at(i).name) << i;
+    }
+}
+
+void TestGaugeScale::absurdDivisions()
+{
+    QFETCH(int, kind);
+    const GaugeKind gauge = gaugeKinds().at(kind);
+
+    auto divided = [&gauge](int major, int minor) {
+        std::unique_ptr<QWidget> widget(gauge.create());
+        widget->setProperty("scaleMajor", major);
+        widget->setProperty("scaleMinor", minor);
+        return widget;
+    };
+
+    // Ten thousand million ticks, and then as many as an int allows of each division: the
+    // count must neither overflow nor be walked one by one.  Both are far finer than a
+    // pixel, so they draw the same solid band.
+    std::unique_ptr<QWidget> fine = divided(100000, 100000);
+    QCOMPARE(fine->property("scaleMajor").toInt(), 100000);
+    std::unique_ptr<QWidget> finest = divided(INT_MAX, INT_MAX);
+    QCOMPARE(finest->property("scaleMinor").toInt(), INT_MAX);
+
+    const QImage image = ZebTest::render(fine.get(), 200, 200);
+    QCOMPARE(ZebTest::render(finest.get(), 200, 200), image);
+    std::unique_ptr<QWidget> plain(gauge.create());
+    QVERIFY(ZebTest::render(plain.get(), 200, 200) != image);
+}
+
+ZEB_TEST(TestGaugeScale)
+#include "tst_gaugescale.moc"
