@@ -15,6 +15,8 @@ class TestGaugeScale : public QObject
 private Q_SLOTS:
     void absurdDivisions_data();
     void absurdDivisions();
+    void absurdAngles_data();
+    void absurdAngles();
 };
 
 void TestGaugeScale::absurdDivisions_data()
@@ -50,6 +52,33 @@ void TestGaugeScale::absurdDivisions()
     QCOMPARE(ZebTest::render(finest.get(), 200, 200), image);
     std::unique_ptr<QWidget> plain(gauge.create());
     QVERIFY(ZebTest::render(plain.get(), 200, 200) != image);
+}
+
+void TestGaugeScale::absurdAngles_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("startAngle");
+    QTest::addColumn<int>("endAngle");
+    const QList<GaugeKind> kinds = gaugeKinds();
+    for (int i = 0; i < kinds.size(); ++i) {
+        QTest::newRow(qPrintable(QString("%1, largest start").arg(kinds.at(i).name))) << i << INT_MAX << INT_MIN;
+        QTest::newRow(qPrintable(QString("%1, smallest start").arg(kinds.at(i).name))) << i << INT_MIN << INT_MAX;
+    }
+}
+
+void TestGaugeScale::absurdAngles()
+{
+    QFETCH(int, kind);
+    QFETCH(int, startAngle);
+    QFETCH(int, endAngle);
+
+    // The angle setters take any int; the arithmetic on them must stay defined.
+    std::unique_ptr<QWidget> widget(gaugeKinds().at(kind).create());
+    widget->setProperty("startAngle", startAngle);
+    widget->setProperty("endAngle", endAngle);
+    setGaugeValue(widget.get(), 30);
+    QCOMPARE(widget->property("startAngle").toInt(), startAngle);
+    QVERIFY(!ZebTest::render(widget.get(), 200, 200).isNull());
 }
 
 ZEB_TEST(TestGaugeScale)

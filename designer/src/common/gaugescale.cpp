@@ -4,14 +4,24 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <cmath>
+
 GaugeScale GaugeScale::round(int startAngle, int endAngle)
 {
     return GaugeScale(startAngle, 360.0 - startAngle - endAngle);
 }
 
+// Whole turns are dropped before truncating, exactly, so the arc stays the same and an
+// absurd angle still fits an int.
 int GaugeScale::arcStart(double from, double length, double extra) const
 {
-    return int((270 - start - from - length) * 16 + extra);
+    return int(std::fmod((270 - start - from - length) * 16 + extra, 360 * 16));
+}
+
+// QPainter sweeps at most one turn either way, so a longer span is cut to a few turns.
+int GaugeScale::arcSpan(double length)
+{
+    return int(qBound(-4.0 * 360 * 16, length * 16, 4.0 * 360 * 16));
 }
 
 // Past this many intervals neighbouring ticks lie far closer than the thinnest tick is

@@ -30,7 +30,7 @@ public:
     // `from` degrees along it and runs `length` degrees.  `extra` sixteenths are added
     // before truncation.
     int arcStart(double from, double length, double extra = 0) const;
-    static int arcSpan(double length) { return int(length * 16); }
+    static int arcSpan(double length);
 
     // The angle of the point `fraction` of the way along the scale; turning the painter by
     // it points the downward axis there.
