@@ -30,6 +30,16 @@ GaugePanel::GaugePanel(QWidget *parent)
     , face(new FaceCache)
 {
     connect(gauge->timer, &QTimer::timeout, this, &GaugePanel::updateValue);
+    changeFonts();
+}
+
+// The value and caption fonts follow the widget's font, own or inherited.
+void GaugePanel::changeFonts()
+{
+    valueFont = font();
+    valueFont.setPixelSize(15);
+    textFont = font();
+    textFont.setPixelSize(12);
 }
 
 GaugePanel::~GaugePanel() = default;
@@ -70,6 +80,7 @@ void GaugePanel::paintEvent(QPaintEvent *)
 void GaugePanel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange) {
+        changeFonts();
         changeFace();
     }
     QWidget::changeEvent(event);
@@ -114,16 +125,12 @@ void GaugePanel::drawPointer(QPainter *painter)
 
 void GaugePanel::drawValue(QPainter *painter)
 {
-    QFont font = this->font();
-    font.setPixelSize(15);
-
     painter->save();
     painter->setPen(textColor);
-    painter->setFont(font);
+    painter->setFont(valueFont);
     const QString value = QString("%1").arg(gauge->currentValue, 0, 'f', precision);
     painter->drawText(QRectF(-100, 100 / 3.5, 200, 100 / 3.5), Qt::AlignCenter, QString("%1 %2").arg(value, unit));
-    font.setPixelSize(12);
-    painter->setFont(font);
+    painter->setFont(textFont);
     painter->drawText(QRectF(-100, 40, 200, 40), Qt::AlignCenter, text);
     painter->restore();
 }

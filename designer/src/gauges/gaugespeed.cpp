@@ -36,6 +36,9 @@ GaugeSpeed::GaugeSpeed(QWidget *parent)
 {
     connect(gauge->timer, &QTimer::timeout, this, &GaugeSpeed::updateValue);
 
+    textFont = font();
+    textFont.setPixelSize(12);
+
     lcdValue = new QLCDNumber(this);
     lcdValue->setDigitCount(digitCount);
     lcdValue->setSegmentStyle(QLCDNumber::Flat);
@@ -83,6 +86,8 @@ void GaugeSpeed::paintEvent(QPaintEvent *)
 void GaugeSpeed::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange) {
+        textFont = font();
+        textFont.setPixelSize(12);
         changeFace();
     }
     QWidget::changeEvent(event);
@@ -185,12 +190,9 @@ QString GaugeSpeed::readout() const
 
 void GaugeSpeed::drawValue(QPainter *painter)
 {
-    QFont font = this->font();
-    font.setPixelSize(12);
-
     painter->save();
     painter->setPen(textColor);
-    painter->setFont(font);
+    painter->setFont(textFont);
     painter->drawText(QRectF(-100, 16, 200, 16), Qt::AlignCenter, text);
     painter->restore();
 
