@@ -17,6 +17,8 @@ private Q_SLOTS:
     void absurdDivisions();
     void absurdAngles_data();
     void absurdAngles();
+    void absurdWidths_data();
+    void absurdWidths();
 };
 
 void TestGaugeScale::absurdDivisions_data()
@@ -79,6 +81,40 @@ void TestGaugeScale::absurdAngles()
     setGaugeValue(widget.get(), 30);
     QCOMPARE(widget->property("startAngle").toInt(), startAngle);
     QVERIFY(!ZebTest::render(widget.get(), 200, 200).isNull());
+}
+
+void TestGaugeScale::absurdWidths_data()
+{
+    QTest::addColumn<QString>("gauge");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<int>("width");
+    const QList<QPair<const char *, const char *>> cases{
+        {"GaugeCar", "circleWidth"}, {"GaugeSpeed", "ringWidth"}, {"GaugePanel", "ringWidth"}};
+    for (const auto &c : cases) {
+        for (int width : {INT_MAX, INT_MIN}) {
+            QTest::newRow(qPrintable(QString("%1.%2 = %3").arg(c.first, c.second).arg(width)))
+                << QString(c.first) << QString(c.second) << width;
+        }
+    }
+}
+
+void TestGaugeScale::absurdWidths()
+{
+    QFETCH(QString, gauge);
+    QFETCH(QString, property);
+    QFETCH(int, width);
+
+    // These setters take any int; the radii worked out from them must stay defined.
+    for (const GaugeKind &kind : gaugeKinds()) {
+        if (gauge == kind.name) {
+            std::unique_ptr<QWidget> widget(kind.create());
+            QVERIFY(widget->setProperty(qPrintable(property), width));
+            QCOMPARE(widget->property(qPrintable(property)).toInt(), width);
+            QVERIFY(!ZebTest::render(widget.get(), 200, 200).isNull());
+            return;
+        }
+    }
+    QFAIL("no such gauge");
 }
 
 ZEB_TEST(TestGaugeScale)

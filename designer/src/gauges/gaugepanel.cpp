@@ -89,7 +89,7 @@ void GaugePanel::changeEvent(QEvent *event)
 void GaugePanel::drawRing(QPainter *painter)
 {
     const GaugeScale scale = GaugeScale::round(startAngle, endAngle);
-    const int radius = 70 - ringWidth;
+    const double radius = 70.0 - ringWidth;
 
     painter->save();
     painter->setBrush(Qt::NoBrush);

@@ -117,7 +117,7 @@ void GaugeSpeed::drawRing(QPainter *painter)
     const double lengthStart = percents.start * scale.span / 100;
     const double lengthMid = percents.mid * scale.span / 100;
     const double lengthEnd = percents.end * scale.span / 100;
-    const int radius = 100 - ringWidth;
+    const double radius = 100.0 - ringWidth;
     const QRectF rect(-radius, -radius, radius * 2, radius * 2);
 
     painter->save();
