@@ -45,7 +45,8 @@ QList<double> TestGaugeValues::expectedPayloads(const GaugeKind &kind, const QLi
 {
     QList<double> payloads;
     for (double v : values) {
-        payloads << (kind.intSignal ? double(int(v)) : v);
+        // An int signal truncates toward zero and holds to the int range.
+        payloads << (kind.intSignal ? double(int(qBound(-2147483648.0, v, 2147483647.0))) : v);
     }
     return payloads;
 }
@@ -69,6 +70,8 @@ void TestGaugeValues::setValue_data()
         *row("same out-of-range value twice signals twice")
             << kind << 0.0 << 100.0 << QList<double>{150, 150} << 100.0 << QList<double>{100, 100};
         *row("same value again is ignored") << kind << 0.0 << 100.0 << QList<double>{30, 30} << 30.0 << QList<double>{30};
+        *row("beyond the int range") << kind << -1e10 << 1e10 << QList<double>{5e9, -5e9} << -5e9
+                                     << QList<double>{5e9, -5e9};
         *row("unchanged initial value is ignored") << kind << 0.0 << 100.0 << QList<double>{0} << 0.0 << QList<double>{};
     }
 }

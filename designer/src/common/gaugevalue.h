@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+#include <limits>
+
 class QTimer;
 class QWidget;
 
@@ -62,6 +64,20 @@ private:
     QWidget *widget;
 };
 
+// The payload of valueChanged: the stored value, truncated toward zero for an int signal
+// and held to the int range first, so a value beyond it reports the nearest int.
+template <typename SignalType>
+inline SignalType gaugeSignalValue(double value)
+{
+    return SignalType(value);
+}
+
+template <>
+inline int gaugeSignalValue<int>(double value)
+{
+    return int(qBound(double(std::numeric_limits<int>::min()), value, double(std::numeric_limits<int>::max())));
+}
+
 // The accessors and slots that every gauge with a `gauge` member of this class writes the
 // same way: range getters, the single-bound setters, both value setters (emitting
 // valueChanged with the stored value converted to `SignalType`).  Each gauge writes its
@@ -78,7 +94,7 @@ private:
         if (!gauge->setValue(value)) { \
             return; \
         } \
-        emit valueChanged(SignalType(gauge->value)); \
+        emit valueChanged(gaugeSignalValue<SignalType>(gauge->value)); \
         gauge->show(); \
     }
 
