@@ -18,6 +18,7 @@ private Q_SLOTS:
     void resizeAfterPaint();
     void fontAfterPaint_data();
     void fontAfterPaint();
+    void translucentArcsFollowValue();
 };
 
 static std::unique_ptr<QWidget> createGauge(const QString &name)
@@ -134,6 +135,24 @@ void TestGaugeCaches::fontAfterPaint()
     std::unique_ptr<QWidget> fresh = createGauge(gauge);
     fresh->setFont(big);
     QCOMPARE(after, ZebTest::render(fresh.get(), 200, 200));
+}
+
+void TestGaugeCaches::translucentArcsFollowValue()
+{
+    // The arc gauge's rings are two pieces split at the drawn value.  In a translucent
+    // colour their overlap shows, so the split must move with the value.
+    const QColor translucent(50, 50, 50, 120);
+    std::unique_ptr<QWidget> painted = createGauge("GaugeArc");
+    painted->setProperty("arcColor", translucent);
+    setGaugeValue(painted.get(), 30);
+    ZebTest::render(painted.get(), 200, 200);
+    setGaugeValue(painted.get(), 60);
+    const QImage moved = ZebTest::render(painted.get(), 200, 200);
+
+    std::unique_ptr<QWidget> fresh = createGauge("GaugeArc");
+    fresh->setProperty("arcColor", translucent);
+    setGaugeValue(fresh.get(), 60);
+    QCOMPARE(moved, ZebTest::render(fresh.get(), 200, 200));
 }
 
 ZEB_TEST(TestGaugeCaches)
