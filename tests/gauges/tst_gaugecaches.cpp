@@ -16,6 +16,9 @@ private Q_SLOTS:
     void settingAfterPaint();
     void resizeAfterPaint_data();
     void resizeAfterPaint();
+    void fontAfterPaint_data();
+    void fontAfterPaint();
+    void translucentArcsFollowValue();
 };
 
 static std::unique_ptr<QWidget> createGauge(const QString &name)
@@ -97,6 +100,59 @@ void TestGaugeCaches::resizeAfterPaint()
     std::unique_ptr<QWidget> fresh = createGauge(gauge);
     setGaugeValue(fresh.get(), 70);
     QCOMPARE(resized, ZebTest::render(fresh.get(), 170, 260));
+}
+
+void TestGaugeCaches::fontAfterPaint_data()
+{
+    QTest::addColumn<QString>("gauge");
+    QTest::addColumn<bool>("inherited"); // the font comes from the parent
+    for (const GaugeKind &kind : gaugeKinds()) {
+        QTest::newRow(qPrintable(QString("%1, own font").arg(kind.name))) << QString(kind.name) << false;
+    }
+    // The panel meter sets no font of its own: its numbers follow the parent's.
+    QTest::newRow("GaugePanel, parent's font") << QStringLiteral("GaugePanel") << true;
+}
+
+void TestGaugeCaches::fontAfterPaint()
+{
+    QFETCH(QString, gauge);
+    QFETCH(bool, inherited);
+
+    // The scale numbers are drawn in the widget's font, so a new font must reach the face.
+    const QFont big(QStringLiteral("Arial"), 14);
+    QWidget parent;
+    std::unique_ptr<QWidget> painted = createGauge(gauge);
+    painted->setParent(&parent);
+    const QImage before = ZebTest::render(painted.get(), 200, 200);
+    if (inherited) {
+        parent.setFont(big);
+    } else {
+        painted->setFont(big);
+    }
+    const QImage after = ZebTest::render(painted.get(), 200, 200);
+    QVERIFY(after != before);
+
+    std::unique_ptr<QWidget> fresh = createGauge(gauge);
+    fresh->setFont(big);
+    QCOMPARE(after, ZebTest::render(fresh.get(), 200, 200));
+}
+
+void TestGaugeCaches::translucentArcsFollowValue()
+{
+    // The arc gauge's rings are two pieces split at the drawn value.  In a translucent
+    // colour their overlap shows, so the split must move with the value.
+    const QColor translucent(50, 50, 50, 120);
+    std::unique_ptr<QWidget> painted = createGauge("GaugeArc");
+    painted->setProperty("arcColor", translucent);
+    setGaugeValue(painted.get(), 30);
+    ZebTest::render(painted.get(), 200, 200);
+    setGaugeValue(painted.get(), 60);
+    const QImage moved = ZebTest::render(painted.get(), 200, 200);
+
+    std::unique_ptr<QWidget> fresh = createGauge("GaugeArc");
+    fresh->setProperty("arcColor", translucent);
+    setGaugeValue(fresh.get(), 60);
+    QCOMPARE(moved, ZebTest::render(fresh.get(), 200, 200));
 }
 
 ZEB_TEST(TestGaugeCaches)

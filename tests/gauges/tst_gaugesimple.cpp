@@ -59,6 +59,9 @@ void TestGaugeSimple::userValueRules()
     QCOMPARE(gauge.getUserValue(), 50.0);
     gauge.setUserValue(100.0);
     QCOMPARE(gauge.getUserValue(), 100.0);
+    // Not a number lies in no range.
+    gauge.setUserValue(qQNaN());
+    QCOMPARE(gauge.getUserValue(), 100.0);
     QCOMPARE(spy.count(), 0);
 }
 

@@ -33,6 +33,7 @@ void TestGaugeSpeed::ringStretches_data()
     // Over 100 the ring is drawn 25, 50, 25, and the stored percentages stay as set.
     QTest::newRow("over 100 draws defaults, start") << QList<int>{60, 30, 30} << 40.0 << mid;
     QTest::newRow("over 100 draws defaults, end") << QList<int>{60, 30, 30} << 88.0 << end;
+    QTest::newRow("sum past the int range draws defaults") << QList<int>{INT_MAX, INT_MAX, 25} << 40.0 << mid;
     QTest::newRow("under 100, start") << QList<int>{20, 20, 20} << 10.0 << start;
     QTest::newRow("under 100, end stretch") << QList<int>{20, 20, 20} << 50.0 << end;
     QTest::newRow("under 100 leaves the rest bare") << QList<int>{20, 20, 20} << 80.0 << QColor(Qt::transparent);

@@ -45,7 +45,8 @@ QList<double> TestGaugeValues::expectedPayloads(const GaugeKind &kind, const QLi
 {
     QList<double> payloads;
     for (double v : values) {
-        payloads << (kind.intSignal ? double(int(v)) : v);
+        // An int signal truncates toward zero and holds to the int range.
+        payloads << (kind.intSignal ? double(int(qBound(-2147483648.0, v, 2147483647.0))) : v);
     }
     return payloads;
 }
@@ -69,6 +70,8 @@ void TestGaugeValues::setValue_data()
         *row("same out-of-range value twice signals twice")
             << kind << 0.0 << 100.0 << QList<double>{150, 150} << 100.0 << QList<double>{100, 100};
         *row("same value again is ignored") << kind << 0.0 << 100.0 << QList<double>{30, 30} << 30.0 << QList<double>{30};
+        *row("beyond the int range") << kind << -1e10 << 1e10 << QList<double>{5e9, -5e9} << -5e9
+                                     << QList<double>{5e9, -5e9};
         *row("unchanged initial value is ignored") << kind << 0.0 << 100.0 << QList<double>{0} << 0.0 << QList<double>{};
     }
 }
@@ -118,6 +121,10 @@ void TestGaugeValues::setRange_data()
         *row("value below new min moves up") << kind << 10.0 << 20.0 << 80.0 << 20.0 << 80.0 << 20.0 << QList<double>{20};
         *row("value above new max moves down") << kind << 90.0 << 0.0 << 50.5 << 0.0 << 50.5 << 50.5 << QList<double>{50.5};
         *row("value inside stays") << kind << 40.0 << -100.0 << 200.0 << -100.0 << 200.0 << 40.0 << QList<double>{};
+        // A bound that is not a finite number would put the pointer nowhere.
+        *row("not-a-number minimum ignored") << kind << 30.0 << qQNaN() << 50.0 << 0.0 << 100.0 << 30.0 << QList<double>{};
+        *row("not-a-number maximum ignored") << kind << 30.0 << 10.0 << qQNaN() << 0.0 << 100.0 << 30.0 << QList<double>{};
+        *row("infinite bounds ignored") << kind << 30.0 << -qInf() << qInf() << 0.0 << 100.0 << 30.0 << QList<double>{};
     }
 }
 
@@ -267,6 +274,7 @@ void TestGaugeValues::ignoredAnimationStep()
     QVERIFY(step > 0);
     gauge->setProperty("animationStep", 0.0);
     gauge->setProperty("animationStep", -1.0);
+    gauge->setProperty("animationStep", qQNaN());
     QCOMPARE(gauge->property("animationStep").toDouble(), step);
     gauge->setProperty("animationStep", 2.5);
     QCOMPARE(gauge->property("animationStep").toDouble(), 2.5);

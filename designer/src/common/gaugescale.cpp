@@ -4,20 +4,40 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <cmath>
+
 GaugeScale GaugeScale::round(int startAngle, int endAngle)
 {
     return GaugeScale(startAngle, 360.0 - startAngle - endAngle);
 }
 
+// Whole turns are dropped before truncating, exactly, so the arc stays the same and an
+// absurd angle still fits an int.
 int GaugeScale::arcStart(double from, double length, double extra) const
 {
-    return int((270 - start - from - length) * 16 + extra);
+    return int(std::fmod((270 - start - from - length) * 16 + extra, 360 * 16));
 }
+
+// QPainter sweeps at most one turn either way, so a longer span is cut to a few turns.
+int GaugeScale::arcSpan(double length)
+{
+    return int(qBound(-4.0 * 360 * 16, length * 16, 4.0 * 360 * 16));
+}
+
+// Past this many intervals neighbouring ticks lie far closer than the thinnest tick is
+// wide (a twentieth of a degree on a whole circle) and merge into one band, and past this
+// many numbers the texts pile into one smudge.  A finer scale is drawn with fewer divisions,
+// which looks alike and keeps an absurd setting from walking billions of steps or
+// overflowing their count.
+static const int mostTicks = 7200;
+static const int mostNumbers = 720;
 
 void GaugeScale::drawTicks(QPainter *painter, QPen pen, int major, int minor,
                            const Tick &majorTick, const Tick &minorTick,
                            const std::function<void(QPen &pen, int k)> &recolor) const
 {
+    major = qMin(major, mostTicks);
+    minor = qMin(minor, qMax(1, mostTicks / major));
     const int steps = major * minor;
     const double angleStep = span / steps;
 
@@ -43,6 +63,7 @@ void GaugeScale::drawTicks(QPainter *painter, QPen pen, int major, int minor,
 void GaugeScale::drawNumbers(QPainter *painter, double radius, int major, double minValue, double maxValue,
                              const std::function<QString(double number)> &format, double heightAdjust) const
 {
+    major = qMin(major, mostNumbers);
     const double startRad = qDegreesToRadians(270 - start);
     const double deltaRad = qDegreesToRadians(span) / major;
     const QFontMetricsF metrics(painter->font(), painter->device());

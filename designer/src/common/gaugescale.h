@@ -30,7 +30,7 @@ public:
     // `from` degrees along it and runs `length` degrees.  `extra` sixteenths are added
     // before truncation.
     int arcStart(double from, double length, double extra = 0) const;
-    static int arcSpan(double length) { return int(length * 16); }
+    static int arcSpan(double length);
 
     // The angle of the point `fraction` of the way along the scale; turning the painter by
     // it points the downward axis there.
@@ -44,7 +44,8 @@ public:
     };
 
     // major x minor + 1 ticks from the start to the end of the scale; every minor-th one,
-    // the first included, is a major tick.  `recolor`, when given, may change the pen
+    // the first included, is a major tick.  A scale too fine to tell the ticks apart is
+    // drawn with fewer divisions.  `recolor`, when given, may change the pen
     // before major tick k (0, 1, ...) is drawn; minor ticks keep the pen of the major tick
     // before them.
     void drawTicks(QPainter *painter, QPen pen, int major, int minor,
@@ -55,7 +56,7 @@ public:
     // `format` writes it, centred on the circle of `radius` at its place of the scale: left
     // edge at radius x cos(a) - width / 2, baseline at -radius x sin(a) + height / 4, both
     // truncated toward zero, with the metrics of the painter's font.  `heightAdjust` is
-    // taken off the font height first.
+    // taken off the font height first.  Too many numbers to read are drawn as fewer.
     void drawNumbers(QPainter *painter, double radius, int major, double minValue, double maxValue,
                      const std::function<QString(double number)> &format, double heightAdjust = 0) const;
 };

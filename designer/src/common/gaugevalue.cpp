@@ -4,6 +4,7 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <qnumeric.h>
 
 GaugeValue::GaugeValue(QWidget *widget, bool animated, double animationStep)
     : animationStep(animationStep)
@@ -24,7 +25,9 @@ GaugeValue::~GaugeValue()
 
 bool GaugeValue::setRange(double minValue, double maxValue)
 {
-    if (minValue >= maxValue) {
+    // Written so that a bound that is not a number fails too; an infinite bound would
+    // leave no finite place on the scale for any value.
+    if (!(minValue < maxValue) || !qIsFinite(minValue) || !qIsFinite(maxValue)) {
         return false;
     }
     this->minValue = minValue;
@@ -74,7 +77,7 @@ void GaugeValue::step()
 
 bool GaugeValue::setAnimationStep(double animationStep)
 {
-    if (animationStep <= 0 || this->animationStep == animationStep) {
+    if (!(animationStep > 0) || this->animationStep == animationStep) {
         return false;
     }
     this->animationStep = animationStep;

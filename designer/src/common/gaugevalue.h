@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+#include <limits>
+
 class QTimer;
 class QWidget;
 
@@ -33,8 +35,8 @@ public:
     bool reverse = false;    // direction of the running glide: false upward, true downward
     QTimer *timer = nullptr;
 
-    // Stores a range whose minimum lies below its maximum and returns true; any other is
-    // ignored.  The gauge then hands pulledValue() to its own value setter, which does
+    // Stores a finite range whose minimum lies below its maximum and returns true; any
+    // other is ignored.  The gauge then hands pulledValue() to its own value setter, which does
     // nothing when the value already lies inside and otherwise emits the moved value.
     bool setRange(double minValue, double maxValue);
     double pulledValue() const;
@@ -51,7 +53,7 @@ public:
     // stops the timer once it rests there, and repaints.
     void step();
 
-    // A step of 0 or less is refused: the glide would never arrive.
+    // A step of 0 or less, or not a number, is refused: the glide would never arrive.
     bool setAnimationStep(double animationStep);
 
     // Where `value` lies in the range, 0 at the minimum and 1 at the maximum.
@@ -61,6 +63,20 @@ public:
 private:
     QWidget *widget;
 };
+
+// The payload of valueChanged: the stored value, truncated toward zero for an int signal
+// and held to the int range first, so a value beyond it reports the nearest int.
+template <typename SignalType>
+inline SignalType gaugeSignalValue(double value)
+{
+    return SignalType(value);
+}
+
+template <>
+inline int gaugeSignalValue<int>(double value)
+{
+    return int(qBound(double(std::numeric_limits<int>::min()), value, double(std::numeric_limits<int>::max())));
+}
 
 // The accessors and slots that every gauge with a `gauge` member of this class writes the
 // same way: range getters, the single-bound setters, both value setters (emitting
@@ -78,7 +94,7 @@ private:
         if (!gauge->setValue(value)) { \
             return; \
         } \
-        emit valueChanged(SignalType(gauge->value)); \
+        emit valueChanged(gaugeSignalValue<SignalType>(gauge->value)); \
         gauge->show(); \
     }
 

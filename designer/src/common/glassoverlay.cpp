@@ -40,7 +40,8 @@ void paintCrescent(QPainter *painter, const QColor &color)
 void GlassOverlay::draw(QPainter *painter, const QColor &color)
 {
     const QTransform world = painter->worldTransform();
-    if (image.isNull() || world != transform || color.rgb() != rgb) {
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    if (image.isNull() || world != transform || color.rgb() != rgb || image.devicePixelRatio() != ratio) {
         transform = world;
         rgb = color.rgb();
 
@@ -48,7 +49,6 @@ void GlassOverlay::draw(QPainter *painter, const QColor &color)
         // antialiased edges come out as if drawn in place.
         const QTransform shape = QTransform().rotate(-20) * world;
         const QRect bounds = shape.map(crescent()).boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
-        const qreal ratio = painter->device()->devicePixelRatioF();
         image = QImage(bounds.size() * ratio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::transparent);

@@ -14,8 +14,8 @@ class QPainter;
 // changed.  Drawn about the painter's origin in design units.
 //
 // Filling the gradient costs more than the rest of a dial together, so the crescent is
-// painted once into an image of its own bounds and blitted until the painter's transform
-// or the colour changes.
+// painted once into an image of its own bounds and blitted until the painter's transform,
+// the device's pixel ratio or the colour changes.
 class GlassOverlay
 {
 public:

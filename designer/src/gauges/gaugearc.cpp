@@ -1,9 +1,9 @@
 #include "gaugearc.h"
 
-#include "facecache.h"
 #include "gaugepointer.h"
 #include "gaugescale.h"
 #include "gaugevalue.h"
+#include "valuecache.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -24,7 +24,7 @@ GaugeArc::GaugeArc(QWidget *parent)
     , pointerColor(255, 107, 107)
     , textColor(100, 184, 255)
     , pointerStyle(PointerStyle_Indicator)
-    , face(new FaceCache)
+    , face(new ValueCache)
 {
     connect(gauge->timer, &QTimer::timeout, this, &GaugeArc::updateValue);
 
@@ -49,9 +49,11 @@ void GaugeArc::paintEvent(QPaintEvent *)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
 
     // The arcs, ticks and numbers change only with the settings.  The arcs are split at the
-    // drawn value, but both pieces share one pen, so the split never shows and the face
-    // need not follow the value.
-    face->draw(&painter, this, [this, width, height, side](QPainter *p) {
+    // drawn value, but both pieces share one pen, so with an opaque colour the split never
+    // shows and the face need not follow the value; a translucent colour shows where the
+    // pieces overlap, and then it must.
+    const double split = arcColor.alpha() == 255 ? 0 : gauge->currentValue;
+    face->draw(&painter, this, split, [this, width, height, side](QPainter *p) {
         p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         p->translate(width / 2, height / 2);
         p->scale(side / 200.0, side / 200.0);

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class FaceCache;
+class ValueCache;
 class GaugeValue;
 
 // A round dial gauge: a scale of two thin arcs with ticks and numbers, a pointer in one of
@@ -83,7 +83,7 @@ private:
     PointerStyle pointerStyle;
 
     QFont valueFont;     // the widget font at 30 px, rebuilt when the widget font changes
-    std::unique_ptr<FaceCache> face; // ticks and scale numbers
+    std::unique_ptr<ValueCache> face; // arcs, ticks and scale numbers
 
     double pointerAngle() const;
     void changeFace();

@@ -198,7 +198,7 @@ void GaugeCar::drawPointerTriangle(QPainter *painter)
 
 void GaugeCar::drawRoundCircle(QPainter *painter)
 {
-    GaugePointer::disc(painter, pointerColor, circleWidth + 3, 0.8);
+    GaugePointer::disc(painter, pointerColor, circleWidth + 3.0, 0.8);
 }
 
 void GaugeCar::drawCenterCircle(QPainter *painter)

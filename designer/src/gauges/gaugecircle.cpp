@@ -100,7 +100,7 @@ void GaugeCircle::changeEvent(QEvent *event)
 // three o'clock, running clockwise over the top.
 static GaugeScale halfScale(int startAngle, int endAngle)
 {
-    return GaugeScale(startAngle + 90, 180.0 - startAngle - endAngle);
+    return GaugeScale(startAngle + 90.0, 180.0 - startAngle - endAngle);
 }
 
 void GaugeCircle::drawArc(QPainter *painter)

@@ -128,7 +128,7 @@ void GaugeColor::drawPercent(QPainter *painter, int radius, double opacity)
 
     // The gradient starts at the end of the scale and grows back along it, so each point
     // of the scale keeps its colour whatever the value.
-    QConicalGradient gradient(0, 0, endAngle - 90);
+    QConicalGradient gradient(0, 0, endAngle - 90.0);
     gradient.setColorAt(0, percentColor3);
     gradient.setColorAt(0.4, percentColor2);
     gradient.setColorAt(0.7, percentColor1);

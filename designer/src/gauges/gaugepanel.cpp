@@ -6,6 +6,7 @@
 #include "gaugescale.h"
 #include "gaugevalue.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -29,6 +30,16 @@ GaugePanel::GaugePanel(QWidget *parent)
     , face(new FaceCache)
 {
     connect(gauge->timer, &QTimer::timeout, this, &GaugePanel::updateValue);
+    changeFonts();
+}
+
+// The value and caption fonts follow the widget's font, own or inherited.
+void GaugePanel::changeFonts()
+{
+    valueFont = font();
+    valueFont.setPixelSize(15);
+    textFont = font();
+    textFont.setPixelSize(12);
 }
 
 GaugePanel::~GaugePanel() = default;
@@ -64,10 +75,21 @@ void GaugePanel::paintEvent(QPaintEvent *)
     drawValue(&painter);
 }
 
+// The scale numbers are drawn into the face in the widget's font, so a new font, set here
+// or inherited from the parent, repaints the face.
+void GaugePanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        changeFonts();
+        changeFace();
+    }
+    QWidget::changeEvent(event);
+}
+
 void GaugePanel::drawRing(QPainter *painter)
 {
     const GaugeScale scale = GaugeScale::round(startAngle, endAngle);
-    const int radius = 70 - ringWidth;
+    const double radius = 70.0 - ringWidth;
 
     painter->save();
     painter->setBrush(Qt::NoBrush);
@@ -103,16 +125,12 @@ void GaugePanel::drawPointer(QPainter *painter)
 
 void GaugePanel::drawValue(QPainter *painter)
 {
-    QFont font = this->font();
-    font.setPixelSize(15);
-
     painter->save();
     painter->setPen(textColor);
-    painter->setFont(font);
+    painter->setFont(valueFont);
     const QString value = QString("%1").arg(gauge->currentValue, 0, 'f', precision);
     painter->drawText(QRectF(-100, 100 / 3.5, 200, 100 / 3.5), Qt::AlignCenter, QString("%1 %2").arg(value, unit));
-    font.setPixelSize(12);
-    painter->setFont(font);
+    painter->setFont(textFont);
     painter->drawText(QRectF(-100, 40, 200, 40), Qt::AlignCenter, text);
     painter->restore();
 }

@@ -47,6 +47,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void changeEvent(QEvent *event) override;
     void drawRing(QPainter *painter);
     void drawScale(QPainter *painter);
     void drawScaleNum(QPainter *painter);
@@ -73,6 +74,9 @@ private:
     QString text;
 
     std::unique_ptr<FaceCache> face; // background, ring, ticks and numbers
+    QFont valueFont;                 // the widget font at 15 px
+    QFont textFont;                  // the widget font at 12 px, for the caption
+    void changeFonts();
 
     void changeFace();
 

@@ -277,7 +277,8 @@ void GaugeSimple::setShowUserValue(bool showUserValue)
 
 void GaugeSimple::setUserValue(double userValue)
 {
-    if (userValue < gauge->minValue || userValue > gauge->maxValue) {
+    // Written so that a user value that is not a number is refused too.
+    if (!(userValue >= gauge->minValue && userValue <= gauge->maxValue)) {
         return;
     }
     if (assignChanged(this->userValue, userValue)) {

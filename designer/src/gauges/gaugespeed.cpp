@@ -7,6 +7,7 @@
 #include "gaugevalue.h"
 
 #include <QLCDNumber>
+#include <QEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -34,6 +35,9 @@ GaugeSpeed::GaugeSpeed(QWidget *parent)
     , face(new FaceCache)
 {
     connect(gauge->timer, &QTimer::timeout, this, &GaugeSpeed::updateValue);
+
+    textFont = font();
+    textFont.setPixelSize(12);
 
     lcdValue = new QLCDNumber(this);
     lcdValue->setDigitCount(digitCount);
@@ -77,6 +81,18 @@ void GaugeSpeed::paintEvent(QPaintEvent *)
     drawValue(&painter);
 }
 
+// The scale numbers are drawn into the face in the widget's font, so a new font, set here
+// or inherited from the parent, repaints the face.
+void GaugeSpeed::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        textFont = font();
+        textFont.setPixelSize(12);
+        changeFace();
+    }
+    QWidget::changeEvent(event);
+}
+
 void GaugeSpeed::resizeEvent(QResizeEvent *)
 {
     const int width = this->width();
@@ -88,7 +104,7 @@ void GaugeSpeed::resizeEvent(QResizeEvent *)
 
 GaugeSpeed::Percents GaugeSpeed::checkPercent() const
 {
-    if (ringPercentStart + ringPercentMid + ringPercentEnd > 100) {
+    if (qint64(ringPercentStart) + ringPercentMid + ringPercentEnd > 100) {
         return {25, 50, 25};
     }
     return {ringPercentStart, ringPercentMid, ringPercentEnd};
@@ -101,7 +117,7 @@ void GaugeSpeed::drawRing(QPainter *painter)
     const double lengthStart = percents.start * scale.span / 100;
     const double lengthMid = percents.mid * scale.span / 100;
     const double lengthEnd = percents.end * scale.span / 100;
-    const int radius = 100 - ringWidth;
+    const double radius = 100.0 - ringWidth;
     const QRectF rect(-radius, -radius, radius * 2, radius * 2);
 
     painter->save();
@@ -123,10 +139,10 @@ void GaugeSpeed::drawScale(QPainter *painter)
     // The thresholds count all intervals while k counts the major ticks only, so with
     // minor divisions the start colour reaches past the start stretch of the ring.
     const Percents percents = checkPercent();
-    const int steps = scaleMajor * scaleMinor;
-    const int countStart = int(steps * percents.start / 100.0 + 1);
-    const int countMid = int(steps * percents.mid / 100.0 - 1);
-    const int countEnd = int(steps * percents.end / 100.0 + 1);
+    const qint64 steps = qint64(scaleMajor) * scaleMinor;
+    const qint64 countStart = qint64(double(steps) * percents.start / 100.0 + 1);
+    const qint64 countMid = qint64(double(steps) * percents.mid / 100.0 - 1);
+    const qint64 countEnd = qint64(double(steps) * percents.end / 100.0 + 1);
 
     QPen pen;
     pen.setCapStyle(Qt::RoundCap);
@@ -174,12 +190,9 @@ QString GaugeSpeed::readout() const
 
 void GaugeSpeed::drawValue(QPainter *painter)
 {
-    QFont font = this->font();
-    font.setPixelSize(12);
-
     painter->save();
     painter->setPen(textColor);
-    painter->setFont(font);
+    painter->setFont(textFont);
     painter->drawText(QRectF(-100, 16, 200, 16), Qt::AlignCenter, text);
     painter->restore();
 

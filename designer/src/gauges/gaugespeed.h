@@ -54,6 +54,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *) override;
     void drawRing(QPainter *painter);
     void drawScale(QPainter *painter);
@@ -89,6 +90,7 @@ private:
     QLCDNumber *lcdValue;
     QString shownReadout; // what lcdValue shows now
     std::unique_ptr<FaceCache> face; // background, ring, ticks and numbers
+    QFont textFont;                  // the widget font at 12 px, for the caption
 
     // The three stretches as drawn: as set, or 25, 50 and 25 when they add up to more
     // than 100.  The stored percentages are never changed by drawing.

@@ -5,6 +5,7 @@
 #include "gaugescale.h"
 #include "gaugevalue.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -27,6 +28,15 @@ GaugeWatch::GaugeWatch(QWidget *parent)
 {
     connect(gauge->timer, &QTimer::timeout, this, &GaugeWatch::updateValue);
     setFont(QFont(QStringLiteral("Arial"), 8));
+    changeFonts();
+}
+
+void GaugeWatch::changeFonts()
+{
+    titleFont = font();
+    titleFont.setPixelSize(15);
+    valueFont = font();
+    valueFont.setPixelSize(18);
 }
 
 GaugeWatch::~GaugeWatch() = default;
@@ -59,6 +69,17 @@ void GaugeWatch::paintEvent(QPaintEvent *)
     painter.scale(side / 200.0, side / 200.0);
     drawValue(&painter);
     drawIndicator(&painter);
+}
+
+// The scale numbers are drawn into the face in the widget's font, so a new font, set here
+// or inherited from the parent, repaints the face.
+void GaugeWatch::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        changeFonts();
+        changeFace();
+    }
+    QWidget::changeEvent(event);
 }
 
 void GaugeWatch::drawCrown(QPainter *painter)
@@ -99,13 +120,9 @@ void GaugeWatch::drawScaleNum(QPainter *painter)
     painter->restore();
 }
 
-// Draws `text` centred on x = 0 with its baseline at `baseline`, in the widget font at
-// `pixelSize`.
-static void drawCentredText(QPainter *painter, const QColor &color, int pixelSize, int baseline, const QString &text)
+// Draws `text` centred on x = 0 with its baseline at `baseline`.
+static void drawCentredText(QPainter *painter, const QColor &color, const QFont &font, int baseline, const QString &text)
 {
-    QFont font = painter->font();
-    font.setPixelSize(pixelSize);
-
     painter->save();
     painter->setPen(color);
     painter->setFont(font);
@@ -116,12 +133,12 @@ static void drawCentredText(QPainter *painter, const QColor &color, int pixelSiz
 
 void GaugeWatch::drawTitle(QPainter *painter)
 {
-    drawCentredText(painter, foreground, 15, -30, title);
+    drawCentredText(painter, foreground, titleFont, -30, title);
 }
 
 void GaugeWatch::drawValue(QPainter *painter)
 {
-    drawCentredText(painter, foreground, 18, 42,
+    drawCentredText(painter, foreground, valueFont, 42,
                     QString("%1 %2").arg(gauge->currentValue, 0, 'f', precision).arg(unit));
 }
 

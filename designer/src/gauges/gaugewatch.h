@@ -44,6 +44,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void changeEvent(QEvent *event) override;
     void drawCrown(QPainter *painter);
     void drawBg(QPainter *painter);
     void drawScale(QPainter *painter);
@@ -70,6 +71,9 @@ private:
     QColor pointerColor;
 
     std::unique_ptr<FaceCache> face; // bezel, face, ticks, numbers and title
+    QFont titleFont;                 // the widget font at 15 px
+    QFont valueFont;                 // the widget font at 18 px
+    void changeFonts();
 
     void changeFace();
 
