@@ -37,18 +37,22 @@ QSize iconSize(const QString &lowerName)
     return QSize(32, 32);
 }
 
+// Blank: fewer than a dozen clearly visible pixels, or hardly any colours.  Light, thin
+// faces scaled down to icon size come out translucent, so "visible" is well below opaque.
 bool isBlank(const QImage &image)
 {
     QSet<QRgb> colours;
+    int visible = 0;
     int opaque = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
+            visible += qAlpha(p) > 64 ? 1 : 0;
             opaque += qAlpha(p) > 128 ? 1 : 0;
             colours.insert(p);
         }
     }
-    return opaque < 12 || colours.size() < 3;
+    return visible < 12 || opaque == 0 || colours.size() < 3;
 }
 
 QImage canvas(const QSize &size)
