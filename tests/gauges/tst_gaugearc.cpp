@@ -89,10 +89,7 @@ void TestGaugeArc::setValue()
     }
 
     QCOMPARE(gauge.getValue(), stored);
-    QList<int> emitted;
-    for (const QList<QVariant> &args : spy) {
-        emitted << args.at(0).toInt();
-    }
+    const QList<int> emitted = ZebTest::arguments<int>(spy);
     QCOMPARE(emitted, expectedSignals);
 }
 
@@ -131,10 +128,7 @@ void TestGaugeArc::setRange()
     QCOMPARE(gauge.getMinValue(), expectedMin);
     QCOMPARE(gauge.getMaxValue(), expectedMax);
     QCOMPARE(gauge.getValue(), expectedValue);
-    QList<int> emitted;
-    for (const QList<QVariant> &args : spy) {
-        emitted << args.at(0).toInt();
-    }
+    const QList<int> emitted = ZebTest::arguments<int>(spy);
     QCOMPARE(emitted, expectedSignals);
 
     // The single-bound setters go through the same rule.

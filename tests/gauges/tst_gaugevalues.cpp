@@ -34,11 +34,7 @@ Q_DECLARE_METATYPE(GaugeKind)
 
 QList<double> TestGaugeValues::emitted(const QSignalSpy &spy)
 {
-    QList<double> values;
-    for (const QList<QVariant> &args : spy) {
-        values << args.at(0).toDouble();
-    }
-    return values;
+    return ZebTest::arguments<double>(spy);
 }
 
 QList<double> TestGaugeValues::expectedPayloads(const GaugeKind &kind, const QList<double> &values)

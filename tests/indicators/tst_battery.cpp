@@ -9,11 +9,7 @@ namespace {
 
 QList<double> emitted(const QSignalSpy &spy)
 {
-    QList<double> values;
-    for (const QList<QVariant> &args : spy) {
-        values << args.at(0).toDouble();
-    }
-    return values;
+    return ZebTest::arguments<double>(spy);
 }
 
 // Right end of the fill on the middle row of a battery whose shell is hidden: the last

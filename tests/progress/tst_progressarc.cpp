@@ -88,10 +88,7 @@ void TestProgressArc::arcSetValue()
         arc.setValue(v);
     }
     QCOMPARE(arc.getValue(), stored);
-    QList<int> emitted;
-    for (const QList<QVariant> &args : spy) {
-        emitted << args.at(0).toInt();
-    }
+    const QList<int> emitted = ZebTest::arguments<int>(spy);
     QCOMPARE(emitted, expectedSignals);
 }
 

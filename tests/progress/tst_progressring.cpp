@@ -96,10 +96,7 @@ void TestProgressRing::setValue()
         ring.setValue(v);
     }
     QCOMPARE(ring.getValue(), stored);
-    QList<int> emitted;
-    for (const QList<QVariant> &args : spy) {
-        emitted << args.at(0).toInt();
-    }
+    const QList<int> emitted = ZebTest::arguments<int>(spy);
     QCOMPARE(emitted, expectedSignals);
 }
 
@@ -135,10 +132,7 @@ void TestProgressRing::setRange()
     QCOMPARE(ring.getMinValue(), expectedMin);
     QCOMPARE(ring.getMaxValue(), expectedMax);
     QCOMPARE(ring.getValue(), expectedValue);
-    QList<int> emitted;
-    for (const QList<QVariant> &args : spy) {
-        emitted << args.at(0).toInt();
-    }
+    const QList<int> emitted = ZebTest::arguments<int>(spy);
     QCOMPARE(emitted, expectedSignals);
 }
 

@@ -74,10 +74,7 @@ void TestRulerBar::setValue()
         bar.setValue(v);
     }
     QCOMPARE(bar.getValue(), stored);
-    QList<double> emitted;
-    for (const QList<QVariant> &args : spy) {
-        emitted << args.at(0).toDouble();
-    }
+    const QList<double> emitted = ZebTest::arguments<double>(spy);
     QCOMPARE(emitted, expectedSignals);
 }
 
@@ -116,10 +113,7 @@ void TestRulerBar::setRange()
     QCOMPARE(bar.getMinValue(), expectedMin);
     QCOMPARE(bar.getMaxValue(), expectedMax);
     QCOMPARE(bar.getValue(), expectedValue);
-    QList<double> emitted;
-    for (const QList<QVariant> &args : spy) {
-        emitted << args.at(0).toDouble();
-    }
+    const QList<double> emitted = ZebTest::arguments<double>(spy);
     QCOMPARE(emitted, expectedSignals);
 
     bar.setMinValue(bar.getMaxValue());

@@ -211,10 +211,7 @@ void TestRulerLine::progressDragPastEdge()
         QApplication::sendEvent(&progress, &move);
     }
     // Out there every move clamps again and reports the maximum again.
-    QList<double> emitted;
-    for (const QList<QVariant> &args : spy) {
-        emitted << args.at(0).toDouble();
-    }
+    const QList<double> emitted = ZebTest::arguments<double>(spy);
     QCOMPARE(emitted, (QList<double>{100, 110, 120, 120}));
     QCOMPARE(progress.getValue(), 120.0);
 }

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointF>
+#include <QSignalSpy>
 #include <QSize>
 
 #include <functional>
@@ -42,6 +43,17 @@ void invoke(QObject *object, const char *slot, int times = 1);
 // Calls `slot` until `done` holds or `limit` calls have been made; returns the number of
 // calls made, or -1 when the limit was reached first.
 int invokeUntil(QObject *object, const char *slot, const std::function<bool()> &done, int limit = 100000);
+
+// Argument `index` of every emission a spy recorded, in order.
+template <typename T>
+QList<T> arguments(const QSignalSpy &spy, int index = 0)
+{
+    QList<T> values;
+    for (const QList<QVariant> &args : spy) {
+        values << args.at(index).value<T>();
+    }
+    return values;
+}
 
 using Factory = QObject *(*)();
 int registerTest(const char *name, Factory factory);

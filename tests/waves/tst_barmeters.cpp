@@ -216,10 +216,7 @@ void TestBarMeters::meterLevels()
         QCOMPARE(left ? meter.getRightValue() : meter.getLeftValue(), 0.0);
 
         QSignalSpy &spy = left ? leftSpy : rightSpy;
-        QList<double> emitted;
-        for (const QList<QVariant> &args : spy) {
-            emitted << args.at(0).toDouble();
-        }
+        const QList<double> emitted = ZebTest::arguments<double>(spy);
         QCOMPARE(emitted, signalled);
         QCOMPARE((left ? rightSpy : leftSpy).count(), 0);
     }

@@ -255,10 +255,7 @@ void TestWaveBars::doubleSignals()
         wave.setValue(value);
     }
     QCOMPARE(wave.getValue(), stored);
-    QList<int> emitted;
-    for (const QList<QVariant> &args : spy) {
-        emitted << args.at(0).toInt();
-    }
+    const QList<int> emitted = ZebTest::arguments<int>(spy);
     QCOMPARE(emitted, signalled);
 }
 

@@ -99,10 +99,7 @@ void TestWaveData::pressMovesCursor()
         press(&wave, x);
     }
     QCOMPARE(wave.getPosition(), position);
-    QList<int> emitted;
-    for (const QList<QVariant> &args : spy) {
-        emitted << args.at(0).toInt();
-    }
+    const QList<int> emitted = ZebTest::arguments<int>(spy);
     QCOMPARE(emitted, signalled);
 }
 
