@@ -44,12 +44,7 @@ QRect captionBox(ButtonDefence &button, const QSize &size)
     return box;
 }
 
-void sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, const QPoint &pos)
-{
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : button,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
+using ZebTest::sendMouse;
 
 } // namespace
 

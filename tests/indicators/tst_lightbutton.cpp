@@ -9,13 +9,7 @@
 
 namespace {
 
-void sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, const QPoint &pos)
-{
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : button,
-                      buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
+using ZebTest::sendMouse;
 
 // Press at `from`, move to `to` (widget coordinates at the time of the press), release.
 void drag(QWidget *widget, Qt::MouseButton button, const QPoint &from, const QPoint &to)

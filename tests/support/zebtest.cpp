@@ -1,6 +1,7 @@
 #include "zebtest.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 #include <QtTest>
@@ -58,6 +59,14 @@ QByteArray describe(const QColor &color)
     return QStringLiteral("rgba(%1,%2,%3,%4)")
         .arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alpha())
         .toLatin1();
+}
+
+void sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, const QPoint &pos)
+{
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, pos, widget->mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : button,
+                      buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
 }
 
 void invoke(QObject *object, const char *slot, int times)

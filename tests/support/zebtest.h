@@ -6,6 +6,7 @@
 // registered with ZEB_TEST.
 
 #include <QColor>
+#include <QEvent>
 #include <QImage>
 #include <QObject>
 #include <QPointF>
@@ -36,6 +37,10 @@ bool near(const QColor &actual, const QColor &expected, int tolerance = 24);
 
 // "rgba(r,g,b,a)", for failure messages.
 QByteArray describe(const QColor &color);
+
+// Sends one mouse event straight to `widget`.  Unlike QTest's mouse functions, a move
+// carries `button` as held, so drags can be driven event by event; a release holds nothing.
+void sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, const QPoint &pos);
 
 // Calls a (private) slot of `object` `times` times, as its timer would.
 void invoke(QObject *object, const char *slot, int times = 1);
