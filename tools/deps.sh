@@ -6,7 +6,7 @@ build=(cmake ninja-build g++ pkg-config qtbase5-dev libqt5svg5-dev qttools5-dev 
        fonts-font-awesome fonts-liberation fonts-wqy-microhei)
 test=(xvfb xauth libgif-dev imagemagick)
 designer=(xvfb xauth x11-utils x11-apps imagemagick)
-bench=(libbenchmark-dev libqwt-qt5-dev imagemagick)
+bench=(libbenchmark-dev libqwt-qt5-dev libqt5opengl5-dev imagemagick)
 
 want=("${build[@]}")
 for set in "$@"; do

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QStorageInfo>
 
 #include <atomic>
@@ -155,6 +156,53 @@ bool Source::diskSpace(const QString &root, quint64 *total, quint64 *free) const
     *free = quint64(volume.bytesFree());
     return true;
 #endif
+}
+
+void Source::setDateTime(const QString &year, const QString &month, const QString &day,
+                         const QString &hour, const QString &min, const QString &sec) const
+{
+#ifdef Q_OS_WIN
+    // The interpreter by its full path, so a "cmd" earlier on the search path is never run.
+    const QString root = qEnvironmentVariable("SystemRoot", QStringLiteral("C:\\Windows"));
+    const QString cmd = QDir(root).filePath(QStringLiteral("System32/cmd.exe"));
+    const QStringList lines = {QStringLiteral("date %1-%2-%3\n").arg(year, month, day),
+                               QStringLiteral("time %1:%2:%3.00\n").arg(hour, min, sec)};
+    QProcess process;
+    for (const QString &line : lines) {
+        process.start(QDir::toNativeSeparators(cmd), QStringList(), QIODevice::ReadWrite);
+        process.waitForStarted(30000);
+        process.write(line.toLatin1());
+        process.closeWriteChannel();
+        process.waitForFinished(1000);
+        process.close();
+    }
+#else
+    const QString program = QFile::exists(QStringLiteral("/bin/date")) ? QStringLiteral("/bin/date")
+                                                                          : QStringLiteral("/usr/bin/date");
+    const QString when = QStringLiteral("%1-%2-%3 %4:%5:%6").arg(year, month, day, hour, min, sec);
+    QProcess process;
+    process.start(program, {QStringLiteral("-s"), when}, QIODevice::ReadOnly);
+    process.waitForStarted(30000);
+    process.waitForFinished(1000);
+    process.close();
+#endif
+}
+
+bool setSystemDateTime(const QString &year, const QString &month, const QString &day,
+                       const QString &hour, const QString &min, const QString &sec)
+{
+    for (const QString *field : {&year, &month, &day, &hour, &min, &sec}) {
+        if (field->isEmpty()) {
+            return false;
+        }
+        for (const QChar c : *field) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+                return false;
+            }
+        }
+    }
+    source().setDateTime(year, month, day, hour, min, sec);
+    return true;
 }
 
 const Source &source()

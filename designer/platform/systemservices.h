@@ -44,6 +44,13 @@ public:
     virtual QStringList drives() const;
     // Total and free bytes of the drive at `root`; false when it cannot be asked.
     virtual bool diskSpace(const QString &root, quint64 *total, quint64 *free) const;
+    // Sets the machine's date and time from fields that setSystemDateTime() below has
+    // already checked to be decimal digits.  On Windows the two commands "date y-m-d" and
+    // "time h:m:s.00" go to the command interpreter started by its full system path; elsewhere
+    // `date -s` runs by its full path with the fields as one argument, no shell involved.
+    // Nothing is reported back: the clocks read the new time on their next tick.
+    virtual void setDateTime(const QString &year, const QString &month, const QString &day,
+                             const QString &hour, const QString &min, const QString &sec) const;
 };
 
 // The source in use: the machine's own unless a test installed another one.
@@ -52,6 +59,12 @@ ZEBWIDGETS_EXPORT const Source &source();
 ZEBWIDGETS_EXPORT void setSource(const Source *source);
 
 inline QDateTime now() { return source().now(); }
+
+// The "set system date and time" of the clocks: each of the six fields must be one or more
+// decimal digits, so no field can add a command or an option; otherwise nothing happens and
+// false is returned.  Checked fields go to the source's setDateTime().
+ZEBWIDGETS_EXPORT bool setSystemDateTime(const QString &year, const QString &month, const QString &day,
+                                         const QString &hour, const QString &min, const QString &sec);
 
 } // namespace SystemServices
 

@@ -5,7 +5,9 @@
 
 #include <QHash>
 
-// Figures of a made-up machine, installed in place of the real one while it lives.
+// Figures of a made-up machine, installed in place of the real one while it lives.  Its
+// clock is the time every clock-showing control reads, and a request to set the system
+// clock is recorded here instead of reaching the machine.
 class FixedSource : public SystemServices::Source
 {
 public:
@@ -17,6 +19,7 @@ public:
     SystemServices::MemoryStatus memory;
     QStringList roots;
     QHash<QString, QPair<quint64, quint64>> sizes; // root -> (total, free); missing = not ready
+    mutable QList<QStringList> dateTimeRequests;    // the fields of each setDateTime call
 
     QDateTime now() const override { return clock; }
     SystemServices::CpuTimes cpuTimes() const override { return cpu; }
@@ -30,6 +33,11 @@ public:
         *total = sizes.value(root).first;
         *free = sizes.value(root).second;
         return true;
+    }
+    void setDateTime(const QString &year, const QString &month, const QString &day, const QString &hour,
+                     const QString &min, const QString &sec) const override
+    {
+        dateTimeRequests << QStringList{year, month, day, hour, min, sec};
     }
 };
 
