@@ -6,7 +6,7 @@ if(ZEB_WARNINGS_AS_ERRORS)
     target_compile_options(zeb_compile_options INTERFACE -Werror)
 endif()
 if(ZEB_SANITIZE)
-    set(ZEB_SANITIZE_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined
+    set(ZEB_SANITIZE_FLAGS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow
         -fno-omit-frame-pointer)
     target_compile_options(zeb_compile_options INTERFACE ${ZEB_SANITIZE_FLAGS})
     target_link_options(zeb_compile_options INTERFACE ${ZEB_SANITIZE_FLAGS})
