@@ -1,0 +1,154 @@
+#include "verifiedcode.h"
+
+#include "assign.h"
+
+#include <QPainter>
+
+namespace {
+
+// The climb of each character above the baseline along the wave, in hundredths of the
+// font height over four: 100 sin(k 22.5°) rounded, one period every 16 characters.
+const int wave[16] = {0, 38, 71, 92, 100, 92, 71, 38, 0, -38, -71, -92, -100, -92, -71, -38};
+
+} // namespace
+
+VerifiedCode::VerifiedCode(QWidget *parent)
+    : QWidget(parent)
+    , codeLen(4)
+    , noiseCount(20)
+    , lineCount(5)
+    , colorNames(QColor::colorNames())
+    , noise(QRandomGenerator::system()->generate())
+{
+    for (char c = '0'; c <= '9'; ++c) {
+        codeChars << QString(QLatin1Char(c));
+    }
+    for (char c = 'a'; c <= 'z'; ++c) {
+        codeChars << QString(QLatin1Char(c));
+    }
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        codeChars << QString(QLatin1Char(c));
+    }
+    updateCode();
+    setFont(QFont(QStringLiteral("Arial"), 20));
+}
+
+void VerifiedCode::updateCode()
+{
+    code.clear();
+    const int length = qBound(0, codeLen, maxCodeLen);
+    for (int i = 0; i < length; ++i) {
+        code += codeChars.at(int(QRandomGenerator::system()->bounded(quint32(codeChars.size()))));
+    }
+}
+
+void VerifiedCode::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    drawRoise(&painter);
+    drawLine(&painter);
+    drawCode(&painter);
+}
+
+QPoint VerifiedCode::randomPoint()
+{
+    const int y = noise.bounded(qMax(1, height()));
+    const int x = noise.bounded(qMax(1, width()));
+    return QPoint(x, y);
+}
+
+QColor VerifiedCode::randomColor()
+{
+    return QColor(colorNames.at(noise.bounded(colorNames.size())));
+}
+
+void VerifiedCode::drawRoise(QPainter *painter)
+{
+    painter->save();
+    QPen pen;
+    pen.setWidth(2);
+    const int count = qMin(noiseCount, maxNoiseCount);
+    for (int i = 0; i < count; ++i) {
+        pen.setColor(randomColor());
+        painter->setPen(pen);
+        painter->drawPoint(randomPoint());
+    }
+    painter->restore();
+}
+
+void VerifiedCode::drawLine(QPainter *painter)
+{
+    painter->save();
+    QPen pen;
+    pen.setWidth(3);
+    const int count = qMin(lineCount, maxLineCount);
+    for (int i = 0; i < count; ++i) {
+        pen.setColor(randomColor());
+        painter->setPen(pen);
+        const QPoint from = randomPoint();
+        const QPoint to = randomPoint();
+        painter->drawLine(from, to);
+    }
+    painter->restore();
+}
+
+void VerifiedCode::drawCode(QPainter *painter)
+{
+    painter->save();
+    const QFontMetrics metrics = painter->fontMetrics();
+    qint64 x = (qint64(width()) - metrics.horizontalAdvance(code)) / 2;
+    const qint64 y = (qint64(height()) + metrics.ascent() - metrics.descent()) / 2;
+    for (int i = 0; i < code.size(); ++i) {
+        const int k = i % 16;
+        painter->setPen(QColor::fromHsv((15 - k) * 16, 255, 191, 255));
+        const qint64 climb = qint64(metrics.height()) * wave[k] / 400;
+        painter->drawText(QPointF(x, y - climb), code.at(i));
+        x += metrics.horizontalAdvance(code.at(i));
+    }
+    // The code once more in one piece, straight over the wave, in the last character's hue.
+    painter->drawText(rect(), Qt::AlignCenter, code);
+    painter->restore();
+}
+
+int VerifiedCode::getCodeLen() const { return codeLen; }
+int VerifiedCode::getNoiseCount() const { return noiseCount; }
+int VerifiedCode::getLineCount() const { return lineCount; }
+QString VerifiedCode::getCode() const { return code; }
+
+QSize VerifiedCode::sizeHint() const
+{
+    return QSize(100, 50);
+}
+
+QSize VerifiedCode::minimumSizeHint() const
+{
+    return QSize(20, 20);
+}
+
+void VerifiedCode::loadCode()
+{
+    updateCode();
+    update();
+}
+
+void VerifiedCode::setCodeLen(int codeLen)
+{
+    if (assignChanged(this->codeLen, codeLen)) {
+        loadCode();
+    }
+}
+
+void VerifiedCode::setNoiseCount(int noiseCount)
+{
+    if (assignChanged(this->noiseCount, noiseCount)) {
+        update();
+    }
+}
+
+void VerifiedCode::setLineCount(int lineCount)
+{
+    if (assignChanged(this->lineCount, lineCount)) {
+        update();
+    }
+}
