@@ -9,7 +9,7 @@
 
 namespace IconFont {
 
-QFont load(const QString &family, const QString &resource)
+QFont load(const QString &family, const QString &resource, bool *loaded)
 {
     // Remember each resource once tried, loaded or not, so a missing font costs one
     // lookup and one debug line per process rather than one per paint.
@@ -28,6 +28,9 @@ QFont load(const QString &family, const QString &resource)
         }
         tried.insert(resource, ok);
     }
+    if (loaded) {
+        *loaded = tried.value(resource);
+    }
 
     QFont font(family);
     font.setHintingPreference(QFont::PreferNoHinting);
@@ -37,6 +40,11 @@ QFont load(const QString &family, const QString &resource)
 QFont fontAwesome()
 {
     return load(QStringLiteral("FontAwesome"), QStringLiteral(":/image/fontawesome-webfont.ttf"));
+}
+
+QFont iconFont(bool *loaded)
+{
+    return load(QStringLiteral("iconfont"), QStringLiteral(":/image/iconfont.ttf"), loaded);
 }
 
 } // namespace IconFont
