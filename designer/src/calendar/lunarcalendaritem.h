@@ -98,7 +98,6 @@ private:
     QSize markSize;
 
     bool isOtherMonth() const;
-    void setAndUpdate(bool changed);
 
 public:
     bool getSelect() const;

@@ -102,8 +102,6 @@ private:
     QList<LunarCalendarItem *> dayItems;
     bool updatingCombos; // set while initDate moves the combo boxes to the shown month
 
-    void restyle(bool changed);
-
 private Q_SLOTS:
     void initWidget();
     void initStyle();
