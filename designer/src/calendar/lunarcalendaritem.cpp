@@ -1,6 +1,6 @@
 #include "lunarcalendaritem.h"
 
-#include "assign.h"
+#include "enumvalue.h"
 #include "lunarcellcolors_p.h"
 
 #include <QPainter>
@@ -265,7 +265,7 @@ void LunarCalendarItem::setBgImage(const QString &bgImage)
 
 void LunarCalendarItem::setSelectType(const SelectType &selectType)
 {
-    if (assignChanged(this->selectType, selectType)) {
+    if (assignEnumerator(this->selectType, selectType)) {
         update();
     }
 }
@@ -286,7 +286,7 @@ void LunarCalendarItem::setLunar(const QString &lunar)
 
 void LunarCalendarItem::setDayType(const DayType &dayType)
 {
-    if (assignChanged(this->dayType, dayType)) {
+    if (assignEnumerator(this->dayType, dayType)) {
         update();
     }
 }
@@ -295,7 +295,9 @@ void LunarCalendarItem::setDate(const QDate &date, const QString &lunar, const D
 {
     this->date = date;
     this->lunar = lunar;
-    this->dayType = dayType;
+    if (isEnumerator(dayType)) {
+        this->dayType = dayType;
+    }
     update();
 }
 

@@ -1,6 +1,6 @@
 #include "lunarcalendarwidget.h"
 
-#include "assign.h"
+#include "enumvalue.h"
 #include "iconfont.h"
 #include "lunarcalendarinfo.h"
 #include "lunarcellcolors_p.h"
@@ -374,12 +374,12 @@ QSize LunarCalendarWidget::minimumSizeHint() const
 
 void LunarCalendarWidget::setCalendarStyle(const CalendarStyle &calendarStyle)
 {
-    assignChanged(this->calendarStyle, calendarStyle);
+    assignEnumerator(this->calendarStyle, calendarStyle);
 }
 
 void LunarCalendarWidget::setWeekNameFormat(const WeekNameFormat &weekNameFormat)
 {
-    if (!assignChanged(this->weekNameFormat, weekNameFormat)) {
+    if (!assignEnumerator(this->weekNameFormat, weekNameFormat)) {
         return;
     }
 
@@ -389,9 +389,8 @@ void LunarCalendarWidget::setWeekNameFormat(const WeekNameFormat &weekNameFormat
         {"星期天", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"},
         {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
     };
-    const int row = qBound(0, int(weekNameFormat), 3);
     for (int i = 0; i < labWeeks.size(); ++i) {
-        labWeeks.at(i)->setText(QString::fromUtf8(names[row][i]));
+        labWeeks.at(i)->setText(QString::fromUtf8(names[weekNameFormat][i]));
     }
 }
 
@@ -433,7 +432,7 @@ void LunarCalendarWidget::setBgImage(const QString &bgImage)
 
 void LunarCalendarWidget::setSelectType(const SelectType &selectType)
 {
-    if (assignChanged(this->selectType, selectType)) {
+    if (assignEnumerator(this->selectType, selectType)) {
         initStyle();
     }
 }

@@ -1,5 +1,6 @@
 #include "wavedata.h"
 
+#include "enumvalue.h"
 #include "smoothcurve.h"
 
 #include <QMouseEvent>
@@ -218,11 +219,9 @@ void WaveData::setDataColor3(const QColor &dataColor3)
 
 void WaveData::setWaveStyle(const WaveStyle &waveStyle)
 {
-    if (this->waveStyle == waveStyle) {
-        return;
+    if (assignEnumerator(this->waveStyle, waveStyle)) {
+        update();
     }
-    this->waveStyle = waveStyle;
-    update();
 }
 
 void WaveData::setLength(int length)
