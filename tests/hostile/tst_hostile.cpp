@@ -246,7 +246,6 @@ const QStringList notYetHardened = {
     QStringLiteral("RulerTemp"),
     QStringLiteral("SwitchButton"),
     QStringLiteral("WaveBar"),
-    QStringLiteral("WaveChart"),
     QStringLiteral("WaveDouble"),
 };
 

@@ -78,6 +78,7 @@ public:
     QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
+    // A margin that is not finite is ignored.
     void setDeep(double deep);
     void setShowLine(bool showLine);
     void setLineWidth(int lineWidth);
