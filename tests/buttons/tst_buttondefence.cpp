@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 const char *const statusWords[] = {"arming", "disarming", "alarm", "bypass", "error"};
@@ -57,7 +59,8 @@ private Q_SLOTS:
     void picturesOfEveryStatusAndLook();
     void alarmBlinksBetweenAlarmAndError();
     void sameStatusRestartsBlink();
-    void styleOutsideEnumUsesCircle();
+    void nonEnumeratorsIgnored_data();
+    void nonEnumeratorsIgnored();
     void captionPlacement_data();
     void captionPlacement();
     void clicks();
@@ -141,15 +144,39 @@ void TestButtonDefence::sameStatusRestartsBlink()
     QVERIFY(button.findChild<QTimer *>()->isActive());
 }
 
-void TestButtonDefence::styleOutsideEnumUsesCircle()
+void TestButtonDefence::nonEnumeratorsIgnored_data()
 {
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("look past the last") << QByteArray("buttonStyle") << 6;
+    QTest::newRow("look -1") << QByteArray("buttonStyle") << -1;
+    QTest::newRow("status past the last") << QByteArray("buttonStatus") << 5;
+    QTest::newRow("status INT_MIN") << QByteArray("buttonStatus") << std::numeric_limits<int>::min();
+}
+
+// A refused value neither changes the look or status nor rebuilds the picture: the alarm
+// keeps blinking where it was.
+void TestButtonDefence::nonEnumeratorsIgnored()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(int, value);
+
     ButtonDefence button;
-    button.setButtonStatus(ButtonDefence::ButtonStatus_Error);
-    button.setButtonStyle(ButtonDefence::ButtonStyle(7) /* past the last look, within the type */);
-    QVERIFY(shows(button, "error", "circle"));
-    // Caption over the whole button.
-    const QRect box = captionBox(button, QSize(60, 60));
-    QVERIFY(qAbs(box.center().y() - 30) <= 3);
+    button.setButtonStyle(ButtonDefence::ButtonStyle_Bubble);
+    button.setButtonStatus(ButtonDefence::ButtonStatus_Alarm);
+    ZebTest::invoke(&button, "checkAlarm"); // error showing
+
+    button.setProperty(property, value);
+    if (property == "buttonStyle") {
+        button.setButtonStyle(ButtonDefence::ButtonStyle(value));
+    } else {
+        button.setButtonStatus(ButtonDefence::ButtonStatus(value));
+    }
+    QCOMPARE(button.getButtonStyle(), ButtonDefence::ButtonStyle_Bubble);
+    QCOMPARE(button.getButtonStatus(), ButtonDefence::ButtonStatus_Alarm);
+    QVERIFY(shows(button, "error", "bubble"));
+    QVERIFY(button.findChild<QTimer *>()->isActive());
 }
 
 void TestButtonDefence::captionPlacement_data()

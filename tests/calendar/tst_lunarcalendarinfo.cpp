@@ -101,8 +101,8 @@ void TestLunarCalendarInfo::gregorianHelpers()
 }
 
 // Lunar months whose first day the engine's tables and liblunar-date place one day apart.
-// Each of their new moons falls within hours of midnight in Beijing, and independent
-// calculations land on different sides of it.  The engine keeps its own tables: the test
+// Each of their new moons falls within minutes of midnight in Beijing, or the independent
+// references disagree among themselves.  The engine keeps its own tables there: the test
 // moves these month boundaries of the reference before comparing day by day.
 struct KnownDifference {
     QDate reference; // first day of the month in the reference
@@ -113,10 +113,7 @@ const KnownDifference knownDifferences[] = {
     {QDate(1954, 11, 26), QDate(1954, 11, 25)}, // 甲午 冬月
     {QDate(1956, 12, 3), QDate(1956, 12, 2)},   // 丙申 冬月
     {QDate(1978, 9, 2), QDate(1978, 9, 3)},     // 戊午 八月
-    {QDate(1989, 8, 2), QDate(1989, 8, 1)},     // 己巳 七月
-    {QDate(2025, 4, 28), QDate(2025, 4, 27)},   // 乙巳 四月
     {QDate(2060, 5, 1), QDate(2060, 4, 30)},    // 庚辰 四月
-    {QDate(2089, 9, 4), QDate(2089, 9, 5)},     // 己酉 八月
     {QDate(2097, 8, 7), QDate(2097, 8, 8)},     // 丁巳 七月
 };
 
@@ -197,6 +194,12 @@ void TestLunarCalendarInfo::dayTexts_data()
     QTest::newRow("leap month has no 龙抬头") << QDate(2023, 3, 23) << "癸卯兔年闰二月初二" << "闰二月初二" << "初二";
     QTest::newRow("端午 in the ordinary fifth month") << QDate(2009, 5, 28) << "己丑牛年五月端午节" << "五月端午节" << "端午节";
     QTest::newRow("leap fifth month has no 端午") << QDate(2009, 6, 27) << "己丑牛年闰五月初五" << "闰五月初五" << "初五";
+    // Months whose new moon falls after midnight in Beijing begin on that day.
+    QTest::newRow("七月 1989 begins on 2 August") << QDate(1989, 8, 2) << "己巳蛇年七月初一" << "七月初一" << "初一";
+    QTest::newRow("四月 2025 begins on 28 April") << QDate(2025, 4, 28) << "乙巳蛇年四月初一" << "四月初一" << "初一";
+    QTest::newRow("三月 2025 has 30 days") << QDate(2025, 4, 27) << "乙巳蛇年三月三十" << "三月三十" << "三十";
+    QTest::newRow("八月 2089 begins on 4 September") << QDate(2089, 9, 4) << "己酉鸡年八月初一" << "八月初一" << "初一";
+    QTest::newRow("七月 2089 has 29 days") << QDate(2089, 9, 3) << "己酉鸡年七月廿九" << "七月廿九" << "廿九";
     QTest::newRow("third month begins on 谷雨") << QDate(2023, 4, 20) << "癸卯兔年三月谷雨" << "三月谷雨" << "谷雨";
     QTest::newRow("leap eleventh month") << QDate(2033, 12, 22) << "癸丑牛年闰冬月初一" << "闰冬月初一" << "初一";
     QTest::newRow("holiday over day name") << QDate(2024, 10, 1) << "甲辰龙年八月国庆节" << "八月国庆节" << "国庆节";

@@ -225,20 +225,13 @@ void tick(QWidget *control)
 // leave this list as they are.
 const QStringList notYetHardened = {
     QStringLiteral("BarVolume"),
-    QStringLiteral("ButtonDefence"),
     QStringLiteral("ButtonGroup"),
     QStringLiteral("GaugeArc"),
     QStringLiteral("GaugeCar"),
     QStringLiteral("GaugeCircle"),
     QStringLiteral("GaugeColor"),
     QStringLiteral("GaugeSimple"),
-    QStringLiteral("ImageCalendar"),
-    QStringLiteral("ImagePilot"),
-    QStringLiteral("ImageSwitch"),
     QStringLiteral("LightPoint"),
-    QStringLiteral("LunarCalendarItem"),
-    QStringLiteral("LunarCalendarWidget"),
-    QStringLiteral("NavBar"),
     QStringLiteral("NavButton"),
     QStringLiteral("NavLabel"),
     QStringLiteral("NavTitle"),
@@ -253,8 +246,6 @@ const QStringList notYetHardened = {
     QStringLiteral("RulerTemp"),
     QStringLiteral("SwitchButton"),
     QStringLiteral("WaveBar"),
-    QStringLiteral("WaveChart"),
-    QStringLiteral("WaveData"),
     QStringLiteral("WaveDouble"),
 };
 

@@ -123,10 +123,13 @@ void TestImageIndicators::pilotDefaultsAndColours()
         QCOMPARE(pilot.getImgFile(), expected);
         QVERIFY(showsFitted(&pilot, expected, QSize(120, 100)));
     }
-    // A value past the last colour is stored and keeps the picture.
-    pilot.setPilotStyle(ImagePilot::PilotStyle(7));
-    QCOMPARE(int(pilot.getPilotStyle()), 7);
-    QCOMPARE(pilot.getImgFile(), QStringLiteral(":/image/pilot_blue.png"));
+    // A value that names no colour is ignored: style and picture stay.
+    pilot.setPilotStyle(ImagePilot::PilotStyle_Red);
+    for (int notAColour : {5, 7, -1}) {
+        pilot.setPilotStyle(ImagePilot::PilotStyle(notAColour));
+        QCOMPARE(pilot.getPilotStyle(), ImagePilot::PilotStyle_Red);
+        QCOMPARE(pilot.getImgFile(), QStringLiteral(":/image/pilot_red.png"));
+    }
 }
 
 void TestImageIndicators::pilotDrawnAspectFitAndCentred_data()
@@ -257,9 +260,13 @@ void TestImageIndicators::switchStyles_data()
     QTest::addColumn<int>("style");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("number");
+    QTest::addColumn<int>("stored");
 
-    QTest::newRow("style 1") << int(ImageSwitch::ButtonStyle_1) << QSize(87, 28) << 1;
-    QTest::newRow("style 3") << int(ImageSwitch::ButtonStyle_3) << QSize(96, 38) << 3;
+    QTest::newRow("style 1") << int(ImageSwitch::ButtonStyle_1) << QSize(87, 28) << 1 << int(ImageSwitch::ButtonStyle_1);
+    QTest::newRow("style 3") << int(ImageSwitch::ButtonStyle_3) << QSize(96, 38) << 3 << int(ImageSwitch::ButtonStyle_3);
+    // No style: the switch keeps its look and its size.
+    QTest::newRow("past the last style") << 3 << QSize(200, 200) << 2 << int(ImageSwitch::ButtonStyle_2);
+    QTest::newRow("-1") << -1 << QSize(200, 200) << 2 << int(ImageSwitch::ButtonStyle_2);
 }
 
 void TestImageIndicators::switchStyles()
@@ -267,11 +274,13 @@ void TestImageIndicators::switchStyles()
     QFETCH(int, style);
     QFETCH(QSize, size);
     QFETCH(int, number);
+    QFETCH(int, stored);
 
     ImageSwitch button;
     button.resize(200, 200);
     button.setChecked(true);
     button.setButtonStyle(ImageSwitch::ButtonStyle(style));
+    QCOMPARE(int(button.getButtonStyle()), stored);
     QCOMPARE(button.size(), size);
     QCOMPARE(button.getChecked(), true);
     QCOMPARE(button.sizeHint(), QSize(87, 28));

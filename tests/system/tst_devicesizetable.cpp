@@ -9,6 +9,7 @@
 #include <QTemporaryFile>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -51,6 +52,8 @@ private Q_SLOTS:
     void bands_data();
     void bands();
     void colourChangeRebuildsRows();
+    void countsHeldToBoundedCells_data();
+    void countsHeldToBoundedCells();
     void barPixels();
     void parsesUsageListing();
     void realMachine();
@@ -168,6 +171,53 @@ void TestDeviceSizeTable::colourChangeRebuildsRows()
     QPointer<QProgressBar> current = bar(table, 0);
     table.setChunkColor2(QColor(1, 2, 3));
     QCOMPARE(bar(table, 0), current.data());
+}
+
+void TestDeviceSizeTable::countsHeldToBoundedCells_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+
+    const int intMax = std::numeric_limits<int>::max();
+    // Five columns: at most 65536 / 5 rows.
+    QTest::newRow("rows INT_MAX") << QByteArray("rowCount") << intMax << 13107 << 5;
+    QTest::newRow("rows 100000") << QByteArray("rowCount") << 100000 << 13107 << 5;
+    QTest::newRow("rows 40") << QByteArray("rowCount") << 40 << 40 << 5;
+    QTest::newRow("rows -1 ignored") << QByteArray("rowCount") << -1 << 2 << 5;
+    QTest::newRow("rows INT_MIN ignored") << QByteArray("rowCount") << std::numeric_limits<int>::min() << 2 << 5;
+    // Two drive rows: at most 65536 / 2 columns.
+    QTest::newRow("columns INT_MAX") << QByteArray("columnCount") << intMax << 2 << 32768;
+    QTest::newRow("columns 7") << QByteArray("columnCount") << 7 << 2 << 7;
+    QTest::newRow("columns -1 ignored") << QByteArray("columnCount") << -1 << 2 << 5;
+}
+
+// A form or style sheet can write the table's counts; Qt keeps rows x columns in an int,
+// and a count near INT_MAX asked it for an allocation of 2^64 - 1 bytes.
+void TestDeviceSizeTable::countsHeldToBoundedCells()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(int, value);
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+
+    DeviceSizeTable table;
+    table.load();
+    QVERIFY(table.setProperty(property, value));
+    QCOMPARE(table.rowCount(), rows);
+    QCOMPARE(table.columnCount(), columns);
+
+    // The same bound from code.
+    DeviceSizeTable direct;
+    direct.load();
+    if (property == "rowCount") {
+        direct.setRowCount(value);
+    } else {
+        direct.setColumnCount(value);
+    }
+    QCOMPARE(direct.rowCount(), rows);
+    QCOMPARE(direct.columnCount(), columns);
 }
 
 void TestDeviceSizeTable::barPixels()

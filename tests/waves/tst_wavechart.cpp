@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 class TestWaveChart : public QObject
 {
     Q_OBJECT
@@ -18,6 +20,8 @@ private Q_SLOTS:
     void singleSmoothValueDrawsOnlyItsDot();
     void degenerateSettings_data();
     void degenerateSettings();
+    void nonFiniteSettingsIgnored_data();
+    void nonFiniteSettingsIgnored();
 };
 
 namespace {
@@ -292,6 +296,38 @@ void TestWaveChart::degenerateSettings()
         QCOMPARE(labelInk(image, 40), 0);
         QCOMPARE(labelInk(image, 160), 0);
     }
+}
+
+void TestWaveChart::nonFiniteSettingsIgnored_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<double>("value");
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("minValue NaN") << QByteArray("minValue") << nan;
+    QTest::newRow("maxValue +inf") << QByteArray("maxValue") << inf;
+    QTest::newRow("xStep NaN") << QByteArray("xStep") << nan;
+    QTest::newRow("yStep -inf") << QByteArray("yStep") << -inf;
+    QTest::newRow("space NaN") << QByteArray("space") << nan;
+}
+
+// A value that is not a number would reach the scale and the box; the setting keeps its
+// value and the chart still draws its values.
+void TestWaveChart::nonFiniteSettingsIgnored()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(double, value);
+
+    WaveChart chart;
+    const double before = chart.property(property).toDouble();
+    chart.setProperty(property, value);
+    QCOMPARE(chart.property(property).toDouble(), before);
+
+    ZebTest::render(&chart, 500, 300);
+    chart.addData(50);
+    const QImage image = ZebTest::render(&chart, 500, 300);
+    QVERIFY(hasPointColorNear(image, Right, valueY(50)));
 }
 
 ZEB_TEST(TestWaveChart)

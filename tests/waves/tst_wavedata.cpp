@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <limits>
+
 class TestWaveData : public QObject
 {
     Q_OBJECT
@@ -62,6 +64,12 @@ void TestWaveData::defaults()
     QCOMPARE(wave.minimumSizeHint(), QSize(50, 30));
     QVERIFY(wave.setProperty("waveStyle", WaveData::WaveStyle_Bar));
     QCOMPARE(wave.getWaveStyle(), WaveData::WaveStyle_Bar);
+
+    // A margin that is no number is ignored.
+    wave.setDeep(std::numeric_limits<double>::quiet_NaN());
+    QCOMPARE(wave.getDeep(), 0.5);
+    wave.setDeep(-std::numeric_limits<double>::infinity());
+    QCOMPARE(wave.getDeep(), 0.5);
 }
 
 void TestWaveData::pressMovesCursor_data()
@@ -162,6 +170,12 @@ void TestWaveData::cursorPixels()
     image = ZebTest::render(&wave, 500, 300);
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, 0, 60), White, 4);
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, 1, 60), White, 4);
+
+    // A position far below 0 puts the cursor far left of the widget, out of sight.
+    wave.setLength(1);
+    wave.setPosition(std::numeric_limits<int>::min());
+    image = ZebTest::render(&wave, 500, 300);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 0, 60), White, 4);
 }
 
 void TestWaveData::seriesPixels_data()

@@ -1,6 +1,7 @@
 #include "buttondefence.h"
 
 #include "dragmove.h"
+#include "enumvalue.h"
 #include "facecache.h"
 #include "scaledpicture.h"
 
@@ -184,6 +185,9 @@ void ButtonDefence::setText(const QString &text)
 
 void ButtonDefence::setButtonStyle(const ButtonStyle &buttonStyle)
 {
+    if (!isEnumerator(buttonStyle)) {
+        return;
+    }
     this->buttonStyle = buttonStyle;
     styleName = QLatin1String(styleWord(buttonStyle));
     setButtonStatus(buttonStatus);
@@ -191,6 +195,9 @@ void ButtonDefence::setButtonStyle(const ButtonStyle &buttonStyle)
 
 void ButtonDefence::setButtonStatus(const ButtonStatus &buttonStatus)
 {
+    if (!isEnumerator(buttonStatus)) {
+        return;
+    }
     this->buttonStatus = buttonStatus;
     alarmShown = false;
     if (timer->isActive()) {

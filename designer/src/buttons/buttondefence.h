@@ -26,7 +26,7 @@ class ZEBWIDGETS_EXPORT ButtonDefence : public QWidget
     Q_PROPERTY(ButtonStatus buttonStatus READ getButtonStatus WRITE setButtonStatus)
 
 public:
-    enum ButtonStyle {
+    enum ButtonStyle : int {
         ButtonStyle_Circle = 0,
         ButtonStyle_Police = 1,
         ButtonStyle_Bubble = 2,
@@ -36,7 +36,7 @@ public:
     };
     Q_ENUM(ButtonStyle)
 
-    enum ButtonStatus {
+    enum ButtonStatus : int {
         ButtonStatus_Arming = 0,
         ButtonStatus_Disarming = 1,
         ButtonStatus_Alarm = 2,
@@ -87,7 +87,8 @@ public Q_SLOTS:
     void setCanMove(bool canMove);
     void setText(const QString &text);
     // Both rebuild the picture on every call, also with the current value; in the alarm
-    // status that restarts the blink from the alarm picture.
+    // status that restarts the blink from the alarm picture.  A value that is not an
+    // enumerator is ignored.
     void setButtonStyle(const ButtonStyle &buttonStyle);
     void setButtonStatus(const ButtonStatus &buttonStatus);
 

@@ -1,5 +1,6 @@
 #include "imagecalendar.h"
 
+#include "enumvalue.h"
 #include "imagecalendar_p.h"
 
 #include <QAction>
@@ -122,11 +123,9 @@ QSize ImageCalendar::minimumSizeHint() const
 
 void ImageCalendar::setCalendarStyle(const CalendarStyle &calendarStyle)
 {
-    if (this->calendarStyle == calendarStyle || calendarStyle < CalendarStyle_Yellow
-        || calendarStyle > CalendarStyle_Red) {
+    if (!assignEnumerator(this->calendarStyle, calendarStyle)) {
         return;
     }
-    this->calendarStyle = calendarStyle;
     bgImage = QImage(QStringLiteral(":/image/calendar_bg_%1.png").arg(styleNames.at(calendarStyle)));
     card = QImage();
     update();

@@ -19,7 +19,7 @@ class ZEBWIDGETS_EXPORT ImageCalendar : public QWidget
     Q_PROPERTY(CalendarStyle calendarStyle READ getCalendarStyle WRITE setCalendarStyle)
 
 public:
-    enum CalendarStyle {
+    enum CalendarStyle : int {
         CalendarStyle_Yellow = 0,
         CalendarStyle_Blue = 1,
         CalendarStyle_Brown = 2,

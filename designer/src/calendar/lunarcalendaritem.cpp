@@ -1,7 +1,7 @@
 #include "lunarcalendaritem.h"
 
+#include "enumvalue.h"
 #include "lunarcellcolors_p.h"
-#include "storevalue_p.h"
 
 #include <QPainter>
 
@@ -204,13 +204,6 @@ bool LunarCalendarItem::isOtherMonth() const
     return dayType == DayType_MonthPre || dayType == DayType_MonthNext;
 }
 
-void LunarCalendarItem::setAndUpdate(bool changed)
-{
-    if (changed) {
-        update();
-    }
-}
-
 bool LunarCalendarItem::getSelect() const { return select; }
 bool LunarCalendarItem::getShowLunar() const { return showLunar; }
 QString LunarCalendarItem::getBgImage() const { return bgImage; }
@@ -245,12 +238,23 @@ QSize LunarCalendarItem::minimumSizeHint() const
     return QSize(20, 20);
 }
 
-void LunarCalendarItem::setSelect(bool select) { setAndUpdate(storeValue(this->select, select)); }
-void LunarCalendarItem::setShowLunar(bool showLunar) { setAndUpdate(storeValue(this->showLunar, showLunar)); }
+void LunarCalendarItem::setSelect(bool select)
+{
+    if (assignChanged(this->select, select)) {
+        update();
+    }
+}
+
+void LunarCalendarItem::setShowLunar(bool showLunar)
+{
+    if (assignChanged(this->showLunar, showLunar)) {
+        update();
+    }
+}
 
 void LunarCalendarItem::setBgImage(const QString &bgImage)
 {
-    if (!storeValue(this->bgImage, bgImage)) {
+    if (!assignChanged(this->bgImage, bgImage)) {
         return;
     }
     // Loaded once here rather than on every paint of the mark.
@@ -259,32 +263,152 @@ void LunarCalendarItem::setBgImage(const QString &bgImage)
     update();
 }
 
-void LunarCalendarItem::setSelectType(const SelectType &selectType) { setAndUpdate(storeValue(this->selectType, selectType)); }
-void LunarCalendarItem::setDate(const QDate &date) { setAndUpdate(storeValue(this->date, date)); }
-void LunarCalendarItem::setLunar(const QString &lunar) { setAndUpdate(storeValue(this->lunar, lunar)); }
-void LunarCalendarItem::setDayType(const DayType &dayType) { setAndUpdate(storeValue(this->dayType, dayType)); }
+void LunarCalendarItem::setSelectType(const SelectType &selectType)
+{
+    if (assignEnumerator(this->selectType, selectType)) {
+        update();
+    }
+}
+
+void LunarCalendarItem::setDate(const QDate &date)
+{
+    if (assignChanged(this->date, date)) {
+        update();
+    }
+}
+
+void LunarCalendarItem::setLunar(const QString &lunar)
+{
+    if (assignChanged(this->lunar, lunar)) {
+        update();
+    }
+}
+
+void LunarCalendarItem::setDayType(const DayType &dayType)
+{
+    if (assignEnumerator(this->dayType, dayType)) {
+        update();
+    }
+}
 
 void LunarCalendarItem::setDate(const QDate &date, const QString &lunar, const DayType &dayType)
 {
     this->date = date;
     this->lunar = lunar;
-    this->dayType = dayType;
+    if (isEnumerator(dayType)) {
+        this->dayType = dayType;
+    }
     update();
 }
 
-void LunarCalendarItem::setBorderColor(const QColor &borderColor) { setAndUpdate(storeValue(colors->borderColor, borderColor)); }
-void LunarCalendarItem::setWeekColor(const QColor &weekColor) { setAndUpdate(storeValue(colors->weekColor, weekColor)); }
-void LunarCalendarItem::setSuperColor(const QColor &superColor) { setAndUpdate(storeValue(colors->superColor, superColor)); }
-void LunarCalendarItem::setLunarColor(const QColor &lunarColor) { setAndUpdate(storeValue(colors->lunarColor, lunarColor)); }
-void LunarCalendarItem::setCurrentTextColor(const QColor &currentTextColor) { setAndUpdate(storeValue(colors->currentTextColor, currentTextColor)); }
-void LunarCalendarItem::setOtherTextColor(const QColor &otherTextColor) { setAndUpdate(storeValue(colors->otherTextColor, otherTextColor)); }
-void LunarCalendarItem::setSelectTextColor(const QColor &selectTextColor) { setAndUpdate(storeValue(colors->selectTextColor, selectTextColor)); }
-void LunarCalendarItem::setHoverTextColor(const QColor &hoverTextColor) { setAndUpdate(storeValue(colors->hoverTextColor, hoverTextColor)); }
-void LunarCalendarItem::setCurrentLunarColor(const QColor &currentLunarColor) { setAndUpdate(storeValue(colors->currentLunarColor, currentLunarColor)); }
-void LunarCalendarItem::setOtherLunarColor(const QColor &otherLunarColor) { setAndUpdate(storeValue(colors->otherLunarColor, otherLunarColor)); }
-void LunarCalendarItem::setSelectLunarColor(const QColor &selectLunarColor) { setAndUpdate(storeValue(colors->selectLunarColor, selectLunarColor)); }
-void LunarCalendarItem::setHoverLunarColor(const QColor &hoverLunarColor) { setAndUpdate(storeValue(colors->hoverLunarColor, hoverLunarColor)); }
-void LunarCalendarItem::setCurrentBgColor(const QColor &currentBgColor) { setAndUpdate(storeValue(colors->currentBgColor, currentBgColor)); }
-void LunarCalendarItem::setOtherBgColor(const QColor &otherBgColor) { setAndUpdate(storeValue(colors->otherBgColor, otherBgColor)); }
-void LunarCalendarItem::setSelectBgColor(const QColor &selectBgColor) { setAndUpdate(storeValue(colors->selectBgColor, selectBgColor)); }
-void LunarCalendarItem::setHoverBgColor(const QColor &hoverBgColor) { setAndUpdate(storeValue(colors->hoverBgColor, hoverBgColor)); }
+void LunarCalendarItem::setBorderColor(const QColor &borderColor)
+{
+    if (assignChanged(colors->borderColor, borderColor)) {
+        update();
+    }
+}
+
+void LunarCalendarItem::setWeekColor(const QColor &weekColor)
+{
+    if (assignChanged(colors->weekColor, weekColor)) {
+        update();
+    }
+}
+
+void LunarCalendarItem::setSuperColor(const QColor &superColor)
+{
+    if (assignChanged(colors->superColor, superColor)) {
+        update();
+    }
+}
+
+void LunarCalendarItem::setLunarColor(const QColor &lunarColor)
+{
+    if (assignChanged(colors->lunarColor, lunarColor)) {
+        update();
+    }
+}
+
+void LunarCalendarItem::setCurrentTextColor(const QColor &currentTextColor)
+{
+    if (assignChanged(colors->currentTextColor, currentTextColor)) {
+        update();
+    }
+}
+
+void LunarCalendarItem::setOtherTextColor(const QColor &otherTextColor)
+{
+    if (assignChanged(colors->otherTextColor, otherTextColor)) {
+        update();
+    }
+}
+
+void LunarCalendarItem::setSelectTextColor(const QColor &selectTextColor)
+{
+    if (assignChanged(colors->selectTextColor, selectTextColor)) {
+        update();
+    }
+}
+
+void LunarCalendarItem::setHoverTextColor(const QColor &hoverTextColor)
+{
+    if (assignChanged(colors->hoverTextColor, hoverTextColor)) {
+        update();
+    }
+}
+
+void LunarCalendarItem::setCurrentLunarColor(const QColor &currentLunarColor)
+{
+    if (assignChanged(colors->currentLunarColor, currentLunarColor)) {
+        update();
+    }
+}
+
+void LunarCalendarItem::setOtherLunarColor(const QColor &otherLunarColor)
+{
+    if (assignChanged(colors->otherLunarColor, otherLunarColor)) {
+        update();
+    }
+}
+
+void LunarCalendarItem::setSelectLunarColor(const QColor &selectLunarColor)
+{
+    if (assignChanged(colors->selectLunarColor, selectLunarColor)) {
+        update();
+    }
+}
+
+void LunarCalendarItem::setHoverLunarColor(const QColor &hoverLunarColor)
+{
+    if (assignChanged(colors->hoverLunarColor, hoverLunarColor)) {
+        update();
+    }
+}
+
+void LunarCalendarItem::setCurrentBgColor(const QColor &currentBgColor)
+{
+    if (assignChanged(colors->currentBgColor, currentBgColor)) {
+        update();
+    }
+}
+
+void LunarCalendarItem::setOtherBgColor(const QColor &otherBgColor)
+{
+    if (assignChanged(colors->otherBgColor, otherBgColor)) {
+        update();
+    }
+}
+
+void LunarCalendarItem::setSelectBgColor(const QColor &selectBgColor)
+{
+    if (assignChanged(colors->selectBgColor, selectBgColor)) {
+        update();
+    }
+}
+
+void LunarCalendarItem::setHoverBgColor(const QColor &hoverBgColor)
+{
+    if (assignChanged(colors->hoverBgColor, hoverBgColor)) {
+        update();
+    }
+}

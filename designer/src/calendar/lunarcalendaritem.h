@@ -49,7 +49,7 @@ class ZEBWIDGETS_EXPORT LunarCalendarItem : public QWidget
     Q_PROPERTY(QColor hoverBgColor READ getHoverBgColor WRITE setHoverBgColor)
 
 public:
-    enum DayType {
+    enum DayType : int {
         DayType_MonthPre = 0,     // a day of the month before the shown month
         DayType_MonthNext = 1,    // a day of the month after the shown month
         DayType_MonthCurrent = 2, // a working day of the shown month
@@ -57,7 +57,7 @@ public:
     };
     Q_ENUM(DayType)
 
-    enum SelectType {
+    enum SelectType : int {
         SelectType_Rect = 0,     // the whole cell filled
         SelectType_Circle = 1,   // a filled circle
         SelectType_Triangle = 2, // the whole cell filled, plus a corner triangle in superColor
@@ -98,7 +98,6 @@ private:
     QSize markSize;
 
     bool isOtherMonth() const;
-    void setAndUpdate(bool changed);
 
 public:
     bool getSelect() const;
@@ -142,7 +141,8 @@ public Q_SLOTS:
     void setDate(const QDate &date);
     void setLunar(const QString &lunar);
     void setDayType(const DayType &dayType);
-    // Fills the cell in one step and always repaints, even with the values it holds.
+    // Fills the cell in one step and always repaints, even with the values it holds.  A day
+    // type that is not an enumerator leaves the stored one.
     void setDate(const QDate &date, const QString &lunar, const DayType &dayType);
 
     void setBorderColor(const QColor &borderColor);

@@ -1,9 +1,9 @@
 #include "lunarcalendarwidget.h"
 
+#include "enumvalue.h"
 #include "iconfont.h"
 #include "lunarcalendarinfo.h"
 #include "lunarcellcolors_p.h"
-#include "storevalue_p.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -337,13 +337,6 @@ void LunarCalendarWidget::showToday()
     dayChanged(date);
 }
 
-void LunarCalendarWidget::restyle(bool changed)
-{
-    if (changed) {
-        initStyle();
-    }
-}
-
 LunarCalendarWidget::CalendarStyle LunarCalendarWidget::getCalendarStyle() const { return calendarStyle; }
 LunarCalendarWidget::WeekNameFormat LunarCalendarWidget::getWeekNameFormat() const { return weekNameFormat; }
 QDate LunarCalendarWidget::getDate() const { return date; }
@@ -381,12 +374,12 @@ QSize LunarCalendarWidget::minimumSizeHint() const
 
 void LunarCalendarWidget::setCalendarStyle(const CalendarStyle &calendarStyle)
 {
-    storeValue(this->calendarStyle, calendarStyle);
+    assignEnumerator(this->calendarStyle, calendarStyle);
 }
 
 void LunarCalendarWidget::setWeekNameFormat(const WeekNameFormat &weekNameFormat)
 {
-    if (!storeValue(this->weekNameFormat, weekNameFormat)) {
+    if (!assignEnumerator(this->weekNameFormat, weekNameFormat)) {
         return;
     }
 
@@ -396,38 +389,162 @@ void LunarCalendarWidget::setWeekNameFormat(const WeekNameFormat &weekNameFormat
         {"星期天", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"},
         {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
     };
-    const int row = qBound(0, int(weekNameFormat), 3);
     for (int i = 0; i < labWeeks.size(); ++i) {
-        labWeeks.at(i)->setText(QString::fromUtf8(names[row][i]));
+        labWeeks.at(i)->setText(QString::fromUtf8(names[weekNameFormat][i]));
     }
 }
 
 void LunarCalendarWidget::setDate(const QDate &date)
 {
-    if (!date.isValid() || !storeValue(this->date, date)) {
+    if (!date.isValid() || !assignChanged(this->date, date)) {
         return;
     }
     initDate();
 }
 
-void LunarCalendarWidget::setWeekTextColor(const QColor &weekTextColor) { restyle(storeValue(this->weekTextColor, weekTextColor)); }
-void LunarCalendarWidget::setWeekBgColor(const QColor &weekBgColor) { restyle(storeValue(this->weekBgColor, weekBgColor)); }
-void LunarCalendarWidget::setShowLunar(bool showLunar) { restyle(storeValue(this->showLunar, showLunar)); }
-void LunarCalendarWidget::setBgImage(const QString &bgImage) { restyle(storeValue(this->bgImage, bgImage)); }
-void LunarCalendarWidget::setSelectType(const SelectType &selectType) { restyle(storeValue(this->selectType, selectType)); }
-void LunarCalendarWidget::setBorderColor(const QColor &borderColor) { restyle(storeValue(colors->borderColor, borderColor)); }
-void LunarCalendarWidget::setWeekColor(const QColor &weekColor) { restyle(storeValue(colors->weekColor, weekColor)); }
-void LunarCalendarWidget::setSuperColor(const QColor &superColor) { restyle(storeValue(colors->superColor, superColor)); }
-void LunarCalendarWidget::setLunarColor(const QColor &lunarColor) { restyle(storeValue(colors->lunarColor, lunarColor)); }
-void LunarCalendarWidget::setCurrentTextColor(const QColor &currentTextColor) { restyle(storeValue(colors->currentTextColor, currentTextColor)); }
-void LunarCalendarWidget::setOtherTextColor(const QColor &otherTextColor) { restyle(storeValue(colors->otherTextColor, otherTextColor)); }
-void LunarCalendarWidget::setSelectTextColor(const QColor &selectTextColor) { restyle(storeValue(colors->selectTextColor, selectTextColor)); }
-void LunarCalendarWidget::setHoverTextColor(const QColor &hoverTextColor) { restyle(storeValue(colors->hoverTextColor, hoverTextColor)); }
-void LunarCalendarWidget::setCurrentLunarColor(const QColor &currentLunarColor) { restyle(storeValue(colors->currentLunarColor, currentLunarColor)); }
-void LunarCalendarWidget::setOtherLunarColor(const QColor &otherLunarColor) { restyle(storeValue(colors->otherLunarColor, otherLunarColor)); }
-void LunarCalendarWidget::setSelectLunarColor(const QColor &selectLunarColor) { restyle(storeValue(colors->selectLunarColor, selectLunarColor)); }
-void LunarCalendarWidget::setHoverLunarColor(const QColor &hoverLunarColor) { restyle(storeValue(colors->hoverLunarColor, hoverLunarColor)); }
-void LunarCalendarWidget::setCurrentBgColor(const QColor &currentBgColor) { restyle(storeValue(colors->currentBgColor, currentBgColor)); }
-void LunarCalendarWidget::setOtherBgColor(const QColor &otherBgColor) { restyle(storeValue(colors->otherBgColor, otherBgColor)); }
-void LunarCalendarWidget::setSelectBgColor(const QColor &selectBgColor) { restyle(storeValue(colors->selectBgColor, selectBgColor)); }
-void LunarCalendarWidget::setHoverBgColor(const QColor &hoverBgColor) { restyle(storeValue(colors->hoverBgColor, hoverBgColor)); }
+void LunarCalendarWidget::setWeekTextColor(const QColor &weekTextColor)
+{
+    if (assignChanged(this->weekTextColor, weekTextColor)) {
+        initStyle();
+    }
+}
+
+void LunarCalendarWidget::setWeekBgColor(const QColor &weekBgColor)
+{
+    if (assignChanged(this->weekBgColor, weekBgColor)) {
+        initStyle();
+    }
+}
+
+void LunarCalendarWidget::setShowLunar(bool showLunar)
+{
+    if (assignChanged(this->showLunar, showLunar)) {
+        initStyle();
+    }
+}
+
+void LunarCalendarWidget::setBgImage(const QString &bgImage)
+{
+    if (assignChanged(this->bgImage, bgImage)) {
+        initStyle();
+    }
+}
+
+void LunarCalendarWidget::setSelectType(const SelectType &selectType)
+{
+    if (assignEnumerator(this->selectType, selectType)) {
+        initStyle();
+    }
+}
+
+void LunarCalendarWidget::setBorderColor(const QColor &borderColor)
+{
+    if (assignChanged(colors->borderColor, borderColor)) {
+        initStyle();
+    }
+}
+
+void LunarCalendarWidget::setWeekColor(const QColor &weekColor)
+{
+    if (assignChanged(colors->weekColor, weekColor)) {
+        initStyle();
+    }
+}
+
+void LunarCalendarWidget::setSuperColor(const QColor &superColor)
+{
+    if (assignChanged(colors->superColor, superColor)) {
+        initStyle();
+    }
+}
+
+void LunarCalendarWidget::setLunarColor(const QColor &lunarColor)
+{
+    if (assignChanged(colors->lunarColor, lunarColor)) {
+        initStyle();
+    }
+}
+
+void LunarCalendarWidget::setCurrentTextColor(const QColor &currentTextColor)
+{
+    if (assignChanged(colors->currentTextColor, currentTextColor)) {
+        initStyle();
+    }
+}
+
+void LunarCalendarWidget::setOtherTextColor(const QColor &otherTextColor)
+{
+    if (assignChanged(colors->otherTextColor, otherTextColor)) {
+        initStyle();
+    }
+}
+
+void LunarCalendarWidget::setSelectTextColor(const QColor &selectTextColor)
+{
+    if (assignChanged(colors->selectTextColor, selectTextColor)) {
+        initStyle();
+    }
+}
+
+void LunarCalendarWidget::setHoverTextColor(const QColor &hoverTextColor)
+{
+    if (assignChanged(colors->hoverTextColor, hoverTextColor)) {
+        initStyle();
+    }
+}
+
+void LunarCalendarWidget::setCurrentLunarColor(const QColor &currentLunarColor)
+{
+    if (assignChanged(colors->currentLunarColor, currentLunarColor)) {
+        initStyle();
+    }
+}
+
+void LunarCalendarWidget::setOtherLunarColor(const QColor &otherLunarColor)
+{
+    if (assignChanged(colors->otherLunarColor, otherLunarColor)) {
+        initStyle();
+    }
+}
+
+void LunarCalendarWidget::setSelectLunarColor(const QColor &selectLunarColor)
+{
+    if (assignChanged(colors->selectLunarColor, selectLunarColor)) {
+        initStyle();
+    }
+}
+
+void LunarCalendarWidget::setHoverLunarColor(const QColor &hoverLunarColor)
+{
+    if (assignChanged(colors->hoverLunarColor, hoverLunarColor)) {
+        initStyle();
+    }
+}
+
+void LunarCalendarWidget::setCurrentBgColor(const QColor &currentBgColor)
+{
+    if (assignChanged(colors->currentBgColor, currentBgColor)) {
+        initStyle();
+    }
+}
+
+void LunarCalendarWidget::setOtherBgColor(const QColor &otherBgColor)
+{
+    if (assignChanged(colors->otherBgColor, otherBgColor)) {
+        initStyle();
+    }
+}
+
+void LunarCalendarWidget::setSelectBgColor(const QColor &selectBgColor)
+{
+    if (assignChanged(colors->selectBgColor, selectBgColor)) {
+        initStyle();
+    }
+}
+
+void LunarCalendarWidget::setHoverBgColor(const QColor &hoverBgColor)
+{
+    if (assignChanged(colors->hoverBgColor, hoverBgColor)) {
+        initStyle();
+    }
+}

@@ -57,12 +57,12 @@ class ZEBWIDGETS_EXPORT LunarCalendarWidget : public QWidget
     Q_PROPERTY(QColor hoverBgColor READ getHoverBgColor WRITE setHoverBgColor)
 
 public:
-    enum CalendarStyle {
+    enum CalendarStyle : int {
         CalendarStyle_Red = 0
     };
     Q_ENUM(CalendarStyle)
 
-    enum WeekNameFormat {
+    enum WeekNameFormat : int {
         WeekNameFormat_Short = 0,  // 日 一 二 ...
         WeekNameFormat_Normal = 1, // 周日 周一 ...
         WeekNameFormat_Long = 2,   // 星期天 星期一 ...
@@ -70,7 +70,7 @@ public:
     };
     Q_ENUM(WeekNameFormat)
 
-    enum SelectType {
+    enum SelectType : int {
         SelectType_Rect = 0,
         SelectType_Circle = 1,
         SelectType_Triangle = 2,
@@ -101,8 +101,6 @@ private:
     QList<QLabel *> labWeeks;
     QList<LunarCalendarItem *> dayItems;
     bool updatingCombos; // set while initDate moves the combo boxes to the shown month
-
-    void restyle(bool changed);
 
 private Q_SLOTS:
     void initWidget();

@@ -10,7 +10,7 @@
 class ScreenSelection
 {
 public:
-    enum Status { Selecting = 0, Moving = 1 };
+    enum Status : int { Selecting = 0, Moving = 1 };
 
     explicit ScreenSelection(const QSize &size)
         : leftUpPos(-1, -1)

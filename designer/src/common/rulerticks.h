@@ -12,7 +12,7 @@ class QWidget;
 // glides toward a newly set value.
 namespace RulerTicks {
 
-enum Kind {
+enum Kind : int {
     Long,   // the value is a multiple of the long step
     Medium, // a multiple of half the long step (rulers without medium ticks draw it short)
     Short

@@ -1,5 +1,6 @@
 #include "imagepilot.h"
 
+#include "enumvalue.h"
 #include "scaledpicture.h"
 
 #include <QPainter>
@@ -37,16 +38,12 @@ QSize ImagePilot::minimumSizeHint() const
 
 void ImagePilot::setPilotStyle(const PilotStyle &pilotStyle)
 {
-    if (this->pilotStyle == pilotStyle) {
+    if (!assignEnumerator(this->pilotStyle, pilotStyle)) {
         return;
     }
-    this->pilotStyle = pilotStyle;
 
     static const char *const files[] = {"pilot_blue", "pilot_gray", "pilot_green", "pilot_red", "pilot_yellow"};
-    const int index = int(pilotStyle);
-    if (index >= 0 && index < int(sizeof(files) / sizeof(files[0]))) {
-        setImage(QStringLiteral(":/image/%1.png").arg(QLatin1String(files[index])));
-    }
+    setImage(QStringLiteral(":/image/%1.png").arg(QLatin1String(files[pilotStyle])));
 }
 
 void ImagePilot::setImage(const QString &imgFile)

@@ -18,7 +18,7 @@ class ZEBWIDGETS_EXPORT ImagePilot : public QWidget
     Q_PROPERTY(PilotStyle pilotStyle READ getPilotStyle WRITE setPilotStyle)
 
 public:
-    enum PilotStyle {
+    enum PilotStyle : int {
         PilotStyle_Blue = 0,
         PilotStyle_Gray = 1,
         PilotStyle_Green = 2,

@@ -1,5 +1,6 @@
 #include "imageswitch.h"
 
+#include "enumvalue.h"
 #include "scaledpicture.h"
 
 #include <QPainter>
@@ -63,10 +64,9 @@ void ImageSwitch::setChecked(bool isChecked)
 
 void ImageSwitch::setButtonStyle(const ButtonStyle &buttonStyle)
 {
-    if (this->buttonStyle == buttonStyle) {
+    if (!assignEnumerator(this->buttonStyle, buttonStyle)) {
         return;
     }
-    this->buttonStyle = buttonStyle;
 
     if (buttonStyle == ButtonStyle_1) {
         imgOffFile = QStringLiteral(":/image/btncheckoff1.png");

@@ -19,7 +19,7 @@ class ZEBWIDGETS_EXPORT ImageSwitch : public QWidget
     Q_PROPERTY(ButtonStyle buttonStyle READ getButtonStyle WRITE setButtonStyle)
 
 public:
-    enum ButtonStyle {
+    enum ButtonStyle : int {
         ButtonStyle_1 = 0,
         ButtonStyle_2 = 1,
         ButtonStyle_3 = 2

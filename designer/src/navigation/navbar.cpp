@@ -1,5 +1,7 @@
 #include "navbar.h"
 
+#include "enumvalue.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -527,11 +529,9 @@ void NavBar::setLineColor(const QColor &lineColor)
 
 void NavBar::setBarStyle(const BarStyle &barStyle)
 {
-    if (this->barStyle == barStyle) {
-        return;
+    if (assignEnumerator(this->barStyle, barStyle)) {
+        update();
     }
-    this->barStyle = barStyle;
-    update();
 }
 
 void NavBar::setKeyMove(bool keyMove)

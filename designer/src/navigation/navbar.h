@@ -43,7 +43,7 @@ class ZEBWIDGETS_EXPORT NavBar : public QWidget
     Q_PROPERTY(bool flat READ getFlat WRITE setFlat)
 
 public:
-    enum BarStyle {
+    enum BarStyle : int {
         BarStyle_Rect = 0,        // a filled rounded rectangle
         BarStyle_Line_Top = 1,    // outlined, with a line along its top edge
         BarStyle_Line_Right = 2,

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int MaxCells = 1 << 16;
+
 QString gigabytes(quint64 bytes)
 {
     return QString::number(double(bytes) / 1073741824.0, 'f', 1) + QLatin1Char('G');
@@ -173,6 +175,16 @@ void DeviceSizeTable::setColor(QColor &member, const QColor &color)
     }
     member = color;
     load();
+}
+
+void DeviceSizeTable::setRowCount(int rows)
+{
+    QTableWidget::setRowCount(qMin(rows, MaxCells / qMax(1, columnCount())));
+}
+
+void DeviceSizeTable::setColumnCount(int columns)
+{
+    QTableWidget::setColumnCount(qMin(columns, MaxCells / qMax(1, rowCount())));
 }
 
 void DeviceSizeTable::setBgColor(const QColor &bgColor) { setColor(this->bgColor, bgColor); }

@@ -22,6 +22,10 @@ class ZEBWIDGETS_EXPORT DeviceSizeTable : public QTableWidget
     Q_PROPERTY(QColor textColor2 READ getTextColor2 WRITE setTextColor2)
     Q_PROPERTY(QColor textColor3 READ getTextColor3 WRITE setTextColor3)
 
+    // The table's own counts, held to a bounded number of cells (see setRowCount).
+    Q_PROPERTY(int rowCount READ rowCount WRITE setRowCount)
+    Q_PROPERTY(int columnCount READ columnCount WRITE setColumnCount)
+
 public:
     explicit DeviceSizeTable(QWidget *parent = nullptr);
 
@@ -65,6 +69,12 @@ public Q_SLOTS:
     void setTextColor1(const QColor &textColor1);
     void setTextColor2(const QColor &textColor2);
     void setTextColor3(const QColor &textColor3);
+
+    // The table keeps at most 65536 cells: Qt counts rows x columns in an int, so a count
+    // near INT_MAX (a form or style sheet may give one) would overflow it.  A count that
+    // would pass the bound is cut down to it; a negative count is ignored, as by the table.
+    void setRowCount(int rows);
+    void setColumnCount(int columns);
 
 Q_SIGNALS:
     void sdcardReceive(const QString &sdcardName);

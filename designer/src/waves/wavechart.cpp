@@ -1,7 +1,9 @@
 #include "wavechart.h"
 
+#include "assign.h"
 #include "facecache.h"
 #include "smoothcurve.h"
+#include "valuerange.h"
 #include "wavebackground_p.h"
 
 #include <QApplication>
@@ -288,47 +290,37 @@ void WaveChart::clearData()
 
 void WaveChart::setMinValue(double minValue)
 {
-    if (this->minValue == minValue) {
-        return;
+    if (ValueRange::isFinite(minValue) && assignChanged(this->minValue, minValue)) {
+        changeFace();
     }
-    this->minValue = minValue;
-    changeFace();
 }
 
 void WaveChart::setMaxValue(double maxValue)
 {
-    if (this->maxValue == maxValue) {
-        return;
+    if (ValueRange::isFinite(maxValue) && assignChanged(this->maxValue, maxValue)) {
+        changeFace();
     }
-    this->maxValue = maxValue;
-    changeFace();
 }
 
 void WaveChart::setXStep(double xStep)
 {
-    if (this->xStep == xStep) {
-        return;
+    if (ValueRange::isFinite(xStep) && assignChanged(this->xStep, xStep)) {
+        changeFace();
     }
-    this->xStep = xStep;
-    changeFace();
 }
 
 void WaveChart::setYStep(double yStep)
 {
-    if (this->yStep == yStep) {
-        return;
+    if (ValueRange::isFinite(yStep) && assignChanged(this->yStep, yStep)) {
+        update();
     }
-    this->yStep = yStep;
-    update();
 }
 
 void WaveChart::setSpace(double space)
 {
-    if (this->space == space) {
-        return;
+    if (ValueRange::isFinite(space) && assignChanged(this->space, space)) {
+        changeFace();
     }
-    this->space = space;
-    changeFace();
 }
 
 void WaveChart::setTitle(const QString &title)

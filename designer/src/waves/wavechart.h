@@ -115,6 +115,7 @@ public Q_SLOTS:
     void setData(const QVector<double> &data);
     void clearData();
 
+    // The number settings ignore a value that is not finite.
     void setMinValue(double minValue);
     void setMaxValue(double maxValue);
     void setXStep(double xStep);

@@ -1,6 +1,8 @@
 #include "wavedata.h"
 
+#include "enumvalue.h"
 #include "smoothcurve.h"
+#include "valuerange.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,7 +28,7 @@ void WaveData::mousePressEvent(QMouseEvent *event)
     if (!showLine || data.isEmpty() || width() <= 0) {
         return;
     }
-    position = int(double(event->pos().x()) / width() * length);
+    position = ValueRange::toInt(double(event->pos().x()) / width() * length);
     update();
     emit positionChanged(position);
 }
@@ -114,7 +116,8 @@ void WaveData::drawLine(QPainter *painter)
 
     painter->save();
     painter->setPen(QPen(lineColor, lineWidth));
-    const int x = int(double(position) / length * width());
+    // A position far below 0 lies far left of the widget, beyond the int range.
+    const int x = ValueRange::toInt(double(position) / length * width());
     painter->drawLine(x, 0, x, height());
     painter->restore();
 }
@@ -146,11 +149,9 @@ QSize WaveData::minimumSizeHint() const
 
 void WaveData::setDeep(double deep)
 {
-    if (this->deep == deep) {
-        return;
+    if (ValueRange::isFinite(deep) && assignChanged(this->deep, deep)) {
+        update();
     }
-    this->deep = deep;
-    update();
 }
 
 void WaveData::setShowLine(bool showLine)
@@ -218,11 +219,9 @@ void WaveData::setDataColor3(const QColor &dataColor3)
 
 void WaveData::setWaveStyle(const WaveStyle &waveStyle)
 {
-    if (this->waveStyle == waveStyle) {
-        return;
+    if (assignEnumerator(this->waveStyle, waveStyle)) {
+        update();
     }
-    this->waveStyle = waveStyle;
-    update();
 }
 
 void WaveData::setLength(int length)

@@ -24,7 +24,7 @@ class ZEBWIDGETS_EXPORT WaveData : public QWidget
     Q_PROPERTY(WaveStyle waveStyle READ getWaveStyle WRITE setWaveStyle)
 
 public:
-    enum WaveStyle {
+    enum WaveStyle : int {
         WaveStyle_Line = 0,   // straight segments between neighbouring samples
         WaveStyle_Smooth = 1, // one smooth curve through all samples
         WaveStyle_Bar = 2     // one vertical bar per sample
@@ -78,6 +78,7 @@ public:
     QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
+    // A margin that is not finite is ignored.
     void setDeep(double deep);
     void setShowLine(bool showLine);
     void setLineWidth(int lineWidth);
