@@ -226,7 +226,6 @@ void tick(QWidget *control)
 const QStringList notYetHardened = {
     QStringLiteral("BarVolume"),
     QStringLiteral("ButtonDefence"),
-    QStringLiteral("ButtonGroup"),
     QStringLiteral("GaugeArc"),
     QStringLiteral("GaugeCar"),
     QStringLiteral("GaugeCircle"),
@@ -239,9 +238,6 @@ const QStringList notYetHardened = {
     QStringLiteral("LunarCalendarItem"),
     QStringLiteral("LunarCalendarWidget"),
     QStringLiteral("NavBar"),
-    QStringLiteral("NavButton"),
-    QStringLiteral("NavLabel"),
-    QStringLiteral("NavTitle"),
     QStringLiteral("ProgressArc"),
     QStringLiteral("ProgressRing"),
     QStringLiteral("ProgressRound"),
