@@ -247,7 +247,6 @@ const QStringList notYetHardened = {
     QStringLiteral("RulerLine"),
     QStringLiteral("RulerProgress"),
     QStringLiteral("RulerTemp"),
-    QStringLiteral("SwitchButton"),
     QStringLiteral("WaveBar"),
     QStringLiteral("WaveChart"),
     QStringLiteral("WaveData"),
