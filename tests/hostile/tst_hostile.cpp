@@ -224,7 +224,6 @@ void tick(QWidget *control)
 // Controls that do not yet survive every hostile value; they are mended one by one and
 // leave this list as they are.
 const QStringList notYetHardened = {
-    QStringLiteral("BarVolume"),
     QStringLiteral("ButtonDefence"),
     QStringLiteral("GaugeArc"),
     QStringLiteral("GaugeCar"),
@@ -247,10 +246,8 @@ const QStringList notYetHardened = {
     QStringLiteral("RulerLine"),
     QStringLiteral("RulerProgress"),
     QStringLiteral("RulerTemp"),
-    QStringLiteral("WaveBar"),
     QStringLiteral("WaveChart"),
     QStringLiteral("WaveData"),
-    QStringLiteral("WaveDouble"),
 };
 
 QPair<int, int> slice()
