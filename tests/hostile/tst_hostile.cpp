@@ -233,7 +233,6 @@ const QStringList notYetHardened = {
     QStringLiteral("ImageCalendar"),
     QStringLiteral("ImagePilot"),
     QStringLiteral("ImageSwitch"),
-    QStringLiteral("LightPoint"),
     QStringLiteral("LunarCalendarItem"),
     QStringLiteral("LunarCalendarWidget"),
     QStringLiteral("NavBar"),
