@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <climits>
+
 namespace {
 
 const QColor white(255, 255, 255);
@@ -50,6 +52,9 @@ private Q_SLOTS:
     void tracksAndLooks_data();
     void tracksAndLooks();
     void disabledTrack();
+    void extremeSpaceDrawsAsFarOne_data();
+    void extremeSpaceDrawsAsFarOne();
+    void styleRefusesOtherValues();
 };
 
 void TestSwitchButton::defaults()
@@ -308,6 +313,42 @@ void TestSwitchButton::disabledTrack()
     button.setEnabled(true);
     button.setBgColorOff(QColor(200, 10, 10));
     ZEB_COMPARE_COLOR(ZebTest::pixel(ZebTest::render(&button, 60, 30), 45, 15), QColor(200, 10, 10), 3);
+}
+
+void TestSwitchButton::extremeSpaceDrawsAsFarOne_data()
+{
+    ZebTest::addExtremeColumns();
+
+    // The gap once overflowed int in the slider's and track's rectangles and the caption's
+    // margin; held to the reach of any widget it draws what a gap past the edge draws.
+    const auto button = &ZebTest::renderFresh<SwitchButton>;
+    const QList<QPair<const char *, int>> styles{{"rect", SwitchButton::ButtonStyle_Rect},
+                                                 {"circle in", SwitchButton::ButtonStyle_CircleIn},
+                                                 {"circle out", SwitchButton::ButtonStyle_CircleOut}};
+    for (const auto &style : styles) {
+        const ZebTest::Settings look{{"buttonStyle", style.second}};
+        QTest::addRow("%s, INT_MAX", style.first) << button << QSize(80, 30) << QByteArray("space") << QVariant(INT_MAX)
+                                                  << QVariant(100000) << look;
+        QTest::addRow("%s, INT_MIN", style.first) << button << QSize(80, 30) << QByteArray("space") << QVariant(INT_MIN)
+                                                  << QVariant(-100000) << look;
+    }
+}
+
+void TestSwitchButton::extremeSpaceDrawsAsFarOne()
+{
+    ZebTest::compareExtremeRow();
+}
+
+void TestSwitchButton::styleRefusesOtherValues()
+{
+    SwitchButton button;
+    const QImage rect = ZebTest::renderSettled(&button, {{"buttonStyle", SwitchButton::ButtonStyle_Rect}}, QSize(80, 30));
+    // What a style sheet or .ui file may write: the look set before stays.
+    for (int refused : {-1, 3, INT_MAX}) {
+        button.setProperty("buttonStyle", refused);
+        QCOMPARE(button.getButtonStyle(), SwitchButton::ButtonStyle_Rect);
+    }
+    QCOMPARE(ZebTest::largestDifference(ZebTest::render(&button, 80, 30), rect), 0);
 }
 
 ZEB_TEST(TestSwitchButton)

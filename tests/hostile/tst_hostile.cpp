@@ -224,17 +224,11 @@ void tick(QWidget *control)
 // Controls that do not yet survive every hostile value; they are mended one by one and
 // leave this list as they are.
 const QStringList notYetHardened = {
-    QStringLiteral("BarVolume"),
-    QStringLiteral("ButtonGroup"),
     QStringLiteral("GaugeArc"),
     QStringLiteral("GaugeCar"),
     QStringLiteral("GaugeCircle"),
     QStringLiteral("GaugeColor"),
     QStringLiteral("GaugeSimple"),
-    QStringLiteral("LightPoint"),
-    QStringLiteral("NavButton"),
-    QStringLiteral("NavLabel"),
-    QStringLiteral("NavTitle"),
     QStringLiteral("ProgressArc"),
     QStringLiteral("ProgressRing"),
     QStringLiteral("ProgressRound"),
@@ -244,9 +238,6 @@ const QStringList notYetHardened = {
     QStringLiteral("RulerLine"),
     QStringLiteral("RulerProgress"),
     QStringLiteral("RulerTemp"),
-    QStringLiteral("SwitchButton"),
-    QStringLiteral("WaveBar"),
-    QStringLiteral("WaveDouble"),
 };
 
 QPair<int, int> slice()

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <climits>
+
 namespace {
 
 using ZebTest::sendMouse;
@@ -272,6 +274,7 @@ private Q_SLOTS:
     void glowMatchesDirectDrawing_data();
     void glowMatchesDirectDrawing();
     void newColourReachesEveryGlow();
+    void intervalReachesTimer_data();
     void intervalReachesTimer();
 };
 
@@ -303,26 +306,6 @@ QImage directGlow(const QSize &size, const QColor &color, int offset)
     return image;
 }
 
-// The largest difference of any channel of any pixel, premultiplied: the colour of an
-// almost transparent pixel is not worth comparing.
-int largestDifference(const QImage &first, const QImage &second)
-{
-    const QImage a = first.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage b = second.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const QRgb *lineA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const QRgb *lineB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            largest = qMax(largest, qAbs(qRed(lineA[x]) - qRed(lineB[x])));
-            largest = qMax(largest, qAbs(qGreen(lineA[x]) - qGreen(lineB[x])));
-            largest = qMax(largest, qAbs(qBlue(lineA[x]) - qBlue(lineB[x])));
-            largest = qMax(largest, qAbs(qAlpha(lineA[x]) - qAlpha(lineB[x])));
-        }
-    }
-    return largest;
-}
-
 } // namespace
 
 void TestLightPoint::defaults()
@@ -347,6 +330,9 @@ void TestLightPoint::breathes_data()
     QTest::newRow("default step, one cycle and a bit")
         << 10 << QList<int>{10, 20, 30, 40, 50, 60, 70, 60, 50, 40, 30, 20, 10, 0, 0, 10, 20};
     QTest::newRow("step 0 stays") << 0 << QList<int>{0, 0, 0, 0};
+    // The breath saturates at the ends of the int range instead of wrapping round.
+    QTest::newRow("step INT_MIN holds at the floor") << INT_MIN << QList<int>{INT_MIN, INT_MIN, INT_MIN};
+    QTest::newRow("step INT_MAX") << INT_MAX << QList<int>{INT_MAX, 0, 0, INT_MAX, 0};
 }
 
 void TestLightPoint::breathes()
@@ -361,7 +347,7 @@ void TestLightPoint::breathes()
         const QImage image = ZebTest::render(&light, 200, 200);
         // 30 of 99 design units out is the 0.3 stop, alpha offset + 100.
         const QColor at = ZebTest::designPixel(image, QPointF(0, -30));
-        QVERIFY2(qAbs(at.alpha() - (offset + 100)) <= 4,
+        QVERIFY2(qAbs(at.alpha() - qBound<qint64>(0, qint64(offset) + 100, 255)) <= 4,
                  qPrintable(QStringLiteral("alpha %1, offset %2").arg(at.alpha()).arg(offset)));
         ZEB_COMPARE_COLOR(ZebTest::designPixel(image, QPointF(0, 0)), QColor(0, 120, 255), 2);
     }
@@ -386,7 +372,7 @@ void TestLightPoint::glowMatchesDirectDrawing()
     LightPoint light;
     for (int offset : offsets) {
         const QImage image = ZebTest::render(&light, size);
-        const int difference = largestDifference(image, directGlow(size, QColor(255, 0, 0), offset));
+        const int difference = ZebTest::largestDifference(image, directGlow(size, QColor(255, 0, 0), offset));
         QVERIFY2(difference <= 1, qPrintable(QStringLiteral("offset %1 differs by %2").arg(offset).arg(difference)));
     }
 }
@@ -401,17 +387,32 @@ void TestLightPoint::newColourReachesEveryGlow()
     const QList<int> offsets{10, 20, 30, 40, 50, 60, 70, 60, 50, 40, 30, 20, 10, 0, 0};
     for (int offset : offsets) {
         const QImage image = ZebTest::render(&light, 200, 200);
-        const int difference = largestDifference(image, directGlow(QSize(200, 200), QColor(0, 160, 60), offset));
+        const int difference = ZebTest::largestDifference(image, directGlow(QSize(200, 200), QColor(0, 160, 60), offset));
         QVERIFY2(difference <= 1, qPrintable(QStringLiteral("offset %1 differs by %2").arg(offset).arg(difference)));
     }
 }
 
+void TestLightPoint::intervalReachesTimer_data()
+{
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("timerInterval");
+
+    QTest::newRow("50") << 50 << 50;
+    QTest::newRow("INT_MAX") << INT_MAX << INT_MAX;
+    // A timer takes no negative interval: the light breathes on as at 0.
+    QTest::newRow("-1") << -1 << 0;
+    QTest::newRow("INT_MIN") << INT_MIN << 0;
+}
+
 void TestLightPoint::intervalReachesTimer()
 {
+    QFETCH(int, interval);
+    QFETCH(int, timerInterval);
+
     LightPoint light;
-    light.setInterval(50);
-    QCOMPARE(light.getInterval(), 50);
-    QCOMPARE(light.findChild<QTimer *>()->interval(), 50);
+    light.setInterval(interval);
+    QCOMPARE(light.getInterval(), interval);
+    QCOMPARE(light.findChild<QTimer *>()->interval(), timerInterval);
     QVERIFY(light.findChild<QTimer *>()->isActive());
 }
 

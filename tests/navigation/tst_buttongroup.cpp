@@ -61,6 +61,8 @@ private Q_SLOTS:
     void linePositions();
     void fewerButtonsAfterClear();
     void idsOtherThanPositions();
+    void negativeIntervalJumps();
+    void linePositionRefusesOtherValues();
 };
 
 void TestButtonGroup::initTestCase()
@@ -375,6 +377,41 @@ void TestButtonGroup::idsOtherThanPositions()
     group.setIndex(1);
     QCOMPARE(byIndex.last().at(0).toInt(), 1);
     QVERIFY(buttonAt(&group, 1)->isChecked());
+}
+
+void TestButtonGroup::negativeIntervalJumps()
+{
+    ButtonGroup group;
+    group.resize(500, 30);
+    group.show();
+    group.setInterval(-300);
+    QCOMPARE(group.getInterval(), -300);
+
+    // An animation takes no negative duration: the slide takes none at all.
+    QAbstractButton *fourth = buttonAt(&group, 3);
+    QTest::mouseClick(fourth, Qt::LeftButton);
+    QCOMPARE(group.findChild<QVariantAnimation *>()->duration(), 0);
+    const QImage image = grab(&group);
+    QVERIFY(indicatorAt(image, fourth->x() + 2, 1));
+    QVERIFY(!indicatorAt(image, 2, 1));
+}
+
+void TestButtonGroup::linePositionRefusesOtherValues()
+{
+    ButtonGroup group;
+    group.resize(120, 200);
+    group.show();
+    group.setLinePosition(ButtonGroup::LinePosition_Left);
+    QTRY_COMPARE(group.layout()->contentsMargins(), QMargins(3, 0, 0, 0));
+    QLayout *column = group.layout();
+
+    // A style sheet or .ui file may write any int: it neither takes nor rebuilds the layout.
+    for (int refused : {-1, 4, INT_MIN}) {
+        group.setProperty("linePosition", refused);
+        QCOMPARE(group.getLinePosition(), ButtonGroup::LinePosition_Left);
+        QCOMPARE(group.layout(), column);
+    }
+    QCOMPARE(group.layout()->contentsMargins(), QMargins(3, 0, 0, 0));
 }
 
 ZEB_TEST(TestButtonGroup)

@@ -25,6 +25,43 @@ QImage render(QWidget *widget, int width, int height)
     return render(widget, QSize(width, height));
 }
 
+QImage renderSettled(QWidget *widget, const Settings &settings, const QSize &size)
+{
+    for (const auto &setting : settings) {
+        if (!widget->setProperty(setting.first.constData(), setting.second)) {
+            qFatal("%s has no writable property %s", widget->metaObject()->className(), setting.first.constData());
+        }
+    }
+    widget->resize(size);
+    widget->show();
+    return render(widget, size);
+}
+
+void addExtremeColumns()
+{
+    QTest::addColumn<FreshRender>("control");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("extreme");
+    QTest::addColumn<QVariant>("far");
+    QTest::addColumn<Settings>("others");
+}
+
+void compareExtremeRow()
+{
+    QFETCH(FreshRender, control);
+    QFETCH(QSize, size);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, extreme);
+    QFETCH(QVariant, far);
+    QFETCH(Settings, others);
+
+    const QImage atExtreme = control(Settings{{property, extreme}} + others, size);
+    const QImage atFar = control(Settings{{property, far}} + others, size);
+    const int difference = largestDifference(atExtreme, atFar);
+    QVERIFY2(difference <= 2, qPrintable(QStringLiteral("differs by %1").arg(difference)));
+}
+
 QPoint designToPixel(const QSize &size, const QPointF &designPoint)
 {
     const double scale = qMin(size.width(), size.height()) / 200.0;
@@ -52,6 +89,27 @@ bool near(const QColor &actual, const QColor &expected, int tolerance)
         && qAbs(actual.green() - expected.green()) <= tolerance
         && qAbs(actual.blue() - expected.blue()) <= tolerance
         && qAbs(actual.alpha() - expected.alpha()) <= tolerance;
+}
+
+int largestDifference(const QImage &first, const QImage &second)
+{
+    if (first.size() != second.size()) {
+        return 255;
+    }
+    const QImage a = first.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = second.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb *lineA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const QRgb *lineB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            largest = qMax(largest, qAbs(qRed(lineA[x]) - qRed(lineB[x])));
+            largest = qMax(largest, qAbs(qGreen(lineA[x]) - qGreen(lineB[x])));
+            largest = qMax(largest, qAbs(qBlue(lineA[x]) - qBlue(lineB[x])));
+            largest = qMax(largest, qAbs(qAlpha(lineA[x]) - qAlpha(lineB[x])));
+        }
+    }
+    return largest;
 }
 
 QByteArray describe(const QColor &color)

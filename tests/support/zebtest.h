@@ -12,6 +12,7 @@
 #include <QPointF>
 #include <QSignalSpy>
 #include <QSize>
+#include <QVariant>
 
 #include <functional>
 
@@ -24,6 +25,30 @@ namespace ZebTest {
 QImage render(QWidget *widget, const QSize &size);
 QImage render(QWidget *widget, int width, int height);
 
+// Property settings in the order they are made: (name, value).
+using Settings = QList<QPair<QByteArray, QVariant>>;
+
+// Makes `settings` on `widget`, shows it at `size` (which lays it out) and renders it.  No
+// event is processed, so none of the widget's timers runs in between.
+QImage renderSettled(QWidget *widget, const Settings &settings, const QSize &size);
+
+// A fresh Control made and rendered as renderSettled does; a table of cases can hold it as
+// a FreshRender to compare controls of several classes.
+template <typename Control>
+QImage renderFresh(const Settings &settings, const QSize &size)
+{
+    Control control;
+    return renderSettled(&control, settings, size);
+}
+using FreshRender = QImage (*)(const Settings &, const QSize &);
+
+// A table of cases whose rows set one length at an end of the int range and compare the
+// picture with one drawn with that length at a far but ordinary value: the two must agree.
+// Columns: control (FreshRender), size (QSize), property (QByteArray), extreme and far
+// (QVariant), others (Settings, made after the one under test).
+void addExtremeColumns();
+void compareExtremeRow();
+
 // The widget pixel of a point of the 200 x 200 design box that round controls draw in:
 // origin at the widget centre (whole pixels), scaled by the smaller side over 200.
 QPoint designToPixel(const QSize &size, const QPointF &designPoint);
@@ -34,6 +59,11 @@ QColor pixel(const QImage &image, int x, int y);
 
 // Whether two colours are within `tolerance` on each of red, green, blue and alpha.
 bool near(const QColor &actual, const QColor &expected, int tolerance = 24);
+
+// The largest difference of any channel of any pixel of two images, compared premultiplied
+// (the colour of an almost transparent pixel is not worth comparing); 255 when their sizes
+// differ.
+int largestDifference(const QImage &first, const QImage &second);
 
 // "rgba(r,g,b,a)", for failure messages.
 QByteArray describe(const QColor &color);
@@ -81,5 +111,7 @@ int runAll(int argc, char **argv);
                              + ZebTest::describe(zebExpected_)).constData()); \
         } \
     } while (false)
+
+Q_DECLARE_METATYPE(ZebTest::FreshRender)
 
 #endif // ZEBTEST_H

@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <climits>
+
 // The volume column and the stereo VU meter.
 class TestBarMeters : public QObject
 {
@@ -17,6 +19,9 @@ private Q_SLOTS:
     void volumeValueAndStep();
     void volumeCells_data();
     void volumeCells();
+    void volumeExtremeLengthDrawsAsFarOne_data();
+    void volumeExtremeLengthDrawsAsFarOne();
+    void volumeDenseColumnStillShows();
 
     void meterDefaults();
     void meterLevels_data();
@@ -164,6 +169,50 @@ void TestBarMeters::volumeCells()
     if (value == 10) {
         QVERIFY(ZebTest::pixel(image, 50, 20).green() < ZebTest::pixel(image, 50, 282).green() - 60);
     }
+}
+
+void TestBarMeters::volumeExtremeLengthDrawsAsFarOne_data()
+{
+    ZebTest::addExtremeColumns();
+
+    // The margin and the gap between cells once overflowed int in the gradient and the
+    // cells; held to the reach of any widget they draw what a length past the edge draws.
+    // Square cells: the painter rounds the corners of shapes millions of pixels long a
+    // little differently with each length.
+    const auto volume = &ZebTest::renderFresh<BarVolume>;
+    const QSize size(100, 300);
+    const ZebTest::Settings lit{{"value", 4}, {"radius", 0}};
+    QTest::newRow("space INT_MAX") << volume << size << QByteArray("space") << QVariant(INT_MAX) << QVariant(100000) << lit;
+    QTest::newRow("space INT_MIN") << volume << size << QByteArray("space") << QVariant(INT_MIN) << QVariant(-100000) << lit;
+    QTest::newRow("padding INT_MAX") << volume << size << QByteArray("padding") << QVariant(INT_MAX) << QVariant(100000) << lit;
+    QTest::newRow("padding INT_MIN") << volume << size << QByteArray("padding") << QVariant(INT_MIN) << QVariant(-100000) << lit;
+}
+
+void TestBarMeters::volumeExtremeLengthDrawsAsFarOne()
+{
+    ZebTest::compareExtremeRow();
+}
+
+void TestBarMeters::volumeDenseColumnStillShows()
+{
+    // A million cells are far thinner than a pixel: the column still shows, lit half way up,
+    // with its margins clear, and the paint does not visit every cell.  Runs of neighbours
+    // drawn as one shape each let a little of what lies beneath through their antialiased
+    // edges, so the lit half shows somewhat paler than whole cells do.
+    BarVolume volume;
+    volume.setStep(1000000);
+    volume.setPadding(0);
+    volume.setValue(500000);
+    const QImage image = ZebTest::render(&volume, 100, 300);
+    auto warm = [](const QColor &c) { return qMax(c.red(), c.green()) - c.blue() > 100; };
+    for (int y : {60, 140}) {
+        QVERIFY2(isUnlitCell(ZebTest::pixel(image, 50, y)), ZebTest::describe(ZebTest::pixel(image, 50, y)));
+    }
+    for (int y : {160, 280}) {
+        QVERIFY2(warm(ZebTest::pixel(image, 50, y)), ZebTest::describe(ZebTest::pixel(image, 50, y)));
+    }
+    QVERIFY(!isLit(ZebTest::pixel(image, 2, 200)) && !isUnlitCell(ZebTest::pixel(image, 2, 200)));
+    QVERIFY(!isLit(ZebTest::pixel(image, 50, 2)) && !isUnlitCell(ZebTest::pixel(image, 50, 2)));
 }
 
 void TestBarMeters::meterDefaults()
@@ -387,15 +436,7 @@ void TestBarMeters::meterCachedPartsMatchSteps()
     const QImage cached = ZebTest::render(&meter, size);
     const QImage stepped = meter.paintSteps(size);
 
-    int worst = 0;
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            const QColor a = cached.pixelColor(x, y);
-            const QColor b = stepped.pixelColor(x, y);
-            worst = qMax(worst, qMax(qMax(qAbs(a.red() - b.red()), qAbs(a.green() - b.green())),
-                                     qMax(qAbs(a.blue() - b.blue()), qAbs(a.alpha() - b.alpha()))));
-        }
-    }
+    const int worst = ZebTest::largestDifference(cached, stepped);
     // Blending a cached layer rounds once more than painting straight through.
     QVERIFY2(worst <= 2, qPrintable(QStringLiteral("largest channel difference %1").arg(worst)));
 }

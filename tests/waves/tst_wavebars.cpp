@@ -6,6 +6,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <climits>
+#include <limits>
+
 // The spectrum bar and the mirrored bar: two bands of a level display.
 class TestWaveBars : public QObject
 {
@@ -27,6 +30,13 @@ private Q_SLOTS:
     void doubleRangePullsValue();
     void doubleBarPixels_data();
     void doubleBarPixels();
+    void doubleStepWrittenAsProperty_data();
+    void doubleStepWrittenAsProperty();
+
+    void barsOverTheWholeIntRange_data();
+    void barsOverTheWholeIntRange();
+    void extremeLengthDrawsAsFarOne_data();
+    void extremeLengthDrawsAsFarOne();
 };
 
 namespace {
@@ -319,6 +329,97 @@ void TestWaveBars::doubleBarPixels()
     QVERIFY(!ZebTest::near(ZebTest::pixel(image, 3, 100), BarColor, 4));
     QVERIFY(ZebTest::near(ZebTest::pixel(image, 6, 100), BarColor, 4));
     QVERIFY(!ZebTest::near(ZebTest::pixel(image, 46, 100), BarColor, 4));
+}
+
+void TestWaveBars::doubleStepWrittenAsProperty_data()
+{
+    QTest::addColumn<double>("written");
+    QTest::addColumn<int>("stored");
+
+    // Truncated toward zero and held to the int range; what is no step at all is refused.
+    QTest::newRow("fraction") << 2.9 << 2;
+    QTest::newRow("1e300") << 1e300 << INT_MAX;
+    QTest::newRow("below 1") << 0.9 << 1;
+    QTest::newRow("-1e300") << -1e300 << 1;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 1;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 1;
+}
+
+void TestWaveBars::doubleStepWrittenAsProperty()
+{
+    QFETCH(double, written);
+    QFETCH(int, stored);
+
+    WaveDouble wave;
+    wave.setProperty("step", written);
+    QCOMPARE(wave.getStep(), stored);
+}
+
+void TestWaveBars::barsOverTheWholeIntRange_data()
+{
+    QTest::addColumn<bool>("mirrored");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("top");    // first bar (or cap) row
+    QTest::addColumn<int>("bottom"); // last bar row
+
+    // The span of INT_MIN ... INT_MAX does not fit an int: the value's share of it is
+    // worked out in doubles.  The spectrum bar's cap sits just above the bar, in its colour.
+    QTest::newRow("spectrum bar at 0") << false << 0 << 105 << 194;
+    QTest::newRow("spectrum bar at INT_MAX") << false << INT_MAX << 5 << 194;
+    QTest::newRow("mirrored bar at 0") << true << 0 << 53 << 146;
+    QTest::newRow("mirrored bar at INT_MAX") << true << INT_MAX << 5 << 194;
+}
+
+void TestWaveBars::barsOverTheWholeIntRange()
+{
+    QFETCH(bool, mirrored);
+    QFETCH(int, value);
+    QFETCH(int, top);
+    QFETCH(int, bottom);
+
+    WaveBar bar;
+    WaveDouble wave;
+    QWidget *control = mirrored ? static_cast<QWidget *>(&wave) : &bar;
+    control->setProperty("minValue", INT_MIN);
+    control->setProperty("maxValue", INT_MAX);
+    control->setProperty("value", value);
+    QCOMPARE(control->property("minValue").toInt(), INT_MIN);
+    if (mirrored) {
+        wave.setStep(INT_MAX); // the glide arrives in one tick
+        ZebTest::invokeUntil(&wave, "updateValue", [&wave] { return !timerWithInterval(&wave, 10)->isActive(); });
+    }
+
+    const QImage image = ZebTest::render(control, 50, 200);
+    QVERIFY(!isBar(image, top - 3));
+    QVERIFY(isBar(image, top));
+    QVERIFY(isBar(image, bottom));
+    QVERIFY(!isBar(image, bottom + 3));
+}
+
+void TestWaveBars::extremeLengthDrawsAsFarOne_data()
+{
+    ZebTest::addExtremeColumns();
+
+    // Margins and the cap's height once overflowed int in the bars' rectangles and rest
+    // levels; held to the reach of any widget they draw what a length past the edge draws.
+    const auto bar = &ZebTest::renderFresh<WaveBar>;
+    const auto wave = &ZebTest::renderFresh<WaveDouble>;
+    const QSize size(50, 200);
+    const ZebTest::Settings lifted{{"value", 50}};
+    const ZebTest::Settings centred{{"minValue", -100}}; // a drawn value of 0 is half way up
+    const QVariant farAbove(100000);
+    const QVariant farBelow(-100000);
+    QTest::newRow("spectrum space INT_MAX") << bar << size << QByteArray("space") << QVariant(INT_MAX) << farAbove << lifted;
+    QTest::newRow("spectrum space INT_MIN") << bar << size << QByteArray("space") << QVariant(INT_MIN) << farBelow << lifted;
+    QTest::newRow("spectrum cap INT_MAX") << bar << size << QByteArray("headHeight") << QVariant(INT_MAX) << farAbove << lifted;
+    QTest::newRow("spectrum cap INT_MIN") << bar << size << QByteArray("headHeight") << QVariant(INT_MIN) << farBelow << lifted;
+    QTest::newRow("mirrored space INT_MAX") << wave << size << QByteArray("space") << QVariant(INT_MAX) << farAbove << centred;
+    QTest::newRow("mirrored space INT_MIN") << wave << size << QByteArray("space") << QVariant(INT_MIN) << farBelow << centred;
+}
+
+void TestWaveBars::extremeLengthDrawsAsFarOne()
+{
+    ZebTest::compareExtremeRow();
 }
 
 ZEB_TEST(TestWaveBars)

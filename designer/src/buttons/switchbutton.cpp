@@ -1,5 +1,7 @@
 #include "switchbutton.h"
 
+#include "drawbounds.h"
+#include "enumvalue.h"
 #include "facecache.h"
 
 #include <QEvent>
@@ -137,6 +139,7 @@ void SwitchButton::drawBg(QPainter *painter)
     const int w = width();
     const int h = height();
     const int side = qMin(w, h);
+    const int gap = DrawBounds::length(space);
 
     painter->save();
     painter->setPen(Qt::NoPen);
@@ -157,12 +160,12 @@ void SwitchButton::drawBg(QPainter *painter)
         path.setFillRule(Qt::WindingFill); // the overlaps fill once, as one shape
         painter->drawPath(path);
     } else {
-        painter->drawRoundedRect(QRect(h / 2, space, w - h, h - space * 2), rectRadius, rectRadius);
+        painter->drawRoundedRect(QRect(h / 2, gap, w - h, h - gap * 2), rectRadius, rectRadius);
     }
 
     if (buttonStyle != ButtonStyle_CircleOut) {
         if (showText) {
-            const int margin = buttonStyle == ButtonStyle_Rect ? w / 2 - 5 : side - space * 2 - 5;
+            const int margin = buttonStyle == ButtonStyle_Rect ? w / 2 - 5 : side - gap * 2 - 5;
             if (checked) {
                 painter->setPen(textColorOn);
                 painter->drawText(QRect(0, 0, w - margin, h), Qt::AlignCenter, textOn);
@@ -189,6 +192,7 @@ void SwitchButton::drawSlider(QPainter *painter)
     const int w = width();
     const int h = height();
     const int side = qMin(w, h);
+    const int gap = DrawBounds::length(space);
     const QColor color = checked ? sliderColorOn : sliderColorOff;
 
     painter->save();
@@ -196,11 +200,11 @@ void SwitchButton::drawSlider(QPainter *painter)
 
     if (buttonStyle == ButtonStyle_Rect) {
         painter->setBrush(color);
-        painter->drawRoundedRect(QRect(startX + space, space, w / 2 - space * 2, h - space * 2),
+        painter->drawRoundedRect(QRect(startX + gap, gap, w / 2 - gap * 2, h - gap * 2),
                                  rectRadius, rectRadius);
     } else if (buttonStyle == ButtonStyle_CircleIn) {
         painter->setBrush(color);
-        painter->drawEllipse(startX + space, space, side - space * 2, side - space * 2);
+        painter->drawEllipse(startX + gap, gap, side - gap * 2, side - gap * 2);
     } else {
         const QRect knob(startX, 0, h, h);
         QRadialGradient gradient(QRectF(knob).center(), h / 2.0);
@@ -317,11 +321,9 @@ void SwitchButton::setAnimation(bool animation)
 
 void SwitchButton::setButtonStyle(const ButtonStyle &buttonStyle)
 {
-    if (this->buttonStyle == buttonStyle) {
-        return;
+    if (assignEnumerator(this->buttonStyle, buttonStyle)) {
+        changeFace();
     }
-    this->buttonStyle = buttonStyle;
-    changeFace();
 }
 
 void SwitchButton::setBgColorOff(const QColor &bgColorOff)

@@ -39,7 +39,7 @@ class ZEBWIDGETS_EXPORT SwitchButton : public QWidget
     Q_PROPERTY(QString textOn READ getTextOn WRITE setTextOn)
 
 public:
-    enum ButtonStyle {
+    enum ButtonStyle : int {
         ButtonStyle_Rect = 0,     // rounded rectangle with a half-width slider
         ButtonStyle_CircleIn = 1, // capsule with a round slider inside
         ButtonStyle_CircleOut = 2 // thin track with a large round knob

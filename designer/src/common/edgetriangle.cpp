@@ -1,9 +1,12 @@
 #include "edgetriangle.h"
 
+#include "drawbounds.h"
+
 namespace EdgeTriangle {
 
-QPolygon inward(int edge, int width, int height, int depth)
+QPolygon inward(int edge, int width, int height, int settingDepth)
 {
+    const int depth = DrawBounds::length(settingDepth);
     const int cx = width / 2;
     const int cy = height / 2;
     QPolygon points;

@@ -1,5 +1,6 @@
 #include "lightpoint.h"
 
+#include "drawbounds.h"
 #include "facecache.h"
 
 #include <QHash>
@@ -47,7 +48,7 @@ LightPoint::LightPoint(QWidget *parent)
 {
     timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, QOverload<>::of(&QWidget::update));
-    timer->start(interval);
+    timer->start(timerInterval());
 }
 
 LightPoint::~LightPoint()
@@ -67,15 +68,17 @@ void LightPoint::paintEvent(QPaintEvent *)
 void LightPoint::drawBg(QPainter *painter)
 {
     // Every paint, whatever asked for it, is one breath step.
+    // Worked out wide and held to int: a step near the int limits saturates instead of
+    // wrapping round.
     if (offset < 70 && increasing) {
-        offset += step;
+        offset = DrawBounds::saturate(qint64(offset) + step);
     } else {
         increasing = false;
     }
     if (offset <= 0 || increasing) {
         increasing = true;
     } else {
-        offset -= step;
+        offset = DrawBounds::saturate(qint64(offset) - step);
     }
 
     // Past these bounds both translucent stops are clamped to the same alphas.
@@ -115,6 +118,12 @@ void LightPoint::drawGlow(QPainter *painter, int offset) const
     painter->restore();
 }
 
+int LightPoint::timerInterval() const
+{
+    // A timer takes no negative interval; the light breathes on, as fast as at 0.
+    return qMax(0, interval);
+}
+
 int LightPoint::getStep() const { return step; }
 int LightPoint::getInterval() const { return interval; }
 QColor LightPoint::getBgColor() const { return bgColor; }
@@ -144,7 +153,7 @@ void LightPoint::setInterval(int interval)
         return;
     }
     this->interval = interval;
-    timer->setInterval(interval);
+    timer->setInterval(timerInterval());
     update();
 }
 

@@ -31,6 +31,7 @@ protected:
 
 private:
     void drawGlow(QPainter *painter, int offset) const;
+    int timerInterval() const;
 
     int step;
     int interval;

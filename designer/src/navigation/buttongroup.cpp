@@ -1,5 +1,8 @@
 #include "buttongroup.h"
 
+#include "drawbounds.h"
+#include "enumvalue.h"
+
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QPainter>
@@ -30,7 +33,7 @@ ButtonGroup::ButtonGroup(QWidget *parent)
     connect(btnGroup, &QButtonGroup::idClicked, this, &ButtonGroup::onButtonClicked);
 
     animation = new QVariantAnimation(this);
-    animation->setDuration(interval);
+    animation->setDuration(slideDuration());
     connect(animation, &QVariantAnimation::valueChanged, this, &ButtonGroup::onValueChanged);
 
     makeLayout();
@@ -61,18 +64,19 @@ void ButtonGroup::paintEvent(QPaintEvent *)
 
     const int w = width();
     const int h = height();
+    const int t = DrawBounds::length(lineLen);
     switch (linePosition) {
     case LinePosition_Top:
-        painter.drawRect(offset, 0, btnSize.width(), lineLen);
+        painter.drawRect(offset, 0, btnSize.width(), t);
         break;
     case LinePosition_Bottom:
-        painter.drawRect(offset, h - lineLen, btnSize.width(), lineLen);
+        painter.drawRect(offset, h - t, btnSize.width(), t);
         break;
     case LinePosition_Left:
-        painter.drawRect(0, offset, lineLen, btnSize.height());
+        painter.drawRect(0, offset, t, btnSize.height());
         break;
     case LinePosition_Right:
-        painter.drawRect(w - lineLen, offset, lineLen, btnSize.height());
+        painter.drawRect(w - t, offset, t, btnSize.height());
         break;
     default:
         break;
@@ -88,18 +92,21 @@ void ButtonGroup::makeLayout()
         boxLayout = new QVBoxLayout(this);
     }
     boxLayout->setSpacing(0);
+    // The strip left free for the indicator: a layout has no use for a negative margin, and
+    // one beyond any widget's size would overflow its sums.
+    const int strip = DrawBounds::extent(lineLen);
     switch (linePosition) {
     case LinePosition_Top:
-        boxLayout->setContentsMargins(0, lineLen, 0, 0);
+        boxLayout->setContentsMargins(0, strip, 0, 0);
         break;
     case LinePosition_Bottom:
-        boxLayout->setContentsMargins(0, 0, 0, lineLen);
+        boxLayout->setContentsMargins(0, 0, 0, strip);
         break;
     case LinePosition_Left:
-        boxLayout->setContentsMargins(lineLen, 0, 0, 0);
+        boxLayout->setContentsMargins(strip, 0, 0, 0);
         break;
     case LinePosition_Right:
-        boxLayout->setContentsMargins(0, 0, lineLen, 0);
+        boxLayout->setContentsMargins(0, 0, strip, 0);
         break;
     default:
         boxLayout->setContentsMargins(0, 0, 0, 0);
@@ -142,6 +149,12 @@ QString ButtonGroup::buttonStyleSheet() const
                btnHoverColor, textHoverColor)
         + rule(QStringLiteral("QAbstractButton:pressed,QAbstractButton:checked{background:rgba(%1,%2,%3,%4);color:rgba(%5,%6,%7,%8);}"),
                btnDarkColor, textDarkColor);
+}
+
+int ButtonGroup::slideDuration() const
+{
+    // A negative interval slides in no time, as 0 does.
+    return qMax(0, interval);
 }
 
 int ButtonGroup::along(int position) const
@@ -313,7 +326,7 @@ void ButtonGroup::setInterval(int interval)
         return;
     }
     this->interval = interval;
-    animation->setDuration(interval);
+    animation->setDuration(slideDuration());
     update();
 }
 
@@ -355,10 +368,9 @@ void ButtonGroup::setTexts(const QString &texts)
 
 void ButtonGroup::setLinePosition(const LinePosition &linePosition)
 {
-    if (this->linePosition == linePosition) {
+    if (!assignEnumerator(this->linePosition, linePosition)) {
         return;
     }
-    this->linePosition = linePosition;
 
     delete boxLayout;
     makeLayout();

@@ -35,7 +35,7 @@ class ZEBWIDGETS_EXPORT ButtonGroup : public QWidget
     Q_PROPERTY(QColor baseColor READ getBaseColor WRITE setBaseColor)
 
 public:
-    enum LinePosition {
+    enum LinePosition : int {
         LinePosition_Left = 0,
         LinePosition_Right = 1,
         LinePosition_Top = 2,
@@ -79,6 +79,7 @@ private:
     void makeButtons(const QStringList &texts);
     void dropButtons();
     QString buttonStyleSheet() const;
+    int slideDuration() const;
     int along(int position) const;
     void setColor(QColor &color, const QColor &value); // store, restyle the buttons, repaint
 

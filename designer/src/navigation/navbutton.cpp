@@ -1,6 +1,8 @@
 #include "navbutton.h"
 
+#include "drawbounds.h"
 #include "edgetriangle.h"
+#include "enumvalue.h"
 
 #include <QPainter>
 
@@ -69,7 +71,7 @@ void NavButton::drawBg(QPainter *painter)
 
     const int w = width();
     const int h = height();
-    const int s = lineSpace;
+    const int s = DrawBounds::length(lineSpace);
 
     // The strip beside the line stays unpainted whether or not the line shows, so a row of
     // buttons keeps one edge whatever their states.
@@ -119,9 +121,10 @@ void NavButton::drawText(QPainter *painter)
         textColor = hoverTextColor;
     }
 
-    const QRect textRect(paddingLeft, paddingTop,
-                         width() - paddingLeft - paddingRight,
-                         height() - paddingTop - paddingBottom);
+    const int left = DrawBounds::length(paddingLeft);
+    const int top = DrawBounds::length(paddingTop);
+    const QRect textRect(left, top, width() - left - DrawBounds::length(paddingRight),
+                         height() - top - DrawBounds::length(paddingBottom));
     painter->setPen(textColor);
     painter->drawText(textRect, int(textAlign) | Qt::AlignVCenter, text());
     painter->restore();
@@ -146,8 +149,20 @@ void NavButton::drawIcon(QPainter *painter)
     }
 
     painter->save();
-    pix = pix.scaled(iconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    painter->drawPixmap(iconSpace, (height() - iconSize.height()) / 2, pix);
+    // The box is held to the reach of any widget as a whole, so the picture stays centred
+    // on the middle row however large the box.
+    const QSize box(DrawBounds::length(iconSize.width()), DrawBounds::length(iconSize.height()));
+    const int x = DrawBounds::length(iconSpace);
+    const int y = (height() - box.height()) / 2;
+    const QSize fitted = pix.size().scaled(box, Qt::KeepAspectRatio);
+    if (fitted.width() <= width() && fitted.height() <= height()) {
+        painter->drawPixmap(x, y, pix.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    } else {
+        // A box larger than the button: the painter scales the picture as it draws the part
+        // that shows, instead of a copy of that size being made first.
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawPixmap(QRectF(QPointF(x, y), QSizeF(fitted)), pix, QRectF(pix.rect()));
+    }
     painter->restore();
 }
 
@@ -159,7 +174,7 @@ void NavButton::drawLine(QPainter *painter)
 
     painter->save();
     QPen pen;
-    pen.setWidth(lineWidth);
+    pen.setWidth(DrawBounds::penWidth(lineWidth));
     pen.setColor(lineColor);
     painter->setPen(pen);
 
@@ -389,11 +404,9 @@ void NavButton::setPaddingBottom(int paddingBottom)
 
 void NavButton::setTextAlign(const TextAlign &textAlign)
 {
-    if (this->textAlign == textAlign) {
-        return;
+    if (assignEnumerator(this->textAlign, textAlign)) {
+        update();
     }
-    this->textAlign = textAlign;
-    update();
 }
 
 void NavButton::setShowTriangle(bool showTriangle)
@@ -416,11 +429,9 @@ void NavButton::setTriangleLen(int triangleLen)
 
 void NavButton::setTrianglePosition(const TrianglePosition &trianglePosition)
 {
-    if (this->trianglePosition == trianglePosition) {
-        return;
+    if (assignEnumerator(this->trianglePosition, trianglePosition)) {
+        update();
     }
-    this->trianglePosition = trianglePosition;
-    update();
 }
 
 void NavButton::setTriangleColor(const QColor &triangleColor)
@@ -506,11 +517,9 @@ void NavButton::setLineWidth(int lineWidth)
 
 void NavButton::setLinePosition(const LinePosition &linePosition)
 {
-    if (this->linePosition == linePosition) {
-        return;
+    if (assignEnumerator(this->linePosition, linePosition)) {
+        update();
     }
-    this->linePosition = linePosition;
-    update();
 }
 
 void NavButton::setLineColor(const QColor &lineColor)

@@ -46,7 +46,7 @@ class ZEBWIDGETS_EXPORT NavButton : public QPushButton
 
 public:
     // The values are the bits of Qt::Alignment.
-    enum TextAlign {
+    enum TextAlign : int {
         TextAlign_Left = 0x0001,
         TextAlign_Right = 0x0002,
         TextAlign_Top = 0x0020,
@@ -55,7 +55,7 @@ public:
     };
     Q_ENUM(TextAlign)
 
-    enum TrianglePosition {
+    enum TrianglePosition : int {
         TrianglePosition_Left = 0,
         TrianglePosition_Right = 1,
         TrianglePosition_Top = 2,
@@ -64,7 +64,7 @@ public:
     Q_ENUM(TrianglePosition)
 
     // Part of the interface only: the icon always stands at the left.
-    enum IconPosition {
+    enum IconPosition : int {
         IconPosition_Left = 0,
         IconPosition_Right = 1,
         IconPosition_Top = 2,
@@ -72,7 +72,7 @@ public:
     };
     Q_ENUM(IconPosition)
 
-    enum LinePosition {
+    enum LinePosition : int {
         LinePosition_Left = 0,
         LinePosition_Right = 1,
         LinePosition_Top = 2,

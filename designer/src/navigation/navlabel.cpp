@@ -1,6 +1,8 @@
 #include "navlabel.h"
 
+#include "drawbounds.h"
 #include "edgetriangle.h"
+#include "enumvalue.h"
 
 #include <QPainter>
 
@@ -45,7 +47,7 @@ void NavLabel::drawBg(QPainter *painter)
 
     const int w = width();
     const int h = height();
-    const int a = arrowSize;
+    const int a = DrawBounds::length(arrowSize);
 
     if (!showArrow) {
         bgRect = rect();
@@ -212,11 +214,9 @@ void NavLabel::setArrowSize(int arrowSize)
 
 void NavLabel::setArrowPosition(const ArrowPosition &arrowPosition)
 {
-    if (this->arrowPosition == arrowPosition) {
-        return;
+    if (assignEnumerator(this->arrowPosition, arrowPosition)) {
+        update();
     }
-    this->arrowPosition = arrowPosition;
-    update();
 }
 
 void NavLabel::setShowTriangle(bool showTriangle)
@@ -239,11 +239,9 @@ void NavLabel::setTriangleLen(int triangleLen)
 
 void NavLabel::setTrianglePosition(const TrianglePosition &trianglePosition)
 {
-    if (this->trianglePosition == trianglePosition) {
-        return;
+    if (assignEnumerator(this->trianglePosition, trianglePosition)) {
+        update();
     }
-    this->trianglePosition = trianglePosition;
-    update();
 }
 
 void NavLabel::setTriangleColor(const QColor &triangleColor)

@@ -28,7 +28,7 @@ class ZEBWIDGETS_EXPORT NavLabel : public QLabel
     Q_PROPERTY(QColor triangleColor READ getTriangleColor WRITE setTriangleColor)
 
 public:
-    enum ArrowPosition {
+    enum ArrowPosition : int {
         ArrowPosition_Left = 0,
         ArrowPosition_Right = 1,
         ArrowPosition_Top = 2,
@@ -36,7 +36,7 @@ public:
     };
     Q_ENUM(ArrowPosition)
 
-    enum TrianglePosition {
+    enum TrianglePosition : int {
         TrianglePosition_Left = 0,
         TrianglePosition_Right = 1,
         TrianglePosition_Top = 2,

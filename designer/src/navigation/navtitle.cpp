@@ -1,5 +1,6 @@
 #include "navtitle.h"
 
+#include "drawbounds.h"
 #include "iconfont.h"
 
 #include <QMouseEvent>
@@ -65,9 +66,11 @@ void NavTitle::resizeEvent(QResizeEvent *)
 {
     const int w = width();
     const int h = height();
-    cells[0] = QRect(padding, 0, iconSize, h);
+    const int p = DrawBounds::length(padding);
+    const int s = DrawBounds::length(iconSize);
+    cells[0] = QRect(p, 0, s, h);
     for (int k = 1; k <= 5; ++k) {
-        cells[k] = QRect(w - (6 - k) * iconSize - padding, 0, iconSize, h);
+        cells[k] = QRect(w - (6 - k) * s - p, 0, s, h);
     }
 }
 
@@ -87,7 +90,7 @@ void NavTitle::paintEvent(QPaintEvent *)
         if (textCenter) {
             painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignVCenter, text);
         } else {
-            const int x = int(iconSize + padding * 1.5);
+            const int x = int(DrawBounds::length(iconSize) + DrawBounds::length(padding) * 1.5);
             painter.drawText(QRect(x, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter, text);
         }
     }
@@ -275,7 +278,7 @@ void NavTitle::setIconSize(int iconSize)
         return;
     }
     this->iconSize = iconSize;
-    iconFont.setPixelSize(qMax(1, iconSize - 5));
+    iconFont.setPixelSize(qMax(1, DrawBounds::extent(qint64(iconSize) - 5)));
     update();
 }
 

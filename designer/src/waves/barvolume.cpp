@@ -1,11 +1,18 @@
 #include "barvolume.h"
 
+#include "drawbounds.h"
 #include "wavebackground_p.h"
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
-constexpr int MaxCells = 100000;
+
+// More cells than this in view are thinner than any widget has pixel rows to show them
+// apart; a paint then draws each run of neighbours as one shape instead of stalling.
+constexpr qint64 MaxCellsInView = 4096;
+
 } // namespace
 
 BarVolume::BarVolume(QWidget *parent)
@@ -62,18 +69,18 @@ void BarVolume::drawBar(QPainter *painter)
     }
 
     const double c = cellHeight();
-    const int unlit = step - value;
+    const double unlit = double(step) - value;
     painter->save();
     painter->setPen(Qt::NoPen);
     painter->setBrush(barGradient);
-    drawCells(painter, double(unlit) * padding + unlit * c + space, value);
+    drawCells(painter, unlit * padding + unlit * c + space, value);
     painter->restore();
 }
 
 void BarVolume::changeBarGradient()
 {
     // The gradient spans the whole column, so a lit cell keeps the colour of its height.
-    barGradient = QLinearGradient(0, height() - space, 0, space);
+    barGradient = QLinearGradient(0, DrawBounds::coordinate(double(height()) - space), 0, DrawBounds::coordinate(space));
     barGradient.setColorAt(0, barColorStart);
     barGradient.setColorAt(0.5, barColorMid);
     barGradient.setColorAt(1, barColorEnd);
@@ -86,16 +93,43 @@ double BarVolume::cellHeight() const
 
 void BarVolume::drawCells(QPainter *painter, double top, int count) const
 {
-    // A column of that many cells is thinner than a pixel per cell: it draws none rather
-    // than stalling the paint.
-    if (step > MaxCells) {
+    if (count <= 0 || step <= 0) {
         return;
     }
+
+    // Cell i spans top + i * pitch to that plus c; only the cells that reach into the
+    // widget are drawn, so settings that put most of the column far outside cost nothing.
     const double c = cellHeight();
-    double y = top;
-    for (int i = 0; i < count; ++i) {
-        painter->drawRoundedRect(QRectF(QPointF(space, y), QPointF(width() - space, y + c)), radius, radius);
-        y += padding + c;
+    const double pitch = padding + c;
+    // A cell is in view when i * pitch lies between these two.
+    const double above = -qMax(0.0, c) - top;
+    const double below = height() - qMin(0.0, c) - top;
+    double first = 0;
+    double last = count - 1;
+    if (pitch > 0) {
+        first = std::ceil(above / pitch);
+        last = std::floor(below / pitch);
+    } else if (pitch < 0) {
+        first = std::ceil(below / pitch);
+        last = std::floor(above / pitch);
+    } else if (above > 0 || below < 0) {
+        return;
+    }
+    first = qMax(first, 0.0);
+    last = qMin(last, double(count - 1));
+    if (first > last) {
+        return;
+    }
+
+    const qint64 from = qint64(first);
+    const qint64 to = qint64(last);
+    const qint64 run = (to - from) / MaxCellsInView + 1;
+    const double left = space;
+    const double right = double(width()) - space;
+    for (qint64 i = from; i <= to; i += run) {
+        const double y = top + double(i) * pitch;
+        const double end = top + double(qMin(i + run - 1, to)) * pitch + c;
+        painter->drawRoundedRect(DrawBounds::rect(QPointF(left, y), QPointF(right, end)), radius, radius);
     }
 }
 

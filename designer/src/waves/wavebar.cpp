@@ -1,5 +1,6 @@
 #include "wavebar.h"
 
+#include "drawbounds.h"
 #include "wavebackground_p.h"
 #include "waverange_p.h"
 
@@ -72,7 +73,7 @@ void WaveBar::drawBar(QPainter *painter)
     painter->save();
     painter->setPen(Qt::NoPen);
     painter->setBrush(barColor);
-    painter->drawRect(QRectF(QPointF(space, barY), QPointF(width() - space, height() - space)));
+    painter->drawRect(DrawBounds::rect(QPointF(space, barY), QPointF(double(width()) - space, double(height()) - space)));
     painter->restore();
 }
 
@@ -81,14 +82,15 @@ void WaveBar::drawHead(QPainter *painter)
     painter->save();
     painter->setPen(Qt::NoPen);
     painter->setBrush(barColor);
-    painter->drawRect(QRectF(QPointF(space, headY - headHeight), QPointF(width() - space, headY)));
+    painter->drawRect(DrawBounds::rect(QPointF(space, headY - headHeight), QPointF(double(width()) - space, headY)));
     painter->restore();
 }
 
 void WaveBar::placeAtValue()
 {
+    // In doubles: the span of an int range and the sum of the margins can pass the int range.
     const double h = height();
-    const double y = h - double(value - minValue) * h / (maxValue - minValue) + space + headHeight;
+    const double y = h - (double(value) - minValue) * h / (double(maxValue) - minValue) + space + headHeight;
     barY = y;
     headY = y;
 
@@ -99,7 +101,7 @@ void WaveBar::placeAtValue()
 
 void WaveBar::updateBar()
 {
-    const double rest = height() - space - headHeight;
+    const double rest = double(height()) - space - headHeight;
     barY += step;
     if (barY >= rest) {
         barTimer->stop();
@@ -110,7 +112,7 @@ void WaveBar::updateBar()
 
 void WaveBar::updateHead()
 {
-    const double rest = height() - space;
+    const double rest = double(height()) - space;
     headY += step;
     if (headY >= rest) {
         headTimer->stop();

@@ -1,6 +1,8 @@
 #include "wavedouble.h"
 
+#include "drawbounds.h"
 #include "valueglide.h"
+#include "valuerange.h"
 #include "wavebackground_p.h"
 #include "waverange_p.h"
 
@@ -48,13 +50,13 @@ void WaveDouble::drawBg(QPainter *painter)
 void WaveDouble::drawBar(QPainter *painter)
 {
     const double centre = height() / 2.0;
-    const double scale = double(height() - 2 * space) / (maxValue - minValue);
+    const double scale = (height() - 2.0 * space) / (double(maxValue) - minValue);
     const double half = (currentValue - minValue) / 2 * scale;
 
     painter->save();
     painter->setPen(Qt::NoPen);
     painter->setBrush(barColor);
-    painter->drawRect(QRectF(QPointF(space, centre - half), QPointF(width() - space, centre + half)));
+    painter->drawRect(DrawBounds::rect(QPointF(space, centre - half), QPointF(double(width()) - space, centre + half)));
     painter->restore();
 }
 
@@ -65,6 +67,15 @@ void WaveDouble::updateValue()
     }
     reverse = currentValue > value;
     update();
+}
+
+void WaveDouble::writeStep(double step)
+{
+    // Truncated toward zero as the int setter takes it; a value that is not a finite number
+    // is no step at all.
+    if (ValueRange::isFinite(step)) {
+        setStep(ValueRange::toInt(step));
+    }
 }
 
 void WaveDouble::stop()

@@ -18,7 +18,7 @@ class ZEBWIDGETS_EXPORT WaveDouble : public QWidget
     Q_PROPERTY(int maxValue READ getMaxValue WRITE setMaxValue)
     Q_PROPERTY(int value READ getValue WRITE setValue)
     // Declared as a double for Designer; stored as an int, so a written value is truncated.
-    Q_PROPERTY(double step READ getStep WRITE setStep)
+    Q_PROPERTY(double step READ getStep WRITE writeStep)
     Q_PROPERTY(int space READ getSpace WRITE setSpace)
     Q_PROPERTY(QColor bgColorStart READ getBgColorStart WRITE setBgColorStart)
     Q_PROPERTY(QColor bgColorEnd READ getBgColorEnd WRITE setBgColorEnd)
@@ -47,6 +47,8 @@ private:
     bool reverse;        // the drawn value is moving down
     QTimer *timer;
     QLinearGradient bgGradient;
+
+    void writeStep(double step);
 
 private Q_SLOTS:
     void updateValue();
