@@ -119,12 +119,13 @@ QByteArray describe(const QColor &color)
         .toLatin1();
 }
 
-void sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, const QPoint &pos)
+bool sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, const QPoint &pos)
 {
     const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
     QMouseEvent event(type, pos, widget->mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : button,
                       buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
+    return event.isAccepted();
 }
 
 void invoke(QObject *object, const char *slot, int times)

@@ -70,7 +70,8 @@ QByteArray describe(const QColor &color);
 
 // Sends one mouse event straight to `widget`.  Unlike QTest's mouse functions, a move
 // carries `button` as held, so drags can be driven event by event; a release holds nothing.
-void sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, const QPoint &pos);
+// Returns whether something took the event: a handler accepted it or a filter consumed it.
+bool sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, const QPoint &pos);
 
 // Calls a (private) slot of `object` `times` times, as its timer would.
 void invoke(QObject *object, const char *slot, int times = 1);

@@ -1,7 +1,7 @@
 #ifndef SCREENPATCH_H
 #define SCREENPATCH_H
 
-// What the capture tests put on a real X screen: a borderless window at a known place that
+// What the tests that read the screen put on it: a borderless window at a known place that
 // shows a picture the test chose, painted and on the server before the test grabs it.
 
 #include <QGuiApplication>

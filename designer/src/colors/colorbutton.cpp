@@ -1,0 +1,330 @@
+#include "colorbutton.h"
+
+#include "assign.h"
+#include "colorpixels_p.h"
+#include "dragmove.h"
+#include "enumvalue.h"
+#include "scaledpicture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+Qt::Alignment alignmentOf(ColorButton::TextAlign align)
+{
+    switch (align) {
+    case ColorButton::TextAlign_Top_Left:
+        return Qt::AlignTop | Qt::AlignLeft;
+    case ColorButton::TextAlign_Top_Center:
+        return Qt::AlignTop | Qt::AlignHCenter;
+    case ColorButton::TextAlign_Top_Right:
+        return Qt::AlignTop | Qt::AlignRight;
+    case ColorButton::TextAlign_Center_Left:
+        return Qt::AlignVCenter | Qt::AlignLeft;
+    case ColorButton::TextAlign_Center_Right:
+        return Qt::AlignVCenter | Qt::AlignRight;
+    case ColorButton::TextAlign_Bottom_Left:
+        return Qt::AlignBottom | Qt::AlignLeft;
+    case ColorButton::TextAlign_Bottom_Center:
+        return Qt::AlignBottom | Qt::AlignHCenter;
+    case ColorButton::TextAlign_Bottom_Right:
+        return Qt::AlignBottom | Qt::AlignRight;
+    default:
+        return Qt::AlignCenter;
+    }
+}
+
+} // namespace
+
+ColorButton::ColorButton(QWidget *parent)
+    : QWidget(parent)
+    , borderRadius(5)
+    , borderWidth(2)
+    , borderColor(180, 180, 180)
+    , showSuperText(false)
+    , superText(QStringLiteral("1"))
+    , superTextFont(font())
+    , superTextAlign(TextAlign_Top_Left)
+    , superTextColor(230, 230, 230)
+    , textFont(font())
+    , textAlign(TextAlign_Center_Center)
+    , textColor(230, 230, 230)
+    , normalColor(80, 80, 80)
+    , pressedColor(30, 30, 30)
+    , canMove(false)
+    , colorMode(ColorMode_Normal)
+    , isPressed(false)
+    , drag(new DragMove)
+    , picture(new ScaledPicture)
+{
+    installEventFilter(this);
+}
+
+ColorButton::~ColorButton() = default;
+
+bool ColorButton::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != this || !isEnabled()) {
+        return QWidget::eventFilter(watched, event);
+    }
+
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && rect().contains(mouse->pos())) {
+            drag->handle(this, event);
+            isPressed = true;
+            update();
+        }
+        break;
+    }
+    case QEvent::MouseMove:
+        // A move that drags the button is consumed.
+        if (isPressed && canMove) {
+            return drag->handle(this, event);
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (isPressed) {
+            drag->handle(this, event);
+            isPressed = false;
+            update();
+        }
+        break;
+    default:
+        break;
+    }
+    // The press goes on to mousePressEvent, which reports it.
+    return QWidget::eventFilter(watched, event);
+}
+
+void ColorButton::mousePressEvent(QMouseEvent *)
+{
+    if (isEnabled()) {
+        emit clicked();
+    }
+}
+
+// The widget's rectangle less `dx` on the left and right and `dy` at the top and bottom.
+// The insets are multiples of the border width, and a negative width counts as none: the
+// body never grows past the widget, nor the picture scaled into it.
+QRect ColorButton::insetRect(qint64 dx, qint64 dy) const
+{
+    using ColorPixels::bound;
+    return QRect(bound(dx), bound(dy), bound(width() - 2 * dx), bound(height() - 2 * dy));
+}
+
+qint64 ColorButton::inset() const
+{
+    return ColorPixels::extent(borderWidth);
+}
+
+void ColorButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    drawBg(&painter);
+    drawText(&painter);
+}
+
+void ColorButton::drawBg(QPainter *painter)
+{
+    const QRect body = insetRect(inset(), inset());
+
+    painter->save();
+    if (!picture->isNull()) {
+        const QPixmap &scaled = picture->scaled(body.size(), Qt::KeepAspectRatio);
+        if (!scaled.isNull()) {
+            painter->drawPixmap((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled);
+        }
+        painter->restore();
+        return;
+    }
+
+    painter->setPen(QPen(borderColor, ColorPixels::extent(borderWidth)));
+    // While held, the two colours trade places.
+    const QColor first = isPressed ? pressedColor : normalColor;
+    const QColor second = isPressed ? normalColor : pressedColor;
+    QLinearGradient gradient(0, 0, 0, height());
+    switch (colorMode) {
+    case ColorMode_Normal:
+        painter->setBrush(isPressed ? pressedColor : normalColor);
+        break;
+    case ColorMode_Replace:
+        gradient.setColorAt(0, first);
+        gradient.setColorAt(0.49, first);
+        gradient.setColorAt(0.5, second);
+        gradient.setColorAt(1, second);
+        painter->setBrush(gradient);
+        break;
+    case ColorMode_Shade:
+        gradient.setColorAt(0, first);
+        gradient.setColorAt(1, second);
+        painter->setBrush(gradient);
+        break;
+    default:
+        painter->setBrush(Qt::NoBrush);
+        break;
+    }
+    const int radius = ColorPixels::extent(borderRadius);
+    painter->drawRoundedRect(body, radius, radius);
+    painter->restore();
+}
+
+void ColorButton::drawText(QPainter *painter)
+{
+    if (!picture->isNull()) {
+        return;
+    }
+    const qint64 bw = inset();
+
+    painter->save();
+    if (showSuperText) {
+        painter->setPen(superTextColor);
+        painter->setFont(superTextFont);
+        painter->drawText(insetRect(3 * bw, bw), int(alignmentOf(superTextAlign)), superText);
+    }
+    painter->setPen(textColor);
+    painter->setFont(textFont);
+    painter->drawText(insetRect(5 * bw, bw), int(alignmentOf(textAlign)), text);
+    painter->restore();
+}
+
+QSize ColorButton::sizeHint() const { return QSize(100, 50); }
+QSize ColorButton::minimumSizeHint() const { return QSize(30, 20); }
+
+int ColorButton::getBorderRadius() const { return borderRadius; }
+int ColorButton::getBorderWidth() const { return borderWidth; }
+QColor ColorButton::getBorderColor() const { return borderColor; }
+bool ColorButton::getShowSuperText() const { return showSuperText; }
+QString ColorButton::getSuperText() const { return superText; }
+QFont ColorButton::getSuperTextFont() const { return superTextFont; }
+ColorButton::TextAlign ColorButton::getSuperTextAlign() const { return superTextAlign; }
+QColor ColorButton::getSuperTextColor() const { return superTextColor; }
+QString ColorButton::getText() const { return text; }
+QFont ColorButton::getTextFont() const { return textFont; }
+ColorButton::TextAlign ColorButton::getTextAlign() const { return textAlign; }
+QColor ColorButton::getTextColor() const { return textColor; }
+QColor ColorButton::getNormalColor() const { return normalColor; }
+QColor ColorButton::getPressedColor() const { return pressedColor; }
+bool ColorButton::getCanMove() const { return canMove; }
+QPixmap ColorButton::getBgImage() const { return bgImage; }
+ColorButton::ColorMode ColorButton::getColorMode() const { return colorMode; }
+
+void ColorButton::setBorderRadius(int borderRadius)
+{
+    if (assignChanged(this->borderRadius, borderRadius)) {
+        update();
+    }
+}
+
+void ColorButton::setBorderWidth(int borderWidth)
+{
+    if (assignChanged(this->borderWidth, borderWidth)) {
+        update();
+    }
+}
+
+void ColorButton::setBorderColor(const QColor &borderColor)
+{
+    if (assignChanged(this->borderColor, borderColor)) {
+        update();
+    }
+}
+
+void ColorButton::setShowSuperText(bool showSuperText)
+{
+    if (assignChanged(this->showSuperText, showSuperText)) {
+        update();
+    }
+}
+
+void ColorButton::setSuperText(const QString &superText)
+{
+    if (assignChanged(this->superText, superText)) {
+        update();
+    }
+}
+
+void ColorButton::setSuperTextFont(const QFont &superTextFont)
+{
+    if (assignChanged(this->superTextFont, superTextFont)) {
+        update();
+    }
+}
+
+void ColorButton::setSuperTextAlign(const TextAlign &superTextAlign)
+{
+    if (assignEnumerator(this->superTextAlign, superTextAlign)) {
+        update();
+    }
+}
+
+void ColorButton::setSuperTextColor(const QColor &superTextColor)
+{
+    if (assignChanged(this->superTextColor, superTextColor)) {
+        update();
+    }
+}
+
+void ColorButton::setText(const QString &text)
+{
+    if (assignChanged(this->text, text)) {
+        update();
+    }
+}
+
+void ColorButton::setTextFont(const QFont &textFont)
+{
+    if (assignChanged(this->textFont, textFont)) {
+        update();
+    }
+}
+
+void ColorButton::setTextAlign(const TextAlign &textAlign)
+{
+    if (assignEnumerator(this->textAlign, textAlign)) {
+        update();
+    }
+}
+
+void ColorButton::setTextColor(const QColor &textColor)
+{
+    if (assignChanged(this->textColor, textColor)) {
+        update();
+    }
+}
+
+void ColorButton::setNormalColor(const QColor &normalColor)
+{
+    if (assignChanged(this->normalColor, normalColor)) {
+        update();
+    }
+}
+
+void ColorButton::setPressedColor(const QColor &pressedColor)
+{
+    if (assignChanged(this->pressedColor, pressedColor)) {
+        update();
+    }
+}
+
+void ColorButton::setCanMove(bool canMove)
+{
+    this->canMove = canMove;
+}
+
+void ColorButton::setBgImage(const QPixmap &bgImage)
+{
+    this->bgImage = bgImage;
+    picture->setImage(bgImage.toImage());
+    update();
+}
+
+void ColorButton::setColorMode(const ColorMode &colorMode)
+{
+    if (assignEnumerator(this->colorMode, colorMode)) {
+        update();
+    }
+}
