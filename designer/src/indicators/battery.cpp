@@ -1,5 +1,6 @@
 #include "battery.h"
 
+#include "assign.h"
 #include "facecache.h"
 #include "valueglide.h"
 
@@ -214,11 +215,9 @@ void Battery::setValue(int value)
 
 void Battery::setAlarmValue(double alarmValue)
 {
-    if (this->alarmValue == alarmValue) {
-        return;
+    if (assignChanged(this->alarmValue, alarmValue)) {
+        update();
     }
-    this->alarmValue = alarmValue;
-    update();
 }
 
 void Battery::setAlarmValue(int alarmValue)
@@ -228,11 +227,9 @@ void Battery::setAlarmValue(int alarmValue)
 
 void Battery::setStep(double step)
 {
-    if (step <= 0 || this->step == step) {
-        return;
+    if (step > 0 && assignChanged(this->step, step)) {
+        update();
     }
-    this->step = step;
-    update();
 }
 
 void Battery::setStep(int step)
@@ -242,81 +239,63 @@ void Battery::setStep(int step)
 
 void Battery::setBorderRadius(int borderRadius)
 {
-    if (this->borderRadius == borderRadius) {
-        return;
+    if (assignChanged(this->borderRadius, borderRadius)) {
+        changeFace();
     }
-    this->borderRadius = borderRadius;
-    changeFace();
 }
 
 void Battery::setBgRadius(int bgRadius)
 {
-    if (this->bgRadius == bgRadius) {
-        return;
+    if (assignChanged(this->bgRadius, bgRadius)) {
+        update();
     }
-    this->bgRadius = bgRadius;
-    update();
 }
 
 void Battery::setHeadRadius(int headRadius)
 {
-    if (this->headRadius == headRadius) {
-        return;
+    if (assignChanged(this->headRadius, headRadius)) {
+        changeFace();
     }
-    this->headRadius = headRadius;
-    changeFace();
 }
 
 void Battery::setBorderColorStart(const QColor &borderColorStart)
 {
-    if (this->borderColorStart == borderColorStart) {
-        return;
+    if (assignChanged(this->borderColorStart, borderColorStart)) {
+        changeFace();
     }
-    this->borderColorStart = borderColorStart;
-    changeFace();
 }
 
 void Battery::setBorderColorEnd(const QColor &borderColorEnd)
 {
-    if (this->borderColorEnd == borderColorEnd) {
-        return;
+    if (assignChanged(this->borderColorEnd, borderColorEnd)) {
+        changeFace();
     }
-    this->borderColorEnd = borderColorEnd;
-    changeFace();
 }
 
 void Battery::setAlarmColorStart(const QColor &alarmColorStart)
 {
-    if (this->alarmColorStart == alarmColorStart) {
-        return;
+    if (assignChanged(this->alarmColorStart, alarmColorStart)) {
+        update();
     }
-    this->alarmColorStart = alarmColorStart;
-    update();
 }
 
 void Battery::setAlarmColorEnd(const QColor &alarmColorEnd)
 {
-    if (this->alarmColorEnd == alarmColorEnd) {
-        return;
+    if (assignChanged(this->alarmColorEnd, alarmColorEnd)) {
+        update();
     }
-    this->alarmColorEnd = alarmColorEnd;
-    update();
 }
 
 void Battery::setNormalColorStart(const QColor &normalColorStart)
 {
-    if (this->normalColorStart == normalColorStart) {
-        return;
+    if (assignChanged(this->normalColorStart, normalColorStart)) {
+        update();
     }
-    this->normalColorStart = normalColorStart;
-    update();
 }
 
 void Battery::setNormalColorEnd(const QColor &normalColorEnd)
 {
-    if (this->normalColorEnd == normalColorEnd) {
-        return;
+    if (assignChanged(this->normalColorEnd, normalColorEnd)) {
+        update();
     }
-    this->normalColorEnd = normalColorEnd;
-    update();
 }

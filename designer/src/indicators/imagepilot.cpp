@@ -1,5 +1,6 @@
 #include "imagepilot.h"
 
+#include "assign.h"
 #include "scaledpicture.h"
 
 #include <QPainter>
@@ -51,10 +52,8 @@ void ImagePilot::setPilotStyle(const PilotStyle &pilotStyle)
 
 void ImagePilot::setImage(const QString &imgFile)
 {
-    if (this->imgFile == imgFile) {
-        return;
+    if (assignChanged(this->imgFile, imgFile)) {
+        picture->load(imgFile);
+        update();
     }
-    this->imgFile = imgFile;
-    picture->load(imgFile);
-    update();
 }

@@ -1,5 +1,6 @@
 #include "imageswitch.h"
 
+#include "assign.h"
 #include "scaledpicture.h"
 
 #include <QPainter>
@@ -54,11 +55,9 @@ QSize ImageSwitch::minimumSizeHint() const
 
 void ImageSwitch::setChecked(bool isChecked)
 {
-    if (this->isChecked == isChecked) {
-        return;
+    if (assignChanged(this->isChecked, isChecked)) {
+        showPicture(isChecked ? imgOnFile : imgOffFile);
     }
-    this->isChecked = isChecked;
-    showPicture(isChecked ? imgOnFile : imgOffFile);
 }
 
 void ImageSwitch::setButtonStyle(const ButtonStyle &buttonStyle)

@@ -1,5 +1,6 @@
 #include "progressarc.h"
 
+#include "assign.h"
 #include "facecache.h"
 
 #include <QPainter>
@@ -170,101 +171,79 @@ void ProgressArc::setValue(int value)
 
 void ProgressArc::setPrecision(int precision)
 {
-    if (precision > 3 || this->precision == precision) {
-        return;
+    if (precision <= 3 && assignChanged(this->precision, precision)) {
+        changeFace();
     }
-    this->precision = precision;
-    changeFace();
 }
 
 void ProgressArc::setStartAngle(int startAngle)
 {
-    if (this->startAngle == startAngle) {
-        return;
+    if (assignChanged(this->startAngle, startAngle)) {
+        changeFace();
     }
-    this->startAngle = startAngle;
-    changeFace();
 }
 
 void ProgressArc::setEndAngle(int endAngle)
 {
-    if (this->endAngle == endAngle) {
-        return;
+    if (assignChanged(this->endAngle, endAngle)) {
+        changeFace();
     }
-    this->endAngle = endAngle;
-    changeFace();
 }
 
 void ProgressArc::setArcColor(const QColor &arcColor)
 {
-    if (this->arcColor == arcColor) {
-        return;
+    if (assignChanged(this->arcColor, arcColor)) {
+        changeFace();
     }
-    this->arcColor = arcColor;
-    changeFace();
 }
 
 void ProgressArc::setTextColor(const QColor &textColor)
 {
-    if (this->textColor == textColor) {
-        return;
+    if (assignChanged(this->textColor, textColor)) {
+        changeFace();
     }
-    this->textColor = textColor;
-    changeFace();
 }
 
 void ProgressArc::setTitleColor(const QColor &titleColor)
 {
-    if (this->titleColor == titleColor) {
-        return;
+    if (assignChanged(this->titleColor, titleColor)) {
+        changeFace();
     }
-    this->titleColor = titleColor;
-    changeFace();
 }
 
 void ProgressArc::setBaseColor(const QColor &baseColor)
 {
-    if (this->baseColor == baseColor) {
-        return;
+    if (assignChanged(this->baseColor, baseColor)) {
+        changeFace();
     }
-    this->baseColor = baseColor;
-    changeFace();
 }
 
 void ProgressArc::setBgColor(const QColor &bgColor)
 {
-    if (this->bgColor == bgColor) {
-        return;
+    if (assignChanged(this->bgColor, bgColor)) {
+        changeFace();
     }
-    this->bgColor = bgColor;
-    changeFace();
 }
 
 void ProgressArc::setPercent(bool percent)
 {
-    if (this->percent == percent) {
-        return;
+    if (assignChanged(this->percent, percent)) {
+        changeFace();
     }
-    this->percent = percent;
-    changeFace();
 }
 
 void ProgressArc::setArcWidth(int arcWidth)
 {
-    if (arcWidth < 1 || arcWidth > 30 || this->arcWidth == arcWidth) {
-        return;
+    if (arcWidth >= 1 && arcWidth <= 30 && assignChanged(this->arcWidth, arcWidth)) {
+        changeFace();
     }
-    this->arcWidth = arcWidth;
-    changeFace();
 }
 
 void ProgressArc::setTitle(const QString &title)
 {
-    if (this->title == title) {
-        return;
+    if (assignChanged(this->title, title)) {
+        changeFace();
     }
-    this->title = title;
-    changeFace();
 }
 
 void ProgressArc::changeFace()

@@ -1,5 +1,6 @@
 #include "progressring.h"
 
+#include "assign.h"
 #include "facecache.h"
 #include "rulerticks.h"
 
@@ -240,83 +241,65 @@ void ProgressRing::setValue(int value)
 
 void ProgressRing::setPrecision(int precision)
 {
-    if (precision > 3 || this->precision == precision) {
-        return;
+    if (precision <= 3 && assignChanged(this->precision, precision)) {
+        changeFace();
     }
-    this->precision = precision;
-    changeFace();
 }
 
 void ProgressRing::setText(const QString &text)
 {
-    if (this->text == text) {
-        return;
+    if (assignChanged(this->text, text)) {
+        changeFace();
     }
-    this->text = text;
-    changeFace();
 }
 
 void ProgressRing::setClipCenter(bool clipCenter)
 {
-    if (this->clipCenter == clipCenter) {
-        return;
+    if (assignChanged(this->clipCenter, clipCenter)) {
+        changeFace();
     }
-    this->clipCenter = clipCenter;
-    changeFace();
 }
 
 void ProgressRing::setClockWise(bool clockWise)
 {
-    if (this->clockWise == clockWise) {
-        return;
+    if (assignChanged(this->clockWise, clockWise)) {
+        changeFace();
     }
-    this->clockWise = clockWise;
-    changeFace();
 }
 
 void ProgressRing::setShowPercent(bool showPercent)
 {
-    if (this->showPercent == showPercent) {
-        return;
+    if (assignChanged(this->showPercent, showPercent)) {
+        changeFont();
     }
-    this->showPercent = showPercent;
-    changeFont();
 }
 
 void ProgressRing::setAlarmMode(int alarmMode)
 {
-    if (this->alarmMode == alarmMode) {
-        return;
+    if (assignChanged(this->alarmMode, alarmMode)) {
+        changeFace();
     }
-    this->alarmMode = alarmMode;
-    changeFace();
 }
 
 void ProgressRing::setStartAngle(int startAngle)
 {
-    if (this->startAngle == startAngle) {
-        return;
+    if (assignChanged(this->startAngle, startAngle)) {
+        changeFace();
     }
-    this->startAngle = startAngle;
-    changeFace();
 }
 
 void ProgressRing::setRingPadding(int ringPadding)
 {
-    if (this->ringPadding == ringPadding) {
-        return;
+    if (assignChanged(this->ringPadding, ringPadding)) {
+        changeFont();
     }
-    this->ringPadding = ringPadding;
-    changeFont();
 }
 
 void ProgressRing::setRingWidth(int ringWidth)
 {
-    if (this->ringWidth == ringWidth) {
-        return;
+    if (assignChanged(this->ringWidth, ringWidth)) {
+        changeFont();
     }
-    this->ringWidth = ringWidth;
-    changeFont();
 }
 
 void ProgressRing::setAnimation(bool animation)
@@ -331,101 +314,79 @@ void ProgressRing::setAnimationStep(double animationStep)
 
 void ProgressRing::setBgColor(const QColor &bgColor)
 {
-    if (this->bgColor == bgColor) {
-        return;
+    if (assignChanged(this->bgColor, bgColor)) {
+        changeFace();
     }
-    this->bgColor = bgColor;
-    changeFace();
 }
 
 void ProgressRing::setTextColor(const QColor &textColor)
 {
-    if (this->textColor == textColor) {
-        return;
+    if (assignChanged(this->textColor, textColor)) {
+        changeFace();
     }
-    this->textColor = textColor;
-    changeFace();
 }
 
 void ProgressRing::setRingColor(const QColor &ringColor)
 {
-    if (this->ringColor == ringColor) {
-        return;
+    if (assignChanged(this->ringColor, ringColor)) {
+        changeFace();
     }
-    this->ringColor = ringColor;
-    changeFace();
 }
 
 void ProgressRing::setRingBgColor(const QColor &ringBgColor)
 {
-    if (this->ringBgColor == ringBgColor) {
-        return;
+    if (assignChanged(this->ringBgColor, ringBgColor)) {
+        changeFace();
     }
-    this->ringBgColor = ringBgColor;
-    changeFace();
 }
 
 void ProgressRing::setCircleColor(const QColor &circleColor)
 {
-    if (this->circleColor == circleColor) {
-        return;
+    if (assignChanged(this->circleColor, circleColor)) {
+        changeFace();
     }
-    this->circleColor = circleColor;
-    changeFace();
 }
 
 void ProgressRing::setRingValue1(int ringValue1)
 {
-    if (this->ringValue1 == ringValue1) {
-        return;
+    if (assignChanged(this->ringValue1, ringValue1)) {
+        changeFace();
     }
-    this->ringValue1 = ringValue1;
-    changeFace();
 }
 
 void ProgressRing::setRingValue2(int ringValue2)
 {
-    if (this->ringValue2 == ringValue2) {
-        return;
+    if (assignChanged(this->ringValue2, ringValue2)) {
+        changeFace();
     }
-    this->ringValue2 = ringValue2;
-    changeFace();
 }
 
 void ProgressRing::setRingValue3(int ringValue3)
 {
-    if (this->ringValue3 == ringValue3) {
-        return;
+    if (assignChanged(this->ringValue3, ringValue3)) {
+        changeFace();
     }
-    this->ringValue3 = ringValue3;
-    changeFace();
 }
 
 void ProgressRing::setRingColor1(const QColor &ringColor1)
 {
-    if (this->ringColor1 == ringColor1) {
-        return;
+    if (assignChanged(this->ringColor1, ringColor1)) {
+        changeFace();
     }
-    this->ringColor1 = ringColor1;
-    changeFace();
 }
 
 void ProgressRing::setRingColor2(const QColor &ringColor2)
 {
-    if (this->ringColor2 == ringColor2) {
-        return;
+    if (assignChanged(this->ringColor2, ringColor2)) {
+        changeFace();
     }
-    this->ringColor2 = ringColor2;
-    changeFace();
 }
 
 void ProgressRing::setRingColor3(const QColor &ringColor3)
 {
-    if (this->ringColor3 == ringColor3) {
-        return;
+    if (assignChanged(this->ringColor3, ringColor3)) {
+        changeFace();
     }
-    this->ringColor3 = ringColor3;
-    changeFace();
 }
 
 void ProgressRing::changeFace()

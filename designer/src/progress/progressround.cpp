@@ -1,5 +1,7 @@
 #include "progressround.h"
 
+#include "assign.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
@@ -221,56 +223,44 @@ QSize ProgressRound::minimumSizeHint() const
 
 void ProgressRound::setBgColor(const QColor &bgColor)
 {
-    if (this->bgColor == bgColor) {
-        return;
+    if (assignChanged(this->bgColor, bgColor)) {
+        changeFigure();
     }
-    this->bgColor = bgColor;
-    changeFigure();
 }
 
 void ProgressRound::setTextColor(const QColor &textColor)
 {
-    if (this->textColor == textColor) {
-        return;
+    if (assignChanged(this->textColor, textColor)) {
+        changeFigure();
     }
-    this->textColor = textColor;
-    changeFigure();
 }
 
 void ProgressRound::setBaseColor(const QColor &baseColor)
 {
-    if (this->baseColor == baseColor) {
-        return;
+    if (assignChanged(this->baseColor, baseColor)) {
+        changeFigure();
     }
-    this->baseColor = baseColor;
-    changeFigure();
 }
 
 void ProgressRound::setInnerBgColor(const QColor &innerBgColor)
 {
-    if (this->innerBgColor == innerBgColor) {
-        return;
+    if (assignChanged(this->innerBgColor, innerBgColor)) {
+        changeFigure();
     }
-    this->innerBgColor = innerBgColor;
-    changeFigure();
 }
 
 void ProgressRound::setBorderColor(const QColor &borderColor)
 {
-    if (this->borderColor == borderColor) {
-        return;
+    if (assignChanged(this->borderColor, borderColor)) {
+        changeFigure();
     }
-    this->borderColor = borderColor;
-    changeFigure();
 }
 
 void ProgressRound::setProgressColor(const QColor &progressColor)
 {
-    if (this->progressColor == progressColor) {
-        return;
+    if (assignChanged(this->progressColor, progressColor)) {
+        changeFigure();
     }
-    this->progressColor = progressColor;
-    changeFigure();
 }
 
 void ProgressRound::setRange(double minValue, double maxValue)
@@ -322,72 +312,56 @@ void ProgressRound::setValue(int value)
 
 void ProgressRound::setPrecision(int precision)
 {
-    if (precision < 0 || this->precision == precision) {
-        return;
+    if (precision >= 0 && assignChanged(this->precision, precision)) {
+        changeFigure();
     }
-    this->precision = precision;
-    changeFigure();
 }
 
 void ProgressRound::setNullPosition(double nullPosition)
 {
-    if (this->nullPosition == nullPosition) {
-        return;
+    if (assignChanged(this->nullPosition, nullPosition)) {
+        changeFigure();
     }
-    this->nullPosition = nullPosition;
-    changeFigure();
 }
 
 void ProgressRound::setOutlinePenWidth(double outlinePenWidth)
 {
-    if (this->outlinePenWidth == outlinePenWidth) {
-        return;
+    if (assignChanged(this->outlinePenWidth, outlinePenWidth)) {
+        changeFigure();
     }
-    this->outlinePenWidth = outlinePenWidth;
-    changeFigure();
 }
 
 void ProgressRound::setDataPenWidth(double dataPenWidth)
 {
-    if (this->dataPenWidth == dataPenWidth) {
-        return;
+    if (assignChanged(this->dataPenWidth, dataPenWidth)) {
+        changeFigure();
     }
-    this->dataPenWidth = dataPenWidth;
-    changeFigure();
 }
 
 void ProgressRound::setBarStyle(const BarStyle &barStyle)
 {
-    if (this->barStyle == barStyle) {
-        return;
+    if (assignChanged(this->barStyle, barStyle)) {
+        changeFigure();
     }
-    this->barStyle = barStyle;
-    changeFigure();
 }
 
 void ProgressRound::setFormat(const QString &format)
 {
-    if (this->format == format) {
-        return;
+    if (assignChanged(this->format, format)) {
+        changeFigure();
     }
-    this->format = format;
-    changeFigure();
 }
 
 void ProgressRound::setClockWise(bool clockWise)
 {
-    if (this->clockWise == clockWise) {
-        return;
+    if (assignChanged(this->clockWise, clockWise)) {
+        changeFigure();
     }
-    this->clockWise = clockWise;
-    changeFigure();
 }
 
 void ProgressRound::setGradientData(const QGradientStops &gradientData)
 {
-    if (this->gradientData == gradientData) {
-        return;
+    if (assignChanged(this->gradientData, gradientData)) {
+        changeFigure();
     }
-    this->gradientData = gradientData;
-    changeFigure();
 }

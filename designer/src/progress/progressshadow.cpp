@@ -1,5 +1,6 @@
 #include "progressshadow.h"
 
+#include "assign.h"
 #include "facecache.h"
 
 #include <QPainter>
@@ -170,65 +171,51 @@ void ProgressShadow::setValue(int value)
 
 void ProgressShadow::setPrecision(int precision)
 {
-    if (this->precision == precision) {
-        return;
+    if (assignChanged(this->precision, precision)) {
+        changeFace();
     }
-    this->precision = precision;
-    changeFace();
 }
 
 void ProgressShadow::setNullPosition(int nullPosition)
 {
-    if (this->nullPosition == nullPosition) {
-        return;
+    if (assignChanged(this->nullPosition, nullPosition)) {
+        changeFace();
     }
-    this->nullPosition = nullPosition;
-    changeFace();
 }
 
 void ProgressShadow::setPercent(bool percent)
 {
-    if (this->percent == percent) {
-        return;
+    if (assignChanged(this->percent, percent)) {
+        changeFace();
     }
-    this->percent = percent;
-    changeFace();
 }
 
 void ProgressShadow::setShadowColor(const QColor &shadowColor)
 {
-    if (this->shadowColor == shadowColor) {
-        return;
+    if (assignChanged(this->shadowColor, shadowColor)) {
+        changeTrack();
     }
-    this->shadowColor = shadowColor;
-    changeTrack();
 }
 
 void ProgressShadow::setProgressColor(const QColor &progressColor)
 {
-    if (this->progressColor == progressColor) {
-        return;
+    if (assignChanged(this->progressColor, progressColor)) {
+        changeFace();
     }
-    this->progressColor = progressColor;
-    changeFace();
 }
 
 void ProgressShadow::setBgColor(const QColor &bgColor)
 {
-    if (this->bgColor == bgColor) {
-        return;
+    if (assignChanged(this->bgColor, bgColor)) {
+        changeTrack();
     }
-    this->bgColor = bgColor;
-    changeTrack();
 }
 
 void ProgressShadow::setTextColor(const QColor &textColor)
 {
-    if (this->textColor == textColor) {
-        return;
+    if (assignChanged(this->textColor, textColor)) {
+        changeFace();
     }
-    this->textColor = textColor;
-    changeFace();
 }
 
 void ProgressShadow::changeFace()

@@ -1,5 +1,6 @@
 #include "rulerbar.h"
 
+#include "assign.h"
 #include "facecache.h"
 #include "rulerticks.h"
 
@@ -186,38 +187,30 @@ void RulerBar::setValue(int value)
 
 void RulerBar::setPrecision(int precision)
 {
-    if (precision > 3 || this->precision == precision) {
-        return;
+    if (precision <= 3 && assignChanged(this->precision, precision)) {
+        changeFace();
     }
-    this->precision = precision;
-    changeFace();
 }
 
 void RulerBar::setLongStep(int longStep)
 {
-    if (!RulerTicks::acceptsLongStep(longStep, shortStep) || this->longStep == longStep) {
-        return;
+    if (RulerTicks::acceptsLongStep(longStep, shortStep) && assignChanged(this->longStep, longStep)) {
+        changeFace();
     }
-    this->longStep = longStep;
-    changeFace();
 }
 
 void RulerBar::setShortStep(int shortStep)
 {
-    if (!RulerTicks::acceptsShortStep(shortStep, longStep) || this->shortStep == shortStep) {
-        return;
+    if (RulerTicks::acceptsShortStep(shortStep, longStep) && assignChanged(this->shortStep, shortStep)) {
+        changeFace();
     }
-    this->shortStep = shortStep;
-    changeFace();
 }
 
 void RulerBar::setSpace(int space)
 {
-    if (this->space == space) {
-        return;
+    if (assignChanged(this->space, space)) {
+        changeFace();
     }
-    this->space = space;
-    changeFace();
 }
 
 void RulerBar::setAnimation(bool animation)
@@ -232,45 +225,35 @@ void RulerBar::setAnimationStep(double animationStep)
 
 void RulerBar::setBgColorStart(const QColor &bgColorStart)
 {
-    if (this->bgColorStart == bgColorStart) {
-        return;
+    if (assignChanged(this->bgColorStart, bgColorStart)) {
+        changeFace();
     }
-    this->bgColorStart = bgColorStart;
-    changeFace();
 }
 
 void RulerBar::setBgColorEnd(const QColor &bgColorEnd)
 {
-    if (this->bgColorEnd == bgColorEnd) {
-        return;
+    if (assignChanged(this->bgColorEnd, bgColorEnd)) {
+        changeFace();
     }
-    this->bgColorEnd = bgColorEnd;
-    changeFace();
 }
 
 void RulerBar::setLineColor(const QColor &lineColor)
 {
-    if (this->lineColor == lineColor) {
-        return;
+    if (assignChanged(this->lineColor, lineColor)) {
+        changeFace();
     }
-    this->lineColor = lineColor;
-    changeFace();
 }
 
 void RulerBar::setBarBgColor(const QColor &barBgColor)
 {
-    if (this->barBgColor == barBgColor) {
-        return;
+    if (assignChanged(this->barBgColor, barBgColor)) {
+        changeFace();
     }
-    this->barBgColor = barBgColor;
-    changeFace();
 }
 
 void RulerBar::setBarColor(const QColor &barColor)
 {
-    if (this->barColor == barColor) {
-        return;
+    if (assignChanged(this->barColor, barColor)) {
+        update();
     }
-    this->barColor = barColor;
-    update();
 }

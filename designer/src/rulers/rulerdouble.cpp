@@ -1,5 +1,6 @@
 #include "rulerdouble.h"
 
+#include "assign.h"
 #include "facecache.h"
 #include "rulerticks.h"
 
@@ -306,108 +307,84 @@ void RulerDouble::setValueRight(int valueRight)
 
 void RulerDouble::setAlarmValue(double alarmValue)
 {
-    if (this->alarmValue == alarmValue) {
-        return;
+    if (assignChanged(this->alarmValue, alarmValue)) {
+        update();
     }
-    this->alarmValue = alarmValue;
-    update();
 }
 
 void RulerDouble::setAlarmValueRight(double alarmValueRight)
 {
-    if (this->alarmValueRight == alarmValueRight) {
-        return;
+    if (assignChanged(this->alarmValueRight, alarmValueRight)) {
+        update();
     }
-    this->alarmValueRight = alarmValueRight;
-    update();
 }
 
 void RulerDouble::setLongStep(int longStep)
 {
-    if (!RulerTicks::acceptsLongStep(longStep, shortStep) || this->longStep == longStep) {
-        return;
+    if (RulerTicks::acceptsLongStep(longStep, shortStep) && assignChanged(this->longStep, longStep)) {
+        changeFace();
     }
-    this->longStep = longStep;
-    changeFace();
 }
 
 void RulerDouble::setShortStep(int shortStep)
 {
-    if (!RulerTicks::acceptsShortStep(shortStep, longStep) || this->shortStep == shortStep) {
-        return;
+    if (RulerTicks::acceptsShortStep(shortStep, longStep) && assignChanged(this->shortStep, shortStep)) {
+        changeFace();
     }
-    this->shortStep = shortStep;
-    changeFace();
 }
 
 void RulerDouble::setLongStepRight(int longStepRight)
 {
-    if (!RulerTicks::acceptsLongStep(longStepRight, shortStepRight) || this->longStepRight == longStepRight) {
-        return;
+    if (RulerTicks::acceptsLongStep(longStepRight, shortStepRight) && assignChanged(this->longStepRight, longStepRight)) {
+        changeFace();
     }
-    this->longStepRight = longStepRight;
-    changeFace();
 }
 
 void RulerDouble::setShortStepRight(int shortStepRight)
 {
-    if (!RulerTicks::acceptsShortStep(shortStepRight, longStepRight) || this->shortStepRight == shortStepRight) {
-        return;
+    if (RulerTicks::acceptsShortStep(shortStepRight, longStepRight) && assignChanged(this->shortStepRight, shortStepRight)) {
+        changeFace();
     }
-    this->shortStepRight = shortStepRight;
-    changeFace();
 }
 
 void RulerDouble::setBgColor(const QColor &bgColor)
 {
-    if (this->bgColor == bgColor) {
-        return;
+    if (assignChanged(this->bgColor, bgColor)) {
+        changeFace();
     }
-    this->bgColor = bgColor;
-    changeFace();
 }
 
 void RulerDouble::setScaleColor(const QColor &scaleColor)
 {
-    if (this->scaleColor == scaleColor) {
-        return;
+    if (assignChanged(this->scaleColor, scaleColor)) {
+        changeFace();
     }
-    this->scaleColor = scaleColor;
-    changeFace();
 }
 
 void RulerDouble::setTextColor(const QColor &textColor)
 {
-    if (this->textColor == textColor) {
-        return;
+    if (assignChanged(this->textColor, textColor)) {
+        changeFace();
     }
-    this->textColor = textColor;
-    changeFace();
 }
 
 void RulerDouble::setAlarmScaleColor(const QColor &alarmScaleColor)
 {
-    if (this->alarmScaleColor == alarmScaleColor) {
-        return;
+    if (assignChanged(this->alarmScaleColor, alarmScaleColor)) {
+        update();
     }
-    this->alarmScaleColor = alarmScaleColor;
-    update();
 }
 
 void RulerDouble::setSpace(int space)
 {
-    if (this->space == space) {
-        return;
+    if (assignChanged(this->space, space)) {
+        changeFace();
     }
-    this->space = space;
-    changeFace();
 }
 
 void RulerDouble::setScaleStyle(const ScaleStyle &scaleStyle)
 {
-    if (this->scaleStyle == scaleStyle) {
-        return;
+    if (assignChanged(this->scaleStyle, scaleStyle)) {
+        changeFace();
     }
-    this->scaleStyle = scaleStyle;
-    changeFace();
 }

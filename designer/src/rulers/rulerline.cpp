@@ -1,5 +1,6 @@
 #include "rulerline.h"
 
+#include "assign.h"
 #include "facecache.h"
 #include "rulerticks.h"
 
@@ -191,38 +192,30 @@ void RulerLine::setValue(int value)
 
 void RulerLine::setPrecision(int precision)
 {
-    if (precision > 3 || this->precision == precision) {
-        return;
+    if (precision <= 3 && assignChanged(this->precision, precision)) {
+        changeFace();
     }
-    this->precision = precision;
-    changeFace();
 }
 
 void RulerLine::setLongStep(int longStep)
 {
-    if (!RulerTicks::acceptsLongStep(longStep, shortStep) || this->longStep == longStep) {
-        return;
+    if (RulerTicks::acceptsLongStep(longStep, shortStep) && assignChanged(this->longStep, longStep)) {
+        changeFace();
     }
-    this->longStep = longStep;
-    changeFace();
 }
 
 void RulerLine::setShortStep(int shortStep)
 {
-    if (!RulerTicks::acceptsShortStep(shortStep, longStep) || this->shortStep == shortStep) {
-        return;
+    if (RulerTicks::acceptsShortStep(shortStep, longStep) && assignChanged(this->shortStep, shortStep)) {
+        changeFace();
     }
-    this->shortStep = shortStep;
-    changeFace();
 }
 
 void RulerLine::setSpace(int space)
 {
-    if (this->space == space) {
-        return;
+    if (assignChanged(this->space, space)) {
+        changeFace();
     }
-    this->space = space;
-    changeFace();
 }
 
 void RulerLine::setAnimation(bool animation)
@@ -237,45 +230,35 @@ void RulerLine::setAnimationStep(double animationStep)
 
 void RulerLine::setBgColorStart(const QColor &bgColorStart)
 {
-    if (this->bgColorStart == bgColorStart) {
-        return;
+    if (assignChanged(this->bgColorStart, bgColorStart)) {
+        changeFace();
     }
-    this->bgColorStart = bgColorStart;
-    changeFace();
 }
 
 void RulerLine::setBgColorEnd(const QColor &bgColorEnd)
 {
-    if (this->bgColorEnd == bgColorEnd) {
-        return;
+    if (assignChanged(this->bgColorEnd, bgColorEnd)) {
+        changeFace();
     }
-    this->bgColorEnd = bgColorEnd;
-    changeFace();
 }
 
 void RulerLine::setLineColor(const QColor &lineColor)
 {
-    if (this->lineColor == lineColor) {
-        return;
+    if (assignChanged(this->lineColor, lineColor)) {
+        changeFace();
     }
-    this->lineColor = lineColor;
-    changeFace();
 }
 
 void RulerLine::setPointerColor(const QColor &pointerColor)
 {
-    if (this->pointerColor == pointerColor) {
-        return;
+    if (assignChanged(this->pointerColor, pointerColor)) {
+        update();
     }
-    this->pointerColor = pointerColor;
-    update();
 }
 
 void RulerLine::setPointerWidth(int pointerWidth)
 {
-    if (this->pointerWidth == pointerWidth) {
-        return;
+    if (assignChanged(this->pointerWidth, pointerWidth)) {
+        update();
     }
-    this->pointerWidth = pointerWidth;
-    update();
 }

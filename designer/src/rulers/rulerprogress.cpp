@@ -1,5 +1,6 @@
 #include "rulerprogress.h"
 
+#include "assign.h"
 #include "facecache.h"
 #include "rulerticks.h"
 
@@ -203,38 +204,30 @@ void RulerProgress::setValue(int value)
 
 void RulerProgress::setPrecision(int precision)
 {
-    if (precision > 3 || this->precision == precision) {
-        return;
+    if (precision <= 3 && assignChanged(this->precision, precision)) {
+        changeFace();
     }
-    this->precision = precision;
-    changeFace();
 }
 
 void RulerProgress::setLongStep(int longStep)
 {
-    if (!RulerTicks::acceptsLongStep(longStep, shortStep) || this->longStep == longStep) {
-        return;
+    if (RulerTicks::acceptsLongStep(longStep, shortStep) && assignChanged(this->longStep, longStep)) {
+        changeFace();
     }
-    this->longStep = longStep;
-    changeFace();
 }
 
 void RulerProgress::setShortStep(int shortStep)
 {
-    if (!RulerTicks::acceptsShortStep(shortStep, longStep) || this->shortStep == shortStep) {
-        return;
+    if (RulerTicks::acceptsShortStep(shortStep, longStep) && assignChanged(this->shortStep, shortStep)) {
+        changeFace();
     }
-    this->shortStep = shortStep;
-    changeFace();
 }
 
 void RulerProgress::setRulerTop(bool rulerTop)
 {
-    if (this->rulerTop == rulerTop) {
-        return;
+    if (assignChanged(this->rulerTop, rulerTop)) {
+        changeFace();
     }
-    this->rulerTop = rulerTop;
-    changeFace();
 }
 
 void RulerProgress::setAnimation(bool animation)
@@ -249,27 +242,21 @@ void RulerProgress::setAnimationStep(double animationStep)
 
 void RulerProgress::setBgColor(const QColor &bgColor)
 {
-    if (this->bgColor == bgColor) {
-        return;
+    if (assignChanged(this->bgColor, bgColor)) {
+        changeFace();
     }
-    this->bgColor = bgColor;
-    changeFace();
 }
 
 void RulerProgress::setLineColor(const QColor &lineColor)
 {
-    if (this->lineColor == lineColor) {
-        return;
+    if (assignChanged(this->lineColor, lineColor)) {
+        changeFace();
     }
-    this->lineColor = lineColor;
-    changeFace();
 }
 
 void RulerProgress::setProgressColor(const QColor &progressColor)
 {
-    if (this->progressColor == progressColor) {
-        return;
+    if (assignChanged(this->progressColor, progressColor)) {
+        update();
     }
-    this->progressColor = progressColor;
-    update();
 }

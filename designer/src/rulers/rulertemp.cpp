@@ -1,5 +1,6 @@
 #include "rulertemp.h"
 
+#include "assign.h"
 #include "facecache.h"
 #include "rulerticks.h"
 
@@ -282,38 +283,30 @@ void RulerTemp::setValue(int value)
 
 void RulerTemp::setPrecision(int precision)
 {
-    if (precision > 3 || this->precision == precision) {
-        return;
+    if (precision <= 3 && assignChanged(this->precision, precision)) {
+        changeFace();
     }
-    this->precision = precision;
-    changeFace();
 }
 
 void RulerTemp::setLongStep(int longStep)
 {
-    if (!RulerTicks::acceptsLongStep(longStep, shortStep) || this->longStep == longStep) {
-        return;
+    if (RulerTicks::acceptsLongStep(longStep, shortStep) && assignChanged(this->longStep, longStep)) {
+        changeFace();
     }
-    this->longStep = longStep;
-    changeFace();
 }
 
 void RulerTemp::setShortStep(int shortStep)
 {
-    if (!RulerTicks::acceptsShortStep(shortStep, longStep) || this->shortStep == shortStep) {
-        return;
+    if (RulerTicks::acceptsShortStep(shortStep, longStep) && assignChanged(this->shortStep, shortStep)) {
+        changeFace();
     }
-    this->shortStep = shortStep;
-    changeFace();
 }
 
 void RulerTemp::setSpace(int space)
 {
-    if (this->space == space) {
-        return;
+    if (assignChanged(this->space, space)) {
+        changeFace();
     }
-    this->space = space;
-    changeFace();
 }
 
 void RulerTemp::setAnimation(bool animation)
@@ -328,11 +321,9 @@ void RulerTemp::setAnimationStep(double animationStep)
 
 void RulerTemp::setShowUserValue(bool showUserValue)
 {
-    if (this->showUserValue == showUserValue) {
-        return;
+    if (assignChanged(this->showUserValue, showUserValue)) {
+        update();
     }
-    this->showUserValue = showUserValue;
-    update();
 }
 
 void RulerTemp::setUserValue(double userValue)
@@ -351,73 +342,57 @@ void RulerTemp::setUserValue(int userValue)
 
 void RulerTemp::setUserValueColor(const QColor &userValueColor)
 {
-    if (this->userValueColor == userValueColor) {
-        return;
+    if (assignChanged(this->userValueColor, userValueColor)) {
+        update();
     }
-    this->userValueColor = userValueColor;
-    update();
 }
 
 void RulerTemp::setBgColorStart(const QColor &bgColorStart)
 {
-    if (this->bgColorStart == bgColorStart) {
-        return;
+    if (assignChanged(this->bgColorStart, bgColorStart)) {
+        changeFace();
     }
-    this->bgColorStart = bgColorStart;
-    changeFace();
 }
 
 void RulerTemp::setBgColorEnd(const QColor &bgColorEnd)
 {
-    if (this->bgColorEnd == bgColorEnd) {
-        return;
+    if (assignChanged(this->bgColorEnd, bgColorEnd)) {
+        changeFace();
     }
-    this->bgColorEnd = bgColorEnd;
-    changeFace();
 }
 
 void RulerTemp::setLineColor(const QColor &lineColor)
 {
-    if (this->lineColor == lineColor) {
-        return;
+    if (assignChanged(this->lineColor, lineColor)) {
+        changeFace();
     }
-    this->lineColor = lineColor;
-    changeFace();
 }
 
 void RulerTemp::setBarBgColor(const QColor &barBgColor)
 {
-    if (this->barBgColor == barBgColor) {
-        return;
+    if (assignChanged(this->barBgColor, barBgColor)) {
+        changeFace();
     }
-    this->barBgColor = barBgColor;
-    changeFace();
 }
 
 void RulerTemp::setBarColor(const QColor &barColor)
 {
-    if (this->barColor == barColor) {
-        return;
+    if (assignChanged(this->barColor, barColor)) {
+        update();
     }
-    this->barColor = barColor;
-    update();
 }
 
 void RulerTemp::setBarPosition(const BarPosition &barPosition)
 {
-    if (this->barPosition == barPosition) {
-        return;
+    if (assignChanged(this->barPosition, barPosition)) {
+        computeGeometry();
+        update();
     }
-    this->barPosition = barPosition;
-    computeGeometry();
-    update();
 }
 
 void RulerTemp::setTickPosition(const TickPosition &tickPosition)
 {
-    if (this->tickPosition == tickPosition) {
-        return;
+    if (assignChanged(this->tickPosition, tickPosition)) {
+        changeFace();
     }
-    this->tickPosition = tickPosition;
-    changeFace();
 }

@@ -1,5 +1,6 @@
 #include "barvumeter.h"
 
+#include "assign.h"
 #include "facecache.h"
 
 #include <QEvent>
@@ -263,39 +264,31 @@ void BarVUMeter::setRightValue(double rightValue)
 
 void BarVUMeter::setColorBg(const QColor &colorBg)
 {
-    if (this->colorBg == colorBg) {
-        return;
+    if (assignChanged(this->colorBg, colorBg)) {
+        changeGradients();
+        changeFace();
     }
-    this->colorBg = colorBg;
-    changeGradients();
-    changeFace();
 }
 
 void BarVUMeter::setColorValue(const QColor &colorValue)
 {
-    if (this->colorValue == colorValue) {
-        return;
+    if (assignChanged(this->colorValue, colorValue)) {
+        changeFace();
     }
-    this->colorValue = colorValue;
-    changeFace();
 }
 
 void BarVUMeter::setColorLow(const QColor &colorLow)
 {
-    if (this->colorLow == colorLow) {
-        return;
+    if (assignChanged(this->colorLow, colorLow)) {
+        changeGradients();
+        changeFace();
     }
-    this->colorLow = colorLow;
-    changeGradients();
-    changeFace();
 }
 
 void BarVUMeter::setColorHigh(const QColor &colorHigh)
 {
-    if (this->colorHigh == colorHigh) {
-        return;
+    if (assignChanged(this->colorHigh, colorHigh)) {
+        changeGradients();
+        changeFace();
     }
-    this->colorHigh = colorHigh;
-    changeGradients();
-    changeFace();
 }

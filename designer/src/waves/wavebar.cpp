@@ -1,5 +1,6 @@
 #include "wavebar.h"
 
+#include "assign.h"
 #include "wavebackground_p.h"
 #include "waverange_p.h"
 
@@ -169,56 +170,44 @@ void WaveBar::setValue(int value)
 
 void WaveBar::setStep(double step)
 {
-    if (step <= 0 || this->step == step) {
-        return;
+    if (step > 0 && assignChanged(this->step, step)) {
+        update();
     }
-    this->step = step;
-    update();
 }
 
 void WaveBar::setSpace(int space)
 {
-    if (this->space == space) {
-        return;
+    if (assignChanged(this->space, space)) {
+        update();
     }
-    this->space = space;
-    update();
 }
 
 void WaveBar::setHeadHeight(int headHeight)
 {
-    if (this->headHeight == headHeight) {
-        return;
+    if (assignChanged(this->headHeight, headHeight)) {
+        update();
     }
-    this->headHeight = headHeight;
-    update();
 }
 
 void WaveBar::setBgColorStart(const QColor &bgColorStart)
 {
-    if (this->bgColorStart == bgColorStart) {
-        return;
+    if (assignChanged(this->bgColorStart, bgColorStart)) {
+        bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
+        update();
     }
-    this->bgColorStart = bgColorStart;
-    bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
-    update();
 }
 
 void WaveBar::setBgColorEnd(const QColor &bgColorEnd)
 {
-    if (this->bgColorEnd == bgColorEnd) {
-        return;
+    if (assignChanged(this->bgColorEnd, bgColorEnd)) {
+        bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
+        update();
     }
-    this->bgColorEnd = bgColorEnd;
-    bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
-    update();
 }
 
 void WaveBar::setBarColor(const QColor &barColor)
 {
-    if (this->barColor == barColor) {
-        return;
+    if (assignChanged(this->barColor, barColor)) {
+        update();
     }
-    this->barColor = barColor;
-    update();
 }

@@ -1,5 +1,6 @@
 #include "wavechart.h"
 
+#include "assign.h"
 #include "facecache.h"
 #include "smoothcurve.h"
 #include "wavebackground_p.h"
@@ -288,128 +289,100 @@ void WaveChart::clearData()
 
 void WaveChart::setMinValue(double minValue)
 {
-    if (this->minValue == minValue) {
-        return;
+    if (assignChanged(this->minValue, minValue)) {
+        changeFace();
     }
-    this->minValue = minValue;
-    changeFace();
 }
 
 void WaveChart::setMaxValue(double maxValue)
 {
-    if (this->maxValue == maxValue) {
-        return;
+    if (assignChanged(this->maxValue, maxValue)) {
+        changeFace();
     }
-    this->maxValue = maxValue;
-    changeFace();
 }
 
 void WaveChart::setXStep(double xStep)
 {
-    if (this->xStep == xStep) {
-        return;
+    if (assignChanged(this->xStep, xStep)) {
+        changeFace();
     }
-    this->xStep = xStep;
-    changeFace();
 }
 
 void WaveChart::setYStep(double yStep)
 {
-    if (this->yStep == yStep) {
-        return;
+    if (assignChanged(this->yStep, yStep)) {
+        update();
     }
-    this->yStep = yStep;
-    update();
 }
 
 void WaveChart::setSpace(double space)
 {
-    if (this->space == space) {
-        return;
+    if (assignChanged(this->space, space)) {
+        changeFace();
     }
-    this->space = space;
-    changeFace();
 }
 
 void WaveChart::setTitle(const QString &title)
 {
-    if (this->title == title) {
-        return;
+    if (assignChanged(this->title, title)) {
+        changeFace();
     }
-    this->title = title;
-    changeFace();
 }
 
 void WaveChart::setSmooth(bool smooth)
 {
-    if (this->smooth == smooth) {
-        return;
+    if (assignChanged(this->smooth, smooth)) {
+        update();
     }
-    this->smooth = smooth;
-    update();
 }
 
 void WaveChart::setShowHLine(bool showHLine)
 {
-    if (this->showHLine == showHLine) {
-        return;
+    if (assignChanged(this->showHLine, showHLine)) {
+        changeFace();
     }
-    this->showHLine = showHLine;
-    changeFace();
 }
 
 void WaveChart::setShowPoint(bool showPoint)
 {
-    if (this->showPoint == showPoint) {
-        return;
+    if (assignChanged(this->showPoint, showPoint)) {
+        update();
     }
-    this->showPoint = showPoint;
-    update();
 }
 
 void WaveChart::setShowPointBg(bool showPointBg)
 {
-    if (this->showPointBg == showPointBg) {
-        return;
+    if (assignChanged(this->showPointBg, showPointBg)) {
+        update();
     }
-    this->showPointBg = showPointBg;
-    update();
 }
 
 void WaveChart::setBgColorStart(const QColor &bgColorStart)
 {
-    if (this->bgColorStart == bgColorStart) {
-        return;
+    if (assignChanged(this->bgColorStart, bgColorStart)) {
+        bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
+        changeFace();
     }
-    this->bgColorStart = bgColorStart;
-    bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
-    changeFace();
 }
 
 void WaveChart::setBgColorEnd(const QColor &bgColorEnd)
 {
-    if (this->bgColorEnd == bgColorEnd) {
-        return;
+    if (assignChanged(this->bgColorEnd, bgColorEnd)) {
+        bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
+        changeFace();
     }
-    this->bgColorEnd = bgColorEnd;
-    bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
-    changeFace();
 }
 
 void WaveChart::setTextColor(const QColor &textColor)
 {
-    if (this->textColor == textColor) {
-        return;
+    if (assignChanged(this->textColor, textColor)) {
+        changeFace();
     }
-    this->textColor = textColor;
-    changeFace();
 }
 
 void WaveChart::setPointColor(const QColor &pointColor)
 {
-    if (this->pointColor == pointColor) {
-        return;
+    if (assignChanged(this->pointColor, pointColor)) {
+        update();
     }
-    this->pointColor = pointColor;
-    update();
 }

@@ -1,5 +1,6 @@
 #include "wavedouble.h"
 
+#include "assign.h"
 #include "valueglide.h"
 #include "wavebackground_p.h"
 #include "waverange_p.h"
@@ -132,47 +133,37 @@ void WaveDouble::setValue(int value)
 
 void WaveDouble::setStep(int step)
 {
-    if (step <= 0 || this->step == step) {
-        return;
+    if (step > 0 && assignChanged(this->step, step)) {
+        update();
     }
-    this->step = step;
-    update();
 }
 
 void WaveDouble::setSpace(int space)
 {
-    if (this->space == space) {
-        return;
+    if (assignChanged(this->space, space)) {
+        update();
     }
-    this->space = space;
-    update();
 }
 
 void WaveDouble::setBgColorStart(const QColor &bgColorStart)
 {
-    if (this->bgColorStart == bgColorStart) {
-        return;
+    if (assignChanged(this->bgColorStart, bgColorStart)) {
+        bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
+        update();
     }
-    this->bgColorStart = bgColorStart;
-    bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
-    update();
 }
 
 void WaveDouble::setBgColorEnd(const QColor &bgColorEnd)
 {
-    if (this->bgColorEnd == bgColorEnd) {
-        return;
+    if (assignChanged(this->bgColorEnd, bgColorEnd)) {
+        bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
+        update();
     }
-    this->bgColorEnd = bgColorEnd;
-    bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
-    update();
 }
 
 void WaveDouble::setBarColor(const QColor &barColor)
 {
-    if (this->barColor == barColor) {
-        return;
+    if (assignChanged(this->barColor, barColor)) {
+        update();
     }
-    this->barColor = barColor;
-    update();
 }
