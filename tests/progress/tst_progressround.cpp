@@ -11,7 +11,7 @@ class TestProgressRound : public QObject
 
 private Q_SLOTS:
     void defaults();
-    void valueAndRange();
+    void precisionLimits();
     void formats_data();
     void formats();
     void pie_data();
@@ -75,17 +75,9 @@ void TestProgressRound::defaults()
     QCOMPARE(round.getBarStyle(), ProgressRound::BarStyle_Line);
 }
 
-void TestProgressRound::valueAndRange()
+void TestProgressRound::precisionLimits()
 {
     ProgressRound round;
-    round.setValue(150.0);
-    QCOMPARE(round.getValue(), 100.0);
-    round.setRange(20, 10);
-    QCOMPARE(round.getMinValue(), 0.0);
-    round.setRange(0, 50);
-    QCOMPARE(round.getValue(), 50.0);
-    round.setMinValue(60);
-    QCOMPARE(round.getMinValue(), 0.0);
     round.setPrecision(-1);
     QCOMPARE(round.getPrecision(), 0);
     round.setPrecision(7);

@@ -2,7 +2,7 @@
 
 #include "gaugepointer.h"
 #include "gaugescale.h"
-#include "gaugevalue.h"
+#include "gaugevalue_p.h"
 #include "valuecache.h"
 
 #include <QEvent>

@@ -4,7 +4,7 @@
 #include "facecache.h"
 #include "gaugepointer.h"
 #include "gaugescale.h"
-#include "gaugevalue.h"
+#include "gaugevalue_p.h"
 #include "valuecache.h"
 
 #include <QConicalGradient>

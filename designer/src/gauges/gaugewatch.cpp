@@ -3,7 +3,7 @@
 #include "assign.h"
 #include "facecache.h"
 #include "gaugescale.h"
-#include "gaugevalue.h"
+#include "gaugevalue_p.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -3,6 +3,7 @@
 #include "assign.h"
 #include "facecache.h"
 #include "valueglide.h"
+#include "valuerange.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -149,57 +150,34 @@ QSize Battery::minimumSizeHint() const
     return QSize(30, 10);
 }
 
+ZEB_RANGE_OVERLOADS(Battery)
+
 void Battery::setRange(double minValue, double maxValue)
 {
-    if (minValue >= maxValue) {
+    if (!ValueRange::store(this->minValue, this->maxValue, minValue, maxValue)) {
         return;
     }
-
-    this->minValue = minValue;
-    this->maxValue = maxValue;
-
-    if (minValue > value) {
-        setValue(minValue);
-    } else if (value > maxValue) {
-        setValue(maxValue);
-    }
-
+    setValue(ValueRange::clamp(value, this->minValue, this->maxValue));
     update();
-}
-
-void Battery::setRange(int minValue, int maxValue)
-{
-    setRange(double(minValue), double(maxValue));
-}
-
-void Battery::setMinValue(double minValue)
-{
-    setRange(minValue, maxValue);
-}
-
-void Battery::setMaxValue(double maxValue)
-{
-    setRange(minValue, maxValue);
 }
 
 void Battery::setValue(double value)
 {
-    if (value == this->value) {
+    if (!ValueRange::assign(this->value, value, minValue, maxValue, ValueRange::Unchanged::BeforeClamp)) {
         return;
     }
 
-    value = qBound(minValue, value, maxValue);
-    if (value > currentValue) {
+    // The fill moves from the level shown now.
+    if (this->value > currentValue) {
         reverse = false;
-    } else if (value < currentValue) {
+    } else if (this->value < currentValue) {
         reverse = true;
     }
 
-    this->value = value;
     update();
-    emit valueChanged(value);
+    emit valueChanged(this->value);
 
-    if (value == currentValue) {
+    if (this->value == currentValue) {
         if (timer->isActive()) {
             timer->stop();
         }
@@ -208,14 +186,9 @@ void Battery::setValue(double value)
     }
 }
 
-void Battery::setValue(int value)
-{
-    setValue(double(value));
-}
-
 void Battery::setAlarmValue(double alarmValue)
 {
-    if (assignChanged(this->alarmValue, alarmValue)) {
+    if (ValueRange::isFinite(alarmValue) && assignChanged(this->alarmValue, alarmValue)) {
         update();
     }
 }
@@ -227,7 +200,7 @@ void Battery::setAlarmValue(int alarmValue)
 
 void Battery::setStep(double step)
 {
-    if (step > 0 && assignChanged(this->step, step)) {
+    if (ValueRange::acceptsStep(step) && assignChanged(this->step, step)) {
         update();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "assign.h"
 #include "facecache.h"
+#include "valuerange.h"
 
 #include <QPainter>
 
@@ -121,52 +122,24 @@ QSize ProgressArc::minimumSizeHint() const
     return QSize(50, 50);
 }
 
+ZEB_RANGE_OVERLOADS(ProgressArc)
+
 void ProgressArc::setRange(double minValue, double maxValue)
 {
-    if (minValue >= maxValue) {
+    if (!ValueRange::store(this->minValue, this->maxValue, minValue, maxValue)) {
         return;
     }
-
-    this->minValue = minValue;
-    this->maxValue = maxValue;
-
-    if (minValue > value) {
-        setValue(minValue);
-    } else if (value > maxValue) {
-        setValue(maxValue);
-    }
-
+    setValue(ValueRange::clamp(value, this->minValue, this->maxValue));
     changeFace();
-}
-
-void ProgressArc::setRange(int minValue, int maxValue)
-{
-    setRange(double(minValue), double(maxValue));
-}
-
-void ProgressArc::setMinValue(double minValue)
-{
-    setRange(minValue, maxValue);
-}
-
-void ProgressArc::setMaxValue(double maxValue)
-{
-    setRange(minValue, maxValue);
 }
 
 void ProgressArc::setValue(double value)
 {
-    if (this->value == value) {
+    if (!ValueRange::assign(this->value, value, minValue, maxValue, ValueRange::Unchanged::BeforeClamp)) {
         return;
     }
-    this->value = qBound(minValue, value, maxValue);
     changeFace();
-    emit valueChanged(int(this->value));
-}
-
-void ProgressArc::setValue(int value)
-{
-    setValue(double(value));
+    emit valueChanged(ValueRange::signalValue<int>(this->value));
 }
 
 void ProgressArc::setPrecision(int precision)

@@ -1,8 +1,8 @@
 #include "progressring.h"
 
+#include "animatedvalue.h"
 #include "assign.h"
 #include "facecache.h"
-#include "rulerticks.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -28,16 +28,20 @@ ProgressRing::ProgressRing(QWidget *parent)
     , ringColor1(24, 189, 155)
     , ringColor2(255, 192, 0)
     , ringColor3(255, 107, 107)
-    , glide(new RulerGlide(this))
+    , glide(new AnimatedValue(this, true))
     , face(new FaceCache)
     , faceValue(0)
 {
-    connect(glide->timer(), &QTimer::timeout, this, &ProgressRing::updateValue);
+    connect(glide->timer, &QTimer::timeout, this, &ProgressRing::updateValue);
     setFont(QFont(QStringLiteral("Arial"), 8));
     changeFont();
 }
 
 ProgressRing::~ProgressRing() = default;
+
+ZEB_ANIMATED_RANGE_MEMBERS(ProgressRing, glide)
+ZEB_ANIMATED_VALUE_MEMBERS(ProgressRing, glide, int)
+ZEB_ANIMATED_ANIMATION_MEMBERS(ProgressRing, glide)
 
 void ProgressRing::paintEvent(QPaintEvent *)
 {
@@ -162,14 +166,6 @@ void ProgressRing::changeFont()
     changeFace();
 }
 
-void ProgressRing::updateValue()
-{
-    glide->tick();
-}
-
-double ProgressRing::getMinValue() const { return glide->minValue; }
-double ProgressRing::getMaxValue() const { return glide->maxValue; }
-double ProgressRing::getValue() const { return glide->value; }
 int ProgressRing::getPrecision() const { return precision; }
 QString ProgressRing::getText() const { return text; }
 bool ProgressRing::getClipCenter() const { return clipCenter; }
@@ -179,8 +175,6 @@ int ProgressRing::getAlarmMode() const { return alarmMode; }
 int ProgressRing::getStartAngle() const { return startAngle; }
 int ProgressRing::getRingPadding() const { return ringPadding; }
 int ProgressRing::getRingWidth() const { return ringWidth; }
-bool ProgressRing::getAnimation() const { return glide->animation; }
-double ProgressRing::getAnimationStep() const { return glide->step; }
 QColor ProgressRing::getBgColor() const { return bgColor; }
 QColor ProgressRing::getTextColor() const { return textColor; }
 QColor ProgressRing::getRingColor() const { return ringColor; }
@@ -201,42 +195,6 @@ QSize ProgressRing::sizeHint() const
 QSize ProgressRing::minimumSizeHint() const
 {
     return QSize(20, 20);
-}
-
-void ProgressRing::setRange(double minValue, double maxValue)
-{
-    if (glide->setRange(minValue, maxValue, [this](double value) { setValue(value); })) {
-        changeFace();
-    }
-}
-
-void ProgressRing::setRange(int minValue, int maxValue)
-{
-    setRange(double(minValue), double(maxValue));
-}
-
-void ProgressRing::setMinValue(double minValue)
-{
-    setRange(minValue, glide->maxValue);
-}
-
-void ProgressRing::setMaxValue(double maxValue)
-{
-    setRange(glide->minValue, maxValue);
-}
-
-void ProgressRing::setValue(double value)
-{
-    if (!glide->set(value)) {
-        return;
-    }
-    emit valueChanged(int(glide->value));
-    glide->start();
-}
-
-void ProgressRing::setValue(int value)
-{
-    setValue(double(value));
 }
 
 void ProgressRing::setPrecision(int precision)
@@ -300,16 +258,6 @@ void ProgressRing::setRingWidth(int ringWidth)
     if (assignChanged(this->ringWidth, ringWidth)) {
         changeFont();
     }
-}
-
-void ProgressRing::setAnimation(bool animation)
-{
-    glide->animation = animation;
-}
-
-void ProgressRing::setAnimationStep(double animationStep)
-{
-    glide->setStep(animationStep);
 }
 
 void ProgressRing::setBgColor(const QColor &bgColor)

@@ -1,6 +1,7 @@
 #include "progressround.h"
 
 #include "assign.h"
+#include "valuerange.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -263,51 +264,22 @@ void ProgressRound::setProgressColor(const QColor &progressColor)
     }
 }
 
+ZEB_RANGE_OVERLOADS(ProgressRound)
+
 void ProgressRound::setRange(double minValue, double maxValue)
 {
-    if (minValue >= maxValue) {
+    if (!ValueRange::store(this->minValue, this->maxValue, minValue, maxValue)) {
         return;
     }
-
-    this->minValue = minValue;
-    this->maxValue = maxValue;
-
-    if (minValue > value) {
-        setValue(minValue);
-    } else if (value > maxValue) {
-        setValue(maxValue);
-    }
-
+    setValue(ValueRange::clamp(value, this->minValue, this->maxValue));
     changeFigure();
-}
-
-void ProgressRound::setRange(int minValue, int maxValue)
-{
-    setRange(double(minValue), double(maxValue));
-}
-
-void ProgressRound::setMinValue(double minValue)
-{
-    setRange(minValue, maxValue);
-}
-
-void ProgressRound::setMaxValue(double maxValue)
-{
-    setRange(minValue, maxValue);
 }
 
 void ProgressRound::setValue(double value)
 {
-    if (this->value == value) {
-        return;
+    if (ValueRange::assign(this->value, value, minValue, maxValue, ValueRange::Unchanged::BeforeClamp)) {
+        changeFigure();
     }
-    this->value = qBound(minValue, value, maxValue);
-    changeFigure();
-}
-
-void ProgressRound::setValue(int value)
-{
-    setValue(double(value));
 }
 
 void ProgressRound::setPrecision(int precision)

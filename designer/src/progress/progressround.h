@@ -119,14 +119,14 @@ public Q_SLOTS:
     void setBorderColor(const QColor &borderColor);
     void setProgressColor(const QColor &progressColor);
 
-    // A range whose minimum is not below its maximum is ignored; otherwise the value is
-    // pulled into the new range.
+    // A range with a bound that is not finite, or whose minimum is not below its maximum, is
+    // ignored; otherwise the value is pulled into the new range.
     void setRange(double minValue, double maxValue);
     void setRange(int minValue, int maxValue);
     void setMinValue(double minValue);
     void setMaxValue(double maxValue);
 
-    // Clamps into the range; nothing is emitted.
+    // Ignores a value that is not finite; clamps any other into the range; nothing is emitted.
     void setValue(double value);
     void setValue(int value);
 

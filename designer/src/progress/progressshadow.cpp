@@ -2,6 +2,7 @@
 
 #include "assign.h"
 #include "facecache.h"
+#include "valuerange.h"
 
 #include <QPainter>
 
@@ -121,52 +122,24 @@ QSize ProgressShadow::minimumSizeHint() const
     return QSize(20, 20);
 }
 
+ZEB_RANGE_OVERLOADS(ProgressShadow)
+
 void ProgressShadow::setRange(double minValue, double maxValue)
 {
-    if (minValue >= maxValue) {
+    if (!ValueRange::store(this->minValue, this->maxValue, minValue, maxValue)) {
         return;
     }
-
-    this->minValue = minValue;
-    this->maxValue = maxValue;
-
-    if (minValue > value) {
-        setValue(minValue);
-    } else if (value > maxValue) {
-        setValue(maxValue);
-    }
-
+    setValue(ValueRange::clamp(value, this->minValue, this->maxValue));
     changeFace();
-}
-
-void ProgressShadow::setRange(int minValue, int maxValue)
-{
-    setRange(double(minValue), double(maxValue));
-}
-
-void ProgressShadow::setMinValue(double minValue)
-{
-    setRange(minValue, maxValue);
-}
-
-void ProgressShadow::setMaxValue(double maxValue)
-{
-    setRange(minValue, maxValue);
 }
 
 void ProgressShadow::setValue(double value)
 {
-    if (this->value == value) {
+    if (!ValueRange::assign(this->value, value, minValue, maxValue, ValueRange::Unchanged::BeforeClamp)) {
         return;
     }
-    this->value = qBound(minValue, value, maxValue);
     changeFace();
     emit valueChanged(this->value);
-}
-
-void ProgressShadow::setValue(int value)
-{
-    setValue(double(value));
 }
 
 void ProgressShadow::setPrecision(int precision)

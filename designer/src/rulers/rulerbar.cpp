@@ -1,8 +1,9 @@
 #include "rulerbar.h"
 
+#include "animatedvalue.h"
 #include "assign.h"
 #include "facecache.h"
-#include "rulerticks.h"
+#include "rulerticks_p.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -19,14 +20,18 @@ RulerBar::RulerBar(QWidget *parent)
     , lineColor(255, 255, 255)
     , barBgColor(250, 250, 250)
     , barColor(100, 184, 255)
-    , glide(new RulerGlide(this))
+    , glide(new AnimatedValue(this, true))
     , face(new FaceCache)
 {
-    connect(glide->timer(), &QTimer::timeout, this, &RulerBar::updateValue);
+    connect(glide->timer, &QTimer::timeout, this, &RulerBar::updateValue);
     setFont(QFont(QStringLiteral("Arial"), 8));
 }
 
 RulerBar::~RulerBar() = default;
+
+ZEB_ANIMATED_RANGE_MEMBERS(RulerBar, glide)
+ZEB_ANIMATED_VALUE_MEMBERS(RulerBar, glide, double)
+ZEB_ANIMATED_ANIMATION_MEMBERS(RulerBar, glide)
 
 void RulerBar::paintEvent(QPaintEvent *)
 {
@@ -119,20 +124,10 @@ void RulerBar::changeFace()
     update();
 }
 
-void RulerBar::updateValue()
-{
-    glide->tick();
-}
-
-double RulerBar::getMinValue() const { return glide->minValue; }
-double RulerBar::getMaxValue() const { return glide->maxValue; }
-double RulerBar::getValue() const { return glide->value; }
 int RulerBar::getPrecision() const { return precision; }
 int RulerBar::getLongStep() const { return longStep; }
 int RulerBar::getShortStep() const { return shortStep; }
 int RulerBar::getSpace() const { return space; }
-bool RulerBar::getAnimation() const { return glide->animation; }
-double RulerBar::getAnimationStep() const { return glide->step; }
 QColor RulerBar::getBgColorStart() const { return bgColorStart; }
 QColor RulerBar::getBgColorEnd() const { return bgColorEnd; }
 QColor RulerBar::getLineColor() const { return lineColor; }
@@ -147,42 +142,6 @@ QSize RulerBar::sizeHint() const
 QSize RulerBar::minimumSizeHint() const
 {
     return QSize(20, 50);
-}
-
-void RulerBar::setRange(double minValue, double maxValue)
-{
-    if (glide->setRange(minValue, maxValue, [this](double value) { setValue(value); })) {
-        changeFace();
-    }
-}
-
-void RulerBar::setRange(int minValue, int maxValue)
-{
-    setRange(double(minValue), double(maxValue));
-}
-
-void RulerBar::setMinValue(double minValue)
-{
-    setRange(minValue, glide->maxValue);
-}
-
-void RulerBar::setMaxValue(double maxValue)
-{
-    setRange(glide->minValue, maxValue);
-}
-
-void RulerBar::setValue(double value)
-{
-    if (!glide->set(value)) {
-        return;
-    }
-    emit valueChanged(glide->value);
-    glide->start();
-}
-
-void RulerBar::setValue(int value)
-{
-    setValue(double(value));
 }
 
 void RulerBar::setPrecision(int precision)
@@ -211,16 +170,6 @@ void RulerBar::setSpace(int space)
     if (assignChanged(this->space, space)) {
         changeFace();
     }
-}
-
-void RulerBar::setAnimation(bool animation)
-{
-    glide->animation = animation;
-}
-
-void RulerBar::setAnimationStep(double animationStep)
-{
-    glide->setStep(animationStep);
 }
 
 void RulerBar::setBgColorStart(const QColor &bgColorStart)

@@ -2,7 +2,8 @@
 
 #include "assign.h"
 #include "facecache.h"
-#include "rulerticks.h"
+#include "rulerticks_p.h"
+#include "valuerange.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -211,110 +212,51 @@ QSize RulerDouble::minimumSizeHint() const
     return QSize(50, 100);
 }
 
+ZEB_RANGE_OVERLOADS(RulerDouble)
+ZEB_RANGE_OVERLOADS_OF(RulerDouble, Right)
+
 void RulerDouble::setRange(double minValue, double maxValue)
 {
-    if (minValue >= maxValue) {
+    if (!ValueRange::store(this->minValue, this->maxValue, minValue, maxValue)) {
         return;
     }
-
-    this->minValue = minValue;
-    this->maxValue = maxValue;
-
-    if (minValue > value) {
-        setValue(minValue);
-    } else if (value > maxValue) {
-        setValue(maxValue);
-    }
-
+    setValue(ValueRange::clamp(value, this->minValue, this->maxValue));
     changeFace();
-}
-
-void RulerDouble::setRange(int minValue, int maxValue)
-{
-    setRange(double(minValue), double(maxValue));
-}
-
-void RulerDouble::setMinValue(double minValue)
-{
-    setRange(minValue, maxValue);
-}
-
-void RulerDouble::setMaxValue(double maxValue)
-{
-    setRange(minValue, maxValue);
 }
 
 void RulerDouble::setRangeRight(double minValueRight, double maxValueRight)
 {
-    if (minValueRight >= maxValueRight) {
+    if (!ValueRange::store(this->minValueRight, this->maxValueRight, minValueRight, maxValueRight)) {
         return;
     }
-
-    this->minValueRight = minValueRight;
-    this->maxValueRight = maxValueRight;
-
-    if (minValueRight > valueRight) {
-        setValueRight(minValueRight);
-    } else if (valueRight > maxValueRight) {
-        setValueRight(maxValueRight);
-    }
-
+    setValueRight(ValueRange::clamp(valueRight, this->minValueRight, this->maxValueRight));
     changeFace();
-}
-
-void RulerDouble::setRangeRight(int minValueRight, int maxValueRight)
-{
-    setRangeRight(double(minValueRight), double(maxValueRight));
-}
-
-void RulerDouble::setMinValueRight(double minValueRight)
-{
-    setRangeRight(minValueRight, maxValueRight);
-}
-
-void RulerDouble::setMaxValueRight(double maxValueRight)
-{
-    setRangeRight(minValueRight, maxValueRight);
 }
 
 void RulerDouble::setValue(double value)
 {
-    if (this->value == value) {
-        return;
+    if (ValueRange::assign(this->value, value, minValue, maxValue, ValueRange::Unchanged::BeforeClamp)) {
+        update();
     }
-    this->value = qBound(minValue, value, maxValue);
-    update();
-}
-
-void RulerDouble::setValue(int value)
-{
-    setValue(double(value));
 }
 
 void RulerDouble::setValueRight(double valueRight)
 {
-    if (this->valueRight == valueRight) {
-        return;
+    if (ValueRange::assign(this->valueRight, valueRight, minValueRight, maxValueRight, ValueRange::Unchanged::BeforeClamp)) {
+        update();
     }
-    this->valueRight = qBound(minValueRight, valueRight, maxValueRight);
-    update();
-}
-
-void RulerDouble::setValueRight(int valueRight)
-{
-    setValueRight(double(valueRight));
 }
 
 void RulerDouble::setAlarmValue(double alarmValue)
 {
-    if (assignChanged(this->alarmValue, alarmValue)) {
+    if (ValueRange::isFinite(alarmValue) && assignChanged(this->alarmValue, alarmValue)) {
         update();
     }
 }
 
 void RulerDouble::setAlarmValueRight(double alarmValueRight)
 {
-    if (assignChanged(this->alarmValueRight, alarmValueRight)) {
+    if (ValueRange::isFinite(alarmValueRight) && assignChanged(this->alarmValueRight, alarmValueRight)) {
         update();
     }
 }

@@ -133,8 +133,8 @@ public:
     QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
-    // A range whose minimum is not below its maximum is ignored; otherwise the value of
-    // that side is pulled into the new range.
+    // A range with a bound that is not finite, or whose minimum is not below its maximum, is
+    // ignored; otherwise the value of that side is pulled into the new range.
     void setRange(double minValue, double maxValue);
     void setRange(int minValue, int maxValue);
     void setMinValue(double minValue);
@@ -144,7 +144,8 @@ public Q_SLOTS:
     void setMinValueRight(double minValueRight);
     void setMaxValueRight(double maxValueRight);
 
-    // Clamped into the range of its side; nothing is emitted.
+    // A value that is not finite is ignored; any other is clamped into the range of its side.
+    // Nothing is emitted.
     void setValue(double value);
     void setValue(int value);
     void setValueRight(double valueRight);

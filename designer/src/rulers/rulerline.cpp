@@ -1,8 +1,9 @@
 #include "rulerline.h"
 
+#include "animatedvalue.h"
 #include "assign.h"
 #include "facecache.h"
-#include "rulerticks.h"
+#include "rulerticks_p.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -19,14 +20,18 @@ RulerLine::RulerLine(QWidget *parent)
     , lineColor(255, 255, 255)
     , pointerColor(100, 184, 255, 180)
     , pointerWidth(3)
-    , glide(new RulerGlide(this))
+    , glide(new AnimatedValue(this, true))
     , face(new FaceCache)
 {
-    connect(glide->timer(), &QTimer::timeout, this, &RulerLine::updateValue);
+    connect(glide->timer, &QTimer::timeout, this, &RulerLine::updateValue);
     setFont(QFont(QStringLiteral("Arial"), 8));
 }
 
 RulerLine::~RulerLine() = default;
+
+ZEB_ANIMATED_RANGE_MEMBERS(RulerLine, glide)
+ZEB_ANIMATED_VALUE_MEMBERS(RulerLine, glide, double)
+ZEB_ANIMATED_ANIMATION_MEMBERS(RulerLine, glide)
 
 void RulerLine::paintEvent(QPaintEvent *)
 {
@@ -124,20 +129,10 @@ void RulerLine::changeFace()
     update();
 }
 
-void RulerLine::updateValue()
-{
-    glide->tick();
-}
-
-double RulerLine::getMinValue() const { return glide->minValue; }
-double RulerLine::getMaxValue() const { return glide->maxValue; }
-double RulerLine::getValue() const { return glide->value; }
 int RulerLine::getPrecision() const { return precision; }
 int RulerLine::getLongStep() const { return longStep; }
 int RulerLine::getShortStep() const { return shortStep; }
 int RulerLine::getSpace() const { return space; }
-bool RulerLine::getAnimation() const { return glide->animation; }
-double RulerLine::getAnimationStep() const { return glide->step; }
 QColor RulerLine::getBgColorStart() const { return bgColorStart; }
 QColor RulerLine::getBgColorEnd() const { return bgColorEnd; }
 QColor RulerLine::getLineColor() const { return lineColor; }
@@ -152,42 +147,6 @@ QSize RulerLine::sizeHint() const
 QSize RulerLine::minimumSizeHint() const
 {
     return QSize(50, 12);
-}
-
-void RulerLine::setRange(double minValue, double maxValue)
-{
-    if (glide->setRange(minValue, maxValue, [this](double value) { setValue(value); })) {
-        changeFace();
-    }
-}
-
-void RulerLine::setRange(int minValue, int maxValue)
-{
-    setRange(double(minValue), double(maxValue));
-}
-
-void RulerLine::setMinValue(double minValue)
-{
-    setRange(minValue, glide->maxValue);
-}
-
-void RulerLine::setMaxValue(double maxValue)
-{
-    setRange(glide->minValue, maxValue);
-}
-
-void RulerLine::setValue(double value)
-{
-    if (!glide->set(value)) {
-        return;
-    }
-    emit valueChanged(glide->value);
-    glide->start();
-}
-
-void RulerLine::setValue(int value)
-{
-    setValue(double(value));
 }
 
 void RulerLine::setPrecision(int precision)
@@ -216,16 +175,6 @@ void RulerLine::setSpace(int space)
     if (assignChanged(this->space, space)) {
         changeFace();
     }
-}
-
-void RulerLine::setAnimation(bool animation)
-{
-    glide->animation = animation;
-}
-
-void RulerLine::setAnimationStep(double animationStep)
-{
-    glide->setStep(animationStep);
 }
 
 void RulerLine::setBgColorStart(const QColor &bgColorStart)

@@ -1,8 +1,9 @@
 #include "rulerprogress.h"
 
+#include "animatedvalue.h"
 #include "assign.h"
 #include "facecache.h"
-#include "rulerticks.h"
+#include "rulerticks_p.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -18,15 +19,19 @@ RulerProgress::RulerProgress(QWidget *parent)
     , bgColor(60, 60, 60)
     , lineColor(255, 255, 255)
     , progressColor(100, 184, 255, 180)
-    , glide(new RulerGlide(this))
+    , glide(new AnimatedValue(this, true))
     , face(new FaceCache)
     , ruler(new FaceCache)
 {
-    connect(glide->timer(), &QTimer::timeout, this, &RulerProgress::updateValue);
+    connect(glide->timer, &QTimer::timeout, this, &RulerProgress::updateValue);
     setFont(QFont(QStringLiteral("Arial"), 8));
 }
 
 RulerProgress::~RulerProgress() = default;
+
+ZEB_ANIMATED_RANGE_MEMBERS(RulerProgress, glide)
+ZEB_ANIMATED_VALUE_MEMBERS(RulerProgress, glide, double)
+ZEB_ANIMATED_ANIMATION_MEMBERS(RulerProgress, glide)
 
 void RulerProgress::paintEvent(QPaintEvent *)
 {
@@ -138,20 +143,10 @@ void RulerProgress::changeFace()
     update();
 }
 
-void RulerProgress::updateValue()
-{
-    glide->tick();
-}
-
-double RulerProgress::getMinValue() const { return glide->minValue; }
-double RulerProgress::getMaxValue() const { return glide->maxValue; }
-double RulerProgress::getValue() const { return glide->value; }
 int RulerProgress::getPrecision() const { return precision; }
 int RulerProgress::getLongStep() const { return longStep; }
 int RulerProgress::getShortStep() const { return shortStep; }
 bool RulerProgress::getRulerTop() const { return rulerTop; }
-bool RulerProgress::getAnimation() const { return glide->animation; }
-double RulerProgress::getAnimationStep() const { return glide->step; }
 QColor RulerProgress::getBgColor() const { return bgColor; }
 QColor RulerProgress::getLineColor() const { return lineColor; }
 QColor RulerProgress::getProgressColor() const { return progressColor; }
@@ -164,42 +159,6 @@ QSize RulerProgress::sizeHint() const
 QSize RulerProgress::minimumSizeHint() const
 {
     return QSize(50, 20);
-}
-
-void RulerProgress::setRange(double minValue, double maxValue)
-{
-    if (glide->setRange(minValue, maxValue, [this](double value) { setValue(value); })) {
-        changeFace();
-    }
-}
-
-void RulerProgress::setRange(int minValue, int maxValue)
-{
-    setRange(double(minValue), double(maxValue));
-}
-
-void RulerProgress::setMinValue(double minValue)
-{
-    setRange(minValue, glide->maxValue);
-}
-
-void RulerProgress::setMaxValue(double maxValue)
-{
-    setRange(glide->minValue, maxValue);
-}
-
-void RulerProgress::setValue(double value)
-{
-    if (!glide->set(value)) {
-        return;
-    }
-    emit valueChanged(glide->value);
-    glide->start();
-}
-
-void RulerProgress::setValue(int value)
-{
-    setValue(double(value));
 }
 
 void RulerProgress::setPrecision(int precision)
@@ -228,16 +187,6 @@ void RulerProgress::setRulerTop(bool rulerTop)
     if (assignChanged(this->rulerTop, rulerTop)) {
         changeFace();
     }
-}
-
-void RulerProgress::setAnimation(bool animation)
-{
-    glide->animation = animation;
-}
-
-void RulerProgress::setAnimationStep(double animationStep)
-{
-    glide->setStep(animationStep);
 }
 
 void RulerProgress::setBgColor(const QColor &bgColor)

@@ -1,8 +1,9 @@
 #include "rulertemp.h"
 
+#include "animatedvalue.h"
 #include "assign.h"
 #include "facecache.h"
-#include "rulerticks.h"
+#include "rulerticks_p.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -25,15 +26,19 @@ RulerTemp::RulerTemp(QWidget *parent)
     , barColor(100, 184, 255)
     , barPosition(BarPosition_Center)
     , tickPosition(TickPosition_Both)
-    , glide(new RulerGlide(this, 1.0))
+    , glide(new AnimatedValue(this, true, 1.0))
     , face(new FaceCache)
 {
-    connect(glide->timer(), &QTimer::timeout, this, &RulerTemp::updateValue);
+    connect(glide->timer, &QTimer::timeout, this, &RulerTemp::updateValue);
     setFont(QFont(QStringLiteral("Arial"), 9));
     computeGeometry();
 }
 
 RulerTemp::~RulerTemp() = default;
+
+ZEB_ANIMATED_RANGE_MEMBERS(RulerTemp, glide)
+ZEB_ANIMATED_VALUE_MEMBERS(RulerTemp, glide, double)
+ZEB_ANIMATED_ANIMATION_MEMBERS(RulerTemp, glide)
 
 void RulerTemp::resizeEvent(QResizeEvent *)
 {
@@ -210,20 +215,10 @@ void RulerTemp::changeFace()
     update();
 }
 
-void RulerTemp::updateValue()
-{
-    glide->tick();
-}
-
-double RulerTemp::getMinValue() const { return glide->minValue; }
-double RulerTemp::getMaxValue() const { return glide->maxValue; }
-double RulerTemp::getValue() const { return glide->value; }
 int RulerTemp::getPrecision() const { return precision; }
 int RulerTemp::getLongStep() const { return longStep; }
 int RulerTemp::getShortStep() const { return shortStep; }
 int RulerTemp::getSpace() const { return space; }
-bool RulerTemp::getAnimation() const { return glide->animation; }
-double RulerTemp::getAnimationStep() const { return glide->step; }
 bool RulerTemp::getShowUserValue() const { return showUserValue; }
 double RulerTemp::getUserValue() const { return userValue; }
 QColor RulerTemp::getUserValueColor() const { return userValueColor; }
@@ -243,42 +238,6 @@ QSize RulerTemp::sizeHint() const
 QSize RulerTemp::minimumSizeHint() const
 {
     return QSize(20, 50);
-}
-
-void RulerTemp::setRange(double minValue, double maxValue)
-{
-    if (glide->setRange(minValue, maxValue, [this](double value) { setValue(value); })) {
-        changeFace();
-    }
-}
-
-void RulerTemp::setRange(int minValue, int maxValue)
-{
-    setRange(double(minValue), double(maxValue));
-}
-
-void RulerTemp::setMinValue(double minValue)
-{
-    setRange(minValue, glide->maxValue);
-}
-
-void RulerTemp::setMaxValue(double maxValue)
-{
-    setRange(glide->minValue, maxValue);
-}
-
-void RulerTemp::setValue(double value)
-{
-    if (!glide->set(value)) {
-        return;
-    }
-    emit valueChanged(glide->value);
-    glide->start();
-}
-
-void RulerTemp::setValue(int value)
-{
-    setValue(double(value));
 }
 
 void RulerTemp::setPrecision(int precision)
@@ -309,16 +268,6 @@ void RulerTemp::setSpace(int space)
     }
 }
 
-void RulerTemp::setAnimation(bool animation)
-{
-    glide->animation = animation;
-}
-
-void RulerTemp::setAnimationStep(double animationStep)
-{
-    glide->setStep(animationStep);
-}
-
 void RulerTemp::setShowUserValue(bool showUserValue)
 {
     if (assignChanged(this->showUserValue, showUserValue)) {
@@ -328,11 +277,10 @@ void RulerTemp::setShowUserValue(bool showUserValue)
 
 void RulerTemp::setUserValue(double userValue)
 {
-    if (userValue < glide->minValue || userValue > glide->maxValue || this->userValue == userValue) {
-        return;
+    // Refused, not clamped, when outside the range (and so when not a number).
+    if (userValue >= glide->minValue && userValue <= glide->maxValue && assignChanged(this->userValue, userValue)) {
+        update();
     }
-    this->userValue = userValue;
-    update();
 }
 
 void RulerTemp::setUserValue(int userValue)

@@ -1,8 +1,8 @@
 #include "wavebar.h"
 
 #include "assign.h"
+#include "valuerange.h"
 #include "wavebackground_p.h"
-#include "waverange_p.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -142,10 +142,10 @@ QSize WaveBar::minimumSizeHint() const
 
 void WaveBar::setRange(int minValue, int maxValue)
 {
-    if (!WaveRange::store(this->minValue, this->maxValue, minValue, maxValue)) {
+    if (!ValueRange::store(this->minValue, this->maxValue, minValue, maxValue)) {
         return;
     }
-    setValue(qBound(minValue, value, maxValue));
+    setValue(ValueRange::clamp(value, this->minValue, this->maxValue));
     update();
 }
 
@@ -161,16 +161,14 @@ void WaveBar::setMaxValue(int maxValue)
 
 void WaveBar::setValue(int value)
 {
-    if (this->value == value) {
-        return;
+    if (ValueRange::assign(this->value, value, minValue, maxValue, ValueRange::Unchanged::BeforeClamp)) {
+        placeAtValue();
     }
-    this->value = qBound(minValue, value, maxValue);
-    placeAtValue();
 }
 
 void WaveBar::setStep(double step)
 {
-    if (step > 0 && assignChanged(this->step, step)) {
+    if (ValueRange::acceptsStep(step) && assignChanged(this->step, step)) {
         update();
     }
 }

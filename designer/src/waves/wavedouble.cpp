@@ -2,8 +2,8 @@
 
 #include "assign.h"
 #include "valueglide.h"
+#include "valuerange.h"
 #include "wavebackground_p.h"
-#include "waverange_p.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -96,10 +96,10 @@ QSize WaveDouble::minimumSizeHint() const
 
 void WaveDouble::setRange(int minValue, int maxValue)
 {
-    if (!WaveRange::store(this->minValue, this->maxValue, minValue, maxValue)) {
+    if (!ValueRange::store(this->minValue, this->maxValue, minValue, maxValue)) {
         return;
     }
-    setValue(qBound(minValue, value, maxValue));
+    setValue(ValueRange::clamp(value, this->minValue, this->maxValue));
     update();
 }
 
@@ -115,26 +115,30 @@ void WaveDouble::setMaxValue(int maxValue)
 
 void WaveDouble::setValue(int value)
 {
-    if (this->value == value) {
+    const int previous = this->value;
+    if (!ValueRange::assign(this->value, value, minValue, maxValue, ValueRange::Unchanged::BeforeClamp)) {
         return;
     }
-
-    value = qBound(minValue, value, maxValue);
-    if (value > this->value) {
+    if (this->value > previous) {
         reverse = false;
-    } else if (value < this->value) {
+    } else if (this->value < previous) {
         reverse = true;
     }
-
-    this->value = value;
-    emit valueChanged(value);
+    emit valueChanged(this->value);
     timer->start();
 }
 
 void WaveDouble::setStep(int step)
 {
-    if (step > 0 && assignChanged(this->step, step)) {
+    if (ValueRange::acceptsStep(step) && assignChanged(this->step, step)) {
         update();
+    }
+}
+
+void WaveDouble::setStep(double step)
+{
+    if (ValueRange::isFinite(step)) {
+        setStep(ValueRange::toInt(step));
     }
 }
 
