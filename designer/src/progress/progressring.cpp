@@ -2,7 +2,7 @@
 
 #include "animatedvalue.h"
 #include "assign.h"
-#include "facecache.h"
+#include "valuecache.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -29,8 +29,7 @@ ProgressRing::ProgressRing(QWidget *parent)
     , ringColor2(255, 192, 0)
     , ringColor3(255, 107, 107)
     , glide(new AnimatedValue(this, true))
-    , face(new FaceCache)
-    , faceValue(0)
+    , face(new ValueCache)
 {
     connect(glide->timer, &QTimer::timeout, this, &ProgressRing::updateValue);
     setFont(QFont(QStringLiteral("Arial"), 8));
@@ -51,13 +50,8 @@ void ProgressRing::paintEvent(QPaintEvent *)
 
     // The whole figure follows the drawn value and the settings only; repaints that change
     // neither (a window uncovered, a parent repainting) blit it.
-    if (faceValue != glide->currentValue) {
-        faceValue = glide->currentValue;
-        face->invalidate();
-    }
-
     QPainter painter(this);
-    face->draw(&painter, this, [this, width, height, side](QPainter *p) {
+    face->draw(&painter, this, glide->currentValue, [this, width, height, side](QPainter *p) {
         p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         p->translate(width / 2, height / 2);
         p->scale(side / 200.0, side / 200.0);

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-class FaceCache;
 class AnimatedValue;
+class ValueCache;
 
 // A round progress indicator: a coloured ring whose filled sector grows from `startAngle`
 // in either direction, plain bands on both sides of the ring, a centre disc and the value,
@@ -96,8 +96,7 @@ private:
     int centerRadius() const;
     void changeFont();
 
-    std::unique_ptr<FaceCache> face; // the whole figure, repainted when something changes
-    double faceValue;                // the drawn value the cached figure shows
+    std::unique_ptr<ValueCache> face; // the whole figure, until a setting or the drawn value changes
 
     void changeFace();
 
