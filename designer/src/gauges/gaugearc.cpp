@@ -1,7 +1,7 @@
 #include "gaugearc.h"
 
-#include "gaugepointer.h"
-#include "gaugescale.h"
+#include "gaugepointer_p.h"
+#include "gaugescale_p.h"
 #include "gaugevalue_p.h"
 #include "valuecache.h"
 

@@ -2,8 +2,8 @@
 
 #include "assign.h"
 #include "facecache.h"
-#include "gaugepointer.h"
-#include "gaugescale.h"
+#include "gaugepointer_p.h"
+#include "gaugescale_p.h"
 #include "gaugevalue_p.h"
 #include "valuecache.h"
 

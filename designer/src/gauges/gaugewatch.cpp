@@ -2,7 +2,7 @@
 
 #include "assign.h"
 #include "facecache.h"
-#include "gaugescale.h"
+#include "gaugescale_p.h"
 #include "gaugevalue_p.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "navlabel.h"
 
-#include "edgetriangle.h"
+#include "edgetriangle_p.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 
 #include "assign.h"
 #include "facecache.h"
-#include "smoothcurve.h"
+#include "smoothcurve_p.h"
 #include "wavebackground_p.h"
 
 #include <QApplication>

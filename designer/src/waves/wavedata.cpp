@@ -1,7 +1,7 @@
 #include "wavedata.h"
 
 #include "assign.h"
-#include "smoothcurve.h"
+#include "smoothcurve_p.h"
 
 #include <QMouseEvent>
 #include <QPainter>
