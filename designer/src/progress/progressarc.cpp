@@ -59,19 +59,21 @@ void ProgressArc::drawArc(QPainter *painter)
 {
     const double radius = 99 - arcWidth;
     const QRectF rect(-radius, -radius, radius * 2, radius * 2);
-    const double track = 360 - startAngle - endAngle;
+    // In double: the openings may be set to any int, and their sum may not fit one.
+    const double track = 360.0 - startAngle - endAngle;
     const double used = (value - minValue) / (maxValue - minValue) * track;
     const double rest = track - used;
+    const double end = 270.0 - startAngle;
 
     painter->save();
     painter->setBrush(Qt::NoBrush);
     QPen pen(baseColor, arcWidth);
     pen.setCapStyle(Qt::RoundCap);
     painter->setPen(pen);
-    painter->drawArc(rect, int((270 - startAngle - used - rest) * 16), int(rest * 16));
+    painter->drawArc(rect, ValueRange::toInt((end - used - rest) * 16), ValueRange::toInt(rest * 16));
     pen.setColor(arcColor);
     painter->setPen(pen);
-    painter->drawArc(rect, int((270 - startAngle - used) * 16), int(used * 16));
+    painter->drawArc(rect, ValueRange::toInt((end - used) * 16), ValueRange::toInt(used * 16));
     painter->restore();
 }
 

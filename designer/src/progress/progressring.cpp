@@ -3,6 +3,7 @@
 #include "animatedvalue.h"
 #include "assign.h"
 #include "valuecache.h"
+#include "valuerange.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -75,7 +76,7 @@ void ProgressRing::drawBg(QPainter *painter)
 void ProgressRing::drawRing(QPainter *painter)
 {
     const double current = glide->currentValue;
-    const int radius = 99 - ringPadding;
+    const double radius = 99.0 - ringPadding;
     const QRectF rect(-radius, -radius, radius * 2, radius * 2);
 
     double filled = (current - glide->minValue) / (glide->maxValue - glide->minValue) * 360;
@@ -95,9 +96,9 @@ void ProgressRing::drawRing(QPainter *painter)
     painter->save();
     painter->setPen(Qt::NoPen);
     painter->setBrush(color);
-    painter->drawPie(rect, int((startAngle - filled) * 16), int(filled * 16));
+    painter->drawPie(rect, ValueRange::toInt((startAngle - filled) * 16), ValueRange::toInt(filled * 16));
     painter->setBrush(ringBgColor);
-    painter->drawPie(rect, int((startAngle - filled - rest) * 16), int(rest * 16));
+    painter->drawPie(rect, ValueRange::toInt((startAngle - filled - rest) * 16), ValueRange::toInt(rest * 16));
     painter->restore();
 }
 
@@ -107,7 +108,7 @@ void ProgressRing::drawPadding(QPainter *painter)
         return;
     }
 
-    const int radius = 99 - ringPadding - ringWidth;
+    const double radius = 99.0 - ringPadding - ringWidth;
     painter->save();
     painter->setPen(Qt::NoPen);
     painter->setBrush(bgColor);
@@ -117,7 +118,7 @@ void ProgressRing::drawPadding(QPainter *painter)
 
 void ProgressRing::drawCircle(QPainter *painter)
 {
-    const int radius = centerRadius();
+    const double radius = centerRadius();
     painter->save();
     painter->setPen(Qt::NoPen);
     painter->setBrush(circleColor);
@@ -138,7 +139,7 @@ void ProgressRing::drawValue(QPainter *painter)
         }
     }
 
-    const int radius = centerRadius();
+    const double radius = centerRadius();
     painter->save();
     painter->setPen(textColor);
     painter->setFont(valueFont);
@@ -146,17 +147,20 @@ void ProgressRing::drawValue(QPainter *painter)
     painter->restore();
 }
 
-int ProgressRing::centerRadius() const
+// In double, as all the ring's geometry: the width and the padding may be set to any int.
+double ProgressRing::centerRadius() const
 {
-    return 99 - ringWidth - 2 * ringPadding;
+    return 99.0 - ringWidth - 2.0 * ringPadding;
 }
 
 // The centre text uses the application's default family, not the widget font.
 void ProgressRing::changeFont()
 {
     valueFont = QFont();
-    // QFont refuses a pixel size below 1; a ring that fills the disc still paints.
-    valueFont.setPixelSize(qMax(1, centerRadius() - (showPercent ? 20 : 6)));
+    // QFont refuses a pixel size below 1; a ring that fills the disc still paints.  Text
+    // taller than the design box shows nothing more, and a negative width or padding would
+    // ask for glyphs billions of pixels high.
+    valueFont.setPixelSize(ValueRange::toInt(qBound(1.0, centerRadius() - (showPercent ? 20 : 6), 200.0)));
     changeFace();
 }
 

@@ -93,7 +93,7 @@ private:
     std::unique_ptr<AnimatedValue> glide; // value, drawn value, direction and timer
     QFont valueFont;                   // the centre text, sized to the centre disc
 
-    int centerRadius() const;
+    double centerRadius() const;
     void changeFont();
 
     std::unique_ptr<ValueCache> face; // the whole figure, until a setting or the drawn value changes

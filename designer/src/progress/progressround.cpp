@@ -1,11 +1,13 @@
 #include "progressround.h"
 
-#include "assign.h"
+#include "enumvalue.h"
 #include "valuerange.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
+
+#include <cmath>
 
 ProgressRound::ProgressRound(QWidget *parent)
     : QWidget(parent)
@@ -122,19 +124,21 @@ void ProgressRound::drawProgress(QPainter *painter, const QRectF &baseRect)
     if (!clockWise) {
         angle = -angle;
     }
+    // The same direction, in a number that stays small enough for the arc's int sixteenths.
+    const double start = std::fmod(nullPosition, 360.0);
 
     if (barStyle == BarStyle_Line) {
         const double half = outlinePenWidth / 2;
         painter->setPen(QPen(progressColor, dataPenWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter->setBrush(Qt::NoBrush);
-        painter->drawArc(baseRect.adjusted(half, half, -half, -half), int(nullPosition * 16), int(-angle * 16));
+        painter->drawArc(baseRect.adjusted(half, half, -half, -half), ValueRange::toInt(start * 16), ValueRange::toInt(-angle * 16));
         return;
     }
 
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     path.moveTo(baseRect.center());
-    path.arcTo(baseRect, nullPosition, -angle);
+    path.arcTo(baseRect, start, -angle);
     path.lineTo(baseRect.center());
 
     painter->setBrush(progressColor);
@@ -177,8 +181,10 @@ void ProgressRound::drawValue(QPainter *painter, const QRectF &innerRect, double
     }
 
     QFont font;
-    // QFont refuses a pixel size below 1; the text of a tiny figure is left out.
-    const int pixelSize = int(innerRadius * qMax(0.05, 0.35 - 0.08 * precision));
+    // QFont refuses a pixel size below 1; the text of a tiny figure is left out.  An absurd
+    // outline width can make the inner size anything: no text is made taller than the figure.
+    const double size = innerRadius * qMax(0.05, 0.35 - 0.08 * precision);
+    const int pixelSize = ValueRange::toInt(qMin(size, double(figure.height())));
     if (text.isEmpty() || pixelSize < 1) {
         return;
     }
@@ -291,28 +297,28 @@ void ProgressRound::setPrecision(int precision)
 
 void ProgressRound::setNullPosition(double nullPosition)
 {
-    if (assignChanged(this->nullPosition, nullPosition)) {
+    if (ValueRange::isFinite(nullPosition) && assignChanged(this->nullPosition, nullPosition)) {
         changeFigure();
     }
 }
 
 void ProgressRound::setOutlinePenWidth(double outlinePenWidth)
 {
-    if (assignChanged(this->outlinePenWidth, outlinePenWidth)) {
+    if (ValueRange::isFinite(outlinePenWidth) && assignChanged(this->outlinePenWidth, outlinePenWidth)) {
         changeFigure();
     }
 }
 
 void ProgressRound::setDataPenWidth(double dataPenWidth)
 {
-    if (assignChanged(this->dataPenWidth, dataPenWidth)) {
+    if (ValueRange::isFinite(dataPenWidth) && assignChanged(this->dataPenWidth, dataPenWidth)) {
         changeFigure();
     }
 }
 
 void ProgressRound::setBarStyle(const BarStyle &barStyle)
 {
-    if (assignChanged(this->barStyle, barStyle)) {
+    if (assignEnumerator(this->barStyle, barStyle)) {
         changeFigure();
     }
 }

@@ -64,7 +64,7 @@ void ProgressShadow::drawProgress(QPainter *painter)
     QPen pen(progressColor, 3);
     pen.setCapStyle(Qt::RoundCap);
     painter->setPen(pen);
-    painter->drawArc(QRectF(-92, -92, 184, 184), int((nullPosition - angle) * 16), int(angle * 16));
+    painter->drawArc(QRectF(-92, -92, 184, 184), ValueRange::toInt((nullPosition - angle) * 16), ValueRange::toInt(angle * 16));
     painter->restore();
 }
 

@@ -35,7 +35,9 @@ ZEB_ANIMATED_ANIMATION_MEMBERS(RulerBar, glide)
 
 void RulerBar::paintEvent(QPaintEvent *)
 {
-    barRect = QRectF(QPointF(space + 35, space), QPointF(width() - space, height() - space));
+    // In double, as all the layout: the margin may be set to any int.
+    const double s = space;
+    barRect = QRectF(QPointF(s + 35, s), QPointF(width() - s, height() - s));
 
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -75,9 +77,9 @@ void RulerBar::drawRuler(QPainter *painter)
     painter->save();
     painter->setPen(lineColor);
 
-    const double x0 = space + 20;
     const double top = space;
-    painter->drawLine(QPointF(x0, top), QPointF(x0, height() - space));
+    const double x0 = top + 20;
+    painter->drawLine(QPointF(x0, top), QPointF(x0, height() - top));
 
     const QFontMetricsF metrics(painter->font());
     const double fontHeight = metrics.height();

@@ -1,12 +1,14 @@
 #include "rulerdouble.h"
 
-#include "assign.h"
+#include "enumvalue.h"
 #include "facecache.h"
 #include "rulerticks_p.h"
 #include "valuerange.h"
 
 #include <QEvent>
 #include <QPainter>
+
+#include <cmath>
 
 RulerDouble::RulerDouble(QWidget *parent)
     : QWidget(parent)
@@ -121,14 +123,16 @@ void RulerDouble::drawScale(QPainter *painter, const Side &side, bool right)
     pen.setCapStyle(Qt::RoundCap);
     painter->setPen(pen);
 
-    const double x0 = right ? width() - space : space;
+    // In double, as all the layout: the margin may be set to any int.
+    const double s = space;
+    const double x0 = right ? width() - s : s;
     const double sign = right ? -1 : 1;
-    painter->drawLine(QPointF(x0, space), QPointF(x0, height() - space));
+    painter->drawLine(QPointF(x0, s), QPointF(x0, height() - s));
 
     static const int lengths[] = {10, 7, 4};
-    const double length = height() - 2.0 * space;
+    const double length = height() - 2 * s;
     RulerTicks::walk(side.minValue, side.maxValue, side.longStep, side.shortStep, length, true, [&](const RulerTicks::Tick &tick) {
-        const double y = space + tick.offset;
+        const double y = s + tick.offset;
         painter->drawLine(QPointF(x0 + sign * lengths[tick.kind], y), QPointF(x0, y));
     });
 
@@ -141,21 +145,22 @@ void RulerDouble::drawText(QPainter *painter, const Side &side, bool right)
     painter->setPen(textColor);
 
     const QFontMetricsF metrics(painter->font());
-    const double length = height() - 2.0 * space;
+    const double s = space;
+    const double length = height() - 2 * s;
     RulerTicks::walk(side.minValue, side.maxValue, side.longStep, side.shortStep, length, true, [&](const RulerTicks::Tick &tick) {
         if (tick.kind != RulerTicks::Long) {
             return;
         }
         const QString text = QString::number(tick.value);
-        const double y = space + tick.offset;
+        const double y = s + tick.offset;
         if (scaleStyle == ScaleStyle_Single) {
             // One column between the scales; with the default margin each number is
             // centred on its tick.
-            painter->drawText(QRectF(space, space / 2 + tick.offset, width() - 2 * space, 20), Qt::AlignCenter, text);
+            painter->drawText(QRectF(s, space / 2 + tick.offset, width() - 2 * s, 20), Qt::AlignCenter, text);
         } else if (right) {
-            painter->drawText(QPointF(width() - space - 17 - metrics.horizontalAdvance(text), y + 4), text);
+            painter->drawText(QPointF(width() - s - 17 - metrics.horizontalAdvance(text), y + 4), text);
         } else {
-            painter->drawText(QPointF(space + 17, y + 4), text);
+            painter->drawText(QPointF(s + 17, y + 4), text);
         }
     });
 
@@ -164,11 +169,13 @@ void RulerDouble::drawText(QPainter *painter, const Side &side, bool right)
 
 void RulerDouble::drawPointer(QPainter *painter, const Side &side, bool right)
 {
-    const double k = (height() - 2.0 * space) / (side.maxValue - side.minValue);
-    const int y = int(height() - space - (side.value - side.minValue) * k);
-    const int tip = right ? width() - space - 10 : space + 10;
-    const int base = right ? width() - space - 20 : space + 20;
-    const QPoint triangle[] = {QPoint(tip, y), QPoint(base, y - 5), QPoint(base, y + 5)};
+    // Whole pixels, truncated, but in double: the margin may be set to any int.
+    const double s = space;
+    const double k = (height() - 2 * s) / (side.maxValue - side.minValue);
+    const double y = std::trunc(height() - s - (side.value - side.minValue) * k);
+    const double tip = right ? width() - s - 10 : s + 10;
+    const double base = right ? width() - s - 20 : s + 20;
+    const QPointF triangle[] = {QPointF(tip, y), QPointF(base, y - 5), QPointF(base, y + 5)};
 
     painter->save();
     painter->setPen(alarmScaleColor);
@@ -326,7 +333,7 @@ void RulerDouble::setSpace(int space)
 
 void RulerDouble::setScaleStyle(const ScaleStyle &scaleStyle)
 {
-    if (assignChanged(this->scaleStyle, scaleStyle)) {
+    if (assignEnumerator(this->scaleStyle, scaleStyle)) {
         changeFace();
     }
 }

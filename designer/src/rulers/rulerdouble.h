@@ -41,7 +41,7 @@ class ZEBWIDGETS_EXPORT RulerDouble : public QWidget
     Q_PROPERTY(ScaleStyle scaleStyle READ getScaleStyle WRITE setScaleStyle)
 
 public:
-    enum ScaleStyle {
+    enum ScaleStyle : int {
         ScaleStyle_Single = 0, // the right scale mirrors the left one
         ScaleStyle_Double = 1  // the right scale uses the right-hand properties
     };
@@ -166,6 +166,7 @@ public Q_SLOTS:
     void setAlarmScaleColor(const QColor &alarmScaleColor);
 
     void setSpace(int space);
+    // A value that is not one of the styles is ignored.
     void setScaleStyle(const ScaleStyle &scaleStyle);
 };
 

@@ -85,16 +85,18 @@ void RulerLine::drawRuler(QPainter *painter, bool top)
     painter->save();
     painter->setPen(lineColor);
 
-    const double lineY = top ? space : height() - space;
+    // In double, as all the layout: the margin may be set to any int.
+    const double s = space;
+    const double lineY = top ? s : height() - s;
     const double sign = top ? 1 : -1;
-    painter->drawLine(QPointF(space, lineY), QPointF(width() - space, lineY));
+    painter->drawLine(QPointF(s, lineY), QPointF(width() - s, lineY));
 
     const QFontMetricsF metrics(painter->font());
     const double fontHeight = metrics.height();
     const double textY = top ? lineY + fontHeight + 15 : lineY - fontHeight / 2 - 15;
     static const int lengths[] = {15, 10, 6};
-    RulerTicks::walk(glide->minValue, glide->maxValue, longStep, shortStep, width() - 2.0 * space, false, [&](const RulerTicks::Tick &tick) {
-        const double x = space + tick.offset;
+    RulerTicks::walk(glide->minValue, glide->maxValue, longStep, shortStep, width() - 2 * s, false, [&](const RulerTicks::Tick &tick) {
+        const double x = s + tick.offset;
         painter->drawLine(QPointF(x, lineY), QPointF(x, lineY + sign * lengths[tick.kind]));
         if (tick.kind != RulerTicks::Long) {
             return;
@@ -113,13 +115,14 @@ void RulerLine::drawRuler(QPainter *painter, bool top)
 
 void RulerLine::drawValue(QPainter *painter)
 {
-    const double k = (width() - 2.0 * space) / (glide->maxValue - glide->minValue);
-    const double x = space + (glide->currentValue - glide->minValue) * k;
+    const double s = space;
+    const double k = (width() - 2 * s) / (glide->maxValue - glide->minValue);
+    const double x = s + (glide->currentValue - glide->minValue) * k;
 
     painter->save();
     painter->setPen(QPen(pointerColor, pointerWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter->setBrush(pointerColor);
-    painter->drawLine(QPointF(x, space), QPointF(x, height() - space));
+    painter->drawLine(QPointF(x, s), QPointF(x, height() - s));
     painter->restore();
 }
 

@@ -89,7 +89,7 @@ void RulerProgress::drawBg(QPainter *painter)
 void RulerProgress::drawProgress(QPainter *painter)
 {
     const double k = width() / (glide->maxValue - glide->minValue);
-    const int filled = int((glide->currentValue - glide->minValue) * k);
+    const int filled = ValueRange::toInt((glide->currentValue - glide->minValue) * k);
 
     painter->save();
     painter->setPen(Qt::NoPen);

@@ -1,7 +1,7 @@
 #include "rulertemp.h"
 
 #include "animatedvalue.h"
-#include "assign.h"
+#include "enumvalue.h"
 #include "facecache.h"
 #include "rulerticks_p.h"
 
@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
+
+#include <cmath>
 
 RulerTemp::RulerTemp(QWidget *parent)
     : QWidget(parent)
@@ -94,7 +96,8 @@ void RulerTemp::drawRuler(QPainter *painter, int type)
     const int inset = qMax(barWidth / 8, 2);
     const int sign = type == 0 ? -1 : 1;
     const int x0 = targetX + sign * (barWidth / 2 + 5);
-    const int top = space + inset;
+    // In double, as all the layout that involves the margin: it may be set to any int.
+    const double top = double(space) + inset;
     painter->drawLine(QPointF(x0, top), QPointF(x0, height() - 2 * radius - 5));
 
     const double fontHeight = QFontMetricsF(painter->font()).height();
@@ -107,7 +110,7 @@ void RulerTemp::drawRuler(QPainter *painter, int type)
             return;
         }
         const QString text = QString::number(double(tick.value), 'f', precision);
-        const QRect textRect(type == 0 ? x0 - 45 : x0 + 15, int(y - fontHeight / 3), 30, 15);
+        const QRectF textRect(type == 0 ? x0 - 45 : x0 + 15, std::trunc(y - fontHeight / 3), 30, 15);
         painter->drawText(textRect, (type == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
     });
 
@@ -133,9 +136,9 @@ void RulerTemp::drawBar(QPainter *painter)
     const double k = pixelsPerUnit();
     const int inset = qMax(barWidth / 8, 2);
     const int bulbInset = qMax(radius / 6, 2);
-    const int bottom = height() - space - 2 * radius;
+    const double bottom = double(height()) - space - 2 * radius;
     const int left = targetX - barWidth / 2;
-    const int top = int(bottom - (glide->currentValue - glide->minValue) * k);
+    const double top = std::trunc(bottom - (glide->currentValue - glide->minValue) * k);
 
     barRect = QRectF(left + inset, top + inset, barWidth - 2 * inset, barHeight + radius - top);
     circleRect = QRectF(targetX - radius + bulbInset, height() - 2 * radius - 2 + bulbInset,
@@ -152,16 +155,17 @@ void RulerTemp::drawBar(QPainter *painter)
     painter->drawPath(path);
 
     if (showUserValue && tickPosition != TickPosition_Null) {
-        const int y = int(bottom - (userValue - glide->minValue) * k);
+        // The user value may lie far outside a range narrowed after it was set.
+        const double y = std::trunc(bottom - (userValue - glide->minValue) * k);
         painter->setBrush(userValueColor);
         if (tickPosition == TickPosition_Left || tickPosition == TickPosition_Both) {
             const int x1 = targetX - (barWidth / 2 + 5);
-            const QPoint marker[] = {QPoint(x1, y), QPoint(x1 - 15, y - 7), QPoint(x1 - 15, y + 7)};
+            const QPointF marker[] = {QPointF(x1, y), QPointF(x1 - 15, y - 7), QPointF(x1 - 15, y + 7)};
             painter->drawPolygon(marker, 3);
         }
         if (tickPosition == TickPosition_Right || tickPosition == TickPosition_Both) {
             const int x1 = targetX + barWidth / 2 + 5;
-            const QPoint marker[] = {QPoint(x1, y), QPoint(x1 + 15, y - 7), QPoint(x1 + 15, y + 7)};
+            const QPointF marker[] = {QPointF(x1, y), QPointF(x1 + 15, y - 7), QPointF(x1 + 15, y + 7)};
             painter->drawPolygon(marker, 3);
         }
     }
@@ -332,7 +336,7 @@ void RulerTemp::setBarColor(const QColor &barColor)
 
 void RulerTemp::setBarPosition(const BarPosition &barPosition)
 {
-    if (assignChanged(this->barPosition, barPosition)) {
+    if (assignEnumerator(this->barPosition, barPosition)) {
         computeGeometry();
         update();
     }
@@ -340,7 +344,7 @@ void RulerTemp::setBarPosition(const BarPosition &barPosition)
 
 void RulerTemp::setTickPosition(const TickPosition &tickPosition)
 {
-    if (assignChanged(this->tickPosition, tickPosition)) {
+    if (assignEnumerator(this->tickPosition, tickPosition)) {
         changeFace();
     }
 }

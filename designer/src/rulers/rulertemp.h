@@ -44,14 +44,14 @@ class ZEBWIDGETS_EXPORT RulerTemp : public QWidget
     Q_PROPERTY(TickPosition tickPosition READ getTickPosition WRITE setTickPosition)
 
 public:
-    enum BarPosition {
+    enum BarPosition : int {
         BarPosition_Left = 0,  // tube centre at a quarter of the width
         BarPosition_Right = 1, // at the width divided by 1.3
         BarPosition_Center = 2 // at half the width
     };
     Q_ENUM(BarPosition)
 
-    enum TickPosition {
+    enum TickPosition : int {
         TickPosition_Null = 0, // no scale and no marker
         TickPosition_Left = 1,
         TickPosition_Right = 2,
@@ -182,6 +182,7 @@ public Q_SLOTS:
     void setBarBgColor(const QColor &barBgColor);
     void setBarColor(const QColor &barColor);
 
+    // A value that is not one of the positions is ignored.
     void setBarPosition(const BarPosition &barPosition);
     void setTickPosition(const TickPosition &tickPosition);
 
