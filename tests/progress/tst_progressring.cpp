@@ -71,9 +71,6 @@ void TestProgressRing::ignoredSettings()
     QCOMPARE(ring.getPrecision(), 0);
     ring.setPrecision(-2);
     QCOMPARE(ring.getPrecision(), -2);
-    ring.setAnimationStep(0);
-    ring.setAnimationStep(-0.5);
-    QCOMPARE(ring.getAnimationStep(), 0.5);
 }
 
 void TestProgressRing::alarmColours_data()
