@@ -21,11 +21,17 @@
 // - every control with the properties animation and animationStep and an updateValue slot
 //   glides;
 // - every double property named animationStep or step is a step.
+//
+// A control judges an unchanged value before clamping, as the gauges do, unless it is named
+// in unchangedAfterClamp (ValueRange::Unchanged::AfterClamp).
 
 namespace {
 
 constexpr double intMax = std::numeric_limits<int>::max();
 constexpr double intMin = std::numeric_limits<int>::min();
+
+// The controls whose value setter takes a value that clamps to the stored one as unchanged.
+const QStringList unchangedAfterClamp = {};
 
 struct Range
 {
@@ -36,6 +42,7 @@ struct Range
     bool intOverload = false; // a double range with a setRange<Side>(int, int) beside it
     QByteArray signal;       // SIGNAL() form of valueChanged<Side>, empty when there is none
     bool intSignal = false;
+    bool unchangedAfterClamp = false;
 };
 
 struct Control
@@ -119,6 +126,7 @@ void TestValueRange::initTestCase()
             range.side = side;
             range.intValued = intValued;
             range.intOverload = !intValued && meta->indexOfSlot("setRange" + side + "(int,int)") >= 0;
+            range.unchangedAfterClamp = unchangedAfterClamp.contains(QLatin1String(name));
             for (const char *type : {"int", "double"}) {
                 const QByteArray signature = "valueChanged" + side + '(' + type + ')';
                 if (meta->indexOfSignal(signature) >= 0) {
@@ -190,10 +198,12 @@ void TestValueRange::setValue_data()
 
     const double nan = qQNaN();
     const double inf = qInf();
+    enum Unchanged { Either, BeforeClamp, AfterClamp }; // the controls a case applies to
     const struct
     {
         const char *name;
         bool wholeNumbers; // the case applies to int ranges too
+        Unchanged unchanged;
         double min;
         double max;
         QList<double> values;
@@ -201,25 +211,27 @@ void TestValueRange::setValue_data()
         QList<double> payloads;
         QList<double> intPayloads;
     } cases[] = {
-        {"in range", true, 0, 100, {42}, 42, {42}, {42}},
-        {"fraction, truncated toward zero in an int signal", false, 0, 100, {37.6}, 37.6, {37.6}, {37}},
-        {"negative fraction, truncated toward zero", false, -10, 10, {-2.7}, -2.7, {-2.7}, {-2}},
-        {"above max clamps", true, 0, 100, {150}, 100, {100}, {100}},
-        {"below min clamps", true, 10, 100, {-5}, 10, {10}, {10}},
-        // "Unchanged" compares the value as given, before clamping.
-        {"same out-of-range value twice is reported twice", true, 0, 100, {150, 150}, 100, {100, 100}, {100, 100}},
-        {"the bound after a clamped bound is unchanged", true, 0, 100, {150, 100}, 100, {100}, {100}},
-        {"same value again is ignored", true, 0, 100, {30, 30}, 30, {30}, {30}},
-        {"unchanged initial value is ignored", true, 0, 100, {0}, 0, {}, {}},
-        {"not a number is refused", false, 0, 100, {30, nan}, 30, {30}, {30}},
-        {"infinities are refused", false, 0, 100, {30, inf, -inf}, 30, {30}, {30}},
-        {"beyond the int range an int signal holds to it", false, -1e10, 1e10, {5e9, -5e9}, -5e9, {5e9, -5e9},
-         {intMax, intMin}},
+        {"in range", true, Either, 0, 100, {42}, 42, {42}, {42}},
+        {"fraction, truncated toward zero in an int signal", false, Either, 0, 100, {37.6}, 37.6, {37.6}, {37}},
+        {"negative fraction, truncated toward zero", false, Either, -10, 10, {-2.7}, -2.7, {-2.7}, {-2}},
+        {"above max clamps", true, Either, 0, 100, {150}, 100, {100}, {100}},
+        {"below min clamps", true, Either, 10, 100, {-5}, 10, {10}, {10}},
+        {"same out-of-range value twice is reported twice", true, BeforeClamp, 0, 100, {150, 150}, 100, {100, 100},
+         {100, 100}},
+        {"same out-of-range value twice is reported once", true, AfterClamp, 0, 100, {150, 150}, 100, {100}, {100}},
+        {"the bound after a clamped bound is unchanged", true, Either, 0, 100, {150, 100}, 100, {100}, {100}},
+        {"same value again is ignored", true, Either, 0, 100, {30, 30}, 30, {30}, {30}},
+        {"unchanged initial value is ignored", true, Either, 0, 100, {0}, 0, {}, {}},
+        {"not a number is refused", false, Either, 0, 100, {30, nan}, 30, {30}, {30}},
+        {"infinities are refused", false, Either, 0, 100, {30, inf, -inf}, 30, {30}, {30}},
+        {"beyond the int range an int signal holds to it", false, Either, -1e10, 1e10, {5e9, -5e9}, -5e9,
+         {5e9, -5e9}, {intMax, intMin}},
     };
 
     for (const Range &range : qAsConst(ranges)) {
         for (const auto &c : cases) {
-            if (range.intValued && !c.wholeNumbers) {
+            if ((range.intValued && !c.wholeNumbers)
+                || c.unchanged == (range.unchangedAfterClamp ? BeforeClamp : AfterClamp)) {
                 continue;
             }
             QTest::newRow(rowName(range.control, range.side, c.name)) << range << c.min << c.max << c.values << c.stored
