@@ -10,7 +10,7 @@
 // Where the straight rulers put their ticks.
 namespace RulerTicks {
 
-enum Kind {
+enum Kind : int {
     Long,   // the value is a multiple of the long step
     Medium, // a multiple of half the long step (rulers without medium ticks draw it short)
     Short
