@@ -229,15 +229,6 @@ const QStringList notYetHardened = {
     QStringLiteral("GaugeCircle"),
     QStringLiteral("GaugeColor"),
     QStringLiteral("GaugeSimple"),
-    QStringLiteral("ProgressArc"),
-    QStringLiteral("ProgressRing"),
-    QStringLiteral("ProgressRound"),
-    QStringLiteral("ProgressShadow"),
-    QStringLiteral("RulerBar"),
-    QStringLiteral("RulerDouble"),
-    QStringLiteral("RulerLine"),
-    QStringLiteral("RulerProgress"),
-    QStringLiteral("RulerTemp"),
 };
 
 QPair<int, int> slice()

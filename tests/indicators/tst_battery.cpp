@@ -40,14 +40,10 @@ class TestBattery : public QObject
 
 private Q_SLOTS:
     void defaults();
-    void setValue_data();
-    void setValue();
-    void setRange_data();
-    void setRange();
     void animationComesToRest_data();
     void animationComesToRest();
     void levelEqualToShownStopsTheFill();
-    void ignoresNonPositiveStep();
+    void intStepOverload();
     void fillLengthFollowsShare_data();
     void fillLengthFollowsShare();
     void fillStaysInsideAfterRangeShrinks();
@@ -78,80 +74,6 @@ void TestBattery::defaults()
     QVERIFY(timer);
     QCOMPARE(timer->interval(), 10);
     QVERIFY(!timer->isActive());
-}
-
-void TestBattery::setValue_data()
-{
-    QTest::addColumn<QList<double>>("values");
-    QTest::addColumn<double>("stored");
-    QTest::addColumn<QList<double>>("expectedSignals");
-
-    QTest::newRow("in range") << QList<double>{80} << 80.0 << QList<double>{80};
-    QTest::newRow("above max clamps") << QList<double>{150} << 100.0 << QList<double>{100};
-    QTest::newRow("below min clamps and still reports") << QList<double>{-5} << 0.0 << QList<double>{0};
-    QTest::newRow("same target again is ignored") << QList<double>{42.5, 42.5} << 42.5 << QList<double>{42.5};
-    QTest::newRow("unchanged initial value is ignored") << QList<double>{0} << 0.0 << QList<double>{};
-    QTest::newRow("fractions kept") << QList<double>{33.3, 12.25} << 12.25 << QList<double>{33.3, 12.25};
-}
-
-void TestBattery::setValue()
-{
-    QFETCH(QList<double>, values);
-    QFETCH(double, stored);
-    QFETCH(QList<double>, expectedSignals);
-
-    Battery battery;
-    QSignalSpy spy(&battery, &Battery::valueChanged);
-    for (double v : values) {
-        battery.setValue(v);
-    }
-    QCOMPARE(battery.getValue(), stored);
-    QCOMPARE(emitted(spy), expectedSignals);
-    // The int overload goes the same way.
-    battery.setValue(int(7));
-    QCOMPARE(battery.getValue(), 7.0);
-}
-
-void TestBattery::setRange_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<double>("min");
-    QTest::addColumn<double>("max");
-    QTest::addColumn<double>("expectedMin");
-    QTest::addColumn<double>("expectedMax");
-    QTest::addColumn<double>("expectedValue");
-    QTest::addColumn<QList<double>>("expectedSignals");
-
-    QTest::newRow("pulls down") << 80.0 << 10.0 << 50.0 << 10.0 << 50.0 << 50.0 << QList<double>{50};
-    QTest::newRow("pulls up") << 5.0 << 10.0 << 50.0 << 10.0 << 50.0 << 10.0 << QList<double>{10};
-    QTest::newRow("inside stays") << 30.0 << 10.0 << 50.0 << 10.0 << 50.0 << 30.0 << QList<double>{};
-    QTest::newRow("equal bounds ignored") << 30.0 << 40.0 << 40.0 << 0.0 << 100.0 << 30.0 << QList<double>{};
-    QTest::newRow("reversed bounds ignored") << 30.0 << 60.0 << 20.0 << 0.0 << 100.0 << 30.0 << QList<double>{};
-}
-
-void TestBattery::setRange()
-{
-    QFETCH(double, value);
-    QFETCH(double, min);
-    QFETCH(double, max);
-    QFETCH(double, expectedMin);
-    QFETCH(double, expectedMax);
-    QFETCH(double, expectedValue);
-    QFETCH(QList<double>, expectedSignals);
-
-    Battery battery;
-    battery.setValue(value);
-    QSignalSpy spy(&battery, &Battery::valueChanged);
-    battery.setRange(min, max);
-    QCOMPARE(battery.getMinValue(), expectedMin);
-    QCOMPARE(battery.getMaxValue(), expectedMax);
-    QCOMPARE(battery.getValue(), expectedValue);
-    QCOMPARE(emitted(spy), expectedSignals);
-
-    battery.setMinValue(battery.getMaxValue());
-    battery.setMaxValue(battery.getMinValue() - 1);
-    QCOMPARE(battery.getMinValue(), expectedMin);
-    QCOMPARE(battery.getMaxValue(), expectedMax);
 }
 
 void TestBattery::animationComesToRest_data()
@@ -204,12 +126,12 @@ void TestBattery::levelEqualToShownStopsTheFill()
     QVERIFY(!battery.findChild<QTimer *>()->isActive());
 }
 
-void TestBattery::ignoresNonPositiveStep()
+void TestBattery::intStepOverload()
 {
+    // The refusals of the double setter hold for the int one too.
     Battery battery;
-    battery.setStep(0.0);
-    battery.setStep(-2.0);
     battery.setStep(0);
+    battery.setStep(-2);
     QCOMPARE(battery.getStep(), 0.5);
     battery.setStep(4);
     QCOMPARE(battery.getStep(), 4.0);

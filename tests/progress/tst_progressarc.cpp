@@ -13,8 +13,6 @@ class TestProgressArc : public QObject
 
 private Q_SLOTS:
     void arcDefaults();
-    void arcSetValue_data();
-    void arcSetValue();
     void arcWidthLimits_data();
     void arcWidthLimits();
     void arcTrack_data();
@@ -23,7 +21,6 @@ private Q_SLOTS:
     void arcBackground();
 
     void shadowDefaults();
-    void shadowSetValue();
     void shadowAbsurdPrecision();
     void shadowArc_data();
     void shadowArc();
@@ -58,38 +55,6 @@ void TestProgressArc::arcDefaults()
     QCOMPARE(arc.minimumSizeHint(), QSize(50, 50));
     QCOMPARE(arc.font().family(), QStringLiteral("Microsoft Yahei"));
     QCOMPARE(arc.font().pointSize(), 10);
-}
-
-void TestProgressArc::arcSetValue_data()
-{
-    QTest::addColumn<double>("min");
-    QTest::addColumn<QList<double>>("values");
-    QTest::addColumn<double>("stored");
-    QTest::addColumn<QList<int>>("expectedSignals");
-
-    QTest::newRow("above max clamps") << 0.0 << QList<double>{150} << 100.0 << QList<int>{100};
-    QTest::newRow("truncates toward zero") << 0.0 << QList<double>{99.9} << 99.9 << QList<int>{99};
-    QTest::newRow("same value ignored") << 0.0 << QList<double>{20, 20} << 20.0 << QList<int>{20};
-    QTest::newRow("below an offset min") << 20.0 << QList<double>{5} << 20.0 << QList<int>{20};
-}
-
-void TestProgressArc::arcSetValue()
-{
-    QFETCH(double, min);
-    QFETCH(QList<double>, values);
-    QFETCH(double, stored);
-    QFETCH(QList<int>, expectedSignals);
-
-    ProgressArc arc;
-    arc.setRange(min, 120.0);
-    arc.setMaxValue(100);
-    QSignalSpy spy(&arc, &ProgressArc::valueChanged);
-    for (double v : values) {
-        arc.setValue(v);
-    }
-    QCOMPARE(arc.getValue(), stored);
-    const QList<int> emitted = ZebTest::arguments<int>(spy);
-    QCOMPARE(emitted, expectedSignals);
 }
 
 void TestProgressArc::arcWidthLimits_data()
@@ -194,27 +159,6 @@ void TestProgressArc::shadowDefaults()
 
     shadow.setPrecision(5);
     QCOMPARE(shadow.getPrecision(), 5);
-}
-
-void TestProgressArc::shadowSetValue()
-{
-    ProgressShadow shadow;
-    QSignalSpy spy(&shadow, &ProgressShadow::valueChanged);
-    shadow.setValue(150.0);
-    shadow.setValue(150.0);
-    shadow.setValue(100.0);
-    shadow.setValue(12.5);
-    QCOMPARE(shadow.getValue(), 12.5);
-    QCOMPARE(spy.count(), 3);
-    QCOMPARE(spy.at(0).at(0).toDouble(), 100.0);
-    QCOMPARE(spy.at(1).at(0).toDouble(), 100.0);
-    QCOMPARE(spy.at(2).at(0).toDouble(), 12.5);
-
-    spy.clear();
-    shadow.setRange(20, 50);
-    QCOMPARE(shadow.getValue(), 20.0);
-    QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(0).toDouble(), 20.0);
 }
 
 void TestProgressArc::shadowAbsurdPrecision()

@@ -11,10 +11,6 @@ class TestProgressRing : public QObject
 
 private Q_SLOTS:
     void defaults();
-    void setValue_data();
-    void setValue();
-    void setRange_data();
-    void setRange();
     void ignoredSettings();
     void alarmColours_data();
     void alarmColours();
@@ -23,9 +19,6 @@ private Q_SLOTS:
     void noPadding();
     void centreText_data();
     void centreText();
-    void animationComesToRest_data();
-    void animationComesToRest();
-    void animationFollowsNewTarget();
 };
 
 // A point on the ring at `degrees` clockwise from twelve o'clock, `radius` design units out.
@@ -71,71 +64,6 @@ void TestProgressRing::defaults()
     QCOMPARE(ring.getClipCenter(), true);
 }
 
-void TestProgressRing::setValue_data()
-{
-    QTest::addColumn<QList<double>>("values");
-    QTest::addColumn<double>("stored");
-    QTest::addColumn<QList<int>>("expectedSignals");
-
-    QTest::newRow("in range") << QList<double>{35} << 35.0 << QList<int>{35};
-    QTest::newRow("truncates toward zero") << QList<double>{99.9} << 99.9 << QList<int>{99};
-    QTest::newRow("above max clamps, twice") << QList<double>{150, 150} << 100.0 << QList<int>{100, 100};
-    QTest::newRow("max after clamped max is ignored") << QList<double>{150, 100} << 100.0 << QList<int>{100};
-    QTest::newRow("below min clamps") << QList<double>{-1} << 0.0 << QList<int>{0};
-}
-
-void TestProgressRing::setValue()
-{
-    QFETCH(QList<double>, values);
-    QFETCH(double, stored);
-    QFETCH(QList<int>, expectedSignals);
-
-    ProgressRing ring;
-    QSignalSpy spy(&ring, &ProgressRing::valueChanged);
-    for (double v : values) {
-        ring.setValue(v);
-    }
-    QCOMPARE(ring.getValue(), stored);
-    const QList<int> emitted = ZebTest::arguments<int>(spy);
-    QCOMPARE(emitted, expectedSignals);
-}
-
-void TestProgressRing::setRange_data()
-{
-    QTest::addColumn<double>("min");
-    QTest::addColumn<double>("max");
-    QTest::addColumn<double>("expectedMin");
-    QTest::addColumn<double>("expectedMax");
-    QTest::addColumn<double>("expectedValue");
-    QTest::addColumn<QList<int>>("expectedSignals");
-
-    // The value is 35 before each row.
-    QTest::newRow("equal bounds ignored") << 10.0 << 10.0 << 0.0 << 100.0 << 35.0 << QList<int>{};
-    QTest::newRow("reversed bounds ignored") << 20.0 << 10.0 << 0.0 << 100.0 << 35.0 << QList<int>{};
-    QTest::newRow("value below new min moves up") << 40.0 << 100.0 << 40.0 << 100.0 << 40.0 << QList<int>{40};
-    QTest::newRow("value above new max moves down") << 0.0 << 20.5 << 0.0 << 20.5 << 20.5 << QList<int>{20};
-}
-
-void TestProgressRing::setRange()
-{
-    QFETCH(double, min);
-    QFETCH(double, max);
-    QFETCH(double, expectedMin);
-    QFETCH(double, expectedMax);
-    QFETCH(double, expectedValue);
-    QFETCH(QList<int>, expectedSignals);
-
-    ProgressRing ring;
-    ring.setValue(35);
-    QSignalSpy spy(&ring, &ProgressRing::valueChanged);
-    ring.setRange(min, max);
-    QCOMPARE(ring.getMinValue(), expectedMin);
-    QCOMPARE(ring.getMaxValue(), expectedMax);
-    QCOMPARE(ring.getValue(), expectedValue);
-    const QList<int> emitted = ZebTest::arguments<int>(spy);
-    QCOMPARE(emitted, expectedSignals);
-}
-
 void TestProgressRing::ignoredSettings()
 {
     ProgressRing ring;
@@ -143,9 +71,6 @@ void TestProgressRing::ignoredSettings()
     QCOMPARE(ring.getPrecision(), 0);
     ring.setPrecision(-2);
     QCOMPARE(ring.getPrecision(), -2);
-    ring.setAnimationStep(0);
-    ring.setAnimationStep(-0.5);
-    QCOMPARE(ring.getAnimationStep(), 0.5);
 }
 
 void TestProgressRing::alarmColours_data()
@@ -271,65 +196,6 @@ void TestProgressRing::centreText()
     QVERIFY(ZebTest::render(&ring, 200, 200) != number);
     ring.setText(QString());
     QCOMPARE(ZebTest::render(&ring, 200, 200), number);
-}
-
-void TestProgressRing::animationComesToRest_data()
-{
-    QTest::addColumn<double>("from");
-    QTest::addColumn<double>("to");
-    QTest::addColumn<double>("step");
-    QTest::addColumn<int>("ticks");
-
-    QTest::newRow("0 to 10 in 20 steps") << 0.0 << 10.0 << 0.5 << 20;
-    QTest::newRow("0 to 10.3 lands on 10.3") << 0.0 << 10.3 << 0.5 << 21;
-    QTest::newRow("down, between steps") << 50.0 << 12.34 << 3.0 << 13;
-}
-
-void TestProgressRing::animationComesToRest()
-{
-    QFETCH(double, from);
-    QFETCH(double, to);
-    QFETCH(double, step);
-    QFETCH(int, ticks);
-
-    ProgressRing ring;
-    ring.setPrecision(2);
-    ring.setValue(from);
-    ring.setAnimation(true);
-    ring.setAnimationStep(step);
-    QSignalSpy spy(&ring, &ProgressRing::valueChanged);
-    ring.setValue(to);
-    QCOMPARE(spy.count(), 1);
-
-    QTimer *timer = ring.findChild<QTimer *>();
-    QVERIFY(timer && timer->isActive());
-    QCOMPARE(timer->interval(), 10);
-    QCOMPARE(ZebTest::invokeUntil(&ring, "updateValue", [timer] { return !timer->isActive(); }, 1000), ticks);
-
-    ProgressRing reference;
-    reference.setPrecision(2);
-    reference.setValue(to);
-    QCOMPARE(ZebTest::render(&ring, 200, 200), ZebTest::render(&reference, 200, 200));
-}
-
-void TestProgressRing::animationFollowsNewTarget()
-{
-    ProgressRing ring;
-    ring.setAnimation(true);
-    ring.setAnimationStep(1);
-    ring.setValue(80);
-    ZebTest::invoke(&ring, "updateValue", 30);
-    ProgressRing midway;
-    midway.setValue(30);
-    QCOMPARE(ZebTest::render(&ring, 200, 200), ZebTest::render(&midway, 200, 200));
-
-    ring.setValue(50); // below the old target, above the drawn 30
-    QTimer *timer = ring.findChild<QTimer *>();
-    QCOMPARE(ZebTest::invokeUntil(&ring, "updateValue", [timer] { return !timer->isActive(); }), 20);
-
-    ProgressRing reference;
-    reference.setValue(50);
-    QCOMPARE(ZebTest::render(&ring, 200, 200), ZebTest::render(&reference, 200, 200));
 }
 
 ZEB_TEST(TestProgressRing)

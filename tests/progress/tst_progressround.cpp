@@ -11,7 +11,7 @@ class TestProgressRound : public QObject
 
 private Q_SLOTS:
     void defaults();
-    void valueAndRange();
+    void refusedSettings();
     void formats_data();
     void formats();
     void pie_data();
@@ -75,21 +75,24 @@ void TestProgressRound::defaults()
     QCOMPARE(round.getBarStyle(), ProgressRound::BarStyle_Line);
 }
 
-void TestProgressRound::valueAndRange()
+void TestProgressRound::refusedSettings()
 {
     ProgressRound round;
-    round.setValue(150.0);
-    QCOMPARE(round.getValue(), 100.0);
-    round.setRange(20, 10);
-    QCOMPARE(round.getMinValue(), 0.0);
-    round.setRange(0, 50);
-    QCOMPARE(round.getValue(), 50.0);
-    round.setMinValue(60);
-    QCOMPARE(round.getMinValue(), 0.0);
     round.setPrecision(-1);
     QCOMPARE(round.getPrecision(), 0);
     round.setPrecision(7);
     QCOMPARE(round.getPrecision(), 7);
+
+    // Angles and pen widths that are not finite would draw nothing sensible.
+    for (const char *property : {"nullPosition", "outlinePenWidth", "dataPenWidth"}) {
+        const double before = round.property(property).toDouble();
+        for (double refused : {qQNaN(), qInf(), -qInf()}) {
+            round.setProperty(property, refused);
+            QCOMPARE(round.property(property).toDouble(), before);
+        }
+        round.setProperty(property, before + 1);
+        QCOMPARE(round.property(property).toDouble(), before + 1);
+    }
 }
 
 void TestProgressRound::formats_data()

@@ -11,10 +11,6 @@ class TestRulerBar : public QObject
 
 private Q_SLOTS:
     void defaults();
-    void setValue_data();
-    void setValue();
-    void setRange_data();
-    void setRange();
     void steps_data();
     void steps();
     void tickPositions_data();
@@ -45,81 +41,6 @@ void TestRulerBar::defaults()
     QCOMPARE(bar.font().family(), QStringLiteral("Arial"));
     QCOMPARE(bar.font().pointSize(), 8);
     QVERIFY(!bar.findChild<QTimer *>()->isActive());
-}
-
-void TestRulerBar::setValue_data()
-{
-    QTest::addColumn<QList<double>>("values");
-    QTest::addColumn<double>("stored");
-    QTest::addColumn<QList<double>>("expectedSignals");
-
-    QTest::newRow("in range") << QList<double>{42.5} << 42.5 << QList<double>{42.5};
-    QTest::newRow("above max clamps") << QList<double>{150} << 100.0 << QList<double>{100};
-    QTest::newRow("below min clamps") << QList<double>{-3} << 0.0 << QList<double>{0};
-    QTest::newRow("same out-of-range value twice signals twice")
-        << QList<double>{150, 150} << 100.0 << QList<double>{100, 100};
-    QTest::newRow("max after clamped max is ignored") << QList<double>{150, 100} << 100.0 << QList<double>{100};
-    QTest::newRow("unchanged initial value is ignored") << QList<double>{0} << 0.0 << QList<double>{};
-}
-
-void TestRulerBar::setValue()
-{
-    QFETCH(QList<double>, values);
-    QFETCH(double, stored);
-    QFETCH(QList<double>, expectedSignals);
-
-    RulerBar bar;
-    QSignalSpy spy(&bar, &RulerBar::valueChanged);
-    for (double v : values) {
-        bar.setValue(v);
-    }
-    QCOMPARE(bar.getValue(), stored);
-    const QList<double> emitted = ZebTest::arguments<double>(spy);
-    QCOMPARE(emitted, expectedSignals);
-}
-
-void TestRulerBar::setRange_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<double>("min");
-    QTest::addColumn<double>("max");
-    QTest::addColumn<double>("expectedMin");
-    QTest::addColumn<double>("expectedMax");
-    QTest::addColumn<double>("expectedValue");
-    QTest::addColumn<QList<double>>("expectedSignals");
-
-    QTest::newRow("reversed bounds ignored") << 0.0 << 50.0 << 20.0 << 0.0 << 100.0 << 0.0 << QList<double>{};
-    QTest::newRow("equal bounds ignored") << 0.0 << 50.0 << 50.0 << 0.0 << 100.0 << 0.0 << QList<double>{};
-    QTest::newRow("value below new min moves up") << 0.0 << 20.0 << 50.0 << 20.0 << 50.0 << 20.0 << QList<double>{20};
-    QTest::newRow("value above new max moves down") << 90.0 << 0.0 << 50.5 << 0.0 << 50.5 << 50.5 << QList<double>{50.5};
-    QTest::newRow("value inside stays") << 40.0 << -100.0 << 200.0 << -100.0 << 200.0 << 40.0 << QList<double>{};
-}
-
-void TestRulerBar::setRange()
-{
-    QFETCH(double, value);
-    QFETCH(double, min);
-    QFETCH(double, max);
-    QFETCH(double, expectedMin);
-    QFETCH(double, expectedMax);
-    QFETCH(double, expectedValue);
-    QFETCH(QList<double>, expectedSignals);
-
-    RulerBar bar;
-    bar.setValue(value);
-    QSignalSpy spy(&bar, &RulerBar::valueChanged);
-    bar.setRange(min, max);
-
-    QCOMPARE(bar.getMinValue(), expectedMin);
-    QCOMPARE(bar.getMaxValue(), expectedMax);
-    QCOMPARE(bar.getValue(), expectedValue);
-    const QList<double> emitted = ZebTest::arguments<double>(spy);
-    QCOMPARE(emitted, expectedSignals);
-
-    bar.setMinValue(bar.getMaxValue());
-    QCOMPARE(bar.getMinValue(), expectedMin);
-    bar.setMaxValue(bar.getMinValue() - 1);
-    QCOMPARE(bar.getMaxValue(), expectedMax);
 }
 
 void TestRulerBar::steps_data()

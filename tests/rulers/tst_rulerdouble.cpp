@@ -10,8 +10,6 @@ class TestRulerDouble : public QObject
 
 private Q_SLOTS:
     void defaults();
-    void ranges_data();
-    void ranges();
     void steps();
     void pointers_data();
     void pointers();
@@ -51,66 +49,6 @@ void TestRulerDouble::defaults()
     QCOMPARE(ruler.font().pointSize(), 9);
     QVERIFY(ruler.setProperty("scaleStyle", RulerDouble::ScaleStyle_Double));
     QCOMPARE(ruler.getScaleStyle(), RulerDouble::ScaleStyle_Double);
-}
-
-void TestRulerDouble::ranges_data()
-{
-    QTest::addColumn<bool>("right");
-    QTest::addColumn<QList<double>>("mins");   // setMin calls, in order
-    QTest::addColumn<QList<double>>("maxes");  // setMax calls, after the mins
-    QTest::addColumn<double>("value");         // set before the range changes
-    QTest::addColumn<double>("expectedMin");
-    QTest::addColumn<double>("expectedMax");
-    QTest::addColumn<double>("expectedValue");
-
-    QTest::newRow("right: min then max") << true << QList<double>{10} << QList<double>{40} << 30.0 << 10.0 << 40.0 << 30.0;
-    QTest::newRow("right: value pulled down") << true << QList<double>{} << QList<double>{40} << 60.0 << 0.0 << 40.0 << 40.0;
-    QTest::newRow("right: min above max refused") << true << QList<double>{100} << QList<double>{} << 30.0 << 0.0 << 100.0 << 30.0;
-    QTest::newRow("left: value pulled up") << false << QList<double>{50} << QList<double>{} << 30.0 << 50.0 << 100.0 << 50.0;
-    QTest::newRow("left: value above max clamps") << false << QList<double>{} << QList<double>{} << 120.0 << 0.0 << 100.0 << 100.0;
-}
-
-void TestRulerDouble::ranges()
-{
-    QFETCH(bool, right);
-    QFETCH(QList<double>, mins);
-    QFETCH(QList<double>, maxes);
-    QFETCH(double, value);
-    QFETCH(double, expectedMin);
-    QFETCH(double, expectedMax);
-    QFETCH(double, expectedValue);
-
-    RulerDouble ruler;
-    ruler.setScaleStyle(RulerDouble::ScaleStyle_Double);
-    if (right) {
-        ruler.setValueRight(value);
-        for (double v : mins) {
-            ruler.setMinValueRight(v);
-        }
-        for (double v : maxes) {
-            ruler.setMaxValueRight(v);
-        }
-        QCOMPARE(ruler.getMinValueRight(), expectedMin);
-        QCOMPARE(ruler.getMaxValueRight(), expectedMax);
-        QCOMPARE(ruler.getValueRight(), expectedValue);
-        // The left side is untouched.
-        QCOMPARE(ruler.getMinValue(), 0.0);
-        QCOMPARE(ruler.getMaxValue(), 100.0);
-        QCOMPARE(ruler.getValue(), 0.0);
-    } else {
-        ruler.setValue(value);
-        for (double v : mins) {
-            ruler.setMinValue(v);
-        }
-        for (double v : maxes) {
-            ruler.setMaxValue(v);
-        }
-        QCOMPARE(ruler.getMinValue(), expectedMin);
-        QCOMPARE(ruler.getMaxValue(), expectedMax);
-        QCOMPARE(ruler.getValue(), expectedValue);
-        QCOMPARE(ruler.getMaxValueRight(), 100.0);
-        QCOMPARE(ruler.getValueRight(), 0.0);
-    }
 }
 
 void TestRulerDouble::steps()

@@ -245,6 +245,8 @@ void TestBarMeters::meterLevels_data()
     QTest::newRow("below min clamps") << QList<double>{-5} << 0.0 << QList<double>{};
     QTest::newRow("unchanged level is silent") << QList<double>{40, 40} << 40.0 << QList<double>{40};
     QTest::newRow("clamped to the stored bound is silent") << QList<double>{100, 180} << 100.0 << QList<double>{100};
+    QTest::newRow("not a number is refused") << QList<double>{40, qQNaN()} << 40.0 << QList<double>{40};
+    QTest::newRow("infinities are refused") << QList<double>{40, qInf(), -qInf()} << 40.0 << QList<double>{40};
 }
 
 void TestBarMeters::meterLevels()
@@ -287,6 +289,7 @@ void TestBarMeters::meterRange_data()
     QTest::newRow("higher min pulls level up") << 20.0 << 30.0 << keep << 30.0 << 100.0 << 30.0;
     QTest::newRow("level inside stays") << 40.0 << 10.0 << 90.0 << 10.0 << 90.0 << 40.0;
     QTest::newRow("equal bounds allowed") << 40.0 << 100.0 << keep << 100.0 << 100.0 << 100.0;
+    QTest::newRow("infinite bounds ignored") << 40.0 << -qInf() << qInf() << 0.0 << 100.0 << 40.0;
 }
 
 void TestBarMeters::meterRange()

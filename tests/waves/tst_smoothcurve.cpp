@@ -1,4 +1,4 @@
-#include "smoothcurve.h"
+#include "smoothcurve_p.h"
 #include "zebtest.h"
 
 #include <QtTest>

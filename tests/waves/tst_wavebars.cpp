@@ -20,14 +20,10 @@ private Q_SLOTS:
     void capHoldsHalfASecond();
     void barValueRules_data();
     void barValueRules();
-    void barIgnoresStepThatNeverArrives();
 
     void doubleDefaults();
     void doubleGlidesAndRests_data();
     void doubleGlidesAndRests();
-    void doubleSignals_data();
-    void doubleSignals();
-    void doubleRangePullsValue();
     void doubleBarPixels_data();
     void doubleBarPixels();
     void doubleStepWrittenAsProperty_data();
@@ -174,17 +170,6 @@ void TestWaveBars::barValueRules()
     QVERIFY(isBar(image, barTop));
 }
 
-void TestWaveBars::barIgnoresStepThatNeverArrives()
-{
-    WaveBar bar;
-    bar.setStep(0);
-    QCOMPARE(bar.getStep(), 1.0);
-    bar.setStep(-2);
-    QCOMPARE(bar.getStep(), 1.0);
-    bar.setStep(2.5);
-    QCOMPARE(bar.getStep(), 2.5);
-}
-
 void TestWaveBars::doubleDefaults()
 {
     WaveDouble wave;
@@ -238,58 +223,6 @@ void TestWaveBars::doubleGlidesAndRests()
         });
         QCOMPARE(ZebTest::render(&wave, 50, 200), ZebTest::render(&reference, 50, 200));
     }
-}
-
-void TestWaveBars::doubleSignals_data()
-{
-    QTest::addColumn<QList<int>>("values");
-    QTest::addColumn<QList<int>>("signalled");
-    QTest::addColumn<int>("stored");
-
-    QTest::newRow("plain") << QList<int>{40} << QList<int>{40} << 40;
-    QTest::newRow("same value ignored") << QList<int>{40, 40} << QList<int>{40} << 40;
-    QTest::newRow("unchanged initial value ignored") << QList<int>{0} << QList<int>{} << 0;
-    QTest::newRow("clamped") << QList<int>{150, -5} << QList<int>{100, 0} << 0;
-    QTest::newRow("out-of-range at the bound reported again") << QList<int>{100, 150} << QList<int>{100, 100} << 100;
-}
-
-void TestWaveBars::doubleSignals()
-{
-    QFETCH(QList<int>, values);
-    QFETCH(QList<int>, signalled);
-    QFETCH(int, stored);
-
-    WaveDouble wave;
-    QSignalSpy spy(&wave, &WaveDouble::valueChanged);
-    for (int value : values) {
-        wave.setValue(value);
-    }
-    QCOMPARE(wave.getValue(), stored);
-    const QList<int> emitted = ZebTest::arguments<int>(spy);
-    QCOMPARE(emitted, signalled);
-}
-
-void TestWaveBars::doubleRangePullsValue()
-{
-    WaveDouble wave;
-    wave.setValue(80);
-    QSignalSpy spy(&wave, &WaveDouble::valueChanged);
-
-    wave.setRange(60, 60);
-    wave.setRange(70, 20);
-    QCOMPARE(wave.getMinValue(), 0);
-    QCOMPARE(wave.getMaxValue(), 100);
-    QCOMPARE(spy.count(), 0);
-
-    wave.setMaxValue(50);
-    QCOMPARE(wave.getMaxValue(), 50);
-    QCOMPARE(wave.getValue(), 50);
-    QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(0).toInt(), 50);
-
-    wave.setMinValue(10);
-    QCOMPARE(wave.getValue(), 50);
-    QCOMPARE(spy.count(), 1);
 }
 
 void TestWaveBars::doubleBarPixels_data()

@@ -1,6 +1,6 @@
 #include "animationbutton2.h"
 
-#include "frameticker.h"
+#include "frameticker_p.h"
 
 #include <QPainter>
 #include <QPropertyAnimation>

@@ -18,9 +18,10 @@
 //   range, so a value beyond it reports the nearest int.
 //
 // The controls differ only where their own rules say so, and those differences are the
-// parameters here: whether "unchanged" is judged before or after clamping, and what a
-// control does with a value that a new range leaves outside (its own setter, so its signal
-// goes out, is the usual answer).
+// parameters here: whether "unchanged" is judged before or after clamping, whether crossed
+// bounds are refused or put in order (storeOrdered), and what a control does with a value
+// that a new range leaves outside (its own setter, so its signal goes out, is the usual
+// answer).
 namespace ValueRange {
 
 template <typename T>
@@ -50,6 +51,21 @@ inline bool store(T &minValue, T &maxValue, U newMin, U newMax)
     }
     minValue = T(newMin);
     maxValue = T(newMax);
+    return true;
+}
+
+// The variation of a control that puts its bounds in order instead of refusing them (a
+// bound set past the other one trades places with it, and an empty range is allowed): both
+// finite bounds are stored, the smaller as the minimum.  Returns false, storing nothing, when
+// a bound is not finite.
+template <typename T, typename U>
+inline bool storeOrdered(T &minValue, T &maxValue, U first, U second)
+{
+    if (!isFinite(first) || !isFinite(second)) {
+        return false;
+    }
+    minValue = T(qMin(first, second));
+    maxValue = T(qMax(first, second));
     return true;
 }
 
@@ -124,5 +140,19 @@ inline SignalType signalValue(double value)
 }
 
 } // namespace ValueRange
+
+// The overloads that every control with a range writes the same way, each forwarding to the
+// control's setRange(double, double) or setValue(double): setRange(int, int),
+// setMinValue(double) and setMaxValue(double) (each keeping the other stored bound) and
+// setValue(int).  The control keeps its bounds in the fields `minValue` and `maxValue`.  A
+// control with a second range names its setters and fields with a suffix:
+// ZEB_RANGE_OVERLOADS_OF(RulerDouble, Right) writes setRangeRight(int, int) and so on.
+#define ZEB_RANGE_OVERLOADS_OF(Class, Side) \
+    void Class::setRange##Side(int minValue, int maxValue) { setRange##Side(double(minValue), double(maxValue)); } \
+    void Class::setMinValue##Side(double minValue) { setRange##Side(minValue, this->maxValue##Side); } \
+    void Class::setMaxValue##Side(double maxValue) { setRange##Side(this->minValue##Side, maxValue); } \
+    void Class::setValue##Side(int value) { setValue##Side(double(value)); }
+
+#define ZEB_RANGE_OVERLOADS(Class) ZEB_RANGE_OVERLOADS_OF(Class, )
 
 #endif // ZEB_VALUERANGE_H

@@ -1,8 +1,8 @@
 #include "gaugearc.h"
 
-#include "gaugepointer.h"
-#include "gaugescale.h"
-#include "gaugevalue.h"
+#include "gaugepointer_p.h"
+#include "gaugescale_p.h"
+#include "gaugevalue_p.h"
 #include "valuecache.h"
 
 #include <QEvent>

@@ -2,10 +2,10 @@
 
 #include "assign.h"
 #include "facecache.h"
-#include "gaugepointer.h"
-#include "gaugescale.h"
-#include "gaugevalue.h"
-#include "glassoverlay.h"
+#include "gaugepointer_p.h"
+#include "gaugescale_p.h"
+#include "gaugevalue_p.h"
+#include "glassoverlay_p.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -2,9 +2,9 @@
 
 #include "assign.h"
 #include "facecache.h"
-#include "gaugepointer.h"
-#include "gaugescale.h"
-#include "gaugevalue.h"
+#include "gaugepointer_p.h"
+#include "gaugescale_p.h"
+#include "gaugevalue_p.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -2,8 +2,8 @@
 
 #include "assign.h"
 #include "facecache.h"
-#include "gaugescale.h"
-#include "gaugevalue.h"
+#include "gaugescale_p.h"
+#include "gaugevalue_p.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,7 +1,9 @@
 #include "battery.h"
 
+#include "assign.h"
 #include "facecache.h"
 #include "valueglide.h"
+#include "valuerange.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -148,57 +150,34 @@ QSize Battery::minimumSizeHint() const
     return QSize(30, 10);
 }
 
+ZEB_RANGE_OVERLOADS(Battery)
+
 void Battery::setRange(double minValue, double maxValue)
 {
-    if (minValue >= maxValue) {
+    if (!ValueRange::store(this->minValue, this->maxValue, minValue, maxValue)) {
         return;
     }
-
-    this->minValue = minValue;
-    this->maxValue = maxValue;
-
-    if (minValue > value) {
-        setValue(minValue);
-    } else if (value > maxValue) {
-        setValue(maxValue);
-    }
-
+    setValue(ValueRange::clamp(value, this->minValue, this->maxValue));
     update();
-}
-
-void Battery::setRange(int minValue, int maxValue)
-{
-    setRange(double(minValue), double(maxValue));
-}
-
-void Battery::setMinValue(double minValue)
-{
-    setRange(minValue, maxValue);
-}
-
-void Battery::setMaxValue(double maxValue)
-{
-    setRange(minValue, maxValue);
 }
 
 void Battery::setValue(double value)
 {
-    if (value == this->value) {
+    if (!ValueRange::assign(this->value, value, minValue, maxValue, ValueRange::Unchanged::BeforeClamp)) {
         return;
     }
 
-    value = qBound(minValue, value, maxValue);
-    if (value > currentValue) {
+    // The fill moves from the level shown now.
+    if (this->value > currentValue) {
         reverse = false;
-    } else if (value < currentValue) {
+    } else if (this->value < currentValue) {
         reverse = true;
     }
 
-    this->value = value;
     update();
-    emit valueChanged(value);
+    emit valueChanged(this->value);
 
-    if (value == currentValue) {
+    if (this->value == currentValue) {
         if (timer->isActive()) {
             timer->stop();
         }
@@ -207,18 +186,11 @@ void Battery::setValue(double value)
     }
 }
 
-void Battery::setValue(int value)
-{
-    setValue(double(value));
-}
-
 void Battery::setAlarmValue(double alarmValue)
 {
-    if (this->alarmValue == alarmValue) {
-        return;
+    if (ValueRange::isFinite(alarmValue) && assignChanged(this->alarmValue, alarmValue)) {
+        update();
     }
-    this->alarmValue = alarmValue;
-    update();
 }
 
 void Battery::setAlarmValue(int alarmValue)
@@ -228,11 +200,9 @@ void Battery::setAlarmValue(int alarmValue)
 
 void Battery::setStep(double step)
 {
-    if (step <= 0 || this->step == step) {
-        return;
+    if (ValueRange::acceptsStep(step) && assignChanged(this->step, step)) {
+        update();
     }
-    this->step = step;
-    update();
 }
 
 void Battery::setStep(int step)
@@ -242,81 +212,63 @@ void Battery::setStep(int step)
 
 void Battery::setBorderRadius(int borderRadius)
 {
-    if (this->borderRadius == borderRadius) {
-        return;
+    if (assignChanged(this->borderRadius, borderRadius)) {
+        changeFace();
     }
-    this->borderRadius = borderRadius;
-    changeFace();
 }
 
 void Battery::setBgRadius(int bgRadius)
 {
-    if (this->bgRadius == bgRadius) {
-        return;
+    if (assignChanged(this->bgRadius, bgRadius)) {
+        update();
     }
-    this->bgRadius = bgRadius;
-    update();
 }
 
 void Battery::setHeadRadius(int headRadius)
 {
-    if (this->headRadius == headRadius) {
-        return;
+    if (assignChanged(this->headRadius, headRadius)) {
+        changeFace();
     }
-    this->headRadius = headRadius;
-    changeFace();
 }
 
 void Battery::setBorderColorStart(const QColor &borderColorStart)
 {
-    if (this->borderColorStart == borderColorStart) {
-        return;
+    if (assignChanged(this->borderColorStart, borderColorStart)) {
+        changeFace();
     }
-    this->borderColorStart = borderColorStart;
-    changeFace();
 }
 
 void Battery::setBorderColorEnd(const QColor &borderColorEnd)
 {
-    if (this->borderColorEnd == borderColorEnd) {
-        return;
+    if (assignChanged(this->borderColorEnd, borderColorEnd)) {
+        changeFace();
     }
-    this->borderColorEnd = borderColorEnd;
-    changeFace();
 }
 
 void Battery::setAlarmColorStart(const QColor &alarmColorStart)
 {
-    if (this->alarmColorStart == alarmColorStart) {
-        return;
+    if (assignChanged(this->alarmColorStart, alarmColorStart)) {
+        update();
     }
-    this->alarmColorStart = alarmColorStart;
-    update();
 }
 
 void Battery::setAlarmColorEnd(const QColor &alarmColorEnd)
 {
-    if (this->alarmColorEnd == alarmColorEnd) {
-        return;
+    if (assignChanged(this->alarmColorEnd, alarmColorEnd)) {
+        update();
     }
-    this->alarmColorEnd = alarmColorEnd;
-    update();
 }
 
 void Battery::setNormalColorStart(const QColor &normalColorStart)
 {
-    if (this->normalColorStart == normalColorStart) {
-        return;
+    if (assignChanged(this->normalColorStart, normalColorStart)) {
+        update();
     }
-    this->normalColorStart = normalColorStart;
-    update();
 }
 
 void Battery::setNormalColorEnd(const QColor &normalColorEnd)
 {
-    if (this->normalColorEnd == normalColorEnd) {
-        return;
+    if (assignChanged(this->normalColorEnd, normalColorEnd)) {
+        update();
     }
-    this->normalColorEnd = normalColorEnd;
-    update();
 }

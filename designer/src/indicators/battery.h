@@ -97,21 +97,22 @@ public:
     QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
-    // A range whose minimum is not below its maximum is ignored; otherwise the value is
-    // pulled into the new range through setValue (signal and animation included).
+    // A range with a bound that is not finite, or whose minimum is not below its maximum, is
+    // ignored; otherwise the value is pulled into the new range through setValue (signal and
+    // animation included).
     void setRange(double minValue, double maxValue);
     void setRange(int minValue, int maxValue);
     void setMinValue(double minValue);
     void setMaxValue(double maxValue);
 
-    // Clamps into the range, stores, emits valueChanged with the stored value and starts
-    // the fill moving toward it.
+    // Ignores a value that is not finite; clamps any other into the range, stores, emits
+    // valueChanged with the stored value and starts the fill moving toward it.
     void setValue(double value);
     void setValue(int value);
 
     void setAlarmValue(double alarmValue);
     void setAlarmValue(int alarmValue);
-    // A step of 0 or less is ignored: the fill would never arrive.
+    // A step of 0 or less, or not finite, is ignored: the fill would never arrive.
     void setStep(double step);
     void setStep(int step);
 

@@ -1,5 +1,6 @@
 #include "imagepilot.h"
 
+#include "assign.h"
 #include "enumvalue.h"
 #include "scaledpicture.h"
 
@@ -48,10 +49,8 @@ void ImagePilot::setPilotStyle(const PilotStyle &pilotStyle)
 
 void ImagePilot::setImage(const QString &imgFile)
 {
-    if (this->imgFile == imgFile) {
-        return;
+    if (assignChanged(this->imgFile, imgFile)) {
+        picture->load(imgFile);
+        update();
     }
-    this->imgFile = imgFile;
-    picture->load(imgFile);
-    update();
 }

@@ -1,5 +1,6 @@
 #include "imagepower.h"
 
+#include "assign.h"
 #include "scaledpicture.h"
 
 #include <QPainter>
@@ -56,18 +57,13 @@ void ImagePower::setImage(const QImage &image)
 
 void ImagePower::setImageValue(int imageValue)
 {
-    if (this->imageValue == imageValue) {
-        return;
-    }
     this->imageValue = imageValue;
 }
 
 void ImagePower::setValue(int value)
 {
-    if (value < 0 || value > 5 || this->value == value) {
-        return;
+    if (value >= 0 && value <= 5 && assignChanged(this->value, value)) {
+        picture->setImage(levelPicture(value));
+        update();
     }
-    this->value = value;
-    picture->setImage(levelPicture(value));
-    update();
 }

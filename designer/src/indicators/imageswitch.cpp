@@ -1,5 +1,6 @@
 #include "imageswitch.h"
 
+#include "assign.h"
 #include "enumvalue.h"
 #include "scaledpicture.h"
 
@@ -55,11 +56,9 @@ QSize ImageSwitch::minimumSizeHint() const
 
 void ImageSwitch::setChecked(bool isChecked)
 {
-    if (this->isChecked == isChecked) {
-        return;
+    if (assignChanged(this->isChecked, isChecked)) {
+        showPicture(isChecked ? imgOnFile : imgOffFile);
     }
-    this->isChecked = isChecked;
-    showPicture(isChecked ? imgOnFile : imgOffFile);
 }
 
 void ImageSwitch::setButtonStyle(const ButtonStyle &buttonStyle)

@@ -1,5 +1,6 @@
 #include "lightbutton.h"
 
+#include "assign.h"
 #include "dragmove.h"
 #include "facecache.h"
 
@@ -190,119 +191,93 @@ QSize LightButton::minimumSizeHint() const
 
 void LightButton::setText(const QString &text)
 {
-    if (this->text == text) {
-        return;
+    if (assignChanged(this->text, text)) {
+        changeFace();
     }
-    this->text = text;
-    changeFace();
 }
 
 void LightButton::setTextColor(const QColor &textColor)
 {
-    if (this->textColor == textColor) {
-        return;
+    if (assignChanged(this->textColor, textColor)) {
+        changeFace();
     }
-    this->textColor = textColor;
-    changeFace();
 }
 
 void LightButton::setAlarmColor(const QColor &alarmColor)
 {
-    if (this->alarmColor == alarmColor) {
-        return;
+    if (assignChanged(this->alarmColor, alarmColor)) {
+        update();
     }
-    this->alarmColor = alarmColor;
-    update();
 }
 
 void LightButton::setNormalColor(const QColor &normalColor)
 {
-    if (this->normalColor == normalColor) {
-        return;
+    if (assignChanged(this->normalColor, normalColor)) {
+        update();
     }
-    this->normalColor = normalColor;
-    update();
 }
 
 void LightButton::setBorderOutColorStart(const QColor &borderOutColorStart)
 {
-    if (this->borderOutColorStart == borderOutColorStart) {
-        return;
+    if (assignChanged(this->borderOutColorStart, borderOutColorStart)) {
+        changeFace();
     }
-    this->borderOutColorStart = borderOutColorStart;
-    changeFace();
 }
 
 void LightButton::setBorderOutColorEnd(const QColor &borderOutColorEnd)
 {
-    if (this->borderOutColorEnd == borderOutColorEnd) {
-        return;
+    if (assignChanged(this->borderOutColorEnd, borderOutColorEnd)) {
+        changeFace();
     }
-    this->borderOutColorEnd = borderOutColorEnd;
-    changeFace();
 }
 
 void LightButton::setBorderInColorStart(const QColor &borderInColorStart)
 {
-    if (this->borderInColorStart == borderInColorStart) {
-        return;
+    if (assignChanged(this->borderInColorStart, borderInColorStart)) {
+        changeFace();
     }
-    this->borderInColorStart = borderInColorStart;
-    changeFace();
 }
 
 void LightButton::setBorderInColorEnd(const QColor &borderInColorEnd)
 {
-    if (this->borderInColorEnd == borderInColorEnd) {
-        return;
+    if (assignChanged(this->borderInColorEnd, borderInColorEnd)) {
+        changeFace();
     }
-    this->borderInColorEnd = borderInColorEnd;
-    changeFace();
 }
 
 void LightButton::setBgColor(const QColor &bgColor)
 {
-    if (this->bgColor == bgColor) {
-        return;
+    if (assignChanged(this->bgColor, bgColor)) {
+        changeFace();
     }
-    this->bgColor = bgColor;
-    changeFace();
 }
 
 void LightButton::setCanMove(bool canMove)
 {
-    if (this->canMove == canMove) {
-        return;
+    if (assignChanged(this->canMove, canMove)) {
+        update();
     }
-    this->canMove = canMove;
-    update();
 }
 
 void LightButton::setShowRect(bool showRect)
 {
-    if (this->showRect == showRect) {
-        return;
+    if (assignChanged(this->showRect, showRect)) {
+        changeFace();
     }
-    this->showRect = showRect;
-    changeFace();
 }
 
 void LightButton::setShowOverlay(bool showOverlay)
 {
-    if (this->showOverlay == showOverlay) {
-        return;
+    if (assignChanged(this->showOverlay, showOverlay)) {
+        changeFace();
     }
-    this->showOverlay = showOverlay;
-    changeFace();
 }
 
 void LightButton::setOverlayColor(const QColor &overlayColor)
 {
-    if (this->overlayColor == overlayColor) {
-        return;
+    if (assignChanged(this->overlayColor, overlayColor)) {
+        changeFace();
     }
-    this->overlayColor = overlayColor;
-    changeFace();
 }
 
 void LightButton::applyPreset(QRgb text, QRgb body)

@@ -1,5 +1,6 @@
 #include "lightpoint.h"
 
+#include "assign.h"
 #include "drawbounds.h"
 #include "facecache.h"
 
@@ -140,29 +141,23 @@ QSize LightPoint::minimumSizeHint() const
 
 void LightPoint::setStep(int step)
 {
-    if (this->step == step) {
-        return;
+    if (assignChanged(this->step, step)) {
+        update();
     }
-    this->step = step;
-    update();
 }
 
 void LightPoint::setInterval(int interval)
 {
-    if (this->interval == interval) {
-        return;
+    if (assignChanged(this->interval, interval)) {
+        timer->setInterval(timerInterval());
+        update();
     }
-    this->interval = interval;
-    timer->setInterval(timerInterval());
-    update();
 }
 
 void LightPoint::setBgColor(const QColor &bgColor)
 {
-    if (this->bgColor == bgColor) {
-        return;
+    if (assignChanged(this->bgColor, bgColor)) {
+        frames->clear();
+        update();
     }
-    this->bgColor = bgColor;
-    frames->clear();
-    update();
 }

@@ -1,7 +1,7 @@
 #include "navbutton.h"
 
 #include "drawbounds.h"
-#include "edgetriangle.h"
+#include "edgetriangle_p.h"
 #include "enumvalue.h"
 
 #include <QPainter>

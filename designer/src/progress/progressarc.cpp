@@ -1,6 +1,8 @@
 #include "progressarc.h"
 
+#include "assign.h"
 #include "facecache.h"
+#include "valuerange.h"
 
 #include <QPainter>
 
@@ -57,19 +59,21 @@ void ProgressArc::drawArc(QPainter *painter)
 {
     const double radius = 99 - arcWidth;
     const QRectF rect(-radius, -radius, radius * 2, radius * 2);
-    const double track = 360 - startAngle - endAngle;
+    // In double: the openings may be set to any int, and their sum may not fit one.
+    const double track = 360.0 - startAngle - endAngle;
     const double used = (value - minValue) / (maxValue - minValue) * track;
     const double rest = track - used;
+    const double end = 270.0 - startAngle;
 
     painter->save();
     painter->setBrush(Qt::NoBrush);
     QPen pen(baseColor, arcWidth);
     pen.setCapStyle(Qt::RoundCap);
     painter->setPen(pen);
-    painter->drawArc(rect, int((270 - startAngle - used - rest) * 16), int(rest * 16));
+    painter->drawArc(rect, ValueRange::toInt((end - used - rest) * 16), ValueRange::toInt(rest * 16));
     pen.setColor(arcColor);
     painter->setPen(pen);
-    painter->drawArc(rect, int((270 - startAngle - used) * 16), int(used * 16));
+    painter->drawArc(rect, ValueRange::toInt((end - used) * 16), ValueRange::toInt(used * 16));
     painter->restore();
 }
 
@@ -120,151 +124,101 @@ QSize ProgressArc::minimumSizeHint() const
     return QSize(50, 50);
 }
 
+ZEB_RANGE_OVERLOADS(ProgressArc)
+
 void ProgressArc::setRange(double minValue, double maxValue)
 {
-    if (minValue >= maxValue) {
+    if (!ValueRange::store(this->minValue, this->maxValue, minValue, maxValue)) {
         return;
     }
-
-    this->minValue = minValue;
-    this->maxValue = maxValue;
-
-    if (minValue > value) {
-        setValue(minValue);
-    } else if (value > maxValue) {
-        setValue(maxValue);
-    }
-
+    setValue(ValueRange::clamp(value, this->minValue, this->maxValue));
     changeFace();
-}
-
-void ProgressArc::setRange(int minValue, int maxValue)
-{
-    setRange(double(minValue), double(maxValue));
-}
-
-void ProgressArc::setMinValue(double minValue)
-{
-    setRange(minValue, maxValue);
-}
-
-void ProgressArc::setMaxValue(double maxValue)
-{
-    setRange(minValue, maxValue);
 }
 
 void ProgressArc::setValue(double value)
 {
-    if (this->value == value) {
+    if (!ValueRange::assign(this->value, value, minValue, maxValue, ValueRange::Unchanged::BeforeClamp)) {
         return;
     }
-    this->value = qBound(minValue, value, maxValue);
     changeFace();
-    emit valueChanged(int(this->value));
-}
-
-void ProgressArc::setValue(int value)
-{
-    setValue(double(value));
+    emit valueChanged(ValueRange::signalValue<int>(this->value));
 }
 
 void ProgressArc::setPrecision(int precision)
 {
-    if (precision > 3 || this->precision == precision) {
-        return;
+    if (precision <= 3 && assignChanged(this->precision, precision)) {
+        changeFace();
     }
-    this->precision = precision;
-    changeFace();
 }
 
 void ProgressArc::setStartAngle(int startAngle)
 {
-    if (this->startAngle == startAngle) {
-        return;
+    if (assignChanged(this->startAngle, startAngle)) {
+        changeFace();
     }
-    this->startAngle = startAngle;
-    changeFace();
 }
 
 void ProgressArc::setEndAngle(int endAngle)
 {
-    if (this->endAngle == endAngle) {
-        return;
+    if (assignChanged(this->endAngle, endAngle)) {
+        changeFace();
     }
-    this->endAngle = endAngle;
-    changeFace();
 }
 
 void ProgressArc::setArcColor(const QColor &arcColor)
 {
-    if (this->arcColor == arcColor) {
-        return;
+    if (assignChanged(this->arcColor, arcColor)) {
+        changeFace();
     }
-    this->arcColor = arcColor;
-    changeFace();
 }
 
 void ProgressArc::setTextColor(const QColor &textColor)
 {
-    if (this->textColor == textColor) {
-        return;
+    if (assignChanged(this->textColor, textColor)) {
+        changeFace();
     }
-    this->textColor = textColor;
-    changeFace();
 }
 
 void ProgressArc::setTitleColor(const QColor &titleColor)
 {
-    if (this->titleColor == titleColor) {
-        return;
+    if (assignChanged(this->titleColor, titleColor)) {
+        changeFace();
     }
-    this->titleColor = titleColor;
-    changeFace();
 }
 
 void ProgressArc::setBaseColor(const QColor &baseColor)
 {
-    if (this->baseColor == baseColor) {
-        return;
+    if (assignChanged(this->baseColor, baseColor)) {
+        changeFace();
     }
-    this->baseColor = baseColor;
-    changeFace();
 }
 
 void ProgressArc::setBgColor(const QColor &bgColor)
 {
-    if (this->bgColor == bgColor) {
-        return;
+    if (assignChanged(this->bgColor, bgColor)) {
+        changeFace();
     }
-    this->bgColor = bgColor;
-    changeFace();
 }
 
 void ProgressArc::setPercent(bool percent)
 {
-    if (this->percent == percent) {
-        return;
+    if (assignChanged(this->percent, percent)) {
+        changeFace();
     }
-    this->percent = percent;
-    changeFace();
 }
 
 void ProgressArc::setArcWidth(int arcWidth)
 {
-    if (arcWidth < 1 || arcWidth > 30 || this->arcWidth == arcWidth) {
-        return;
+    if (arcWidth >= 1 && arcWidth <= 30 && assignChanged(this->arcWidth, arcWidth)) {
+        changeFace();
     }
-    this->arcWidth = arcWidth;
-    changeFace();
 }
 
 void ProgressArc::setTitle(const QString &title)
 {
-    if (this->title == title) {
-        return;
+    if (assignChanged(this->title, title)) {
+        changeFace();
     }
-    this->title = title;
-    changeFace();
 }
 
 void ProgressArc::changeFace()

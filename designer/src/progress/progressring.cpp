@@ -1,7 +1,9 @@
 #include "progressring.h"
 
-#include "facecache.h"
-#include "rulerticks.h"
+#include "animatedvalue.h"
+#include "assign.h"
+#include "valuecache.h"
+#include "valuerange.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -27,16 +29,19 @@ ProgressRing::ProgressRing(QWidget *parent)
     , ringColor1(24, 189, 155)
     , ringColor2(255, 192, 0)
     , ringColor3(255, 107, 107)
-    , glide(new RulerGlide(this))
-    , face(new FaceCache)
-    , faceValue(0)
+    , glide(new AnimatedValue(this, true))
+    , face(new ValueCache)
 {
-    connect(glide->timer(), &QTimer::timeout, this, &ProgressRing::updateValue);
+    connect(glide->timer, &QTimer::timeout, this, &ProgressRing::updateValue);
     setFont(QFont(QStringLiteral("Arial"), 8));
     changeFont();
 }
 
 ProgressRing::~ProgressRing() = default;
+
+ZEB_ANIMATED_RANGE_MEMBERS(ProgressRing, glide)
+ZEB_ANIMATED_VALUE_MEMBERS(ProgressRing, glide, int)
+ZEB_ANIMATED_ANIMATION_MEMBERS(ProgressRing, glide)
 
 void ProgressRing::paintEvent(QPaintEvent *)
 {
@@ -46,13 +51,8 @@ void ProgressRing::paintEvent(QPaintEvent *)
 
     // The whole figure follows the drawn value and the settings only; repaints that change
     // neither (a window uncovered, a parent repainting) blit it.
-    if (faceValue != glide->currentValue) {
-        faceValue = glide->currentValue;
-        face->invalidate();
-    }
-
     QPainter painter(this);
-    face->draw(&painter, this, [this, width, height, side](QPainter *p) {
+    face->draw(&painter, this, glide->currentValue, [this, width, height, side](QPainter *p) {
         p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         p->translate(width / 2, height / 2);
         p->scale(side / 200.0, side / 200.0);
@@ -76,7 +76,7 @@ void ProgressRing::drawBg(QPainter *painter)
 void ProgressRing::drawRing(QPainter *painter)
 {
     const double current = glide->currentValue;
-    const int radius = 99 - ringPadding;
+    const double radius = 99.0 - ringPadding;
     const QRectF rect(-radius, -radius, radius * 2, radius * 2);
 
     double filled = (current - glide->minValue) / (glide->maxValue - glide->minValue) * 360;
@@ -96,9 +96,9 @@ void ProgressRing::drawRing(QPainter *painter)
     painter->save();
     painter->setPen(Qt::NoPen);
     painter->setBrush(color);
-    painter->drawPie(rect, int((startAngle - filled) * 16), int(filled * 16));
+    painter->drawPie(rect, ValueRange::toInt((startAngle - filled) * 16), ValueRange::toInt(filled * 16));
     painter->setBrush(ringBgColor);
-    painter->drawPie(rect, int((startAngle - filled - rest) * 16), int(rest * 16));
+    painter->drawPie(rect, ValueRange::toInt((startAngle - filled - rest) * 16), ValueRange::toInt(rest * 16));
     painter->restore();
 }
 
@@ -108,7 +108,7 @@ void ProgressRing::drawPadding(QPainter *painter)
         return;
     }
 
-    const int radius = 99 - ringPadding - ringWidth;
+    const double radius = 99.0 - ringPadding - ringWidth;
     painter->save();
     painter->setPen(Qt::NoPen);
     painter->setBrush(bgColor);
@@ -118,7 +118,7 @@ void ProgressRing::drawPadding(QPainter *painter)
 
 void ProgressRing::drawCircle(QPainter *painter)
 {
-    const int radius = centerRadius();
+    const double radius = centerRadius();
     painter->save();
     painter->setPen(Qt::NoPen);
     painter->setBrush(circleColor);
@@ -139,7 +139,7 @@ void ProgressRing::drawValue(QPainter *painter)
         }
     }
 
-    const int radius = centerRadius();
+    const double radius = centerRadius();
     painter->save();
     painter->setPen(textColor);
     painter->setFont(valueFont);
@@ -147,28 +147,23 @@ void ProgressRing::drawValue(QPainter *painter)
     painter->restore();
 }
 
-int ProgressRing::centerRadius() const
+// In double, as all the ring's geometry: the width and the padding may be set to any int.
+double ProgressRing::centerRadius() const
 {
-    return 99 - ringWidth - 2 * ringPadding;
+    return 99.0 - ringWidth - 2.0 * ringPadding;
 }
 
 // The centre text uses the application's default family, not the widget font.
 void ProgressRing::changeFont()
 {
     valueFont = QFont();
-    // QFont refuses a pixel size below 1; a ring that fills the disc still paints.
-    valueFont.setPixelSize(qMax(1, centerRadius() - (showPercent ? 20 : 6)));
+    // QFont refuses a pixel size below 1; a ring that fills the disc still paints.  Text
+    // taller than the design box shows nothing more, and a negative width or padding would
+    // ask for glyphs billions of pixels high.
+    valueFont.setPixelSize(ValueRange::toInt(qBound(1.0, centerRadius() - (showPercent ? 20 : 6), 200.0)));
     changeFace();
 }
 
-void ProgressRing::updateValue()
-{
-    glide->tick();
-}
-
-double ProgressRing::getMinValue() const { return glide->minValue; }
-double ProgressRing::getMaxValue() const { return glide->maxValue; }
-double ProgressRing::getValue() const { return glide->value; }
 int ProgressRing::getPrecision() const { return precision; }
 QString ProgressRing::getText() const { return text; }
 bool ProgressRing::getClipCenter() const { return clipCenter; }
@@ -178,8 +173,6 @@ int ProgressRing::getAlarmMode() const { return alarmMode; }
 int ProgressRing::getStartAngle() const { return startAngle; }
 int ProgressRing::getRingPadding() const { return ringPadding; }
 int ProgressRing::getRingWidth() const { return ringWidth; }
-bool ProgressRing::getAnimation() const { return glide->animation; }
-double ProgressRing::getAnimationStep() const { return glide->step; }
 QColor ProgressRing::getBgColor() const { return bgColor; }
 QColor ProgressRing::getTextColor() const { return textColor; }
 QColor ProgressRing::getRingColor() const { return ringColor; }
@@ -202,230 +195,144 @@ QSize ProgressRing::minimumSizeHint() const
     return QSize(20, 20);
 }
 
-void ProgressRing::setRange(double minValue, double maxValue)
+void ProgressRing::setPrecision(int precision)
 {
-    if (glide->setRange(minValue, maxValue, [this](double value) { setValue(value); })) {
+    if (precision <= 3 && assignChanged(this->precision, precision)) {
         changeFace();
     }
 }
 
-void ProgressRing::setRange(int minValue, int maxValue)
-{
-    setRange(double(minValue), double(maxValue));
-}
-
-void ProgressRing::setMinValue(double minValue)
-{
-    setRange(minValue, glide->maxValue);
-}
-
-void ProgressRing::setMaxValue(double maxValue)
-{
-    setRange(glide->minValue, maxValue);
-}
-
-void ProgressRing::setValue(double value)
-{
-    if (!glide->set(value)) {
-        return;
-    }
-    emit valueChanged(int(glide->value));
-    glide->start();
-}
-
-void ProgressRing::setValue(int value)
-{
-    setValue(double(value));
-}
-
-void ProgressRing::setPrecision(int precision)
-{
-    if (precision > 3 || this->precision == precision) {
-        return;
-    }
-    this->precision = precision;
-    changeFace();
-}
-
 void ProgressRing::setText(const QString &text)
 {
-    if (this->text == text) {
-        return;
+    if (assignChanged(this->text, text)) {
+        changeFace();
     }
-    this->text = text;
-    changeFace();
 }
 
 void ProgressRing::setClipCenter(bool clipCenter)
 {
-    if (this->clipCenter == clipCenter) {
-        return;
+    if (assignChanged(this->clipCenter, clipCenter)) {
+        changeFace();
     }
-    this->clipCenter = clipCenter;
-    changeFace();
 }
 
 void ProgressRing::setClockWise(bool clockWise)
 {
-    if (this->clockWise == clockWise) {
-        return;
+    if (assignChanged(this->clockWise, clockWise)) {
+        changeFace();
     }
-    this->clockWise = clockWise;
-    changeFace();
 }
 
 void ProgressRing::setShowPercent(bool showPercent)
 {
-    if (this->showPercent == showPercent) {
-        return;
+    if (assignChanged(this->showPercent, showPercent)) {
+        changeFont();
     }
-    this->showPercent = showPercent;
-    changeFont();
 }
 
 void ProgressRing::setAlarmMode(int alarmMode)
 {
-    if (this->alarmMode == alarmMode) {
-        return;
+    if (assignChanged(this->alarmMode, alarmMode)) {
+        changeFace();
     }
-    this->alarmMode = alarmMode;
-    changeFace();
 }
 
 void ProgressRing::setStartAngle(int startAngle)
 {
-    if (this->startAngle == startAngle) {
-        return;
+    if (assignChanged(this->startAngle, startAngle)) {
+        changeFace();
     }
-    this->startAngle = startAngle;
-    changeFace();
 }
 
 void ProgressRing::setRingPadding(int ringPadding)
 {
-    if (this->ringPadding == ringPadding) {
-        return;
+    if (assignChanged(this->ringPadding, ringPadding)) {
+        changeFont();
     }
-    this->ringPadding = ringPadding;
-    changeFont();
 }
 
 void ProgressRing::setRingWidth(int ringWidth)
 {
-    if (this->ringWidth == ringWidth) {
-        return;
+    if (assignChanged(this->ringWidth, ringWidth)) {
+        changeFont();
     }
-    this->ringWidth = ringWidth;
-    changeFont();
-}
-
-void ProgressRing::setAnimation(bool animation)
-{
-    glide->animation = animation;
-}
-
-void ProgressRing::setAnimationStep(double animationStep)
-{
-    glide->setStep(animationStep);
 }
 
 void ProgressRing::setBgColor(const QColor &bgColor)
 {
-    if (this->bgColor == bgColor) {
-        return;
+    if (assignChanged(this->bgColor, bgColor)) {
+        changeFace();
     }
-    this->bgColor = bgColor;
-    changeFace();
 }
 
 void ProgressRing::setTextColor(const QColor &textColor)
 {
-    if (this->textColor == textColor) {
-        return;
+    if (assignChanged(this->textColor, textColor)) {
+        changeFace();
     }
-    this->textColor = textColor;
-    changeFace();
 }
 
 void ProgressRing::setRingColor(const QColor &ringColor)
 {
-    if (this->ringColor == ringColor) {
-        return;
+    if (assignChanged(this->ringColor, ringColor)) {
+        changeFace();
     }
-    this->ringColor = ringColor;
-    changeFace();
 }
 
 void ProgressRing::setRingBgColor(const QColor &ringBgColor)
 {
-    if (this->ringBgColor == ringBgColor) {
-        return;
+    if (assignChanged(this->ringBgColor, ringBgColor)) {
+        changeFace();
     }
-    this->ringBgColor = ringBgColor;
-    changeFace();
 }
 
 void ProgressRing::setCircleColor(const QColor &circleColor)
 {
-    if (this->circleColor == circleColor) {
-        return;
+    if (assignChanged(this->circleColor, circleColor)) {
+        changeFace();
     }
-    this->circleColor = circleColor;
-    changeFace();
 }
 
 void ProgressRing::setRingValue1(int ringValue1)
 {
-    if (this->ringValue1 == ringValue1) {
-        return;
+    if (assignChanged(this->ringValue1, ringValue1)) {
+        changeFace();
     }
-    this->ringValue1 = ringValue1;
-    changeFace();
 }
 
 void ProgressRing::setRingValue2(int ringValue2)
 {
-    if (this->ringValue2 == ringValue2) {
-        return;
+    if (assignChanged(this->ringValue2, ringValue2)) {
+        changeFace();
     }
-    this->ringValue2 = ringValue2;
-    changeFace();
 }
 
 void ProgressRing::setRingValue3(int ringValue3)
 {
-    if (this->ringValue3 == ringValue3) {
-        return;
+    if (assignChanged(this->ringValue3, ringValue3)) {
+        changeFace();
     }
-    this->ringValue3 = ringValue3;
-    changeFace();
 }
 
 void ProgressRing::setRingColor1(const QColor &ringColor1)
 {
-    if (this->ringColor1 == ringColor1) {
-        return;
+    if (assignChanged(this->ringColor1, ringColor1)) {
+        changeFace();
     }
-    this->ringColor1 = ringColor1;
-    changeFace();
 }
 
 void ProgressRing::setRingColor2(const QColor &ringColor2)
 {
-    if (this->ringColor2 == ringColor2) {
-        return;
+    if (assignChanged(this->ringColor2, ringColor2)) {
+        changeFace();
     }
-    this->ringColor2 = ringColor2;
-    changeFace();
 }
 
 void ProgressRing::setRingColor3(const QColor &ringColor3)
 {
-    if (this->ringColor3 == ringColor3) {
-        return;
+    if (assignChanged(this->ringColor3, ringColor3)) {
+        changeFace();
     }
-    this->ringColor3 = ringColor3;
-    changeFace();
 }
 
 void ProgressRing::changeFace()

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-class FaceCache;
-class RulerGlide;
+class AnimatedValue;
+class ValueCache;
 
 // A round progress indicator: a coloured ring whose filled sector grows from `startAngle`
 // in either direction, plain bands on both sides of the ring, a centre disc and the value,
@@ -90,14 +90,13 @@ private:
     QColor ringColor2;
     QColor ringColor3;
 
-    std::unique_ptr<RulerGlide> glide; // value, drawn value, direction and timer
+    std::unique_ptr<AnimatedValue> glide; // value, drawn value, direction and timer
     QFont valueFont;                   // the centre text, sized to the centre disc
 
-    int centerRadius() const;
+    double centerRadius() const;
     void changeFont();
 
-    std::unique_ptr<FaceCache> face; // the whole figure, repainted when something changes
-    double faceValue;                // the drawn value the cached figure shows
+    std::unique_ptr<ValueCache> face; // the whole figure, until a setting or the drawn value changes
 
     void changeFace();
 
@@ -141,15 +140,17 @@ public:
     QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
-    // A range whose minimum is not below its maximum is ignored; otherwise the value is
-    // pulled into the new range through setValue (signal included).
+    // A range with a bound that is not finite, or whose minimum is not below its maximum, is
+    // ignored; otherwise the value is pulled into the new range through setValue (signal
+    // included).
     void setRange(double minValue, double maxValue);
     void setRange(int minValue, int maxValue);
     void setMinValue(double minValue);
     void setMaxValue(double maxValue);
 
-    // Clamps into the range, emits valueChanged with the stored value truncated toward
-    // zero, then jumps or starts the glide.  The equality test comes before clamping.
+    // Ignores a value that is not finite; clamps any other into the range, emits valueChanged
+    // with the stored value truncated toward zero, then jumps or starts the glide.  The
+    // equality test comes before clamping.
     void setValue(double value);
     void setValue(int value);
 
@@ -171,7 +172,7 @@ public Q_SLOTS:
     void setRingWidth(int ringWidth);
 
     void setAnimation(bool animation);
-    // A step of 0 or less is ignored: the glide would never arrive.
+    // A step of 0 or less, or not finite, is ignored: the glide would never arrive.
     void setAnimationStep(double animationStep);
 
     void setBgColor(const QColor &bgColor);

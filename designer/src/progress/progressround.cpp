@@ -1,8 +1,13 @@
 #include "progressround.h"
 
+#include "enumvalue.h"
+#include "valuerange.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
+
+#include <cmath>
 
 ProgressRound::ProgressRound(QWidget *parent)
     : QWidget(parent)
@@ -119,19 +124,21 @@ void ProgressRound::drawProgress(QPainter *painter, const QRectF &baseRect)
     if (!clockWise) {
         angle = -angle;
     }
+    // The same direction, in a number that stays small enough for the arc's int sixteenths.
+    const double start = std::fmod(nullPosition, 360.0);
 
     if (barStyle == BarStyle_Line) {
         const double half = outlinePenWidth / 2;
         painter->setPen(QPen(progressColor, dataPenWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter->setBrush(Qt::NoBrush);
-        painter->drawArc(baseRect.adjusted(half, half, -half, -half), int(nullPosition * 16), int(-angle * 16));
+        painter->drawArc(baseRect.adjusted(half, half, -half, -half), ValueRange::toInt(start * 16), ValueRange::toInt(-angle * 16));
         return;
     }
 
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     path.moveTo(baseRect.center());
-    path.arcTo(baseRect, nullPosition, -angle);
+    path.arcTo(baseRect, start, -angle);
     path.lineTo(baseRect.center());
 
     painter->setBrush(progressColor);
@@ -174,8 +181,10 @@ void ProgressRound::drawValue(QPainter *painter, const QRectF &innerRect, double
     }
 
     QFont font;
-    // QFont refuses a pixel size below 1; the text of a tiny figure is left out.
-    const int pixelSize = int(innerRadius * qMax(0.05, 0.35 - 0.08 * precision));
+    // QFont refuses a pixel size below 1; the text of a tiny figure is left out.  An absurd
+    // outline width can make the inner size anything: no text is made taller than the figure.
+    const double size = innerRadius * qMax(0.05, 0.35 - 0.08 * precision);
+    const int pixelSize = ValueRange::toInt(qMin(size, double(figure.height())));
     if (text.isEmpty() || pixelSize < 1) {
         return;
     }
@@ -221,173 +230,116 @@ QSize ProgressRound::minimumSizeHint() const
 
 void ProgressRound::setBgColor(const QColor &bgColor)
 {
-    if (this->bgColor == bgColor) {
-        return;
+    if (assignChanged(this->bgColor, bgColor)) {
+        changeFigure();
     }
-    this->bgColor = bgColor;
-    changeFigure();
 }
 
 void ProgressRound::setTextColor(const QColor &textColor)
 {
-    if (this->textColor == textColor) {
-        return;
+    if (assignChanged(this->textColor, textColor)) {
+        changeFigure();
     }
-    this->textColor = textColor;
-    changeFigure();
 }
 
 void ProgressRound::setBaseColor(const QColor &baseColor)
 {
-    if (this->baseColor == baseColor) {
-        return;
+    if (assignChanged(this->baseColor, baseColor)) {
+        changeFigure();
     }
-    this->baseColor = baseColor;
-    changeFigure();
 }
 
 void ProgressRound::setInnerBgColor(const QColor &innerBgColor)
 {
-    if (this->innerBgColor == innerBgColor) {
-        return;
+    if (assignChanged(this->innerBgColor, innerBgColor)) {
+        changeFigure();
     }
-    this->innerBgColor = innerBgColor;
-    changeFigure();
 }
 
 void ProgressRound::setBorderColor(const QColor &borderColor)
 {
-    if (this->borderColor == borderColor) {
-        return;
+    if (assignChanged(this->borderColor, borderColor)) {
+        changeFigure();
     }
-    this->borderColor = borderColor;
-    changeFigure();
 }
 
 void ProgressRound::setProgressColor(const QColor &progressColor)
 {
-    if (this->progressColor == progressColor) {
-        return;
+    if (assignChanged(this->progressColor, progressColor)) {
+        changeFigure();
     }
-    this->progressColor = progressColor;
-    changeFigure();
 }
+
+ZEB_RANGE_OVERLOADS(ProgressRound)
 
 void ProgressRound::setRange(double minValue, double maxValue)
 {
-    if (minValue >= maxValue) {
+    if (!ValueRange::store(this->minValue, this->maxValue, minValue, maxValue)) {
         return;
     }
-
-    this->minValue = minValue;
-    this->maxValue = maxValue;
-
-    if (minValue > value) {
-        setValue(minValue);
-    } else if (value > maxValue) {
-        setValue(maxValue);
-    }
-
+    setValue(ValueRange::clamp(value, this->minValue, this->maxValue));
     changeFigure();
-}
-
-void ProgressRound::setRange(int minValue, int maxValue)
-{
-    setRange(double(minValue), double(maxValue));
-}
-
-void ProgressRound::setMinValue(double minValue)
-{
-    setRange(minValue, maxValue);
-}
-
-void ProgressRound::setMaxValue(double maxValue)
-{
-    setRange(minValue, maxValue);
 }
 
 void ProgressRound::setValue(double value)
 {
-    if (this->value == value) {
-        return;
+    if (ValueRange::assign(this->value, value, minValue, maxValue, ValueRange::Unchanged::BeforeClamp)) {
+        changeFigure();
     }
-    this->value = qBound(minValue, value, maxValue);
-    changeFigure();
-}
-
-void ProgressRound::setValue(int value)
-{
-    setValue(double(value));
 }
 
 void ProgressRound::setPrecision(int precision)
 {
-    if (precision < 0 || this->precision == precision) {
-        return;
+    if (precision >= 0 && assignChanged(this->precision, precision)) {
+        changeFigure();
     }
-    this->precision = precision;
-    changeFigure();
 }
 
 void ProgressRound::setNullPosition(double nullPosition)
 {
-    if (this->nullPosition == nullPosition) {
-        return;
+    if (ValueRange::isFinite(nullPosition) && assignChanged(this->nullPosition, nullPosition)) {
+        changeFigure();
     }
-    this->nullPosition = nullPosition;
-    changeFigure();
 }
 
 void ProgressRound::setOutlinePenWidth(double outlinePenWidth)
 {
-    if (this->outlinePenWidth == outlinePenWidth) {
-        return;
+    if (ValueRange::isFinite(outlinePenWidth) && assignChanged(this->outlinePenWidth, outlinePenWidth)) {
+        changeFigure();
     }
-    this->outlinePenWidth = outlinePenWidth;
-    changeFigure();
 }
 
 void ProgressRound::setDataPenWidth(double dataPenWidth)
 {
-    if (this->dataPenWidth == dataPenWidth) {
-        return;
+    if (ValueRange::isFinite(dataPenWidth) && assignChanged(this->dataPenWidth, dataPenWidth)) {
+        changeFigure();
     }
-    this->dataPenWidth = dataPenWidth;
-    changeFigure();
 }
 
 void ProgressRound::setBarStyle(const BarStyle &barStyle)
 {
-    if (this->barStyle == barStyle) {
-        return;
+    if (assignEnumerator(this->barStyle, barStyle)) {
+        changeFigure();
     }
-    this->barStyle = barStyle;
-    changeFigure();
 }
 
 void ProgressRound::setFormat(const QString &format)
 {
-    if (this->format == format) {
-        return;
+    if (assignChanged(this->format, format)) {
+        changeFigure();
     }
-    this->format = format;
-    changeFigure();
 }
 
 void ProgressRound::setClockWise(bool clockWise)
 {
-    if (this->clockWise == clockWise) {
-        return;
+    if (assignChanged(this->clockWise, clockWise)) {
+        changeFigure();
     }
-    this->clockWise = clockWise;
-    changeFigure();
 }
 
 void ProgressRound::setGradientData(const QGradientStops &gradientData)
 {
-    if (this->gradientData == gradientData) {
-        return;
+    if (assignChanged(this->gradientData, gradientData)) {
+        changeFigure();
     }
-    this->gradientData = gradientData;
-    changeFigure();
 }

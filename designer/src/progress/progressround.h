@@ -36,7 +36,7 @@ class ZEBWIDGETS_EXPORT ProgressRound : public QWidget
     Q_PROPERTY(bool clockWise READ getClockWise WRITE setClockWise)
 
 public:
-    enum BarStyle {
+    enum BarStyle : int {
         BarStyle_Donut = 0, // a pie over a base disc, with an inner disc
         BarStyle_Pie = 1,   // a plain pie over the base disc
         BarStyle_Line = 2   // a thin arc on a thin circle
@@ -119,24 +119,26 @@ public Q_SLOTS:
     void setBorderColor(const QColor &borderColor);
     void setProgressColor(const QColor &progressColor);
 
-    // A range whose minimum is not below its maximum is ignored; otherwise the value is
-    // pulled into the new range.
+    // A range with a bound that is not finite, or whose minimum is not below its maximum, is
+    // ignored; otherwise the value is pulled into the new range.
     void setRange(double minValue, double maxValue);
     void setRange(int minValue, int maxValue);
     void setMinValue(double minValue);
     void setMaxValue(double maxValue);
 
-    // Clamps into the range; nothing is emitted.
+    // Ignores a value that is not finite; clamps any other into the range; nothing is emitted.
     void setValue(double value);
     void setValue(int value);
 
     // Negative values are ignored.
     void setPrecision(int precision);
 
+    // A number that is not finite is ignored.
     void setNullPosition(double nullPosition);
     void setOutlinePenWidth(double outlinePenWidth);
     void setDataPenWidth(double dataPenWidth);
 
+    // A value that is not one of the styles is ignored.
     void setBarStyle(const BarStyle &barStyle);
     // "%v" the value, "%p" the percentage, "%m" the size of the range; anything else shows
     // no text.

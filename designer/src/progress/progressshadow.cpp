@@ -1,6 +1,8 @@
 #include "progressshadow.h"
 
+#include "assign.h"
 #include "facecache.h"
+#include "valuerange.h"
 
 #include <QPainter>
 
@@ -62,7 +64,7 @@ void ProgressShadow::drawProgress(QPainter *painter)
     QPen pen(progressColor, 3);
     pen.setCapStyle(Qt::RoundCap);
     painter->setPen(pen);
-    painter->drawArc(QRectF(-92, -92, 184, 184), int((nullPosition - angle) * 16), int(angle * 16));
+    painter->drawArc(QRectF(-92, -92, 184, 184), ValueRange::toInt((nullPosition - angle) * 16), ValueRange::toInt(angle * 16));
     painter->restore();
 }
 
@@ -120,115 +122,73 @@ QSize ProgressShadow::minimumSizeHint() const
     return QSize(20, 20);
 }
 
+ZEB_RANGE_OVERLOADS(ProgressShadow)
+
 void ProgressShadow::setRange(double minValue, double maxValue)
 {
-    if (minValue >= maxValue) {
+    if (!ValueRange::store(this->minValue, this->maxValue, minValue, maxValue)) {
         return;
     }
-
-    this->minValue = minValue;
-    this->maxValue = maxValue;
-
-    if (minValue > value) {
-        setValue(minValue);
-    } else if (value > maxValue) {
-        setValue(maxValue);
-    }
-
+    setValue(ValueRange::clamp(value, this->minValue, this->maxValue));
     changeFace();
-}
-
-void ProgressShadow::setRange(int minValue, int maxValue)
-{
-    setRange(double(minValue), double(maxValue));
-}
-
-void ProgressShadow::setMinValue(double minValue)
-{
-    setRange(minValue, maxValue);
-}
-
-void ProgressShadow::setMaxValue(double maxValue)
-{
-    setRange(minValue, maxValue);
 }
 
 void ProgressShadow::setValue(double value)
 {
-    if (this->value == value) {
+    if (!ValueRange::assign(this->value, value, minValue, maxValue, ValueRange::Unchanged::BeforeClamp)) {
         return;
     }
-    this->value = qBound(minValue, value, maxValue);
     changeFace();
     emit valueChanged(this->value);
 }
 
-void ProgressShadow::setValue(int value)
-{
-    setValue(double(value));
-}
-
 void ProgressShadow::setPrecision(int precision)
 {
-    if (this->precision == precision) {
-        return;
+    if (assignChanged(this->precision, precision)) {
+        changeFace();
     }
-    this->precision = precision;
-    changeFace();
 }
 
 void ProgressShadow::setNullPosition(int nullPosition)
 {
-    if (this->nullPosition == nullPosition) {
-        return;
+    if (assignChanged(this->nullPosition, nullPosition)) {
+        changeFace();
     }
-    this->nullPosition = nullPosition;
-    changeFace();
 }
 
 void ProgressShadow::setPercent(bool percent)
 {
-    if (this->percent == percent) {
-        return;
+    if (assignChanged(this->percent, percent)) {
+        changeFace();
     }
-    this->percent = percent;
-    changeFace();
 }
 
 void ProgressShadow::setShadowColor(const QColor &shadowColor)
 {
-    if (this->shadowColor == shadowColor) {
-        return;
+    if (assignChanged(this->shadowColor, shadowColor)) {
+        changeTrack();
     }
-    this->shadowColor = shadowColor;
-    changeTrack();
 }
 
 void ProgressShadow::setProgressColor(const QColor &progressColor)
 {
-    if (this->progressColor == progressColor) {
-        return;
+    if (assignChanged(this->progressColor, progressColor)) {
+        changeFace();
     }
-    this->progressColor = progressColor;
-    changeFace();
 }
 
 void ProgressShadow::setBgColor(const QColor &bgColor)
 {
-    if (this->bgColor == bgColor) {
-        return;
+    if (assignChanged(this->bgColor, bgColor)) {
+        changeTrack();
     }
-    this->bgColor = bgColor;
-    changeTrack();
 }
 
 void ProgressShadow::setTextColor(const QColor &textColor)
 {
-    if (this->textColor == textColor) {
-        return;
+    if (assignChanged(this->textColor, textColor)) {
+        changeFace();
     }
-    this->textColor = textColor;
-    changeFace();
 }
 
 void ProgressShadow::changeFace()

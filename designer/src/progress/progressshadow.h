@@ -81,15 +81,16 @@ public:
     QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
-    // A range whose minimum is not below its maximum is ignored; otherwise the value is
-    // pulled into the new range through setValue (signal included).
+    // A range with a bound that is not finite, or whose minimum is not below its maximum, is
+    // ignored; otherwise the value is pulled into the new range through setValue (signal
+    // included).
     void setRange(double minValue, double maxValue);
     void setRange(int minValue, int maxValue);
     void setMinValue(double minValue);
     void setMaxValue(double maxValue);
 
-    // Clamps into the range and emits valueChanged with the stored value.  The equality
-    // test comes before clamping.
+    // Ignores a value that is not finite; clamps any other into the range and emits
+    // valueChanged with the stored value.  The equality test comes before clamping.
     void setValue(double value);
     void setValue(int value);
 

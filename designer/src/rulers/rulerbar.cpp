@@ -1,7 +1,9 @@
 #include "rulerbar.h"
 
+#include "animatedvalue.h"
+#include "assign.h"
 #include "facecache.h"
-#include "rulerticks.h"
+#include "rulerticks_p.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -18,18 +20,24 @@ RulerBar::RulerBar(QWidget *parent)
     , lineColor(255, 255, 255)
     , barBgColor(250, 250, 250)
     , barColor(100, 184, 255)
-    , glide(new RulerGlide(this))
+    , glide(new AnimatedValue(this, true))
     , face(new FaceCache)
 {
-    connect(glide->timer(), &QTimer::timeout, this, &RulerBar::updateValue);
+    connect(glide->timer, &QTimer::timeout, this, &RulerBar::updateValue);
     setFont(QFont(QStringLiteral("Arial"), 8));
 }
 
 RulerBar::~RulerBar() = default;
 
+ZEB_ANIMATED_RANGE_MEMBERS(RulerBar, glide)
+ZEB_ANIMATED_VALUE_MEMBERS(RulerBar, glide, double)
+ZEB_ANIMATED_ANIMATION_MEMBERS(RulerBar, glide)
+
 void RulerBar::paintEvent(QPaintEvent *)
 {
-    barRect = QRectF(QPointF(space + 35, space), QPointF(width() - space, height() - space));
+    // In double, as all the layout: the margin may be set to any int.
+    const double s = space;
+    barRect = QRectF(QPointF(s + 35, s), QPointF(width() - s, height() - s));
 
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -69,9 +77,9 @@ void RulerBar::drawRuler(QPainter *painter)
     painter->save();
     painter->setPen(lineColor);
 
-    const double x0 = space + 20;
     const double top = space;
-    painter->drawLine(QPointF(x0, top), QPointF(x0, height() - space));
+    const double x0 = top + 20;
+    painter->drawLine(QPointF(x0, top), QPointF(x0, height() - top));
 
     const QFontMetricsF metrics(painter->font());
     const double fontHeight = metrics.height();
@@ -118,20 +126,10 @@ void RulerBar::changeFace()
     update();
 }
 
-void RulerBar::updateValue()
-{
-    glide->tick();
-}
-
-double RulerBar::getMinValue() const { return glide->minValue; }
-double RulerBar::getMaxValue() const { return glide->maxValue; }
-double RulerBar::getValue() const { return glide->value; }
 int RulerBar::getPrecision() const { return precision; }
 int RulerBar::getLongStep() const { return longStep; }
 int RulerBar::getShortStep() const { return shortStep; }
 int RulerBar::getSpace() const { return space; }
-bool RulerBar::getAnimation() const { return glide->animation; }
-double RulerBar::getAnimationStep() const { return glide->step; }
 QColor RulerBar::getBgColorStart() const { return bgColorStart; }
 QColor RulerBar::getBgColorEnd() const { return bgColorEnd; }
 QColor RulerBar::getLineColor() const { return lineColor; }
@@ -148,129 +146,65 @@ QSize RulerBar::minimumSizeHint() const
     return QSize(20, 50);
 }
 
-void RulerBar::setRange(double minValue, double maxValue)
+void RulerBar::setPrecision(int precision)
 {
-    if (glide->setRange(minValue, maxValue, [this](double value) { setValue(value); })) {
+    if (precision <= 3 && assignChanged(this->precision, precision)) {
         changeFace();
     }
 }
 
-void RulerBar::setRange(int minValue, int maxValue)
-{
-    setRange(double(minValue), double(maxValue));
-}
-
-void RulerBar::setMinValue(double minValue)
-{
-    setRange(minValue, glide->maxValue);
-}
-
-void RulerBar::setMaxValue(double maxValue)
-{
-    setRange(glide->minValue, maxValue);
-}
-
-void RulerBar::setValue(double value)
-{
-    if (!glide->set(value)) {
-        return;
-    }
-    emit valueChanged(glide->value);
-    glide->start();
-}
-
-void RulerBar::setValue(int value)
-{
-    setValue(double(value));
-}
-
-void RulerBar::setPrecision(int precision)
-{
-    if (precision > 3 || this->precision == precision) {
-        return;
-    }
-    this->precision = precision;
-    changeFace();
-}
-
 void RulerBar::setLongStep(int longStep)
 {
-    if (!RulerTicks::acceptsLongStep(longStep, shortStep) || this->longStep == longStep) {
-        return;
+    if (RulerTicks::acceptsLongStep(longStep, shortStep) && assignChanged(this->longStep, longStep)) {
+        changeFace();
     }
-    this->longStep = longStep;
-    changeFace();
 }
 
 void RulerBar::setShortStep(int shortStep)
 {
-    if (!RulerTicks::acceptsShortStep(shortStep, longStep) || this->shortStep == shortStep) {
-        return;
+    if (RulerTicks::acceptsShortStep(shortStep, longStep) && assignChanged(this->shortStep, shortStep)) {
+        changeFace();
     }
-    this->shortStep = shortStep;
-    changeFace();
 }
 
 void RulerBar::setSpace(int space)
 {
-    if (this->space == space) {
-        return;
+    if (assignChanged(this->space, space)) {
+        changeFace();
     }
-    this->space = space;
-    changeFace();
-}
-
-void RulerBar::setAnimation(bool animation)
-{
-    glide->animation = animation;
-}
-
-void RulerBar::setAnimationStep(double animationStep)
-{
-    glide->setStep(animationStep);
 }
 
 void RulerBar::setBgColorStart(const QColor &bgColorStart)
 {
-    if (this->bgColorStart == bgColorStart) {
-        return;
+    if (assignChanged(this->bgColorStart, bgColorStart)) {
+        changeFace();
     }
-    this->bgColorStart = bgColorStart;
-    changeFace();
 }
 
 void RulerBar::setBgColorEnd(const QColor &bgColorEnd)
 {
-    if (this->bgColorEnd == bgColorEnd) {
-        return;
+    if (assignChanged(this->bgColorEnd, bgColorEnd)) {
+        changeFace();
     }
-    this->bgColorEnd = bgColorEnd;
-    changeFace();
 }
 
 void RulerBar::setLineColor(const QColor &lineColor)
 {
-    if (this->lineColor == lineColor) {
-        return;
+    if (assignChanged(this->lineColor, lineColor)) {
+        changeFace();
     }
-    this->lineColor = lineColor;
-    changeFace();
 }
 
 void RulerBar::setBarBgColor(const QColor &barBgColor)
 {
-    if (this->barBgColor == barBgColor) {
-        return;
+    if (assignChanged(this->barBgColor, barBgColor)) {
+        changeFace();
     }
-    this->barBgColor = barBgColor;
-    changeFace();
 }
 
 void RulerBar::setBarColor(const QColor &barColor)
 {
-    if (this->barColor == barColor) {
-        return;
+    if (assignChanged(this->barColor, barColor)) {
+        update();
     }
-    this->barColor = barColor;
-    update();
 }

@@ -8,7 +8,7 @@
 #include <memory>
 
 class FaceCache;
-class RulerGlide;
+class AnimatedValue;
 
 // A vertical bar meter: a ruler with long, medium and short ticks and numbers on the left,
 // and a bar on its right that fills from the bottom up to the value, over a vertical
@@ -61,7 +61,7 @@ private:
     QColor barBgColor;
     QColor barColor;
 
-    std::unique_ptr<RulerGlide> glide; // value, drawn value, direction and timer
+    std::unique_ptr<AnimatedValue> glide; // value, drawn value, direction and timer
     QRectF barRect;                    // the empty bar of the last paint
     std::unique_ptr<FaceCache> face;   // background, ruler and empty bar
 
@@ -93,15 +93,17 @@ public:
     QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
-    // A range whose minimum is not below its maximum is ignored; otherwise the value is
-    // pulled into the new range through setValue (signal included).
+    // A range with a bound that is not finite, or whose minimum is not below its maximum, is
+    // ignored; otherwise the value is pulled into the new range through setValue (signal
+    // included).
     void setRange(double minValue, double maxValue);
     void setRange(int minValue, int maxValue);
     void setMinValue(double minValue);
     void setMaxValue(double maxValue);
 
-    // Clamps into the range and emits valueChanged with the stored value, then jumps or
-    // starts the glide.  The equality test comes before clamping.
+    // Ignores a value that is not finite; clamps any other into the range and emits
+    // valueChanged with the stored value, then jumps or starts the glide.  The equality test
+    // comes before clamping.
     void setValue(double value);
     void setValue(int value);
 
@@ -115,7 +117,7 @@ public Q_SLOTS:
     void setSpace(int space);
 
     void setAnimation(bool animation);
-    // A step of 0 or less is ignored: the glide would never arrive.
+    // A step of 0 or less, or not finite, is ignored: the glide would never arrive.
     void setAnimationStep(double animationStep);
 
     void setBgColorStart(const QColor &bgColorStart);

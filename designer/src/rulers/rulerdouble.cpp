@@ -1,10 +1,14 @@
 #include "rulerdouble.h"
 
+#include "enumvalue.h"
 #include "facecache.h"
-#include "rulerticks.h"
+#include "rulerticks_p.h"
+#include "valuerange.h"
 
 #include <QEvent>
 #include <QPainter>
+
+#include <cmath>
 
 RulerDouble::RulerDouble(QWidget *parent)
     : QWidget(parent)
@@ -119,14 +123,16 @@ void RulerDouble::drawScale(QPainter *painter, const Side &side, bool right)
     pen.setCapStyle(Qt::RoundCap);
     painter->setPen(pen);
 
-    const double x0 = right ? width() - space : space;
+    // In double, as all the layout: the margin may be set to any int.
+    const double s = space;
+    const double x0 = right ? width() - s : s;
     const double sign = right ? -1 : 1;
-    painter->drawLine(QPointF(x0, space), QPointF(x0, height() - space));
+    painter->drawLine(QPointF(x0, s), QPointF(x0, height() - s));
 
     static const int lengths[] = {10, 7, 4};
-    const double length = height() - 2.0 * space;
+    const double length = height() - 2 * s;
     RulerTicks::walk(side.minValue, side.maxValue, side.longStep, side.shortStep, length, true, [&](const RulerTicks::Tick &tick) {
-        const double y = space + tick.offset;
+        const double y = s + tick.offset;
         painter->drawLine(QPointF(x0 + sign * lengths[tick.kind], y), QPointF(x0, y));
     });
 
@@ -139,21 +145,22 @@ void RulerDouble::drawText(QPainter *painter, const Side &side, bool right)
     painter->setPen(textColor);
 
     const QFontMetricsF metrics(painter->font());
-    const double length = height() - 2.0 * space;
+    const double s = space;
+    const double length = height() - 2 * s;
     RulerTicks::walk(side.minValue, side.maxValue, side.longStep, side.shortStep, length, true, [&](const RulerTicks::Tick &tick) {
         if (tick.kind != RulerTicks::Long) {
             return;
         }
         const QString text = QString::number(tick.value);
-        const double y = space + tick.offset;
+        const double y = s + tick.offset;
         if (scaleStyle == ScaleStyle_Single) {
             // One column between the scales; with the default margin each number is
             // centred on its tick.
-            painter->drawText(QRectF(space, space / 2 + tick.offset, width() - 2 * space, 20), Qt::AlignCenter, text);
+            painter->drawText(QRectF(s, space / 2 + tick.offset, width() - 2 * s, 20), Qt::AlignCenter, text);
         } else if (right) {
-            painter->drawText(QPointF(width() - space - 17 - metrics.horizontalAdvance(text), y + 4), text);
+            painter->drawText(QPointF(width() - s - 17 - metrics.horizontalAdvance(text), y + 4), text);
         } else {
-            painter->drawText(QPointF(space + 17, y + 4), text);
+            painter->drawText(QPointF(s + 17, y + 4), text);
         }
     });
 
@@ -162,11 +169,13 @@ void RulerDouble::drawText(QPainter *painter, const Side &side, bool right)
 
 void RulerDouble::drawPointer(QPainter *painter, const Side &side, bool right)
 {
-    const double k = (height() - 2.0 * space) / (side.maxValue - side.minValue);
-    const int y = int(height() - space - (side.value - side.minValue) * k);
-    const int tip = right ? width() - space - 10 : space + 10;
-    const int base = right ? width() - space - 20 : space + 20;
-    const QPoint triangle[] = {QPoint(tip, y), QPoint(base, y - 5), QPoint(base, y + 5)};
+    // Whole pixels, truncated, but in double: the margin may be set to any int.
+    const double s = space;
+    const double k = (height() - 2 * s) / (side.maxValue - side.minValue);
+    const double y = std::trunc(height() - s - (side.value - side.minValue) * k);
+    const double tip = right ? width() - s - 10 : s + 10;
+    const double base = right ? width() - s - 20 : s + 20;
+    const QPointF triangle[] = {QPointF(tip, y), QPointF(base, y - 5), QPointF(base, y + 5)};
 
     painter->save();
     painter->setPen(alarmScaleColor);
@@ -210,204 +219,121 @@ QSize RulerDouble::minimumSizeHint() const
     return QSize(50, 100);
 }
 
+ZEB_RANGE_OVERLOADS(RulerDouble)
+ZEB_RANGE_OVERLOADS_OF(RulerDouble, Right)
+
 void RulerDouble::setRange(double minValue, double maxValue)
 {
-    if (minValue >= maxValue) {
+    if (!ValueRange::store(this->minValue, this->maxValue, minValue, maxValue)) {
         return;
     }
-
-    this->minValue = minValue;
-    this->maxValue = maxValue;
-
-    if (minValue > value) {
-        setValue(minValue);
-    } else if (value > maxValue) {
-        setValue(maxValue);
-    }
-
+    setValue(ValueRange::clamp(value, this->minValue, this->maxValue));
     changeFace();
-}
-
-void RulerDouble::setRange(int minValue, int maxValue)
-{
-    setRange(double(minValue), double(maxValue));
-}
-
-void RulerDouble::setMinValue(double minValue)
-{
-    setRange(minValue, maxValue);
-}
-
-void RulerDouble::setMaxValue(double maxValue)
-{
-    setRange(minValue, maxValue);
 }
 
 void RulerDouble::setRangeRight(double minValueRight, double maxValueRight)
 {
-    if (minValueRight >= maxValueRight) {
+    if (!ValueRange::store(this->minValueRight, this->maxValueRight, minValueRight, maxValueRight)) {
         return;
     }
-
-    this->minValueRight = minValueRight;
-    this->maxValueRight = maxValueRight;
-
-    if (minValueRight > valueRight) {
-        setValueRight(minValueRight);
-    } else if (valueRight > maxValueRight) {
-        setValueRight(maxValueRight);
-    }
-
+    setValueRight(ValueRange::clamp(valueRight, this->minValueRight, this->maxValueRight));
     changeFace();
-}
-
-void RulerDouble::setRangeRight(int minValueRight, int maxValueRight)
-{
-    setRangeRight(double(minValueRight), double(maxValueRight));
-}
-
-void RulerDouble::setMinValueRight(double minValueRight)
-{
-    setRangeRight(minValueRight, maxValueRight);
-}
-
-void RulerDouble::setMaxValueRight(double maxValueRight)
-{
-    setRangeRight(minValueRight, maxValueRight);
 }
 
 void RulerDouble::setValue(double value)
 {
-    if (this->value == value) {
-        return;
+    if (ValueRange::assign(this->value, value, minValue, maxValue, ValueRange::Unchanged::BeforeClamp)) {
+        update();
     }
-    this->value = qBound(minValue, value, maxValue);
-    update();
-}
-
-void RulerDouble::setValue(int value)
-{
-    setValue(double(value));
 }
 
 void RulerDouble::setValueRight(double valueRight)
 {
-    if (this->valueRight == valueRight) {
-        return;
+    if (ValueRange::assign(this->valueRight, valueRight, minValueRight, maxValueRight, ValueRange::Unchanged::BeforeClamp)) {
+        update();
     }
-    this->valueRight = qBound(minValueRight, valueRight, maxValueRight);
-    update();
-}
-
-void RulerDouble::setValueRight(int valueRight)
-{
-    setValueRight(double(valueRight));
 }
 
 void RulerDouble::setAlarmValue(double alarmValue)
 {
-    if (this->alarmValue == alarmValue) {
-        return;
+    if (ValueRange::isFinite(alarmValue) && assignChanged(this->alarmValue, alarmValue)) {
+        update();
     }
-    this->alarmValue = alarmValue;
-    update();
 }
 
 void RulerDouble::setAlarmValueRight(double alarmValueRight)
 {
-    if (this->alarmValueRight == alarmValueRight) {
-        return;
+    if (ValueRange::isFinite(alarmValueRight) && assignChanged(this->alarmValueRight, alarmValueRight)) {
+        update();
     }
-    this->alarmValueRight = alarmValueRight;
-    update();
 }
 
 void RulerDouble::setLongStep(int longStep)
 {
-    if (!RulerTicks::acceptsLongStep(longStep, shortStep) || this->longStep == longStep) {
-        return;
+    if (RulerTicks::acceptsLongStep(longStep, shortStep) && assignChanged(this->longStep, longStep)) {
+        changeFace();
     }
-    this->longStep = longStep;
-    changeFace();
 }
 
 void RulerDouble::setShortStep(int shortStep)
 {
-    if (!RulerTicks::acceptsShortStep(shortStep, longStep) || this->shortStep == shortStep) {
-        return;
+    if (RulerTicks::acceptsShortStep(shortStep, longStep) && assignChanged(this->shortStep, shortStep)) {
+        changeFace();
     }
-    this->shortStep = shortStep;
-    changeFace();
 }
 
 void RulerDouble::setLongStepRight(int longStepRight)
 {
-    if (!RulerTicks::acceptsLongStep(longStepRight, shortStepRight) || this->longStepRight == longStepRight) {
-        return;
+    if (RulerTicks::acceptsLongStep(longStepRight, shortStepRight) && assignChanged(this->longStepRight, longStepRight)) {
+        changeFace();
     }
-    this->longStepRight = longStepRight;
-    changeFace();
 }
 
 void RulerDouble::setShortStepRight(int shortStepRight)
 {
-    if (!RulerTicks::acceptsShortStep(shortStepRight, longStepRight) || this->shortStepRight == shortStepRight) {
-        return;
+    if (RulerTicks::acceptsShortStep(shortStepRight, longStepRight) && assignChanged(this->shortStepRight, shortStepRight)) {
+        changeFace();
     }
-    this->shortStepRight = shortStepRight;
-    changeFace();
 }
 
 void RulerDouble::setBgColor(const QColor &bgColor)
 {
-    if (this->bgColor == bgColor) {
-        return;
+    if (assignChanged(this->bgColor, bgColor)) {
+        changeFace();
     }
-    this->bgColor = bgColor;
-    changeFace();
 }
 
 void RulerDouble::setScaleColor(const QColor &scaleColor)
 {
-    if (this->scaleColor == scaleColor) {
-        return;
+    if (assignChanged(this->scaleColor, scaleColor)) {
+        changeFace();
     }
-    this->scaleColor = scaleColor;
-    changeFace();
 }
 
 void RulerDouble::setTextColor(const QColor &textColor)
 {
-    if (this->textColor == textColor) {
-        return;
+    if (assignChanged(this->textColor, textColor)) {
+        changeFace();
     }
-    this->textColor = textColor;
-    changeFace();
 }
 
 void RulerDouble::setAlarmScaleColor(const QColor &alarmScaleColor)
 {
-    if (this->alarmScaleColor == alarmScaleColor) {
-        return;
+    if (assignChanged(this->alarmScaleColor, alarmScaleColor)) {
+        update();
     }
-    this->alarmScaleColor = alarmScaleColor;
-    update();
 }
 
 void RulerDouble::setSpace(int space)
 {
-    if (this->space == space) {
-        return;
+    if (assignChanged(this->space, space)) {
+        changeFace();
     }
-    this->space = space;
-    changeFace();
 }
 
 void RulerDouble::setScaleStyle(const ScaleStyle &scaleStyle)
 {
-    if (this->scaleStyle == scaleStyle) {
-        return;
+    if (assignEnumerator(this->scaleStyle, scaleStyle)) {
+        changeFace();
     }
-    this->scaleStyle = scaleStyle;
-    changeFace();
 }

@@ -41,7 +41,7 @@ class ZEBWIDGETS_EXPORT RulerDouble : public QWidget
     Q_PROPERTY(ScaleStyle scaleStyle READ getScaleStyle WRITE setScaleStyle)
 
 public:
-    enum ScaleStyle {
+    enum ScaleStyle : int {
         ScaleStyle_Single = 0, // the right scale mirrors the left one
         ScaleStyle_Double = 1  // the right scale uses the right-hand properties
     };
@@ -133,8 +133,8 @@ public:
     QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
-    // A range whose minimum is not below its maximum is ignored; otherwise the value of
-    // that side is pulled into the new range.
+    // A range with a bound that is not finite, or whose minimum is not below its maximum, is
+    // ignored; otherwise the value of that side is pulled into the new range.
     void setRange(double minValue, double maxValue);
     void setRange(int minValue, int maxValue);
     void setMinValue(double minValue);
@@ -144,7 +144,8 @@ public Q_SLOTS:
     void setMinValueRight(double minValueRight);
     void setMaxValueRight(double maxValueRight);
 
-    // Clamped into the range of its side; nothing is emitted.
+    // A value that is not finite is ignored; any other is clamped into the range of its side.
+    // Nothing is emitted.
     void setValue(double value);
     void setValue(int value);
     void setValueRight(double valueRight);
@@ -165,6 +166,7 @@ public Q_SLOTS:
     void setAlarmScaleColor(const QColor &alarmScaleColor);
 
     void setSpace(int space);
+    // A value that is not one of the styles is ignored.
     void setScaleStyle(const ScaleStyle &scaleStyle);
 };
 

@@ -1,7 +1,9 @@
 #include "rulerline.h"
 
+#include "animatedvalue.h"
+#include "assign.h"
 #include "facecache.h"
-#include "rulerticks.h"
+#include "rulerticks_p.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -18,14 +20,18 @@ RulerLine::RulerLine(QWidget *parent)
     , lineColor(255, 255, 255)
     , pointerColor(100, 184, 255, 180)
     , pointerWidth(3)
-    , glide(new RulerGlide(this))
+    , glide(new AnimatedValue(this, true))
     , face(new FaceCache)
 {
-    connect(glide->timer(), &QTimer::timeout, this, &RulerLine::updateValue);
+    connect(glide->timer, &QTimer::timeout, this, &RulerLine::updateValue);
     setFont(QFont(QStringLiteral("Arial"), 8));
 }
 
 RulerLine::~RulerLine() = default;
+
+ZEB_ANIMATED_RANGE_MEMBERS(RulerLine, glide)
+ZEB_ANIMATED_VALUE_MEMBERS(RulerLine, glide, double)
+ZEB_ANIMATED_ANIMATION_MEMBERS(RulerLine, glide)
 
 void RulerLine::paintEvent(QPaintEvent *)
 {
@@ -79,16 +85,18 @@ void RulerLine::drawRuler(QPainter *painter, bool top)
     painter->save();
     painter->setPen(lineColor);
 
-    const double lineY = top ? space : height() - space;
+    // In double, as all the layout: the margin may be set to any int.
+    const double s = space;
+    const double lineY = top ? s : height() - s;
     const double sign = top ? 1 : -1;
-    painter->drawLine(QPointF(space, lineY), QPointF(width() - space, lineY));
+    painter->drawLine(QPointF(s, lineY), QPointF(width() - s, lineY));
 
     const QFontMetricsF metrics(painter->font());
     const double fontHeight = metrics.height();
     const double textY = top ? lineY + fontHeight + 15 : lineY - fontHeight / 2 - 15;
     static const int lengths[] = {15, 10, 6};
-    RulerTicks::walk(glide->minValue, glide->maxValue, longStep, shortStep, width() - 2.0 * space, false, [&](const RulerTicks::Tick &tick) {
-        const double x = space + tick.offset;
+    RulerTicks::walk(glide->minValue, glide->maxValue, longStep, shortStep, width() - 2 * s, false, [&](const RulerTicks::Tick &tick) {
+        const double x = s + tick.offset;
         painter->drawLine(QPointF(x, lineY), QPointF(x, lineY + sign * lengths[tick.kind]));
         if (tick.kind != RulerTicks::Long) {
             return;
@@ -107,13 +115,14 @@ void RulerLine::drawRuler(QPainter *painter, bool top)
 
 void RulerLine::drawValue(QPainter *painter)
 {
-    const double k = (width() - 2.0 * space) / (glide->maxValue - glide->minValue);
-    const double x = space + (glide->currentValue - glide->minValue) * k;
+    const double s = space;
+    const double k = (width() - 2 * s) / (glide->maxValue - glide->minValue);
+    const double x = s + (glide->currentValue - glide->minValue) * k;
 
     painter->save();
     painter->setPen(QPen(pointerColor, pointerWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter->setBrush(pointerColor);
-    painter->drawLine(QPointF(x, space), QPointF(x, height() - space));
+    painter->drawLine(QPointF(x, s), QPointF(x, height() - s));
     painter->restore();
 }
 
@@ -123,20 +132,10 @@ void RulerLine::changeFace()
     update();
 }
 
-void RulerLine::updateValue()
-{
-    glide->tick();
-}
-
-double RulerLine::getMinValue() const { return glide->minValue; }
-double RulerLine::getMaxValue() const { return glide->maxValue; }
-double RulerLine::getValue() const { return glide->value; }
 int RulerLine::getPrecision() const { return precision; }
 int RulerLine::getLongStep() const { return longStep; }
 int RulerLine::getShortStep() const { return shortStep; }
 int RulerLine::getSpace() const { return space; }
-bool RulerLine::getAnimation() const { return glide->animation; }
-double RulerLine::getAnimationStep() const { return glide->step; }
 QColor RulerLine::getBgColorStart() const { return bgColorStart; }
 QColor RulerLine::getBgColorEnd() const { return bgColorEnd; }
 QColor RulerLine::getLineColor() const { return lineColor; }
@@ -153,129 +152,65 @@ QSize RulerLine::minimumSizeHint() const
     return QSize(50, 12);
 }
 
-void RulerLine::setRange(double minValue, double maxValue)
+void RulerLine::setPrecision(int precision)
 {
-    if (glide->setRange(minValue, maxValue, [this](double value) { setValue(value); })) {
+    if (precision <= 3 && assignChanged(this->precision, precision)) {
         changeFace();
     }
 }
 
-void RulerLine::setRange(int minValue, int maxValue)
-{
-    setRange(double(minValue), double(maxValue));
-}
-
-void RulerLine::setMinValue(double minValue)
-{
-    setRange(minValue, glide->maxValue);
-}
-
-void RulerLine::setMaxValue(double maxValue)
-{
-    setRange(glide->minValue, maxValue);
-}
-
-void RulerLine::setValue(double value)
-{
-    if (!glide->set(value)) {
-        return;
-    }
-    emit valueChanged(glide->value);
-    glide->start();
-}
-
-void RulerLine::setValue(int value)
-{
-    setValue(double(value));
-}
-
-void RulerLine::setPrecision(int precision)
-{
-    if (precision > 3 || this->precision == precision) {
-        return;
-    }
-    this->precision = precision;
-    changeFace();
-}
-
 void RulerLine::setLongStep(int longStep)
 {
-    if (!RulerTicks::acceptsLongStep(longStep, shortStep) || this->longStep == longStep) {
-        return;
+    if (RulerTicks::acceptsLongStep(longStep, shortStep) && assignChanged(this->longStep, longStep)) {
+        changeFace();
     }
-    this->longStep = longStep;
-    changeFace();
 }
 
 void RulerLine::setShortStep(int shortStep)
 {
-    if (!RulerTicks::acceptsShortStep(shortStep, longStep) || this->shortStep == shortStep) {
-        return;
+    if (RulerTicks::acceptsShortStep(shortStep, longStep) && assignChanged(this->shortStep, shortStep)) {
+        changeFace();
     }
-    this->shortStep = shortStep;
-    changeFace();
 }
 
 void RulerLine::setSpace(int space)
 {
-    if (this->space == space) {
-        return;
+    if (assignChanged(this->space, space)) {
+        changeFace();
     }
-    this->space = space;
-    changeFace();
-}
-
-void RulerLine::setAnimation(bool animation)
-{
-    glide->animation = animation;
-}
-
-void RulerLine::setAnimationStep(double animationStep)
-{
-    glide->setStep(animationStep);
 }
 
 void RulerLine::setBgColorStart(const QColor &bgColorStart)
 {
-    if (this->bgColorStart == bgColorStart) {
-        return;
+    if (assignChanged(this->bgColorStart, bgColorStart)) {
+        changeFace();
     }
-    this->bgColorStart = bgColorStart;
-    changeFace();
 }
 
 void RulerLine::setBgColorEnd(const QColor &bgColorEnd)
 {
-    if (this->bgColorEnd == bgColorEnd) {
-        return;
+    if (assignChanged(this->bgColorEnd, bgColorEnd)) {
+        changeFace();
     }
-    this->bgColorEnd = bgColorEnd;
-    changeFace();
 }
 
 void RulerLine::setLineColor(const QColor &lineColor)
 {
-    if (this->lineColor == lineColor) {
-        return;
+    if (assignChanged(this->lineColor, lineColor)) {
+        changeFace();
     }
-    this->lineColor = lineColor;
-    changeFace();
 }
 
 void RulerLine::setPointerColor(const QColor &pointerColor)
 {
-    if (this->pointerColor == pointerColor) {
-        return;
+    if (assignChanged(this->pointerColor, pointerColor)) {
+        update();
     }
-    this->pointerColor = pointerColor;
-    update();
 }
 
 void RulerLine::setPointerWidth(int pointerWidth)
 {
-    if (this->pointerWidth == pointerWidth) {
-        return;
+    if (assignChanged(this->pointerWidth, pointerWidth)) {
+        update();
     }
-    this->pointerWidth = pointerWidth;
-    update();
 }

@@ -8,7 +8,7 @@
 #include <memory>
 
 class FaceCache;
-class RulerGlide;
+class AnimatedValue;
 
 // A horizontal ruler with two tick scales, one hanging from a line near the top and one
 // standing on a line near the bottom, and a thick translucent line across both that marks
@@ -61,7 +61,7 @@ private:
     QColor pointerColor;
     int pointerWidth;
 
-    std::unique_ptr<RulerGlide> glide; // value, drawn value, direction and timer
+    std::unique_ptr<AnimatedValue> glide; // value, drawn value, direction and timer
     std::unique_ptr<FaceCache> face;   // background and both rulers
 
     void changeFace();
@@ -93,15 +93,17 @@ public:
     QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
-    // A range whose minimum is not below its maximum is ignored; otherwise the value is
-    // pulled into the new range through setValue (signal included).
+    // A range with a bound that is not finite, or whose minimum is not below its maximum, is
+    // ignored; otherwise the value is pulled into the new range through setValue (signal
+    // included).
     void setRange(double minValue, double maxValue);
     void setRange(int minValue, int maxValue);
     void setMinValue(double minValue);
     void setMaxValue(double maxValue);
 
-    // Clamps into the range and emits valueChanged with the stored value, then jumps or
-    // starts the glide.  The equality test comes before clamping.
+    // Ignores a value that is not finite; clamps any other into the range and emits
+    // valueChanged with the stored value, then jumps or starts the glide.  The equality test
+    // comes before clamping.
     void setValue(double value);
     void setValue(int value);
 
@@ -115,7 +117,7 @@ public Q_SLOTS:
     void setSpace(int space);
 
     void setAnimation(bool animation);
-    // A step of 0 or less is ignored: the glide would never arrive.
+    // A step of 0 or less, or not finite, is ignored: the glide would never arrive.
     void setAnimationStep(double animationStep);
 
     void setBgColorStart(const QColor &bgColorStart);

@@ -1,7 +1,9 @@
 #include "rulerprogress.h"
 
+#include "animatedvalue.h"
+#include "assign.h"
 #include "facecache.h"
-#include "rulerticks.h"
+#include "rulerticks_p.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -17,15 +19,19 @@ RulerProgress::RulerProgress(QWidget *parent)
     , bgColor(60, 60, 60)
     , lineColor(255, 255, 255)
     , progressColor(100, 184, 255, 180)
-    , glide(new RulerGlide(this))
+    , glide(new AnimatedValue(this, true))
     , face(new FaceCache)
     , ruler(new FaceCache)
 {
-    connect(glide->timer(), &QTimer::timeout, this, &RulerProgress::updateValue);
+    connect(glide->timer, &QTimer::timeout, this, &RulerProgress::updateValue);
     setFont(QFont(QStringLiteral("Arial"), 8));
 }
 
 RulerProgress::~RulerProgress() = default;
+
+ZEB_ANIMATED_RANGE_MEMBERS(RulerProgress, glide)
+ZEB_ANIMATED_VALUE_MEMBERS(RulerProgress, glide, double)
+ZEB_ANIMATED_ANIMATION_MEMBERS(RulerProgress, glide)
 
 void RulerProgress::paintEvent(QPaintEvent *)
 {
@@ -83,7 +89,7 @@ void RulerProgress::drawBg(QPainter *painter)
 void RulerProgress::drawProgress(QPainter *painter)
 {
     const double k = width() / (glide->maxValue - glide->minValue);
-    const int filled = int((glide->currentValue - glide->minValue) * k);
+    const int filled = ValueRange::toInt((glide->currentValue - glide->minValue) * k);
 
     painter->save();
     painter->setPen(Qt::NoPen);
@@ -137,20 +143,10 @@ void RulerProgress::changeFace()
     update();
 }
 
-void RulerProgress::updateValue()
-{
-    glide->tick();
-}
-
-double RulerProgress::getMinValue() const { return glide->minValue; }
-double RulerProgress::getMaxValue() const { return glide->maxValue; }
-double RulerProgress::getValue() const { return glide->value; }
 int RulerProgress::getPrecision() const { return precision; }
 int RulerProgress::getLongStep() const { return longStep; }
 int RulerProgress::getShortStep() const { return shortStep; }
 bool RulerProgress::getRulerTop() const { return rulerTop; }
-bool RulerProgress::getAnimation() const { return glide->animation; }
-double RulerProgress::getAnimationStep() const { return glide->step; }
 QColor RulerProgress::getBgColor() const { return bgColor; }
 QColor RulerProgress::getLineColor() const { return lineColor; }
 QColor RulerProgress::getProgressColor() const { return progressColor; }
@@ -165,111 +161,51 @@ QSize RulerProgress::minimumSizeHint() const
     return QSize(50, 20);
 }
 
-void RulerProgress::setRange(double minValue, double maxValue)
+void RulerProgress::setPrecision(int precision)
 {
-    if (glide->setRange(minValue, maxValue, [this](double value) { setValue(value); })) {
+    if (precision <= 3 && assignChanged(this->precision, precision)) {
         changeFace();
     }
 }
 
-void RulerProgress::setRange(int minValue, int maxValue)
-{
-    setRange(double(minValue), double(maxValue));
-}
-
-void RulerProgress::setMinValue(double minValue)
-{
-    setRange(minValue, glide->maxValue);
-}
-
-void RulerProgress::setMaxValue(double maxValue)
-{
-    setRange(glide->minValue, maxValue);
-}
-
-void RulerProgress::setValue(double value)
-{
-    if (!glide->set(value)) {
-        return;
-    }
-    emit valueChanged(glide->value);
-    glide->start();
-}
-
-void RulerProgress::setValue(int value)
-{
-    setValue(double(value));
-}
-
-void RulerProgress::setPrecision(int precision)
-{
-    if (precision > 3 || this->precision == precision) {
-        return;
-    }
-    this->precision = precision;
-    changeFace();
-}
-
 void RulerProgress::setLongStep(int longStep)
 {
-    if (!RulerTicks::acceptsLongStep(longStep, shortStep) || this->longStep == longStep) {
-        return;
+    if (RulerTicks::acceptsLongStep(longStep, shortStep) && assignChanged(this->longStep, longStep)) {
+        changeFace();
     }
-    this->longStep = longStep;
-    changeFace();
 }
 
 void RulerProgress::setShortStep(int shortStep)
 {
-    if (!RulerTicks::acceptsShortStep(shortStep, longStep) || this->shortStep == shortStep) {
-        return;
+    if (RulerTicks::acceptsShortStep(shortStep, longStep) && assignChanged(this->shortStep, shortStep)) {
+        changeFace();
     }
-    this->shortStep = shortStep;
-    changeFace();
 }
 
 void RulerProgress::setRulerTop(bool rulerTop)
 {
-    if (this->rulerTop == rulerTop) {
-        return;
+    if (assignChanged(this->rulerTop, rulerTop)) {
+        changeFace();
     }
-    this->rulerTop = rulerTop;
-    changeFace();
-}
-
-void RulerProgress::setAnimation(bool animation)
-{
-    glide->animation = animation;
-}
-
-void RulerProgress::setAnimationStep(double animationStep)
-{
-    glide->setStep(animationStep);
 }
 
 void RulerProgress::setBgColor(const QColor &bgColor)
 {
-    if (this->bgColor == bgColor) {
-        return;
+    if (assignChanged(this->bgColor, bgColor)) {
+        changeFace();
     }
-    this->bgColor = bgColor;
-    changeFace();
 }
 
 void RulerProgress::setLineColor(const QColor &lineColor)
 {
-    if (this->lineColor == lineColor) {
-        return;
+    if (assignChanged(this->lineColor, lineColor)) {
+        changeFace();
     }
-    this->lineColor = lineColor;
-    changeFace();
 }
 
 void RulerProgress::setProgressColor(const QColor &progressColor)
 {
-    if (this->progressColor == progressColor) {
-        return;
+    if (assignChanged(this->progressColor, progressColor)) {
+        update();
     }
-    this->progressColor = progressColor;
-    update();
 }

@@ -8,7 +8,7 @@
 #include <memory>
 
 class FaceCache;
-class RulerGlide;
+class AnimatedValue;
 
 // A horizontal progress bar with a tick ruler along its top or bottom edge: a translucent
 // block fills from the left edge up to the value.  Pressing or dragging the mouse sets the
@@ -60,7 +60,7 @@ private:
     QColor lineColor;
     QColor progressColor;
 
-    std::unique_ptr<RulerGlide> glide; // value, drawn value, direction and timer
+    std::unique_ptr<AnimatedValue> glide; // value, drawn value, direction and timer
     std::unique_ptr<FaceCache> face;   // the background, under the block
     std::unique_ptr<FaceCache> ruler;  // the ruler, over the block
 
@@ -91,15 +91,17 @@ public:
     QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
-    // A range whose minimum is not below its maximum is ignored; otherwise the value is
-    // pulled into the new range through setValue (signal included).
+    // A range with a bound that is not finite, or whose minimum is not below its maximum, is
+    // ignored; otherwise the value is pulled into the new range through setValue (signal
+    // included).
     void setRange(double minValue, double maxValue);
     void setRange(int minValue, int maxValue);
     void setMinValue(double minValue);
     void setMaxValue(double maxValue);
 
-    // Clamps into the range and emits valueChanged with the stored value, then jumps or
-    // starts the glide.  The equality test comes before clamping.
+    // Ignores a value that is not finite; clamps any other into the range and emits
+    // valueChanged with the stored value, then jumps or starts the glide.  The equality test
+    // comes before clamping.
     void setValue(double value);
     void setValue(int value);
 
@@ -113,7 +115,7 @@ public Q_SLOTS:
     void setRulerTop(bool rulerTop);
 
     void setAnimation(bool animation);
-    // A step of 0 or less is ignored: the glide would never arrive.
+    // A step of 0 or less, or not finite, is ignored: the glide would never arrive.
     void setAnimationStep(double animationStep);
 
     void setBgColor(const QColor &bgColor);

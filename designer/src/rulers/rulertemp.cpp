@@ -1,12 +1,16 @@
 #include "rulertemp.h"
 
+#include "animatedvalue.h"
+#include "enumvalue.h"
 #include "facecache.h"
-#include "rulerticks.h"
+#include "rulerticks_p.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
+
+#include <cmath>
 
 RulerTemp::RulerTemp(QWidget *parent)
     : QWidget(parent)
@@ -24,15 +28,19 @@ RulerTemp::RulerTemp(QWidget *parent)
     , barColor(100, 184, 255)
     , barPosition(BarPosition_Center)
     , tickPosition(TickPosition_Both)
-    , glide(new RulerGlide(this, 1.0))
+    , glide(new AnimatedValue(this, true, 1.0))
     , face(new FaceCache)
 {
-    connect(glide->timer(), &QTimer::timeout, this, &RulerTemp::updateValue);
+    connect(glide->timer, &QTimer::timeout, this, &RulerTemp::updateValue);
     setFont(QFont(QStringLiteral("Arial"), 9));
     computeGeometry();
 }
 
 RulerTemp::~RulerTemp() = default;
+
+ZEB_ANIMATED_RANGE_MEMBERS(RulerTemp, glide)
+ZEB_ANIMATED_VALUE_MEMBERS(RulerTemp, glide, double)
+ZEB_ANIMATED_ANIMATION_MEMBERS(RulerTemp, glide)
 
 void RulerTemp::resizeEvent(QResizeEvent *)
 {
@@ -88,7 +96,8 @@ void RulerTemp::drawRuler(QPainter *painter, int type)
     const int inset = qMax(barWidth / 8, 2);
     const int sign = type == 0 ? -1 : 1;
     const int x0 = targetX + sign * (barWidth / 2 + 5);
-    const int top = space + inset;
+    // In double, as all the layout that involves the margin: it may be set to any int.
+    const double top = double(space) + inset;
     painter->drawLine(QPointF(x0, top), QPointF(x0, height() - 2 * radius - 5));
 
     const double fontHeight = QFontMetricsF(painter->font()).height();
@@ -101,7 +110,7 @@ void RulerTemp::drawRuler(QPainter *painter, int type)
             return;
         }
         const QString text = QString::number(double(tick.value), 'f', precision);
-        const QRect textRect(type == 0 ? x0 - 45 : x0 + 15, int(y - fontHeight / 3), 30, 15);
+        const QRectF textRect(type == 0 ? x0 - 45 : x0 + 15, std::trunc(y - fontHeight / 3), 30, 15);
         painter->drawText(textRect, (type == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
     });
 
@@ -127,9 +136,9 @@ void RulerTemp::drawBar(QPainter *painter)
     const double k = pixelsPerUnit();
     const int inset = qMax(barWidth / 8, 2);
     const int bulbInset = qMax(radius / 6, 2);
-    const int bottom = height() - space - 2 * radius;
+    const double bottom = double(height()) - space - 2 * radius;
     const int left = targetX - barWidth / 2;
-    const int top = int(bottom - (glide->currentValue - glide->minValue) * k);
+    const double top = std::trunc(bottom - (glide->currentValue - glide->minValue) * k);
 
     barRect = QRectF(left + inset, top + inset, barWidth - 2 * inset, barHeight + radius - top);
     circleRect = QRectF(targetX - radius + bulbInset, height() - 2 * radius - 2 + bulbInset,
@@ -146,16 +155,17 @@ void RulerTemp::drawBar(QPainter *painter)
     painter->drawPath(path);
 
     if (showUserValue && tickPosition != TickPosition_Null) {
-        const int y = int(bottom - (userValue - glide->minValue) * k);
+        // The user value may lie far outside a range narrowed after it was set.
+        const double y = std::trunc(bottom - (userValue - glide->minValue) * k);
         painter->setBrush(userValueColor);
         if (tickPosition == TickPosition_Left || tickPosition == TickPosition_Both) {
             const int x1 = targetX - (barWidth / 2 + 5);
-            const QPoint marker[] = {QPoint(x1, y), QPoint(x1 - 15, y - 7), QPoint(x1 - 15, y + 7)};
+            const QPointF marker[] = {QPointF(x1, y), QPointF(x1 - 15, y - 7), QPointF(x1 - 15, y + 7)};
             painter->drawPolygon(marker, 3);
         }
         if (tickPosition == TickPosition_Right || tickPosition == TickPosition_Both) {
             const int x1 = targetX + barWidth / 2 + 5;
-            const QPoint marker[] = {QPoint(x1, y), QPoint(x1 + 15, y - 7), QPoint(x1 + 15, y + 7)};
+            const QPointF marker[] = {QPointF(x1, y), QPointF(x1 + 15, y - 7), QPointF(x1 + 15, y + 7)};
             painter->drawPolygon(marker, 3);
         }
     }
@@ -209,20 +219,10 @@ void RulerTemp::changeFace()
     update();
 }
 
-void RulerTemp::updateValue()
-{
-    glide->tick();
-}
-
-double RulerTemp::getMinValue() const { return glide->minValue; }
-double RulerTemp::getMaxValue() const { return glide->maxValue; }
-double RulerTemp::getValue() const { return glide->value; }
 int RulerTemp::getPrecision() const { return precision; }
 int RulerTemp::getLongStep() const { return longStep; }
 int RulerTemp::getShortStep() const { return shortStep; }
 int RulerTemp::getSpace() const { return space; }
-bool RulerTemp::getAnimation() const { return glide->animation; }
-double RulerTemp::getAnimationStep() const { return glide->step; }
 bool RulerTemp::getShowUserValue() const { return showUserValue; }
 double RulerTemp::getUserValue() const { return userValue; }
 QColor RulerTemp::getUserValueColor() const { return userValueColor; }
@@ -244,104 +244,47 @@ QSize RulerTemp::minimumSizeHint() const
     return QSize(20, 50);
 }
 
-void RulerTemp::setRange(double minValue, double maxValue)
+void RulerTemp::setPrecision(int precision)
 {
-    if (glide->setRange(minValue, maxValue, [this](double value) { setValue(value); })) {
+    if (precision <= 3 && assignChanged(this->precision, precision)) {
         changeFace();
     }
 }
 
-void RulerTemp::setRange(int minValue, int maxValue)
-{
-    setRange(double(minValue), double(maxValue));
-}
-
-void RulerTemp::setMinValue(double minValue)
-{
-    setRange(minValue, glide->maxValue);
-}
-
-void RulerTemp::setMaxValue(double maxValue)
-{
-    setRange(glide->minValue, maxValue);
-}
-
-void RulerTemp::setValue(double value)
-{
-    if (!glide->set(value)) {
-        return;
-    }
-    emit valueChanged(glide->value);
-    glide->start();
-}
-
-void RulerTemp::setValue(int value)
-{
-    setValue(double(value));
-}
-
-void RulerTemp::setPrecision(int precision)
-{
-    if (precision > 3 || this->precision == precision) {
-        return;
-    }
-    this->precision = precision;
-    changeFace();
-}
-
 void RulerTemp::setLongStep(int longStep)
 {
-    if (!RulerTicks::acceptsLongStep(longStep, shortStep) || this->longStep == longStep) {
-        return;
+    if (RulerTicks::acceptsLongStep(longStep, shortStep) && assignChanged(this->longStep, longStep)) {
+        changeFace();
     }
-    this->longStep = longStep;
-    changeFace();
 }
 
 void RulerTemp::setShortStep(int shortStep)
 {
-    if (!RulerTicks::acceptsShortStep(shortStep, longStep) || this->shortStep == shortStep) {
-        return;
+    if (RulerTicks::acceptsShortStep(shortStep, longStep) && assignChanged(this->shortStep, shortStep)) {
+        changeFace();
     }
-    this->shortStep = shortStep;
-    changeFace();
 }
 
 void RulerTemp::setSpace(int space)
 {
-    if (this->space == space) {
-        return;
+    if (assignChanged(this->space, space)) {
+        changeFace();
     }
-    this->space = space;
-    changeFace();
-}
-
-void RulerTemp::setAnimation(bool animation)
-{
-    glide->animation = animation;
-}
-
-void RulerTemp::setAnimationStep(double animationStep)
-{
-    glide->setStep(animationStep);
 }
 
 void RulerTemp::setShowUserValue(bool showUserValue)
 {
-    if (this->showUserValue == showUserValue) {
-        return;
+    if (assignChanged(this->showUserValue, showUserValue)) {
+        update();
     }
-    this->showUserValue = showUserValue;
-    update();
 }
 
 void RulerTemp::setUserValue(double userValue)
 {
-    if (userValue < glide->minValue || userValue > glide->maxValue || this->userValue == userValue) {
-        return;
+    // Refused, not clamped, when outside the range (and so when not a number).
+    if (userValue >= glide->minValue && userValue <= glide->maxValue && assignChanged(this->userValue, userValue)) {
+        update();
     }
-    this->userValue = userValue;
-    update();
 }
 
 void RulerTemp::setUserValue(int userValue)
@@ -351,73 +294,57 @@ void RulerTemp::setUserValue(int userValue)
 
 void RulerTemp::setUserValueColor(const QColor &userValueColor)
 {
-    if (this->userValueColor == userValueColor) {
-        return;
+    if (assignChanged(this->userValueColor, userValueColor)) {
+        update();
     }
-    this->userValueColor = userValueColor;
-    update();
 }
 
 void RulerTemp::setBgColorStart(const QColor &bgColorStart)
 {
-    if (this->bgColorStart == bgColorStart) {
-        return;
+    if (assignChanged(this->bgColorStart, bgColorStart)) {
+        changeFace();
     }
-    this->bgColorStart = bgColorStart;
-    changeFace();
 }
 
 void RulerTemp::setBgColorEnd(const QColor &bgColorEnd)
 {
-    if (this->bgColorEnd == bgColorEnd) {
-        return;
+    if (assignChanged(this->bgColorEnd, bgColorEnd)) {
+        changeFace();
     }
-    this->bgColorEnd = bgColorEnd;
-    changeFace();
 }
 
 void RulerTemp::setLineColor(const QColor &lineColor)
 {
-    if (this->lineColor == lineColor) {
-        return;
+    if (assignChanged(this->lineColor, lineColor)) {
+        changeFace();
     }
-    this->lineColor = lineColor;
-    changeFace();
 }
 
 void RulerTemp::setBarBgColor(const QColor &barBgColor)
 {
-    if (this->barBgColor == barBgColor) {
-        return;
+    if (assignChanged(this->barBgColor, barBgColor)) {
+        changeFace();
     }
-    this->barBgColor = barBgColor;
-    changeFace();
 }
 
 void RulerTemp::setBarColor(const QColor &barColor)
 {
-    if (this->barColor == barColor) {
-        return;
+    if (assignChanged(this->barColor, barColor)) {
+        update();
     }
-    this->barColor = barColor;
-    update();
 }
 
 void RulerTemp::setBarPosition(const BarPosition &barPosition)
 {
-    if (this->barPosition == barPosition) {
-        return;
+    if (assignEnumerator(this->barPosition, barPosition)) {
+        computeGeometry();
+        update();
     }
-    this->barPosition = barPosition;
-    computeGeometry();
-    update();
 }
 
 void RulerTemp::setTickPosition(const TickPosition &tickPosition)
 {
-    if (this->tickPosition == tickPosition) {
-        return;
+    if (assignEnumerator(this->tickPosition, tickPosition)) {
+        changeFace();
     }
-    this->tickPosition = tickPosition;
-    changeFace();
 }

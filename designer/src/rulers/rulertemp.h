@@ -8,7 +8,7 @@
 #include <memory>
 
 class FaceCache;
-class RulerGlide;
+class AnimatedValue;
 
 // A thermometer: a tube ending in a round bulb, a column that rises with the value, the
 // value as text in the bulb, tick scales on either or both sides of the tube and a
@@ -44,14 +44,14 @@ class ZEBWIDGETS_EXPORT RulerTemp : public QWidget
     Q_PROPERTY(TickPosition tickPosition READ getTickPosition WRITE setTickPosition)
 
 public:
-    enum BarPosition {
+    enum BarPosition : int {
         BarPosition_Left = 0,  // tube centre at a quarter of the width
         BarPosition_Right = 1, // at the width divided by 1.3
         BarPosition_Center = 2 // at half the width
     };
     Q_ENUM(BarPosition)
 
-    enum TickPosition {
+    enum TickPosition : int {
         TickPosition_Null = 0, // no scale and no marker
         TickPosition_Left = 1,
         TickPosition_Right = 2,
@@ -93,7 +93,7 @@ private:
     BarPosition barPosition;
     TickPosition tickPosition;
 
-    std::unique_ptr<RulerGlide> glide; // value, drawn value, direction and timer
+    std::unique_ptr<AnimatedValue> glide; // value, drawn value, direction and timer
 
     // Derived from the size (and targetX from barPosition), in whole pixels.
     int radius;    // of the bulb
@@ -143,15 +143,17 @@ public:
     QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
-    // A range whose minimum is not below its maximum is ignored; otherwise the value is
-    // pulled into the new range through setValue (signal included).  The user value stays.
+    // A range with a bound that is not finite, or whose minimum is not below its maximum, is
+    // ignored; otherwise the value is pulled into the new range through setValue (signal
+    // included).  The user value stays.
     void setRange(double minValue, double maxValue);
     void setRange(int minValue, int maxValue);
     void setMinValue(double minValue);
     void setMaxValue(double maxValue);
 
-    // Clamps into the range and emits valueChanged with the stored value, then jumps or
-    // starts the glide.  The equality test comes before clamping.
+    // Ignores a value that is not finite; clamps any other into the range and emits
+    // valueChanged with the stored value, then jumps or starts the glide.  The equality test
+    // comes before clamping.
     void setValue(double value);
     void setValue(int value);
 
@@ -165,7 +167,7 @@ public Q_SLOTS:
     void setSpace(int space);
 
     void setAnimation(bool animation);
-    // A step of 0 or less is ignored: the glide would never arrive.
+    // A step of 0 or less, or not finite, is ignored: the glide would never arrive.
     void setAnimationStep(double animationStep);
 
     void setShowUserValue(bool showUserValue);
@@ -180,6 +182,7 @@ public Q_SLOTS:
     void setBarBgColor(const QColor &barBgColor);
     void setBarColor(const QColor &barColor);
 
+    // A value that is not one of the positions is ignored.
     void setBarPosition(const BarPosition &barPosition);
     void setTickPosition(const TickPosition &tickPosition);
 

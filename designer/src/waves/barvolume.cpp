@@ -1,5 +1,6 @@
 #include "barvolume.h"
 
+#include "assign.h"
 #include "drawbounds.h"
 #include "wavebackground_p.h"
 
@@ -157,105 +158,83 @@ QSize BarVolume::minimumSizeHint() const
 
 void BarVolume::setValue(int value)
 {
-    if (this->value == value || value > step) {
-        return;
+    if (value <= step && assignChanged(this->value, value)) {
+        update();
     }
-    this->value = value;
-    update();
 }
 
 void BarVolume::setStep(int step)
 {
-    if (this->step == step || step < value) {
-        return;
+    if (step >= value && assignChanged(this->step, step)) {
+        update();
     }
-    this->step = step;
-    update();
 }
 
 void BarVolume::setSpace(int space)
 {
-    if (this->space == space) {
-        return;
+    if (assignChanged(this->space, space)) {
+        changeBarGradient();
+        update();
     }
-    this->space = space;
-    changeBarGradient();
-    update();
 }
 
 void BarVolume::setPadding(int padding)
 {
-    if (this->padding == padding) {
-        return;
+    if (assignChanged(this->padding, padding)) {
+        update();
     }
-    this->padding = padding;
-    update();
 }
 
 void BarVolume::setRadius(int radius)
 {
-    if (this->radius == radius) {
-        return;
+    if (assignChanged(this->radius, radius)) {
+        update();
     }
-    this->radius = radius;
-    update();
 }
 
 void BarVolume::setBgColorStart(QColor bgColorStart)
 {
-    if (this->bgColorStart == bgColorStart) {
-        return;
+    if (assignChanged(this->bgColorStart, bgColorStart)) {
+        bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
+        update();
     }
-    this->bgColorStart = bgColorStart;
-    bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
-    update();
 }
 
 void BarVolume::setBgColorEnd(QColor bgColorEnd)
 {
-    if (this->bgColorEnd == bgColorEnd) {
-        return;
+    if (assignChanged(this->bgColorEnd, bgColorEnd)) {
+        bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
+        update();
     }
-    this->bgColorEnd = bgColorEnd;
-    bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
-    update();
 }
 
 void BarVolume::setBarBgColor(QColor barBgColor)
 {
-    if (this->barBgColor == barBgColor) {
-        return;
+    if (assignChanged(this->barBgColor, barBgColor)) {
+        update();
     }
-    this->barBgColor = barBgColor;
-    update();
 }
 
 void BarVolume::setBarColorStart(QColor barColorStart)
 {
-    if (this->barColorStart == barColorStart) {
-        return;
+    if (assignChanged(this->barColorStart, barColorStart)) {
+        changeBarGradient();
+        update();
     }
-    this->barColorStart = barColorStart;
-    changeBarGradient();
-    update();
 }
 
 void BarVolume::setBarColorMid(QColor barColorMid)
 {
-    if (this->barColorMid == barColorMid) {
-        return;
+    if (assignChanged(this->barColorMid, barColorMid)) {
+        changeBarGradient();
+        update();
     }
-    this->barColorMid = barColorMid;
-    changeBarGradient();
-    update();
 }
 
 void BarVolume::setBarColorEnd(QColor barColorEnd)
 {
-    if (this->barColorEnd == barColorEnd) {
-        return;
+    if (assignChanged(this->barColorEnd, barColorEnd)) {
+        changeBarGradient();
+        update();
     }
-    this->barColorEnd = barColorEnd;
-    changeBarGradient();
-    update();
 }

@@ -1,6 +1,8 @@
 #include "barvumeter.h"
 
+#include "assign.h"
 #include "facecache.h"
+#include "valuerange.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -217,85 +219,63 @@ QSize BarVUMeter::minimumSizeHint() const
 
 void BarVUMeter::setMinValue(double minValue)
 {
-    if (minValue > maxValue) {
-        this->minValue = maxValue;
-        maxValue = minValue;
-    } else {
-        this->minValue = minValue;
+    if (ValueRange::storeOrdered(this->minValue, this->maxValue, minValue, this->maxValue)) {
+        clampLevels();
+        update();
     }
-    clampLevels();
-    update();
 }
 
 void BarVUMeter::setMaxValue(double maxValue)
 {
-    if (maxValue < minValue) {
-        this->maxValue = minValue;
-        minValue = maxValue;
-    } else {
-        this->maxValue = maxValue;
+    if (ValueRange::storeOrdered(this->minValue, this->maxValue, this->minValue, maxValue)) {
+        clampLevels();
+        update();
     }
-    clampLevels();
-    update();
 }
 
 void BarVUMeter::setLeftValue(double leftValue)
 {
-    leftValue = qBound(minValue, leftValue, maxValue);
-    if (this->leftValue == leftValue) {
-        return;
+    if (ValueRange::assign(this->leftValue, leftValue, minValue, maxValue, ValueRange::Unchanged::AfterClamp)) {
+        update();
+        emit valueLChanged(this->leftValue);
     }
-    this->leftValue = leftValue;
-    update();
-    emit valueLChanged(leftValue);
 }
 
 void BarVUMeter::setRightValue(double rightValue)
 {
-    rightValue = qBound(minValue, rightValue, maxValue);
-    if (this->rightValue == rightValue) {
-        return;
+    if (ValueRange::assign(this->rightValue, rightValue, minValue, maxValue, ValueRange::Unchanged::AfterClamp)) {
+        update();
+        emit valueRChanged(this->rightValue);
     }
-    this->rightValue = rightValue;
-    update();
-    emit valueRChanged(rightValue);
 }
 
 void BarVUMeter::setColorBg(const QColor &colorBg)
 {
-    if (this->colorBg == colorBg) {
-        return;
+    if (assignChanged(this->colorBg, colorBg)) {
+        changeGradients();
+        changeFace();
     }
-    this->colorBg = colorBg;
-    changeGradients();
-    changeFace();
 }
 
 void BarVUMeter::setColorValue(const QColor &colorValue)
 {
-    if (this->colorValue == colorValue) {
-        return;
+    if (assignChanged(this->colorValue, colorValue)) {
+        changeFace();
     }
-    this->colorValue = colorValue;
-    changeFace();
 }
 
 void BarVUMeter::setColorLow(const QColor &colorLow)
 {
-    if (this->colorLow == colorLow) {
-        return;
+    if (assignChanged(this->colorLow, colorLow)) {
+        changeGradients();
+        changeFace();
     }
-    this->colorLow = colorLow;
-    changeGradients();
-    changeFace();
 }
 
 void BarVUMeter::setColorHigh(const QColor &colorHigh)
 {
-    if (this->colorHigh == colorHigh) {
-        return;
+    if (assignChanged(this->colorHigh, colorHigh)) {
+        changeGradients();
+        changeFace();
     }
-    this->colorHigh = colorHigh;
-    changeGradients();
-    changeFace();
 }

@@ -86,10 +86,11 @@ public:
 
 public Q_SLOTS:
     // A minimum above the maximum swaps the two into order (and likewise for the maximum);
-    // levels outside the new range are pulled into it.
+    // levels outside the new range are pulled into it.  A bound that is not finite is ignored.
     void setMinValue(double minValue);
     void setMaxValue(double maxValue);
-    // Clamp into the range; the change signal follows a stored level that changed.
+    // Clamp into the range; the change signal follows a stored level that changed.  A level
+    // that is not finite is ignored.
     void setLeftValue(double leftValue);
     void setRightValue(double rightValue);
     void setColorBg(const QColor &colorBg);

@@ -1,8 +1,9 @@
 #include "wavebar.h"
 
+#include "assign.h"
 #include "drawbounds.h"
+#include "valuerange.h"
 #include "wavebackground_p.h"
-#include "waverange_p.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -143,10 +144,10 @@ QSize WaveBar::minimumSizeHint() const
 
 void WaveBar::setRange(int minValue, int maxValue)
 {
-    if (!WaveRange::store(this->minValue, this->maxValue, minValue, maxValue)) {
+    if (!ValueRange::store(this->minValue, this->maxValue, minValue, maxValue)) {
         return;
     }
-    setValue(qBound(minValue, value, maxValue));
+    setValue(ValueRange::clamp(value, this->minValue, this->maxValue));
     update();
 }
 
@@ -162,65 +163,51 @@ void WaveBar::setMaxValue(int maxValue)
 
 void WaveBar::setValue(int value)
 {
-    if (this->value == value) {
-        return;
+    if (ValueRange::assign(this->value, value, minValue, maxValue, ValueRange::Unchanged::BeforeClamp)) {
+        placeAtValue();
     }
-    this->value = qBound(minValue, value, maxValue);
-    placeAtValue();
 }
 
 void WaveBar::setStep(double step)
 {
-    if (step <= 0 || this->step == step) {
-        return;
+    if (ValueRange::acceptsStep(step) && assignChanged(this->step, step)) {
+        update();
     }
-    this->step = step;
-    update();
 }
 
 void WaveBar::setSpace(int space)
 {
-    if (this->space == space) {
-        return;
+    if (assignChanged(this->space, space)) {
+        update();
     }
-    this->space = space;
-    update();
 }
 
 void WaveBar::setHeadHeight(int headHeight)
 {
-    if (this->headHeight == headHeight) {
-        return;
+    if (assignChanged(this->headHeight, headHeight)) {
+        update();
     }
-    this->headHeight = headHeight;
-    update();
 }
 
 void WaveBar::setBgColorStart(const QColor &bgColorStart)
 {
-    if (this->bgColorStart == bgColorStart) {
-        return;
+    if (assignChanged(this->bgColorStart, bgColorStart)) {
+        bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
+        update();
     }
-    this->bgColorStart = bgColorStart;
-    bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
-    update();
 }
 
 void WaveBar::setBgColorEnd(const QColor &bgColorEnd)
 {
-    if (this->bgColorEnd == bgColorEnd) {
-        return;
+    if (assignChanged(this->bgColorEnd, bgColorEnd)) {
+        bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
+        update();
     }
-    this->bgColorEnd = bgColorEnd;
-    bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
-    update();
 }
 
 void WaveBar::setBarColor(const QColor &barColor)
 {
-    if (this->barColor == barColor) {
-        return;
+    if (assignChanged(this->barColor, barColor)) {
+        update();
     }
-    this->barColor = barColor;
-    update();
 }

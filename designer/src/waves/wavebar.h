@@ -84,7 +84,8 @@ public Q_SLOTS:
     // (the falling bar repaints).
     void setValue(int value);
 
-    // A step of 0 or less is ignored: the bar and the cap would never come to rest.
+    // A step of 0 or less, or not finite, is ignored: the bar and the cap would never come
+    // to rest.
     void setStep(double step);
     void setSpace(int space);
     void setHeadHeight(int headHeight);

@@ -2,7 +2,7 @@
 
 #include "assign.h"
 #include "facecache.h"
-#include "smoothcurve.h"
+#include "smoothcurve_p.h"
 #include "valuerange.h"
 #include "wavebackground_p.h"
 
@@ -325,83 +325,65 @@ void WaveChart::setSpace(double space)
 
 void WaveChart::setTitle(const QString &title)
 {
-    if (this->title == title) {
-        return;
+    if (assignChanged(this->title, title)) {
+        changeFace();
     }
-    this->title = title;
-    changeFace();
 }
 
 void WaveChart::setSmooth(bool smooth)
 {
-    if (this->smooth == smooth) {
-        return;
+    if (assignChanged(this->smooth, smooth)) {
+        update();
     }
-    this->smooth = smooth;
-    update();
 }
 
 void WaveChart::setShowHLine(bool showHLine)
 {
-    if (this->showHLine == showHLine) {
-        return;
+    if (assignChanged(this->showHLine, showHLine)) {
+        changeFace();
     }
-    this->showHLine = showHLine;
-    changeFace();
 }
 
 void WaveChart::setShowPoint(bool showPoint)
 {
-    if (this->showPoint == showPoint) {
-        return;
+    if (assignChanged(this->showPoint, showPoint)) {
+        update();
     }
-    this->showPoint = showPoint;
-    update();
 }
 
 void WaveChart::setShowPointBg(bool showPointBg)
 {
-    if (this->showPointBg == showPointBg) {
-        return;
+    if (assignChanged(this->showPointBg, showPointBg)) {
+        update();
     }
-    this->showPointBg = showPointBg;
-    update();
 }
 
 void WaveChart::setBgColorStart(const QColor &bgColorStart)
 {
-    if (this->bgColorStart == bgColorStart) {
-        return;
+    if (assignChanged(this->bgColorStart, bgColorStart)) {
+        bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
+        changeFace();
     }
-    this->bgColorStart = bgColorStart;
-    bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
-    changeFace();
 }
 
 void WaveChart::setBgColorEnd(const QColor &bgColorEnd)
 {
-    if (this->bgColorEnd == bgColorEnd) {
-        return;
+    if (assignChanged(this->bgColorEnd, bgColorEnd)) {
+        bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
+        changeFace();
     }
-    this->bgColorEnd = bgColorEnd;
-    bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
-    changeFace();
 }
 
 void WaveChart::setTextColor(const QColor &textColor)
 {
-    if (this->textColor == textColor) {
-        return;
+    if (assignChanged(this->textColor, textColor)) {
+        changeFace();
     }
-    this->textColor = textColor;
-    changeFace();
 }
 
 void WaveChart::setPointColor(const QColor &pointColor)
 {
-    if (this->pointColor == pointColor) {
-        return;
+    if (assignChanged(this->pointColor, pointColor)) {
+        update();
     }
-    this->pointColor = pointColor;
-    update();
 }

@@ -1,7 +1,8 @@
 #include "wavedata.h"
 
+#include "assign.h"
 #include "enumvalue.h"
-#include "smoothcurve.h"
+#include "smoothcurve_p.h"
 #include "valuerange.h"
 
 #include <QMouseEvent>
@@ -156,65 +157,51 @@ void WaveData::setDeep(double deep)
 
 void WaveData::setShowLine(bool showLine)
 {
-    if (this->showLine == showLine) {
-        return;
+    if (assignChanged(this->showLine, showLine)) {
+        update();
     }
-    this->showLine = showLine;
-    update();
 }
 
 void WaveData::setLineWidth(int lineWidth)
 {
-    if (this->lineWidth == lineWidth) {
-        return;
+    if (assignChanged(this->lineWidth, lineWidth)) {
+        update();
     }
-    this->lineWidth = lineWidth;
-    update();
 }
 
 void WaveData::setBgColor(const QColor &bgColor)
 {
-    if (this->bgColor == bgColor) {
-        return;
+    if (assignChanged(this->bgColor, bgColor)) {
+        update();
     }
-    this->bgColor = bgColor;
-    update();
 }
 
 void WaveData::setLineColor(const QColor &lineColor)
 {
-    if (this->lineColor == lineColor) {
-        return;
+    if (assignChanged(this->lineColor, lineColor)) {
+        update();
     }
-    this->lineColor = lineColor;
-    update();
 }
 
 void WaveData::setDataColor(const QColor &dataColor)
 {
-    if (this->dataColor == dataColor) {
-        return;
+    if (assignChanged(this->dataColor, dataColor)) {
+        update();
     }
-    this->dataColor = dataColor;
-    update();
 }
 
 void WaveData::setDataColor2(const QColor &dataColor2)
 {
-    if (this->dataColor2 == dataColor2) {
-        return;
+    if (assignChanged(this->dataColor2, dataColor2)) {
+        update();
     }
-    this->dataColor2 = dataColor2;
-    update();
 }
 
 void WaveData::setDataColor3(const QColor &dataColor3)
 {
-    if (this->dataColor3 == dataColor3) {
-        return;
+    if (assignChanged(this->dataColor3, dataColor3)) {
+        update();
     }
-    this->dataColor3 = dataColor3;
-    update();
 }
 
 void WaveData::setWaveStyle(const WaveStyle &waveStyle)
@@ -226,21 +213,17 @@ void WaveData::setWaveStyle(const WaveStyle &waveStyle)
 
 void WaveData::setLength(int length)
 {
-    if (this->length == length) {
-        return;
+    if (assignChanged(this->length, length)) {
+        position = 0;
+        update();
     }
-    this->length = length;
-    position = 0;
-    update();
 }
 
 void WaveData::setPosition(int position)
 {
-    if (this->position == position || position > length) {
-        return;
+    if (position <= length && assignChanged(this->position, position)) {
+        update();
     }
-    this->position = position;
-    update();
 }
 
 void WaveData::setData(const QVector<float> &data)

@@ -1,10 +1,10 @@
 #include "wavedouble.h"
 
+#include "assign.h"
 #include "drawbounds.h"
 #include "valueglide.h"
 #include "valuerange.h"
 #include "wavebackground_p.h"
-#include "waverange_p.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -106,10 +106,10 @@ QSize WaveDouble::minimumSizeHint() const
 
 void WaveDouble::setRange(int minValue, int maxValue)
 {
-    if (!WaveRange::store(this->minValue, this->maxValue, minValue, maxValue)) {
+    if (!ValueRange::store(this->minValue, this->maxValue, minValue, maxValue)) {
         return;
     }
-    setValue(qBound(minValue, value, maxValue));
+    setValue(ValueRange::clamp(value, this->minValue, this->maxValue));
     update();
 }
 
@@ -125,65 +125,59 @@ void WaveDouble::setMaxValue(int maxValue)
 
 void WaveDouble::setValue(int value)
 {
-    if (this->value == value) {
+    const int previous = this->value;
+    if (!ValueRange::assign(this->value, value, minValue, maxValue, ValueRange::Unchanged::BeforeClamp)) {
         return;
     }
-
-    value = qBound(minValue, value, maxValue);
-    if (value > this->value) {
+    if (this->value > previous) {
         reverse = false;
-    } else if (value < this->value) {
+    } else if (this->value < previous) {
         reverse = true;
     }
-
-    this->value = value;
-    emit valueChanged(value);
+    emit valueChanged(this->value);
     timer->start();
 }
 
 void WaveDouble::setStep(int step)
 {
-    if (step <= 0 || this->step == step) {
-        return;
+    if (ValueRange::acceptsStep(step) && assignChanged(this->step, step)) {
+        update();
     }
-    this->step = step;
-    update();
+}
+
+void WaveDouble::setStep(double step)
+{
+    if (ValueRange::isFinite(step)) {
+        setStep(ValueRange::toInt(step));
+    }
 }
 
 void WaveDouble::setSpace(int space)
 {
-    if (this->space == space) {
-        return;
+    if (assignChanged(this->space, space)) {
+        update();
     }
-    this->space = space;
-    update();
 }
 
 void WaveDouble::setBgColorStart(const QColor &bgColorStart)
 {
-    if (this->bgColorStart == bgColorStart) {
-        return;
+    if (assignChanged(this->bgColorStart, bgColorStart)) {
+        bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
+        update();
     }
-    this->bgColorStart = bgColorStart;
-    bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
-    update();
 }
 
 void WaveDouble::setBgColorEnd(const QColor &bgColorEnd)
 {
-    if (this->bgColorEnd == bgColorEnd) {
-        return;
+    if (assignChanged(this->bgColorEnd, bgColorEnd)) {
+        bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
+        update();
     }
-    this->bgColorEnd = bgColorEnd;
-    bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
-    update();
 }
 
 void WaveDouble::setBarColor(const QColor &barColor)
 {
-    if (this->barColor == barColor) {
-        return;
+    if (assignChanged(this->barColor, barColor)) {
+        update();
     }
-    this->barColor = barColor;
-    update();
 }

@@ -80,6 +80,8 @@ public Q_SLOTS:
 
     // A step of 0 or less is ignored: the glide would never arrive.
     void setStep(int step);
+    // The property's own type: truncated toward zero; a step that is not finite is ignored.
+    void setStep(double step);
     void setSpace(int space);
     void setBgColorStart(const QColor &bgColorStart);
     void setBgColorEnd(const QColor &bgColorEnd);

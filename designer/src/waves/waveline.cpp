@@ -1,5 +1,6 @@
 #include "waveline.h"
 
+#include "assign.h"
 #include "valueglide.h"
 #include "wavebackground_p.h"
 
@@ -111,57 +112,45 @@ void WaveLine::setData(const QVector<int> &dataVec)
 
 void WaveLine::setMaxValue(int maxValue)
 {
-    if (this->maxValue == maxValue) {
-        return;
+    if (assignChanged(this->maxValue, maxValue)) {
+        update();
     }
-    this->maxValue = maxValue;
-    update();
 }
 
 void WaveLine::setStep(int step)
 {
-    if (step <= 0 || this->step == step) {
-        return;
+    if (step > 0 && assignChanged(this->step, step)) {
+        update();
     }
-    this->step = step;
-    update();
 }
 
 void WaveLine::setSpace(int space)
 {
-    if (this->space == space) {
-        return;
+    if (assignChanged(this->space, space)) {
+        update();
     }
-    this->space = space;
-    update();
 }
 
 void WaveLine::setBgColorStart(const QColor &bgColorStart)
 {
-    if (this->bgColorStart == bgColorStart) {
-        return;
+    if (assignChanged(this->bgColorStart, bgColorStart)) {
+        bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
+        update();
     }
-    this->bgColorStart = bgColorStart;
-    bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
-    update();
 }
 
 void WaveLine::setBgColorEnd(const QColor &bgColorEnd)
 {
-    if (this->bgColorEnd == bgColorEnd) {
-        return;
+    if (assignChanged(this->bgColorEnd, bgColorEnd)) {
+        bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
+        update();
     }
-    this->bgColorEnd = bgColorEnd;
-    bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
-    update();
 }
 
 void WaveLine::setLineColor(const QColor &lineColor)
 {
-    if (this->lineColor == lineColor) {
-        return;
+    if (assignChanged(this->lineColor, lineColor)) {
+        linePen.setColor(lineColor);
+        update();
     }
-    this->lineColor = lineColor;
-    linePen.setColor(lineColor);
-    update();
 }

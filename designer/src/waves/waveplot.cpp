@@ -1,5 +1,7 @@
 #include "waveplot.h"
 
+#include "assign.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -122,45 +124,35 @@ void WavePlot::stop()
 
 void WavePlot::setInterval(int interval)
 {
-    if (interval < 10 || this->interval == interval) {
-        return;
+    if (interval >= 10 && assignChanged(this->interval, interval)) {
+        timer->setInterval(interval);
     }
-    this->interval = interval;
-    timer->setInterval(interval);
 }
 
 void WavePlot::setWaterHeight(double waterHeight)
 {
-    if (waterHeight > 0.1 || this->waterHeight == waterHeight) {
-        return;
+    if (waterHeight <= 0.1 && assignChanged(this->waterHeight, waterHeight)) {
+        update();
     }
-    this->waterHeight = waterHeight;
-    update();
 }
 
 void WavePlot::setWaterDensity(double waterDensity)
 {
-    if (this->waterDensity == waterDensity) {
-        return;
+    if (assignChanged(this->waterDensity, waterDensity)) {
+        update();
     }
-    this->waterDensity = waterDensity;
-    update();
 }
 
 void WavePlot::setLineColor(const QColor &lineColor)
 {
-    if (this->lineColor == lineColor) {
-        return;
+    if (assignChanged(this->lineColor, lineColor)) {
+        update();
     }
-    this->lineColor = lineColor;
-    update();
 }
 
 void WavePlot::setBgColor(const QColor &bgColor)
 {
-    if (this->bgColor == bgColor) {
-        return;
+    if (assignChanged(this->bgColor, bgColor)) {
+        update();
     }
-    this->bgColor = bgColor;
-    update();
 }

@@ -1,5 +1,7 @@
 #include "wavewater.h"
 
+#include "assign.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -161,38 +163,30 @@ QSize WaveWater::minimumSizeHint() const
 
 void WaveWater::setDamping(int damping)
 {
-    if (this->damping == damping) {
-        return;
+    if (assignChanged(this->damping, damping)) {
+        update();
     }
-    this->damping = damping;
-    update();
 }
 
 void WaveWater::setRefractive(int refractive)
 {
-    if (this->refractive == refractive) {
-        return;
+    if (assignChanged(this->refractive, refractive)) {
+        update();
     }
-    this->refractive = refractive;
-    update();
 }
 
 void WaveWater::setStoneSize(int stoneSize)
 {
-    if (stoneSize < 5 || this->stoneSize == stoneSize) {
-        return;
+    if (stoneSize >= 5 && assignChanged(this->stoneSize, stoneSize)) {
+        update();
     }
-    this->stoneSize = stoneSize;
-    update();
 }
 
 void WaveWater::setStoneWeight(int stoneWeight)
 {
-    if (stoneWeight < 5 || stoneWeight > 1024 || this->stoneWeight == stoneWeight) {
-        return;
+    if (stoneWeight >= 5 && stoneWeight <= 1024 && assignChanged(this->stoneWeight, stoneWeight)) {
+        update();
     }
-    this->stoneWeight = stoneWeight;
-    update();
 }
 
 void WaveWater::setImage(const QPixmap &pixmap)

@@ -1,4 +1,4 @@
-#include "gaugepointer.h"
+#include "gaugepointer_p.h"
 
 #include <QPainter>
 

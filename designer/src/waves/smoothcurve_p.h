@@ -1,5 +1,5 @@
-#ifndef ZEB_SMOOTHCURVE_H
-#define ZEB_SMOOTHCURVE_H
+#ifndef ZEB_SMOOTHCURVE_P_H
+#define ZEB_SMOOTHCURVE_P_H
 
 #include <QPainterPath>
 #include <QPointF>
@@ -25,4 +25,4 @@ public:
     static QVector<double> calculateFirstControlPoints(const QVector<double> &rhs, int n);
 };
 
-#endif // ZEB_SMOOTHCURVE_H
+#endif // ZEB_SMOOTHCURVE_P_H

@@ -1,5 +1,5 @@
-#ifndef ZEB_EDGETRIANGLE_H
-#define ZEB_EDGETRIANGLE_H
+#ifndef ZEB_EDGETRIANGLE_P_H
+#define ZEB_EDGETRIANGLE_P_H
 
 #include <QPolygon>
 
@@ -14,4 +14,4 @@ QPolygon inward(int edge, int width, int height, int depth);
 
 } // namespace EdgeTriangle
 
-#endif // ZEB_EDGETRIANGLE_H
+#endif // ZEB_EDGETRIANGLE_P_H

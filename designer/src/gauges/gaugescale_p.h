@@ -1,5 +1,5 @@
-#ifndef ZEB_GAUGESCALE_H
-#define ZEB_GAUGESCALE_H
+#ifndef ZEB_GAUGESCALE_P_H
+#define ZEB_GAUGESCALE_P_H
 
 #include <QPen>
 
@@ -61,4 +61,4 @@ public:
                      const std::function<QString(double number)> &format, double heightAdjust = 0) const;
 };
 
-#endif // ZEB_GAUGESCALE_H
+#endif // ZEB_GAUGESCALE_P_H

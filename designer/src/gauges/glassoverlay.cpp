@@ -1,4 +1,4 @@
-#include "glassoverlay.h"
+#include "glassoverlay_p.h"
 
 #include <QLinearGradient>
 #include <QPaintDevice>

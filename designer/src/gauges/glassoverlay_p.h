@@ -1,5 +1,5 @@
-#ifndef ZEB_GLASSOVERLAY_H
-#define ZEB_GLASSOVERLAY_H
+#ifndef ZEB_GLASSOVERLAY_P_H
+#define ZEB_GLASSOVERLAY_P_H
 
 #include <QColor>
 #include <QImage>
@@ -28,4 +28,4 @@ private:
     QRgb rgb = 0;         // the colour it was painted in
 };
 
-#endif // ZEB_GLASSOVERLAY_H
+#endif // ZEB_GLASSOVERLAY_P_H

@@ -1,4 +1,4 @@
-#include "smoothcurve.h"
+#include "smoothcurve_p.h"
 
 QPainterPath SmoothCurve::createSmoothCurve(const QVector<QPointF> &points)
 {

@@ -1,4 +1,4 @@
-#include "edgetriangle.h"
+#include "edgetriangle_p.h"
 
 #include "drawbounds.h"
 

@@ -1,5 +1,5 @@
-#ifndef ZEB_GAUGEPOINTER_H
-#define ZEB_GAUGEPOINTER_H
+#ifndef ZEB_GAUGEPOINTER_P_H
+#define ZEB_GAUGEPOINTER_P_H
 
 #include <QPolygonF>
 #include <QRectF>
@@ -52,4 +52,4 @@ void drawStyle(Gauge *gauge, QPainter *painter, int style, void (Gauge::*circle)
 
 } // namespace GaugePointer
 
-#endif // ZEB_GAUGEPOINTER_H
+#endif // ZEB_GAUGEPOINTER_P_H

@@ -1,4 +1,4 @@
-#include "gaugescale.h"
+#include "gaugescale_p.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

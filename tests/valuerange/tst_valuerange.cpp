@@ -1,0 +1,512 @@
+#include "zebtest.h"
+
+#include <QMetaMethod>
+#include <QPluginLoader>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtMath>
+#include <QtTest>
+#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
+
+#include <limits>
+#include <memory>
+
+// The range-and-value rule that every control with a range shares, run over each of them.
+// The controls come from the Designer collection and are recognised by their meta-object,
+// so a control added later joins the table without a line changed here:
+// - every slot setRange<Side>(double, double) or setRange<Side>(int, int) whose control has
+//   the properties minValue<Side>, maxValue<Side> and value<Side> is one range (the double
+//   ruler has a second one, "Right"), reported by valueChanged<Side> when that signal exists;
+// - every control with the properties animation and animationStep and an updateValue slot
+//   glides;
+// - every double property named animationStep or step is a step.
+//
+// A control judges an unchanged value before clamping, as the gauges do, unless it is named
+// in unchangedAfterClamp (ValueRange::Unchanged::AfterClamp).
+
+namespace {
+
+constexpr double intMax = std::numeric_limits<int>::max();
+constexpr double intMin = std::numeric_limits<int>::min();
+
+// The controls whose value setter takes a value that clamps to the stored one as unchanged.
+const QStringList unchangedAfterClamp = {};
+
+struct Range
+{
+    QByteArray control; // class name, for the row names
+    int plugin = -1;    // place in the collection
+    QByteArray side;    // "" or the suffix of a second range
+    bool intValued = false;  // the bounds and the value are ints
+    bool intOverload = false; // a double range with a setRange<Side>(int, int) beside it
+    QByteArray signal;       // SIGNAL() form of valueChanged<Side>, empty when there is none
+    bool intSignal = false;
+    bool unchangedAfterClamp = false;
+};
+
+struct Control
+{
+    QByteArray name;
+    int plugin = -1;
+};
+
+QByteArray rowName(const QByteArray &control, const QByteArray &side, const char *name)
+{
+    return control + (side.isEmpty() ? QByteArray() : '.' + side) + ": " + name;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Range)
+Q_DECLARE_METATYPE(Control)
+
+class TestValueRange : public QObject
+{
+    Q_OBJECT
+
+private:
+    QPluginLoader loader{QStringLiteral(ZEB_LIBRARY_FILE)};
+    QList<QDesignerCustomWidgetInterface *> plugins;
+    QList<Range> ranges;
+    QList<Control> animated;
+    QList<QPair<Control, QByteArray>> steps;
+
+    std::unique_ptr<QWidget> create(int plugin) const { return std::unique_ptr<QWidget>(plugins.at(plugin)->createWidget(nullptr)); }
+    static void setRange(QWidget *control, const Range &range, double minValue, double maxValue);
+    static void setValue(QWidget *control, const Range &range, double value);
+    static double read(QWidget *control, const Range &range, const char *property);
+    QImage resting(int plugin, const QSize &size, double value) const;
+
+private Q_SLOTS:
+    void initTestCase();
+    void everyControlWithARangeIsFound();
+    void setValue_data();
+    void setValue();
+    void setRange_data();
+    void setRange();
+    void stepsThatNeverArriveAreRefused_data();
+    void stepsThatNeverArriveAreRefused();
+    void glideComesToRest_data();
+    void glideComesToRest();
+    void glideFollowsANewTarget_data();
+    void glideFollowsANewTarget();
+};
+
+void TestValueRange::initTestCase()
+{
+    auto *collection = qobject_cast<QDesignerCustomWidgetCollectionInterface *>(loader.instance());
+    QVERIFY2(collection, qPrintable(loader.errorString()));
+    plugins = collection->customWidgets();
+
+    for (int i = 0; i < plugins.size(); ++i) {
+        const std::unique_ptr<QWidget> control = create(i);
+        const QMetaObject *meta = control->metaObject();
+        const QByteArray name = meta->className();
+        auto has = [meta](const QByteArray &property) { return meta->indexOfProperty(property) >= 0; };
+
+        for (int m = 0; m < meta->methodCount(); ++m) {
+            const QMetaMethod method = meta->method(m);
+            if (!method.name().startsWith("setRange") || method.parameterCount() != 2) {
+                continue;
+            }
+            const bool intValued = method.parameterType(0) == QMetaType::Int;
+            const QByteArray side = method.name().mid(8);
+            if (!has("minValue" + side) || !has("maxValue" + side) || !has("value" + side)
+                || meta->property(meta->indexOfProperty("value" + side)).userType() != (intValued ? QMetaType::Int : QMetaType::Double)) {
+                continue;
+            }
+            const QByteArray doubleSignature = "setRange" + side + "(double,double)";
+            if (intValued && meta->indexOfSlot(doubleSignature) >= 0) {
+                continue; // the int overload of a double range
+            }
+            Range range;
+            range.control = name;
+            range.plugin = i;
+            range.side = side;
+            range.intValued = intValued;
+            range.intOverload = !intValued && meta->indexOfSlot("setRange" + side + "(int,int)") >= 0;
+            range.unchangedAfterClamp = unchangedAfterClamp.contains(QLatin1String(name));
+            for (const char *type : {"int", "double"}) {
+                const QByteArray signature = "valueChanged" + side + '(' + type + ')';
+                if (meta->indexOfSignal(signature) >= 0) {
+                    range.signal = QByteArray::number(QSIGNAL_CODE) + signature;
+                    range.intSignal = qstrcmp(type, "int") == 0;
+                }
+            }
+            ranges << range;
+        }
+
+        if (has("animation") && has("animationStep") && meta->indexOfSlot("updateValue()") >= 0) {
+            animated << Control{name, i};
+        }
+        for (const QByteArray &step : {QByteArray("animationStep"), QByteArray("step")}) {
+            if (has(step) && meta->property(meta->indexOfProperty(step)).userType() == QMetaType::Double) {
+                steps << qMakePair(Control{name, i}, step);
+            }
+        }
+    }
+}
+
+void TestValueRange::everyControlWithARangeIsFound()
+{
+    // The discovery above is what puts a control in the table: a few known ones must be there.
+    QStringList found;
+    for (const Range &range : qAsConst(ranges)) {
+        found << QString::fromLatin1(range.control + range.side);
+    }
+    for (const char *expected : {"GaugeArc", "GaugeCircle", "ProgressRound", "RulerDouble", "RulerDoubleRight", "Battery", "WaveBar"}) {
+        QVERIFY2(found.contains(QLatin1String(expected)), expected);
+    }
+    QVERIFY(animated.size() >= 10);
+}
+
+void TestValueRange::setRange(QWidget *control, const Range &range, double minValue, double maxValue)
+{
+    const QByteArray method = "setRange" + range.side;
+    if (range.intValued) {
+        QVERIFY(QMetaObject::invokeMethod(control, method, Q_ARG(int, int(minValue)), Q_ARG(int, int(maxValue))));
+    } else {
+        QVERIFY(QMetaObject::invokeMethod(control, method, Q_ARG(double, minValue), Q_ARG(double, maxValue)));
+    }
+}
+
+void TestValueRange::setValue(QWidget *control, const Range &range, double value)
+{
+    const QByteArray method = "setValue" + range.side;
+    if (range.intValued) {
+        QVERIFY(QMetaObject::invokeMethod(control, method, Q_ARG(int, int(value))));
+    } else {
+        QVERIFY(QMetaObject::invokeMethod(control, method, Q_ARG(double, value)));
+    }
+}
+
+double TestValueRange::read(QWidget *control, const Range &range, const char *property)
+{
+    return control->property(property + range.side).toDouble();
+}
+
+void TestValueRange::setValue_data()
+{
+    QTest::addColumn<Range>("range");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<QList<double>>("payloads");    // of a double signal
+    QTest::addColumn<QList<double>>("intPayloads"); // of an int signal
+
+    const double nan = qQNaN();
+    const double inf = qInf();
+    enum Unchanged { Either, BeforeClamp, AfterClamp }; // the controls a case applies to
+    const struct
+    {
+        const char *name;
+        bool wholeNumbers; // the case applies to int ranges too
+        Unchanged unchanged;
+        double min;
+        double max;
+        QList<double> values;
+        double stored;
+        QList<double> payloads;
+        QList<double> intPayloads;
+    } cases[] = {
+        {"in range", true, Either, 0, 100, {42}, 42, {42}, {42}},
+        {"fraction, truncated toward zero in an int signal", false, Either, 0, 100, {37.6}, 37.6, {37.6}, {37}},
+        {"negative fraction, truncated toward zero", false, Either, -10, 10, {-2.7}, -2.7, {-2.7}, {-2}},
+        {"above max clamps", true, Either, 0, 100, {150}, 100, {100}, {100}},
+        {"below min clamps", true, Either, 10, 100, {-5}, 10, {10}, {10}},
+        {"same out-of-range value twice is reported twice", true, BeforeClamp, 0, 100, {150, 150}, 100, {100, 100},
+         {100, 100}},
+        {"same out-of-range value twice is reported once", true, AfterClamp, 0, 100, {150, 150}, 100, {100}, {100}},
+        {"the bound after a clamped bound is unchanged", true, Either, 0, 100, {150, 100}, 100, {100}, {100}},
+        {"same value again is ignored", true, Either, 0, 100, {30, 30}, 30, {30}, {30}},
+        {"unchanged initial value is ignored", true, Either, 0, 100, {0}, 0, {}, {}},
+        {"not a number is refused", false, Either, 0, 100, {30, nan}, 30, {30}, {30}},
+        {"infinities are refused", false, Either, 0, 100, {30, inf, -inf}, 30, {30}, {30}},
+        {"beyond the int range an int signal holds to it", false, Either, -1e10, 1e10, {5e9, -5e9}, -5e9,
+         {5e9, -5e9}, {intMax, intMin}},
+    };
+
+    for (const Range &range : qAsConst(ranges)) {
+        for (const auto &c : cases) {
+            if ((range.intValued && !c.wholeNumbers)
+                || c.unchanged == (range.unchangedAfterClamp ? BeforeClamp : AfterClamp)) {
+                continue;
+            }
+            QTest::newRow(rowName(range.control, range.side, c.name)) << range << c.min << c.max << c.values << c.stored
+                                                                      << c.payloads << c.intPayloads;
+        }
+    }
+}
+
+void TestValueRange::setValue()
+{
+    QFETCH(Range, range);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(QList<double>, values);
+    QFETCH(double, stored);
+    QFETCH(QList<double>, payloads);
+    QFETCH(QList<double>, intPayloads);
+
+    const std::unique_ptr<QWidget> control = create(range.plugin);
+    setRange(control.get(), range, min, max);
+    QCOMPARE(read(control.get(), range, "minValue"), min);
+    QCOMPARE(read(control.get(), range, "maxValue"), max);
+
+    std::unique_ptr<QSignalSpy> spy;
+    if (!range.signal.isEmpty()) {
+        spy = std::make_unique<QSignalSpy>(control.get(), range.signal.constData());
+    }
+    for (double v : values) {
+        setValue(control.get(), range, v);
+    }
+
+    QCOMPARE(read(control.get(), range, "value"), stored);
+    if (spy) {
+        QCOMPARE(ZebTest::arguments<double>(*spy), range.intSignal ? intPayloads : payloads);
+    }
+
+    // The int overload of a double value setter goes the same way.
+    if (!range.intValued && control->metaObject()->indexOfSlot("setValue" + range.side + "(int)") >= 0) {
+        QVERIFY(QMetaObject::invokeMethod(control.get(), "setValue" + range.side, Q_ARG(int, 12)));
+        QCOMPARE(read(control.get(), range, "value"), qBound(min, 12.0, max));
+    }
+}
+
+void TestValueRange::setRange_data()
+{
+    QTest::addColumn<Range>("range");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<double>("expectedValue");
+    QTest::addColumn<QList<double>>("payloads");
+    QTest::addColumn<QList<double>>("intPayloads");
+
+    const double nan = qQNaN();
+    const double inf = qInf();
+    const struct
+    {
+        const char *name;
+        bool wholeNumbers;
+        double value; // set before the range
+        double min;
+        double max;
+        bool taken;
+        double expectedValue;
+        QList<double> payloads;
+        QList<double> intPayloads;
+    } cases[] = {
+        {"equal bounds ignored", true, 30, 50, 50, false, 30, {}, {}},
+        {"reversed bounds ignored", true, 30, 80, 20, false, 30, {}, {}},
+        // A value left outside goes through the control's own setter, signal included.
+        {"value below the new min moves up", true, 10, 20, 80, true, 20, {20}, {20}},
+        {"value above the new max moves down", true, 90, 0, 50, true, 50, {50}, {50}},
+        {"value above a fractional max moves down", false, 90, 0, 50.5, true, 50.5, {50.5}, {50}},
+        {"value inside stays", true, 40, -100, 200, true, 40, {}, {}},
+        // A bound that is not a finite number would put the value nowhere.
+        {"not-a-number minimum ignored", false, 30, nan, 50, false, 30, {}, {}},
+        {"not-a-number maximum ignored", false, 30, 10, nan, false, 30, {}, {}},
+        {"infinite bounds ignored", false, 30, -inf, inf, false, 30, {}, {}},
+        {"infinite maximum ignored", false, 30, 0, inf, false, 30, {}, {}},
+    };
+
+    for (const Range &range : qAsConst(ranges)) {
+        for (const auto &c : cases) {
+            if (range.intValued && !c.wholeNumbers) {
+                continue;
+            }
+            QTest::newRow(rowName(range.control, range.side, c.name)) << range << c.value << c.min << c.max << c.taken
+                                                                      << c.expectedValue << c.payloads << c.intPayloads;
+        }
+    }
+}
+
+void TestValueRange::setRange()
+{
+    QFETCH(Range, range);
+    QFETCH(double, value);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(bool, taken);
+    QFETCH(double, expectedValue);
+    QFETCH(QList<double>, payloads);
+    QFETCH(QList<double>, intPayloads);
+
+    const std::unique_ptr<QWidget> control = create(range.plugin);
+    const double initialMin = read(control.get(), range, "minValue");
+    const double initialMax = read(control.get(), range, "maxValue");
+    QVERIFY(initialMin <= value && value <= initialMax);
+    setValue(control.get(), range, value);
+    std::unique_ptr<QSignalSpy> spy;
+    if (!range.signal.isEmpty()) {
+        spy = std::make_unique<QSignalSpy>(control.get(), range.signal.constData());
+    }
+    setRange(control.get(), range, min, max);
+
+    const double expectedMin = taken ? min : initialMin;
+    const double expectedMax = taken ? max : initialMax;
+    QCOMPARE(read(control.get(), range, "minValue"), expectedMin);
+    QCOMPARE(read(control.get(), range, "maxValue"), expectedMax);
+    QCOMPARE(read(control.get(), range, "value"), expectedValue);
+    if (spy) {
+        QCOMPARE(ZebTest::arguments<double>(*spy), range.intSignal ? intPayloads : payloads);
+    }
+
+    // The single-bound setters go through the same rule, keeping the other bound.
+    QVERIFY(control->setProperty("minValue" + range.side, expectedMax));
+    QCOMPARE(read(control.get(), range, "minValue"), expectedMin);
+    QVERIFY(control->setProperty("maxValue" + range.side, expectedMin - 1));
+    QCOMPARE(read(control.get(), range, "maxValue"), expectedMax);
+    QVERIFY(control->setProperty("maxValue" + range.side, expectedMax + 10));
+    QCOMPARE(read(control.get(), range, "maxValue"), expectedMax + 10);
+    QCOMPARE(read(control.get(), range, "minValue"), expectedMin);
+
+    if (range.intOverload) {
+        QVERIFY(QMetaObject::invokeMethod(control.get(), "setRange" + range.side, Q_ARG(int, -5), Q_ARG(int, 5)));
+        QCOMPARE(read(control.get(), range, "minValue"), -5.0);
+        QCOMPARE(read(control.get(), range, "maxValue"), 5.0);
+    }
+}
+
+void TestValueRange::stepsThatNeverArriveAreRefused_data()
+{
+    QTest::addColumn<Control>("control");
+    QTest::addColumn<QByteArray>("property");
+    for (const auto &step : qAsConst(steps)) {
+        QTest::newRow(step.first.name + '.' + step.second) << step.first << step.second;
+    }
+}
+
+void TestValueRange::stepsThatNeverArriveAreRefused()
+{
+    QFETCH(Control, control);
+    QFETCH(QByteArray, property);
+
+    const std::unique_ptr<QWidget> widget = create(control.plugin);
+    const double step = widget->property(property).toDouble();
+    QVERIFY(step > 0);
+    for (double refused : {0.0, -1.0, qQNaN(), qInf(), -qInf()}) {
+        widget->setProperty(property, refused);
+        QCOMPARE(widget->property(property).toDouble(), step);
+    }
+    widget->setProperty(property, step + 2);
+    QCOMPARE(widget->property(property).toDouble(), step + 2);
+
+    // Switching the animation neither starts nor stops the glide.
+    if (widget->metaObject()->indexOfProperty("animation") >= 0) {
+        QTimer *timer = widget->findChild<QTimer *>();
+        QVERIFY(timer && !timer->isActive());
+        widget->setProperty("animation", !widget->property("animation").toBool());
+        widget->setProperty("animation", !widget->property("animation").toBool());
+        QVERIFY(!timer->isActive());
+    }
+}
+
+// What a control shows once its drawn value rests on `value`: a fresh control of the same
+// class set there without animation, painted at `size`.
+QImage TestValueRange::resting(int plugin, const QSize &size, double value) const
+{
+    const std::unique_ptr<QWidget> reference = create(plugin);
+    reference->setProperty("animation", false);
+    reference->setProperty("value", value);
+    return ZebTest::render(reference.get(), size);
+}
+
+// The control's glide timer: the running one of 10 ms.
+static QTimer *glideTimer(QWidget *control)
+{
+    for (QTimer *timer : control->findChildren<QTimer *>()) {
+        if (timer->isActive() && timer->interval() == 10) {
+            return timer;
+        }
+    }
+    return nullptr;
+}
+
+void TestValueRange::glideComesToRest_data()
+{
+    QTest::addColumn<Control>("control");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<int>("ticks");
+
+    // The step that would reach or pass the target lands on it and stops the timer.
+    for (const Control &control : qAsConst(animated)) {
+        auto row = [&control](const char *name) -> QTestData & { return QTest::newRow(rowName(control.name, {}, name)) << control; };
+        row("up, in whole steps") << 0.0 << 10.0 << 0.5 << 20;
+        row("up, target between steps") << 0.0 << 10.3 << 0.5 << 21;
+        row("down to the minimum") << 10.3 << 0.0 << 0.5 << 21;
+        row("down, target between steps") << 50.0 << 12.34 << 3.0 << 13;
+        row("step larger than the distance") << 20.0 << 21.0 << 7.5 << 1;
+    }
+}
+
+void TestValueRange::glideComesToRest()
+{
+    QFETCH(Control, control);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(double, step);
+    QFETCH(int, ticks);
+
+    const std::unique_ptr<QWidget> widget = create(control.plugin);
+    const QSize size = widget->sizeHint();
+    widget->setProperty("animation", false);
+    widget->setProperty("value", from);
+    widget->setProperty("animation", true);
+    widget->setProperty("animationStep", step);
+    widget->setProperty("value", to);
+    QCOMPARE(widget->property("value").toDouble(), to);
+
+    // The drawn value starts from where it was: a jump would rest after the first tick.
+    QTimer *timer = glideTimer(widget.get());
+    QVERIFY(timer);
+    QCOMPARE(ZebTest::invokeUntil(widget.get(), "updateValue", [timer] { return !timer->isActive(); }, 1000), ticks);
+    QCOMPARE(ZebTest::render(widget.get(), size), resting(control.plugin, size, to));
+}
+
+void TestValueRange::glideFollowsANewTarget_data()
+{
+    QTest::addColumn<Control>("control");
+    QTest::addColumn<double>("first");
+    QTest::addColumn<int>("ticksBefore");
+    QTest::addColumn<double>("second");
+    QTest::addColumn<int>("ticksAfter");
+
+    // The direction comes from where the drawn value is, so any new target is reached.
+    for (const Control &control : qAsConst(animated)) {
+        auto row = [&control](const char *name) -> QTestData & { return QTest::newRow(rowName(control.name, {}, name)) << control; };
+        row("behind the old target, ahead of the drawn value") << 80.0 << 30 << 50.0 << 20;
+        row("behind the drawn value") << 50.0 << 20 << 10.0 << 10;
+    }
+}
+
+void TestValueRange::glideFollowsANewTarget()
+{
+    QFETCH(Control, control);
+    QFETCH(double, first);
+    QFETCH(int, ticksBefore);
+    QFETCH(double, second);
+    QFETCH(int, ticksAfter);
+
+    const std::unique_ptr<QWidget> widget = create(control.plugin);
+    const QSize size = widget->sizeHint();
+    widget->setProperty("animation", true);
+    widget->setProperty("animationStep", 1.0);
+    widget->setProperty("value", first);
+    QTimer *timer = glideTimer(widget.get());
+    QVERIFY(timer);
+    ZebTest::invoke(widget.get(), "updateValue", ticksBefore); // the drawn value is ticksBefore now
+
+    widget->setProperty("value", second);
+    QCOMPARE(ZebTest::invokeUntil(widget.get(), "updateValue", [timer] { return !timer->isActive(); }, 1000), ticksAfter);
+    QCOMPARE(ZebTest::render(widget.get(), size), resting(control.plugin, size, second));
+}
+
+ZEB_TEST(TestValueRange)
+#include "tst_valuerange.moc"
