@@ -1,5 +1,6 @@
 #include "gaugearc.h"
 
+#include "enumvalue.h"
 #include "gaugepointer.h"
 #include "gaugescale.h"
 #include "gaugevalue.h"
@@ -196,99 +197,77 @@ QSize GaugeArc::minimumSizeHint() const
 
 void GaugeArc::setPrecision(int precision)
 {
-    if (precision > 3 || this->precision == precision) {
-        return;
+    if (precision <= 3 && assignChanged(this->precision, precision)) {
+        changeFace();
     }
-    this->precision = precision;
-    changeFace();
 }
 
 void GaugeArc::setScaleMajor(int scaleMajor)
 {
-    if (scaleMajor <= 0 || this->scaleMajor == scaleMajor) {
-        return;
+    if (scaleMajor > 0 && assignChanged(this->scaleMajor, scaleMajor)) {
+        changeFace();
     }
-    this->scaleMajor = scaleMajor;
-    changeFace();
 }
 
 void GaugeArc::setScaleMinor(int scaleMinor)
 {
-    if (scaleMinor <= 0 || this->scaleMinor == scaleMinor) {
-        return;
+    if (scaleMinor > 0 && assignChanged(this->scaleMinor, scaleMinor)) {
+        changeFace();
     }
-    this->scaleMinor = scaleMinor;
-    changeFace();
 }
 
 void GaugeArc::setStartAngle(int startAngle)
 {
-    if (this->startAngle == startAngle) {
-        return;
+    if (assignChanged(this->startAngle, startAngle)) {
+        changeFace();
     }
-    this->startAngle = startAngle;
-    changeFace();
 }
 
 void GaugeArc::setEndAngle(int endAngle)
 {
-    if (this->endAngle == endAngle) {
-        return;
+    if (assignChanged(this->endAngle, endAngle)) {
+        changeFace();
     }
-    this->endAngle = endAngle;
-    changeFace();
 }
 
 void GaugeArc::setArcColor(const QColor &arcColor)
 {
-    if (this->arcColor == arcColor) {
-        return;
+    if (assignChanged(this->arcColor, arcColor)) {
+        changeFace();
     }
-    this->arcColor = arcColor;
-    changeFace();
 }
 
 void GaugeArc::setScaleColor(const QColor &scaleColor)
 {
-    if (this->scaleColor == scaleColor) {
-        return;
+    if (assignChanged(this->scaleColor, scaleColor)) {
+        changeFace();
     }
-    this->scaleColor = scaleColor;
-    changeFace();
 }
 
 void GaugeArc::setScaleNumColor(const QColor &scaleNumColor)
 {
-    if (this->scaleNumColor == scaleNumColor) {
-        return;
+    if (assignChanged(this->scaleNumColor, scaleNumColor)) {
+        changeFace();
     }
-    this->scaleNumColor = scaleNumColor;
-    changeFace();
 }
 
 void GaugeArc::setPointerColor(const QColor &pointerColor)
 {
-    if (this->pointerColor == pointerColor) {
-        return;
+    if (assignChanged(this->pointerColor, pointerColor)) {
+        update();
     }
-    this->pointerColor = pointerColor;
-    update();
 }
 
 void GaugeArc::setTextColor(const QColor &textColor)
 {
-    if (this->textColor == textColor) {
-        return;
+    if (assignChanged(this->textColor, textColor)) {
+        update();
     }
-    this->textColor = textColor;
-    update();
 }
 
 void GaugeArc::setPointerStyle(const PointerStyle &pointerStyle)
 {
-    if (this->pointerStyle == pointerStyle) {
-        return;
+    if (assignEnumerator(this->pointerStyle, pointerStyle)) {
+        update();
     }
-    this->pointerStyle = pointerStyle;
-    update();
 }

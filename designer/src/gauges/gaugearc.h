@@ -40,7 +40,7 @@ class ZEBWIDGETS_EXPORT GaugeArc : public QWidget
     Q_PROPERTY(PointerStyle pointerStyle READ getPointerStyle WRITE setPointerStyle)
 
 public:
-    enum PointerStyle {
+    enum PointerStyle : int {
         PointerStyle_Circle = 0,     // a disc on the pointer's axis
         PointerStyle_Indicator = 1,  // a translucent needle triangle
         PointerStyle_IndicatorR = 2, // an opaque needle with a round-capped line along it

@@ -1,6 +1,6 @@
 #include "gaugecar.h"
 
-#include "assign.h"
+#include "enumvalue.h"
 #include "facecache.h"
 #include "gaugepointer.h"
 #include "gaugescale.h"
@@ -386,14 +386,14 @@ void GaugeCar::setCircleWidth(int circleWidth)
 
 void GaugeCar::setPieStyle(const PieStyle &pieStyle)
 {
-    if (assignChanged(this->pieStyle, pieStyle)) {
+    if (assignEnumerator(this->pieStyle, pieStyle)) {
         changeFace();
     }
 }
 
 void GaugeCar::setPointerStyle(const PointerStyle &pointerStyle)
 {
-    if (assignChanged(this->pointerStyle, pointerStyle)) {
+    if (assignEnumerator(this->pointerStyle, pointerStyle)) {
         update();
     }
 }

@@ -51,13 +51,13 @@ class ZEBWIDGETS_EXPORT GaugeCar : public QWidget
     Q_PROPERTY(PointerStyle pointerStyle READ getPointerStyle WRITE setPointerStyle)
 
 public:
-    enum PieStyle {
+    enum PieStyle : int {
         PieStyle_Three = 0,   // three fixed zones
         PieStyle_Current = 1  // the used part and the rest, following the drawn value
     };
     Q_ENUM(PieStyle)
 
-    enum PointerStyle {
+    enum PointerStyle : int {
         PointerStyle_Circle = 0,
         PointerStyle_Indicator = 1,
         PointerStyle_IndicatorR = 2,

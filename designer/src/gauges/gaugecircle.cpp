@@ -1,6 +1,6 @@
 #include "gaugecircle.h"
 
-#include "assign.h"
+#include "enumvalue.h"
 #include "facecache.h"
 #include "gaugepointer.h"
 #include "gaugescale.h"
@@ -320,7 +320,7 @@ void GaugeCircle::setOverlayColor(const QColor &overlayColor)
 
 void GaugeCircle::setPointerStyle(const PointerStyle &pointerStyle)
 {
-    if (assignChanged(this->pointerStyle, pointerStyle)) {
+    if (assignEnumerator(this->pointerStyle, pointerStyle)) {
         update();
     }
 }

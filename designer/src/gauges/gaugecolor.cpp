@@ -1,6 +1,6 @@
 #include "gaugecolor.h"
 
-#include "assign.h"
+#include "enumvalue.h"
 #include "facecache.h"
 #include "gaugepointer.h"
 #include "gaugescale.h"
@@ -347,7 +347,7 @@ void GaugeColor::setTextColor(const QColor &textColor)
 
 void GaugeColor::setPointerStyle(const PointerStyle &pointerStyle)
 {
-    if (assignChanged(this->pointerStyle, pointerStyle)) {
+    if (assignEnumerator(this->pointerStyle, pointerStyle)) {
         update();
     }
 }

@@ -1,6 +1,6 @@
 #include "gaugesimple.h"
 
-#include "assign.h"
+#include "enumvalue.h"
 #include "facecache.h"
 #include "gaugepointer.h"
 #include "gaugescale.h"
@@ -363,7 +363,7 @@ void GaugeSimple::setOverlayColor(const QColor &overlayColor)
 
 void GaugeSimple::setPointerStyle(const PointerStyle &pointerStyle)
 {
-    if (assignChanged(this->pointerStyle, pointerStyle)) {
+    if (assignEnumerator(this->pointerStyle, pointerStyle)) {
         update();
     }
 }
