@@ -1,6 +1,9 @@
 #include "gaugearc.h"
 
+#include "designbox_p.h"
+#include "dialcover_p.h"
 #include "enumvalue.h"
+#include "facecache.h"
 #include "gaugepointer.h"
 #include "gaugescale.h"
 #include "gaugevalue.h"
@@ -25,7 +28,9 @@ GaugeArc::GaugeArc(QWidget *parent)
     , pointerColor(255, 107, 107)
     , textColor(100, 184, 255)
     , pointerStyle(PointerStyle_Indicator)
-    , face(new ValueCache)
+    , face(new FaceCache)
+    , arcs(new ValueCache(true))
+    , cover(new DialCover)
 {
     connect(gauge->timer, &QTimer::timeout, this, &GaugeArc::updateValue);
 
@@ -40,38 +45,35 @@ ZEB_GAUGE_RANGE_MEMBERS(GaugeArc)
 ZEB_GAUGE_VALUE_MEMBERS(GaugeArc, int)
 ZEB_GAUGE_ANIMATION_MEMBERS(GaugeArc)
 
+// A paint blits the arcs with the face, draws the pointer and blits what covers it: only the pointer is
+// drawn anew on every frame.
 void GaugeArc::paintEvent(QPaintEvent *)
 {
-    const int width = this->width();
-    const int height = this->height();
-    const int side = qMin(width, height);
-
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
 
-    // The arcs, ticks and numbers change only with the settings.  The arcs are split at the
-    // drawn value, but both pieces share one pen, so with an opaque colour the split never
-    // shows and the face need not follow the value; a translucent colour shows where the
-    // pieces overlap, and then it must.
-    const double split = arcColor.alpha() == 255 ? 0 : gauge->currentValue;
-    face->draw(&painter, this, split, [this, width, height, side](QPainter *p) {
-        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        p->translate(width / 2, height / 2);
-        p->scale(side / 200.0, side / 200.0);
+    // Both rings are split at the drawn value into two arcs of one pen; where the pieces
+    // meet their edges show, so the arcs follow the value while the ticks and numbers over
+    // them stay.
+    arcs->draw(&painter, this, gauge->currentValue, [this](QPainter *p) {
+        toDesignBox(p, this);
         drawArc(p);
-        drawScale(p);
-        drawScaleNum(p);
+        face->draw(p, this, [this](QPainter *f) {
+            toDesignBox(f, this);
+            drawScale(f);
+            drawScaleNum(f);
+        });
     });
 
-    painter.translate(width / 2, height / 2);
-    painter.scale(side / 200.0, side / 200.0);
-
+    toDesignBox(&painter, this);
     GaugePointer::drawStyle(this, &painter, pointerStyle, &GaugeArc::drawPointerCircle, &GaugeArc::drawPointerIndicator,
                             &GaugeArc::drawPointerIndicatorR, &GaugeArc::drawPointerTriangle);
 
-    drawRoundCircle(&painter);
-    drawCenterCircle(&painter);
-    drawValue(&painter);
+    cover->draw(&painter, this, valueText(), [this](QPainter *p) {
+        toDesignBox(p, this);
+        drawRoundCircle(p);
+        drawCenterCircle(p);
+        drawValue(p);
+    });
 }
 
 void GaugeArc::changeEvent(QEvent *event)
@@ -163,13 +165,20 @@ void GaugeArc::drawValue(QPainter *painter)
     painter->setPen(textColor);
     painter->setFont(valueFont);
     const QRectF textRect(-100, 50, 200, 33);
-    painter->drawText(textRect, Qt::AlignCenter, QString::number(gauge->currentValue, 'f', precision));
+    painter->drawText(textRect, Qt::AlignCenter, valueText());
     painter->restore();
+}
+
+QString GaugeArc::valueText() const
+{
+    return QString::number(gauge->currentValue, 'f', precision);
 }
 
 void GaugeArc::changeFace()
 {
     face->invalidate();
+    arcs->invalidate();
+    cover->invalidate();
     update();
 }
 
@@ -254,14 +263,14 @@ void GaugeArc::setScaleNumColor(const QColor &scaleNumColor)
 void GaugeArc::setPointerColor(const QColor &pointerColor)
 {
     if (assignChanged(this->pointerColor, pointerColor)) {
-        update();
+        changeFace();
     }
 }
 
 void GaugeArc::setTextColor(const QColor &textColor)
 {
     if (assignChanged(this->textColor, textColor)) {
-        update();
+        changeFace();
     }
 }
 

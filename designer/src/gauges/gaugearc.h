@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class DialCover;
+class FaceCache;
 class ValueCache;
 class GaugeValue;
 
@@ -83,9 +85,12 @@ private:
     PointerStyle pointerStyle;
 
     QFont valueFont;     // the widget font at 30 px, rebuilt when the widget font changes
-    std::unique_ptr<ValueCache> face; // arcs, ticks and scale numbers
+    std::unique_ptr<FaceCache> face;  // ticks and scale numbers
+    std::unique_ptr<ValueCache> arcs; // the arcs under the face, until the drawn value moves
+    std::unique_ptr<DialCover> cover; // ring, centre disc and value text, over the pointer
 
     double pointerAngle() const;
+    QString valueText() const;
     void changeFace();
 
 private Q_SLOTS:

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class DialCover;
 class FaceCache;
 class ValueCache;
 class GaugeValue;
@@ -98,9 +99,11 @@ private:
     QFont valueFont; // the widget font at 30 px
     std::unique_ptr<FaceCache> back;  // rim and the band's background
     std::unique_ptr<FaceCache> front; // inner face, ticks and numbers
-    std::unique_ptr<ValueCache> band; // the band, until the drawn value moves
+    std::unique_ptr<ValueCache> band; // back, band and front, until the drawn value moves
+    std::unique_ptr<DialCover> cover; // ring, centre cap and value text, over the pointer
 
     double pointerAngle() const;
+    QString valueText() const;
     void changeFace();
 
 private Q_SLOTS:
