@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <tuple>
 
 // The gauges keep their static faces, bands and highlights in images: a setting changed
 // after a paint, or a new size, must show exactly as on a gauge that had it from the start.
@@ -14,6 +15,10 @@ class TestGaugeCaches : public QObject
 private Q_SLOTS:
     void settingAfterPaint_data();
     void settingAfterPaint();
+    void valueAfterPaint_data();
+    void valueAfterPaint();
+    void glideAfterPaint_data();
+    void glideAfterPaint();
     void resizeAfterPaint_data();
     void resizeAfterPaint();
     void fontAfterPaint_data();
@@ -61,6 +66,30 @@ void TestGaugeCaches::settingAfterPaint_data()
                 << gauge.first << property << (number ? QVariant(2) : color);
         }
     }
+
+    // What covers the pointer (hubs, value texts, titles, glass) is a layer of its own.
+    const QList<std::tuple<const char *, const char *, QVariant>> cover{
+        {"GaugeArc", "pointerColor", color},
+        {"GaugeArc", "textColor", color},
+        {"GaugeCar", "pointerColor", color},
+        {"GaugeCar", "centerCircleColor", color},
+        {"GaugeCar", "textColor", color},
+        {"GaugeCar", "circleWidth", 30},
+        {"GaugeCar", "showOverlay", false},
+        {"GaugeCircle", "pointerColor", color},
+        {"GaugeCircle", "textColor", color},
+        {"GaugeCircle", "showOverlay", true},
+        {"GaugeColor", "pointerColor", color},
+        {"GaugeColor", "textColor", color},
+        {"GaugeSimple", "pointerColor", color},
+        {"GaugeSimple", "textColor", color},
+        {"GaugeSimple", "title", QStringLiteral("压力")},
+        {"GaugeSimple", "showOverlay", false},
+    };
+    for (const auto &c : cover) {
+        QTest::newRow(qPrintable(QString("%1.%2").arg(std::get<0>(c), std::get<1>(c))))
+            << std::get<0>(c) << std::get<1>(c) << std::get<2>(c);
+    }
 }
 
 void TestGaugeCaches::settingAfterPaint()
@@ -78,6 +107,74 @@ void TestGaugeCaches::settingAfterPaint()
     std::unique_ptr<QWidget> fresh = createGauge(gauge);
     QVERIFY(fresh->setProperty(qPrintable(property), value));
     QCOMPARE(after, ZebTest::render(fresh.get(), 200, 200));
+}
+
+void TestGaugeCaches::valueAfterPaint_data()
+{
+    QTest::addColumn<QString>("gauge");
+    QTest::addColumn<double>("value");
+    for (const GaugeKind &kind : gaugeKinds()) {
+        QTest::newRow(qPrintable(QString("%1, new text").arg(kind.name))) << QString(kind.name) << 70.0;
+        // The value text still reads 50 while the pointer and the bands move on.
+        QTest::newRow(qPrintable(QString("%1, same text").arg(kind.name))) << QString(kind.name) << 50.3;
+    }
+}
+
+void TestGaugeCaches::valueAfterPaint()
+{
+    QFETCH(QString, gauge);
+    QFETCH(double, value);
+
+    std::unique_ptr<QWidget> painted = createGauge(gauge);
+    painted->setProperty("showUserValue", false);
+    const QImage before = ZebTest::render(painted.get(), 200, 200);
+    setGaugeValue(painted.get(), value);
+    const QImage after = ZebTest::render(painted.get(), 200, 200);
+    QVERIFY(after != before);
+
+    std::unique_ptr<QWidget> fresh = createGauge(gauge);
+    fresh->setProperty("showUserValue", false);
+    setGaugeValue(fresh.get(), value);
+    QCOMPARE(after, ZebTest::render(fresh.get(), 200, 200));
+}
+
+void TestGaugeCaches::glideAfterPaint_data()
+{
+    QTest::addColumn<QString>("gauge");
+    QTest::addColumn<int>("ticks");
+    for (const GaugeKind &kind : gaugeKinds()) {
+        if (kind.animated) {
+            QTest::newRow(qPrintable(QString("%1, one tick").arg(kind.name))) << QString(kind.name) << 1;
+            QTest::newRow(qPrintable(QString("%1, seven ticks").arg(kind.name))) << QString(kind.name) << 7;
+        }
+    }
+}
+
+void TestGaugeCaches::glideAfterPaint()
+{
+    QFETCH(QString, gauge);
+    QFETCH(int, ticks);
+
+    // Every frame of a glide, painted after the one before, shows what a gauge resting on
+    // the drawn value shows.
+    std::unique_ptr<QWidget> gliding = createGauge(gauge);
+    gliding->setProperty("showUserValue", false);
+    gliding->setProperty("animation", true);
+    const double from = gliding->property("value").toDouble();
+    const double step = gliding->property("animationStep").toDouble();
+    setGaugeValue(gliding.get(), 95);
+    QImage frame;
+    double drawn = from;
+    for (int i = 0; i < ticks; ++i) {
+        ZebTest::invoke(gliding.get(), "updateValue");
+        frame = ZebTest::render(gliding.get(), 200, 200);
+        drawn += step;
+    }
+
+    std::unique_ptr<QWidget> resting = createGauge(gauge);
+    resting->setProperty("showUserValue", false);
+    setGaugeValue(resting.get(), drawn);
+    QCOMPARE(frame, ZebTest::render(resting.get(), 200, 200));
 }
 
 void TestGaugeCaches::resizeAfterPaint_data()

@@ -3,6 +3,7 @@
 
 #include <QtTest>
 
+#include <cfloat>
 #include <climits>
 #include <memory>
 
@@ -19,6 +20,8 @@ private Q_SLOTS:
     void absurdAngles();
     void absurdWidths_data();
     void absurdWidths();
+    void absurdRanges_data();
+    void absurdRanges();
 };
 
 void TestGaugeScale::absurdDivisions_data()
@@ -115,6 +118,48 @@ void TestGaugeScale::absurdWidths()
         }
     }
     QFAIL("no such gauge");
+}
+
+void TestGaugeScale::absurdRanges_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("minValue");
+    QTest::addColumn<double>("maxValue");
+    QTest::addColumn<double>("value");
+    const QList<GaugeKind> kinds = gaugeKinds();
+    for (int i = 0; i < kinds.size(); ++i) {
+        // The width of the widest range is beyond a double: a value's place in it is not
+        // a number unless worked out with care.
+        QTest::newRow(qPrintable(QString("%1, widest range, value at its end").arg(kinds.at(i).name)))
+            << i << -DBL_MAX << DBL_MAX << DBL_MAX;
+        QTest::newRow(qPrintable(QString("%1, widest range, value at its start").arg(kinds.at(i).name)))
+            << i << -DBL_MAX << DBL_MAX << -DBL_MAX;
+        QTest::newRow(qPrintable(QString("%1, narrowest range").arg(kinds.at(i).name)))
+            << i << 0.0 << DBL_TRUE_MIN << DBL_TRUE_MIN;
+    }
+}
+
+void TestGaugeScale::absurdRanges()
+{
+    QFETCH(int, kind);
+    QFETCH(double, minValue);
+    QFETCH(double, maxValue);
+    QFETCH(double, value);
+
+    const GaugeKind gauge = gaugeKinds().at(kind);
+    std::unique_ptr<QWidget> widget(gauge.create());
+    widget->setProperty("animation", false);
+    setGaugeRange(widget.get(), minValue, maxValue);
+    setGaugeValue(widget.get(), value);
+
+    // Every gauge but the hubless percent gauge still draws a hub or a needle foot at the
+    // middle of its design box, or (the half dial) at the middle of its bottom edge.
+    const QImage image = ZebTest::render(widget.get(), 200, 200);
+    if (QByteArray(gauge.name) != "GaugePercent") {
+        const QColor middle = QByteArray(gauge.name) == "GaugeCircle" ? ZebTest::pixel(image, 100, 179)
+                                                                      : ZebTest::pixel(image, 100, 100);
+        QVERIFY2(middle.alpha() > 0, ZebTest::describe(middle));
+    }
 }
 
 ZEB_TEST(TestGaugeScale)

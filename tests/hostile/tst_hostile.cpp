@@ -224,11 +224,6 @@ void tick(QWidget *control)
 // Controls that do not yet survive every hostile value; they are mended one by one and
 // leave this list as they are.
 const QStringList notYetHardened = {
-    QStringLiteral("GaugeArc"),
-    QStringLiteral("GaugeCar"),
-    QStringLiteral("GaugeCircle"),
-    QStringLiteral("GaugeColor"),
-    QStringLiteral("GaugeSimple"),
 };
 
 QPair<int, int> slice()

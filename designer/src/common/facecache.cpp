@@ -1,5 +1,41 @@
 #include "facecache.h"
 
+// The parts of `image` to blit: bands of rows, each cut to the columns that hold a pixel
+// that is not fully transparent, empty bands left out.  A blit costs about the same for a
+// transparent pixel as for any other, so the corners beside a round dial and the empty
+// rows between a hub and a highlight are worth leaving out; bands of this height keep
+// the number of blits small.
+static QVector<QRect> paintedBands(const QImage &image)
+{
+    const int bandHeight = 32;
+    const int width = image.width();
+    QVector<QRect> bands;
+    QRect band;
+    for (int y = 0; y < image.height(); ++y) {
+        if (y % bandHeight == 0 && !band.isNull()) {
+            bands.append(band);
+            band = QRect();
+        }
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        int first = 0;
+        while (first < width && line[first] == 0) {
+            ++first;
+        }
+        if (first == width) {
+            continue;
+        }
+        int last = width - 1;
+        while (line[last] == 0) {
+            --last;
+        }
+        band |= QRect(first, y, last - first + 1, 1);
+    }
+    if (!band.isNull()) {
+        bands.append(band);
+    }
+    return bands;
+}
+
 void FaceCache::draw(QPainter *painter, const QWidget *widget, const Painter &paintFace)
 {
     const qreal ratio = widget->devicePixelRatioF();
@@ -19,11 +55,18 @@ void FaceCache::draw(QPainter *painter, const QWidget *widget, const Painter &pa
         QPainter face(&image);
         face.setFont(widget->font());
         paintFace(&face);
+        face.end();
+        painted = trimmed ? paintedBands(image) : QVector<QRect>{image.rect()};
         valid = true;
     }
 
+    if (painted.isEmpty()) {
+        return;
+    }
     painter->save();
     painter->resetTransform();
-    painter->drawImage(0, 0, image);
+    for (const QRect &part : painted) {
+        painter->drawImage(QPointF(part.topLeft()) / ratio, image, part);
+    }
     painter->restore();
 }

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QVector>
 #include <QWidget>
 
 #include <functional>
@@ -11,10 +12,16 @@
 // image of the widget's size and device pixel ratio, and blitted on every paint until a
 // property that feeds it changes.  The image gets the widget's resolution so that point
 // sized fonts come out exactly as they would on the widget itself.
+//
+// A trimmed cache blits only the parts of the image that hold paint (bands of rows, each
+// cut to its painted columns): a layer that covers little of the widget (a hub, a value
+// text, a highlight) then costs little to blit, and a round face skips the empty corners.
 class FaceCache
 {
 public:
     using Painter = std::function<void(QPainter *painter)>;
+
+    explicit FaceCache(bool trimmed = false) : trimmed(trimmed) {}
 
     void invalidate() { valid = false; }
 
@@ -25,6 +32,8 @@ public:
 
 private:
     QImage image;
+    QVector<QRect> painted; // the parts of the image to blit, in image pixels
+    bool trimmed;
     bool valid = false;
 };
 

@@ -10,6 +10,8 @@
 class ValueCache
 {
 public:
+    explicit ValueCache(bool trimmed = false) : face(trimmed) {}
+
     void invalidate() { face.invalidate(); }
 
     void draw(QPainter *painter, const QWidget *widget, double value, const FaceCache::Painter &paintLayer)

@@ -1,5 +1,9 @@
 #include "gaugearc.h"
 
+#include "designbox_p.h"
+#include "dialcover_p.h"
+#include "enumvalue.h"
+#include "facecache.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
@@ -24,7 +28,9 @@ GaugeArc::GaugeArc(QWidget *parent)
     , pointerColor(255, 107, 107)
     , textColor(100, 184, 255)
     , pointerStyle(PointerStyle_Indicator)
-    , face(new ValueCache)
+    , face(new FaceCache)
+    , arcs(new ValueCache(true))
+    , cover(new DialCover)
 {
     connect(gauge->timer, &QTimer::timeout, this, &GaugeArc::updateValue);
 
@@ -39,38 +45,35 @@ ZEB_GAUGE_RANGE_MEMBERS(GaugeArc)
 ZEB_GAUGE_VALUE_MEMBERS(GaugeArc, int)
 ZEB_GAUGE_ANIMATION_MEMBERS(GaugeArc)
 
+// A paint blits the arcs with the face, draws the pointer and blits what covers it: only the pointer is
+// drawn anew on every frame.
 void GaugeArc::paintEvent(QPaintEvent *)
 {
-    const int width = this->width();
-    const int height = this->height();
-    const int side = qMin(width, height);
-
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
 
-    // The arcs, ticks and numbers change only with the settings.  The arcs are split at the
-    // drawn value, but both pieces share one pen, so with an opaque colour the split never
-    // shows and the face need not follow the value; a translucent colour shows where the
-    // pieces overlap, and then it must.
-    const double split = arcColor.alpha() == 255 ? 0 : gauge->currentValue;
-    face->draw(&painter, this, split, [this, width, height, side](QPainter *p) {
-        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        p->translate(width / 2, height / 2);
-        p->scale(side / 200.0, side / 200.0);
+    // Both rings are split at the drawn value into two arcs of one pen; where the pieces
+    // meet their edges show, so the arcs follow the value while the ticks and numbers over
+    // them stay.
+    arcs->draw(&painter, this, gauge->currentValue, [this](QPainter *p) {
+        toDesignBox(p, this);
         drawArc(p);
-        drawScale(p);
-        drawScaleNum(p);
+        face->draw(p, this, [this](QPainter *f) {
+            toDesignBox(f, this);
+            drawScale(f);
+            drawScaleNum(f);
+        });
     });
 
-    painter.translate(width / 2, height / 2);
-    painter.scale(side / 200.0, side / 200.0);
-
+    toDesignBox(&painter, this);
     GaugePointer::drawStyle(this, &painter, pointerStyle, &GaugeArc::drawPointerCircle, &GaugeArc::drawPointerIndicator,
                             &GaugeArc::drawPointerIndicatorR, &GaugeArc::drawPointerTriangle);
 
-    drawRoundCircle(&painter);
-    drawCenterCircle(&painter);
-    drawValue(&painter);
+    cover->draw(&painter, this, valueText(), [this](QPainter *p) {
+        toDesignBox(p, this);
+        drawRoundCircle(p);
+        drawCenterCircle(p);
+        drawValue(p);
+    });
 }
 
 void GaugeArc::changeEvent(QEvent *event)
@@ -162,13 +165,20 @@ void GaugeArc::drawValue(QPainter *painter)
     painter->setPen(textColor);
     painter->setFont(valueFont);
     const QRectF textRect(-100, 50, 200, 33);
-    painter->drawText(textRect, Qt::AlignCenter, QString::number(gauge->currentValue, 'f', precision));
+    painter->drawText(textRect, Qt::AlignCenter, valueText());
     painter->restore();
+}
+
+QString GaugeArc::valueText() const
+{
+    return QString::number(gauge->currentValue, 'f', precision);
 }
 
 void GaugeArc::changeFace()
 {
     face->invalidate();
+    arcs->invalidate();
+    cover->invalidate();
     update();
 }
 
@@ -196,99 +206,77 @@ QSize GaugeArc::minimumSizeHint() const
 
 void GaugeArc::setPrecision(int precision)
 {
-    if (precision > 3 || this->precision == precision) {
-        return;
+    if (precision <= 3 && assignChanged(this->precision, precision)) {
+        changeFace();
     }
-    this->precision = precision;
-    changeFace();
 }
 
 void GaugeArc::setScaleMajor(int scaleMajor)
 {
-    if (scaleMajor <= 0 || this->scaleMajor == scaleMajor) {
-        return;
+    if (scaleMajor > 0 && assignChanged(this->scaleMajor, scaleMajor)) {
+        changeFace();
     }
-    this->scaleMajor = scaleMajor;
-    changeFace();
 }
 
 void GaugeArc::setScaleMinor(int scaleMinor)
 {
-    if (scaleMinor <= 0 || this->scaleMinor == scaleMinor) {
-        return;
+    if (scaleMinor > 0 && assignChanged(this->scaleMinor, scaleMinor)) {
+        changeFace();
     }
-    this->scaleMinor = scaleMinor;
-    changeFace();
 }
 
 void GaugeArc::setStartAngle(int startAngle)
 {
-    if (this->startAngle == startAngle) {
-        return;
+    if (assignChanged(this->startAngle, startAngle)) {
+        changeFace();
     }
-    this->startAngle = startAngle;
-    changeFace();
 }
 
 void GaugeArc::setEndAngle(int endAngle)
 {
-    if (this->endAngle == endAngle) {
-        return;
+    if (assignChanged(this->endAngle, endAngle)) {
+        changeFace();
     }
-    this->endAngle = endAngle;
-    changeFace();
 }
 
 void GaugeArc::setArcColor(const QColor &arcColor)
 {
-    if (this->arcColor == arcColor) {
-        return;
+    if (assignChanged(this->arcColor, arcColor)) {
+        changeFace();
     }
-    this->arcColor = arcColor;
-    changeFace();
 }
 
 void GaugeArc::setScaleColor(const QColor &scaleColor)
 {
-    if (this->scaleColor == scaleColor) {
-        return;
+    if (assignChanged(this->scaleColor, scaleColor)) {
+        changeFace();
     }
-    this->scaleColor = scaleColor;
-    changeFace();
 }
 
 void GaugeArc::setScaleNumColor(const QColor &scaleNumColor)
 {
-    if (this->scaleNumColor == scaleNumColor) {
-        return;
+    if (assignChanged(this->scaleNumColor, scaleNumColor)) {
+        changeFace();
     }
-    this->scaleNumColor = scaleNumColor;
-    changeFace();
 }
 
 void GaugeArc::setPointerColor(const QColor &pointerColor)
 {
-    if (this->pointerColor == pointerColor) {
-        return;
+    if (assignChanged(this->pointerColor, pointerColor)) {
+        changeFace();
     }
-    this->pointerColor = pointerColor;
-    update();
 }
 
 void GaugeArc::setTextColor(const QColor &textColor)
 {
-    if (this->textColor == textColor) {
-        return;
+    if (assignChanged(this->textColor, textColor)) {
+        changeFace();
     }
-    this->textColor = textColor;
-    update();
 }
 
 void GaugeArc::setPointerStyle(const PointerStyle &pointerStyle)
 {
-    if (this->pointerStyle == pointerStyle) {
-        return;
+    if (assignEnumerator(this->pointerStyle, pointerStyle)) {
+        update();
     }
-    this->pointerStyle = pointerStyle;
-    update();
 }

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class DialCover;
+class FaceCache;
 class ValueCache;
 class GaugeValue;
 
@@ -40,7 +42,7 @@ class ZEBWIDGETS_EXPORT GaugeArc : public QWidget
     Q_PROPERTY(PointerStyle pointerStyle READ getPointerStyle WRITE setPointerStyle)
 
 public:
-    enum PointerStyle {
+    enum PointerStyle : int {
         PointerStyle_Circle = 0,     // a disc on the pointer's axis
         PointerStyle_Indicator = 1,  // a translucent needle triangle
         PointerStyle_IndicatorR = 2, // an opaque needle with a round-capped line along it
@@ -83,9 +85,12 @@ private:
     PointerStyle pointerStyle;
 
     QFont valueFont;     // the widget font at 30 px, rebuilt when the widget font changes
-    std::unique_ptr<ValueCache> face; // arcs, ticks and scale numbers
+    std::unique_ptr<FaceCache> face;  // ticks and scale numbers
+    std::unique_ptr<ValueCache> arcs; // the arcs under the face, until the drawn value moves
+    std::unique_ptr<DialCover> cover; // ring, centre disc and value text, over the pointer
 
     double pointerAngle() const;
+    QString valueText() const;
     void changeFace();
 
 private Q_SLOTS:

@@ -1,11 +1,14 @@
 #include "gaugecar.h"
 
-#include "assign.h"
+#include "designbox_p.h"
+#include "dialcover_p.h"
+#include "enumvalue.h"
 #include "facecache.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
 #include "glassoverlay_p.h"
+#include "valuecache.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -34,7 +37,9 @@ GaugeCar::GaugeCar(QWidget *parent)
     , circleWidth(15)
     , pieStyle(PieStyle_Three)
     , pointerStyle(PointerStyle_Indicator)
-    , face(new FaceCache)
+    , face(new FaceCache(true))
+    , ring(new ValueCache(true))
+    , cover(new DialCover)
     , glass(new GlassOverlay)
 {
     connect(gauge->timer, &QTimer::timeout, this, &GaugeCar::updateValue);
@@ -50,23 +55,15 @@ ZEB_GAUGE_RANGE_MEMBERS(GaugeCar)
 ZEB_GAUGE_VALUE_MEMBERS(GaugeCar, int)
 ZEB_GAUGE_ANIMATION_MEMBERS(GaugeCar)
 
+// A paint blits the face, draws the pointer and blits what covers it: only the pointer is
+// drawn anew on every frame.
 void GaugeCar::paintEvent(QPaintEvent *)
 {
-    const int width = this->width();
-    const int height = this->height();
-    const int side = qMin(width, height);
-
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
 
-    // The ticks and numbers lie outside the coloured ring, so while the ring follows the
-    // value it can be drawn after them without a pixel changing; fixed zones are part of
-    // the face.
     const bool fixedPies = pieStyle != PieStyle_Current;
-    face->draw(&painter, this, [this, width, height, side, fixedPies](QPainter *p) {
-        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        p->translate(width / 2, height / 2);
-        p->scale(side / 200.0, side / 200.0);
+    const FaceCache::Painter paintFace = [this, fixedPies](QPainter *p) {
+        toDesignBox(p, this);
         drawOuterCircle(p);
         drawInnerCircle(p);
         if (fixedPies) {
@@ -75,25 +72,33 @@ void GaugeCar::paintEvent(QPaintEvent *)
         }
         drawScale(p);
         drawScaleNum(p);
-    });
-
-    painter.translate(width / 2, height / 2);
-    painter.scale(side / 200.0, side / 200.0);
-
-    if (!fixedPies) {
-        drawColorPie(&painter);
-        drawCoverCircle(&painter);
+    };
+    if (fixedPies) {
+        face->draw(&painter, this, paintFace);
+    } else {
+        // The ticks and numbers lie outside the coloured ring, so zones that follow the
+        // value can be drawn over the fixed face without a pixel of it changing.
+        ring->draw(&painter, this, gauge->currentValue, [this, &paintFace](QPainter *p) {
+            face->draw(p, this, paintFace);
+            toDesignBox(p, this);
+            drawColorPie(p);
+            drawCoverCircle(p);
+        });
     }
 
+    toDesignBox(&painter, this);
     GaugePointer::drawStyle(this, &painter, pointerStyle, &GaugeCar::drawPointerCircle, &GaugeCar::drawPointerIndicator,
                             &GaugeCar::drawPointerIndicatorR, &GaugeCar::drawPointerTriangle);
 
-    drawRoundCircle(&painter);
-    drawCenterCircle(&painter);
-    drawValue(&painter);
-    if (showOverlay) {
-        drawOverlay(&painter);
-    }
+    cover->draw(&painter, this, valueText(), [this](QPainter *p) {
+        toDesignBox(p, this);
+        drawRoundCircle(p);
+        drawCenterCircle(p);
+        drawValue(p);
+        if (showOverlay) {
+            drawOverlay(p);
+        }
+    });
 }
 
 void GaugeCar::changeEvent(QEvent *event)
@@ -211,8 +216,7 @@ void GaugeCar::drawValue(QPainter *painter)
     painter->save();
     painter->setPen(textColor);
     painter->setFont(valueFont);
-    painter->drawText(QRectF(-100, -100, 200, 200), Qt::AlignCenter,
-                      QString::number(gauge->currentValue, 'f', precision));
+    painter->drawText(QRectF(-100, -100, 200, 200), Qt::AlignCenter, valueText());
     painter->restore();
 }
 
@@ -221,9 +225,16 @@ void GaugeCar::drawOverlay(QPainter *painter)
     glass->draw(painter, overlayColor);
 }
 
+QString GaugeCar::valueText() const
+{
+    return QString::number(gauge->currentValue, 'f', precision);
+}
+
 void GaugeCar::changeFace()
 {
     face->invalidate();
+    ring->invalidate();
+    cover->invalidate();
     update();
 }
 
@@ -345,55 +356,55 @@ void GaugeCar::setScaleColor(const QColor &scaleColor)
 void GaugeCar::setPointerColor(const QColor &pointerColor)
 {
     if (assignChanged(this->pointerColor, pointerColor)) {
-        update();
+        changeFace();
     }
 }
 
 void GaugeCar::setCenterCircleColor(const QColor &centerCircleColor)
 {
     if (assignChanged(this->centerCircleColor, centerCircleColor)) {
-        update();
+        changeFace();
     }
 }
 
 void GaugeCar::setTextColor(const QColor &textColor)
 {
     if (assignChanged(this->textColor, textColor)) {
-        update();
+        changeFace();
     }
 }
 
 void GaugeCar::setShowOverlay(bool showOverlay)
 {
     if (assignChanged(this->showOverlay, showOverlay)) {
-        update();
+        changeFace();
     }
 }
 
 void GaugeCar::setOverlayColor(const QColor &overlayColor)
 {
     if (assignChanged(this->overlayColor, overlayColor)) {
-        update();
+        changeFace();
     }
 }
 
 void GaugeCar::setCircleWidth(int circleWidth)
 {
     if (assignChanged(this->circleWidth, circleWidth)) {
-        update();
+        changeFace();
     }
 }
 
 void GaugeCar::setPieStyle(const PieStyle &pieStyle)
 {
-    if (assignChanged(this->pieStyle, pieStyle)) {
+    if (assignEnumerator(this->pieStyle, pieStyle)) {
         changeFace();
     }
 }
 
 void GaugeCar::setPointerStyle(const PointerStyle &pointerStyle)
 {
-    if (assignChanged(this->pointerStyle, pointerStyle)) {
+    if (assignEnumerator(this->pointerStyle, pointerStyle)) {
         update();
     }
 }

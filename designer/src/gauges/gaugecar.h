@@ -7,9 +7,11 @@
 
 #include <memory>
 
+class DialCover;
 class FaceCache;
 class GaugeValue;
 class GlassOverlay;
+class ValueCache;
 
 // A dashboard dial: an outer and an inner disc, a coloured ring of pie sectors (three fixed
 // zones, or the used and remaining parts of the scale), ticks and numbers outside the ring,
@@ -51,13 +53,13 @@ class ZEBWIDGETS_EXPORT GaugeCar : public QWidget
     Q_PROPERTY(PointerStyle pointerStyle READ getPointerStyle WRITE setPointerStyle)
 
 public:
-    enum PieStyle {
+    enum PieStyle : int {
         PieStyle_Three = 0,   // three fixed zones
         PieStyle_Current = 1  // the used part and the rest, following the drawn value
     };
     Q_ENUM(PieStyle)
 
-    enum PointerStyle {
+    enum PointerStyle : int {
         PointerStyle_Circle = 0,
         PointerStyle_Indicator = 1,
         PointerStyle_IndicatorR = 2,
@@ -115,9 +117,12 @@ private:
 
     QFont valueFont; // the widget font at 18 px
     std::unique_ptr<FaceCache> face; // discs, ticks, numbers and, while fixed, the zones
+    std::unique_ptr<ValueCache> ring; // the face with zones that follow the drawn value
+    std::unique_ptr<DialCover> cover; // hub, value text and glass, over the pointer
     std::unique_ptr<GlassOverlay> glass;
 
     double pointerAngle() const;
+    QString valueText() const;
     void changeFace();
 
 private Q_SLOTS:

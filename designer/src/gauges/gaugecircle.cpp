@@ -1,6 +1,7 @@
 #include "gaugecircle.h"
 
-#include "assign.h"
+#include "dialcover_p.h"
+#include "enumvalue.h"
 #include "facecache.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
@@ -32,7 +33,8 @@ GaugeCircle::GaugeCircle(QWidget *parent)
     , numberHeightAdjust(17)
     , face(new FaceCache)
     , glass(new GlassOverlay)
-    , band(new ValueCache)
+    , band(new ValueCache(true))
+    , cover(new DialCover)
 {
     connect(gauge->timer, &QTimer::timeout, this, &GaugeCircle::updateValue);
 
@@ -56,34 +58,39 @@ void GaugeCircle::transformToDial(QPainter *painter) const
     painter->scale(reach / 100.0, reach / 100.0);
 }
 
+// A paint blits the band with the face, draws the pointer and blits what covers it: only
+// the pointer is drawn anew on every frame.
 void GaugeCircle::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    transformToDial(&painter);
 
     band->draw(&painter, this, gauge->currentValue, [this](QPainter *p) {
         p->setRenderHints(QPainter::Antialiasing);
         transformToDial(p);
         drawArc(p);
+        face->draw(p, this, [this](QPainter *f) {
+            f->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            transformToDial(f);
+            drawScale(f);
+            drawScaleNum(f);
+        });
     });
 
-    face->draw(&painter, this, [this](QPainter *p) {
-        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        transformToDial(p);
-        drawScale(p);
-        drawScaleNum(p);
-    });
-
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    transformToDial(&painter);
     GaugePointer::drawStyle(this, &painter, pointerStyle, &GaugeCircle::drawPointerCircle, &GaugeCircle::drawPointerIndicator,
                             &GaugeCircle::drawPointerIndicatorR, &GaugeCircle::drawPointerTriangle);
 
-    drawRoundCircle(&painter);
-    drawCenterCircle(&painter);
-    drawValue(&painter);
-    if (showOverlay) {
-        drawOverlay(&painter);
-    }
+    cover->draw(&painter, this, valueText(), [this](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        transformToDial(p);
+        drawRoundCircle(p);
+        drawCenterCircle(p);
+        drawValue(p);
+        if (showOverlay) {
+            drawOverlay(p);
+        }
+    });
 }
 
 void GaugeCircle::changeEvent(QEvent *event)
@@ -184,8 +191,7 @@ void GaugeCircle::drawValue(QPainter *painter)
     painter->save();
     painter->setPen(textColor);
     painter->setFont(valueFont);
-    painter->drawText(QRectF(-100, -100 - hubOffset, 200, 200), Qt::AlignCenter,
-                      QString::number(gauge->currentValue, 'f', 0));
+    painter->drawText(QRectF(-100, -100 - hubOffset, 200, 200), Qt::AlignCenter, valueText());
     painter->restore();
 }
 
@@ -194,10 +200,16 @@ void GaugeCircle::drawOverlay(QPainter *painter)
     glass->draw(painter, overlayColor);
 }
 
+QString GaugeCircle::valueText() const
+{
+    return QString::number(gauge->currentValue, 'f', 0);
+}
+
 void GaugeCircle::changeFace()
 {
     band->invalidate();
     face->invalidate();
+    cover->invalidate();
     update();
 }
 
@@ -286,14 +298,14 @@ void GaugeCircle::setScaleColor(const QColor &scaleColor)
 void GaugeCircle::setPointerColor(const QColor &pointerColor)
 {
     if (assignChanged(this->pointerColor, pointerColor)) {
-        update();
+        changeFace();
     }
 }
 
 void GaugeCircle::setTextColor(const QColor &textColor)
 {
     if (assignChanged(this->textColor, textColor)) {
-        update();
+        changeFace();
     }
 }
 
@@ -307,20 +319,20 @@ void GaugeCircle::setTitleColor(const QColor &titleColor)
 void GaugeCircle::setShowOverlay(bool showOverlay)
 {
     if (assignChanged(this->showOverlay, showOverlay)) {
-        update();
+        changeFace();
     }
 }
 
 void GaugeCircle::setOverlayColor(const QColor &overlayColor)
 {
     if (assignChanged(this->overlayColor, overlayColor)) {
-        update();
+        changeFace();
     }
 }
 
 void GaugeCircle::setPointerStyle(const PointerStyle &pointerStyle)
 {
-    if (assignChanged(this->pointerStyle, pointerStyle)) {
+    if (assignEnumerator(this->pointerStyle, pointerStyle)) {
         update();
     }
 }

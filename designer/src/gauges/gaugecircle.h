@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class DialCover;
 class FaceCache;
 class ValueCache;
 class GaugeValue;
@@ -46,7 +47,7 @@ class ZEBWIDGETS_EXPORT GaugeCircle : public QWidget
     Q_PROPERTY(PointerStyle pointerStyle READ getPointerStyle WRITE setPointerStyle)
 
 public:
-    enum PointerStyle {
+    enum PointerStyle : int {
         PointerStyle_Circle = 0,
         PointerStyle_Indicator = 1,
         PointerStyle_IndicatorR = 2,
@@ -98,10 +99,12 @@ private:
     QFont valueFont; // the widget font at 12 px
     std::unique_ptr<FaceCache> face; // ticks and scale numbers
     std::unique_ptr<GlassOverlay> glass;
-    std::unique_ptr<ValueCache> band; // the band, until the drawn value moves
+    std::unique_ptr<ValueCache> band; // the band under the face, until the drawn value moves
+    std::unique_ptr<DialCover> cover; // hub, value text and glass, over the pointer
 
     void transformToDial(QPainter *painter) const;
     double pointerAngle() const;
+    QString valueText() const;
     QPolygonF needleShape() const;
     void changeFace();
 

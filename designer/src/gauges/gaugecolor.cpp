@@ -1,6 +1,8 @@
 #include "gaugecolor.h"
 
-#include "assign.h"
+#include "designbox_p.h"
+#include "dialcover_p.h"
+#include "enumvalue.h"
 #include "facecache.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
@@ -33,7 +35,8 @@ GaugeColor::GaugeColor(QWidget *parent)
     , pointerStyle(PointerStyle_Indicator)
     , back(new FaceCache)
     , front(new FaceCache)
-    , band(new ValueCache)
+    , band(new ValueCache(true))
+    , cover(new DialCover)
 {
     gauge->animation = true;
     connect(gauge->timer, &QTimer::timeout, this, &GaugeColor::updateValue);
@@ -49,49 +52,46 @@ ZEB_GAUGE_RANGE_MEMBERS(GaugeColor)
 ZEB_GAUGE_VALUE_MEMBERS(GaugeColor, int)
 ZEB_GAUGE_ANIMATION_MEMBERS(GaugeColor)
 
+// A paint blits the dial, draws the pointer and blits what covers it: only the pointer is
+// drawn anew on every frame.  While the value moves, the band is drawn between the two
+// fixed layers around it.
 void GaugeColor::paintEvent(QPaintEvent *)
 {
-    const int width = this->width();
-    const int height = this->height();
-    const int side = qMin(width, height);
-    auto toDesignBox = [width, height, side](QPainter *p) {
-        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        p->translate(width / 2, height / 2);
-        p->scale(side / 200.0, side / 200.0);
-    };
-
     QPainter painter(this);
-    toDesignBox(&painter);
 
-    back->draw(&painter, this, [this, toDesignBox](QPainter *p) {
-        toDesignBox(p);
-        drawCircle(p, 99, borderColor1, borderColor2);
-        drawCircle(p, 90, bgColor, bgColor);
-    });
+    band->draw(&painter, this, gauge->currentValue, [this](QPainter *p) {
+        back->draw(p, this, [this](QPainter *b) {
+            toDesignBox(b, this);
+            drawCircle(b, 99, borderColor1, borderColor2);
+            drawCircle(b, 90, bgColor, bgColor);
+        });
 
-    // The band: full strength between 80 and 85, half strength over the background
-    // between 75 and 80 and between 85 and 90.
-    band->draw(&painter, this, gauge->currentValue, [this, toDesignBox](QPainter *p) {
-        toDesignBox(p);
+        // Full strength between 80 and 85, half strength over the background between 75
+        // and 80 and between 85 and 90.
+        toDesignBox(p, this);
         drawPercent(p, 90, 0.5);
         drawPercent(p, 85, 1.0);
         drawCircle(p, 80, bgColor, bgColor);
         drawPercent(p, 80, 0.5);
+
+        front->draw(p, this, [this](QPainter *f) {
+            toDesignBox(f, this);
+            drawCircle(f, 75, borderColor1, borderColor2);
+            drawScale(f);
+            drawScaleNum(f);
+        });
     });
 
-    front->draw(&painter, this, [this, toDesignBox](QPainter *p) {
-        toDesignBox(p);
-        drawCircle(p, 75, borderColor1, borderColor2);
-        drawScale(p);
-        drawScaleNum(p);
-    });
-
+    toDesignBox(&painter, this);
     GaugePointer::drawStyle(this, &painter, pointerStyle, &GaugeColor::drawPointerCircle, &GaugeColor::drawPointerIndicator,
                             &GaugeColor::drawPointerIndicatorR, &GaugeColor::drawPointerTriangle);
 
-    drawRoundCircle(&painter);
-    drawCenterCircle(&painter);
-    drawValue(&painter);
+    cover->draw(&painter, this, valueText(), [this](QPainter *p) {
+        toDesignBox(p, this);
+        drawRoundCircle(p);
+        drawCenterCircle(p);
+        drawValue(p);
+    });
 }
 
 void GaugeColor::changeEvent(QEvent *event)
@@ -201,8 +201,13 @@ void GaugeColor::drawValue(QPainter *painter)
     painter->save();
     painter->setPen(textColor);
     painter->setFont(valueFont);
-    painter->drawText(QRectF(-100, 33, 200, 33), Qt::AlignCenter, QString::number(gauge->currentValue, 'f', precision));
+    painter->drawText(QRectF(-100, 33, 200, 33), Qt::AlignCenter, valueText());
     painter->restore();
+}
+
+QString GaugeColor::valueText() const
+{
+    return QString::number(gauge->currentValue, 'f', precision);
 }
 
 void GaugeColor::changeFace()
@@ -210,6 +215,7 @@ void GaugeColor::changeFace()
     band->invalidate();
     back->invalidate();
     front->invalidate();
+    cover->invalidate();
     update();
 }
 
@@ -334,20 +340,20 @@ void GaugeColor::setScaleNumColor(const QColor &scaleNumColor)
 void GaugeColor::setPointerColor(const QColor &pointerColor)
 {
     if (assignChanged(this->pointerColor, pointerColor)) {
-        update();
+        changeFace();
     }
 }
 
 void GaugeColor::setTextColor(const QColor &textColor)
 {
     if (assignChanged(this->textColor, textColor)) {
-        update();
+        changeFace();
     }
 }
 
 void GaugeColor::setPointerStyle(const PointerStyle &pointerStyle)
 {
-    if (assignChanged(this->pointerStyle, pointerStyle)) {
+    if (assignEnumerator(this->pointerStyle, pointerStyle)) {
         update();
     }
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class DialCover;
 class FaceCache;
 class ValueCache;
 class GaugeValue;
@@ -47,7 +48,7 @@ class ZEBWIDGETS_EXPORT GaugeColor : public QWidget
     Q_PROPERTY(PointerStyle pointerStyle READ getPointerStyle WRITE setPointerStyle)
 
 public:
-    enum PointerStyle {
+    enum PointerStyle : int {
         PointerStyle_Circle = 0,
         PointerStyle_Indicator = 1,
         PointerStyle_IndicatorR = 2,
@@ -98,9 +99,11 @@ private:
     QFont valueFont; // the widget font at 30 px
     std::unique_ptr<FaceCache> back;  // rim and the band's background
     std::unique_ptr<FaceCache> front; // inner face, ticks and numbers
-    std::unique_ptr<ValueCache> band; // the band, until the drawn value moves
+    std::unique_ptr<ValueCache> band; // back, band and front, until the drawn value moves
+    std::unique_ptr<DialCover> cover; // ring, centre cap and value text, over the pointer
 
     double pointerAngle() const;
+    QString valueText() const;
     void changeFace();
 
 private Q_SLOTS:

@@ -12,15 +12,20 @@ GaugeScale GaugeScale::round(int startAngle, int endAngle)
 }
 
 // Whole turns are dropped before truncating, exactly, so the arc stays the same and an
-// absurd angle still fits an int.
+// absurd angle still fits an int.  A piece that is not a number (a value in a range too
+// wide for a double to measure) starts at three o'clock and, by arcSpan, has no length.
 int GaugeScale::arcStart(double from, double length, double extra) const
 {
-    return int(std::fmod((270 - start - from - length) * 16 + extra, 360 * 16));
+    const double angle = (270 - start - from - length) * 16 + extra;
+    return std::isfinite(angle) ? int(std::fmod(angle, 360 * 16)) : 0;
 }
 
 // QPainter sweeps at most one turn either way, so a longer span is cut to a few turns.
 int GaugeScale::arcSpan(double length)
 {
+    if (std::isnan(length)) {
+        return 0;
+    }
     return int(qBound(-4.0 * 360 * 16, length * 16, 4.0 * 360 * 16));
 }
 

@@ -3,6 +3,7 @@
 
 #include <QPen>
 
+#include <cmath>
 #include <functional>
 
 class QPainter;
@@ -33,8 +34,9 @@ public:
     static int arcSpan(double length);
 
     // The angle of the point `fraction` of the way along the scale; turning the painter by
-    // it points the downward axis there.
-    double angleOf(double fraction) const { return start + span * fraction; }
+    // it points the downward axis there.  A fraction that is not finite (a value in a range
+    // too wide for a double to measure) points at the start.
+    double angleOf(double fraction) const { return std::isfinite(fraction) ? start + span * fraction : start; }
 
     // A radial line of a tick: pen width and the distances from the centre it runs between.
     struct Tick {

@@ -1,6 +1,8 @@
 #include "gaugesimple.h"
 
-#include "assign.h"
+#include "designbox_p.h"
+#include "dialcover_p.h"
+#include "enumvalue.h"
 #include "facecache.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
@@ -33,7 +35,8 @@ GaugeSimple::GaugeSimple(QWidget *parent)
     , pointerStyle(PointerStyle_Indicator)
     , face(new FaceCache)
     , glass(new GlassOverlay)
-    , band(new ValueCache)
+    , band(new ValueCache(true))
+    , cover(new DialCover)
 {
     connect(gauge->timer, &QTimer::timeout, this, &GaugeSimple::updateValue);
 
@@ -49,42 +52,38 @@ GaugeSimple::~GaugeSimple() = default;
 ZEB_GAUGE_VALUE_MEMBERS(GaugeSimple, double)
 ZEB_GAUGE_ANIMATION_MEMBERS(GaugeSimple)
 
+// A paint blits the band with the face, draws the pointer and blits what covers it: only
+// the pointer is drawn anew on every frame.
 void GaugeSimple::paintEvent(QPaintEvent *)
 {
-    const int width = this->width();
-    const int height = this->height();
-    const int side = qMin(width, height);
-    auto toDesignBox = [width, height, side](QPainter *p) {
-        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        p->translate(width / 2, height / 2);
-        p->scale(side / 200.0, side / 200.0);
-    };
-
     QPainter painter(this);
-    toDesignBox(&painter);
 
-    band->draw(&painter, this, showUserValue ? userValue : gauge->currentValue, [this, toDesignBox](QPainter *p) {
-        toDesignBox(p);
+    band->draw(&painter, this, showUserValue ? userValue : gauge->currentValue, [this](QPainter *p) {
+        toDesignBox(p, this);
         drawArc(p);
-    });
-    face->draw(&painter, this, [this, toDesignBox](QPainter *p) {
-        toDesignBox(p);
-        drawScale(p);
-        drawScaleNum(p);
+        face->draw(p, this, [this](QPainter *f) {
+            toDesignBox(f, this);
+            drawScale(f);
+            drawScaleNum(f);
+        });
     });
 
+    toDesignBox(&painter, this);
     GaugePointer::drawStyle(this, &painter, pointerStyle, &GaugeSimple::drawPointerCircle, &GaugeSimple::drawPointerIndicator,
                             &GaugeSimple::drawPointerIndicatorR, &GaugeSimple::drawPointerTriangle);
 
-    drawRoundCircle(&painter);
-    drawCenterCircle(&painter);
-    drawValue(&painter);
-    if (!title.isEmpty()) {
-        drawTitle(&painter);
-    }
-    if (showOverlay) {
-        drawOverlay(&painter);
-    }
+    cover->draw(&painter, this, valueText(), [this](QPainter *p) {
+        toDesignBox(p, this);
+        drawRoundCircle(p);
+        drawCenterCircle(p);
+        drawValue(p);
+        if (!title.isEmpty()) {
+            drawTitle(p);
+        }
+        if (showOverlay) {
+            drawOverlay(p);
+        }
+    });
 }
 
 void GaugeSimple::changeEvent(QEvent *event)
@@ -177,7 +176,7 @@ void GaugeSimple::drawValue(QPainter *painter)
     painter->save();
     painter->setPen(textColor);
     painter->setFont(valueFont);
-    painter->drawText(QRectF(-100, -100, 200, 200), Qt::AlignCenter, QString::number(gauge->currentValue, 'f', 0));
+    painter->drawText(QRectF(-100, -100, 200, 200), Qt::AlignCenter, valueText());
     painter->restore();
 }
 
@@ -195,10 +194,16 @@ void GaugeSimple::drawOverlay(QPainter *painter)
     glass->draw(painter, overlayColor);
 }
 
+QString GaugeSimple::valueText() const
+{
+    return QString::number(gauge->currentValue, 'f', 0);
+}
+
 void GaugeSimple::changeFace()
 {
     band->invalidate();
     face->invalidate();
+    cover->invalidate();
     update();
 }
 
@@ -322,48 +327,48 @@ void GaugeSimple::setScaleColor(const QColor &scaleColor)
 void GaugeSimple::setPointerColor(const QColor &pointerColor)
 {
     if (assignChanged(this->pointerColor, pointerColor)) {
-        update();
+        changeFace();
     }
 }
 
 void GaugeSimple::setTextColor(const QColor &textColor)
 {
     if (assignChanged(this->textColor, textColor)) {
-        update();
+        changeFace();
     }
 }
 
 void GaugeSimple::setTitleColor(const QColor &titleColor)
 {
     if (assignChanged(this->titleColor, titleColor)) {
-        update();
+        changeFace();
     }
 }
 
 void GaugeSimple::setTitle(const QString &title)
 {
     if (assignChanged(this->title, title)) {
-        update();
+        changeFace();
     }
 }
 
 void GaugeSimple::setShowOverlay(bool showOverlay)
 {
     if (assignChanged(this->showOverlay, showOverlay)) {
-        update();
+        changeFace();
     }
 }
 
 void GaugeSimple::setOverlayColor(const QColor &overlayColor)
 {
     if (assignChanged(this->overlayColor, overlayColor)) {
-        update();
+        changeFace();
     }
 }
 
 void GaugeSimple::setPointerStyle(const PointerStyle &pointerStyle)
 {
-    if (assignChanged(this->pointerStyle, pointerStyle)) {
+    if (assignEnumerator(this->pointerStyle, pointerStyle)) {
         update();
     }
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class DialCover;
 class FaceCache;
 class ValueCache;
 class GaugeValue;
@@ -51,7 +52,7 @@ class ZEBWIDGETS_EXPORT GaugeSimple : public QWidget
     Q_PROPERTY(PointerStyle pointerStyle READ getPointerStyle WRITE setPointerStyle)
 
 public:
-    enum PointerStyle {
+    enum PointerStyle : int {
         PointerStyle_Circle = 0,
         PointerStyle_Indicator = 1,
         PointerStyle_IndicatorR = 2,
@@ -107,9 +108,11 @@ private:
     QFont titleFont; // the widget font at 13 px
     std::unique_ptr<FaceCache> face;  // ticks and numbers, over the band
     std::unique_ptr<GlassOverlay> glass;
-    std::unique_ptr<ValueCache> band; // the band, until the drawn value moves
+    std::unique_ptr<ValueCache> band; // the band under the face, until its mark moves
+    std::unique_ptr<DialCover> cover; // hub, value text, title and glass, over the pointer
 
     double pointerAngle() const;
+    QString valueText() const;
     void changeFace();
 
 private Q_SLOTS:
