@@ -221,10 +221,6 @@ void tick(QWidget *control)
     }
 }
 
-// Controls that do not yet survive every hostile value; they are mended one by one and
-// leave this list as they are.
-const QStringList notYetHardened = {
-};
 
 QPair<int, int> slice()
 {
@@ -279,7 +275,7 @@ void TestHostileProperties::everyPropertyTakesHostileValues_data()
     const QStringList only = qEnvironmentVariable("ZEB_HOSTILE_CONTROLS").split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (int i = 0; i < plugins.size(); ++i) {
         const QString name = plugins.at(i)->name();
-        if (i % part.second != part.first || (only.isEmpty() ? notYetHardened.contains(name) : !only.contains(name))) {
+        if (i % part.second != part.first || (!only.isEmpty() && !only.contains(name))) {
             continue;
         }
         std::unique_ptr<QWidget> control(plugins.at(i)->createWidget(nullptr));
