@@ -12,6 +12,9 @@ function(run)
 endfunction()
 
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --component library)
+if(NOT EXISTS ${prefix}/bin/config/zhtopy.txt)
+    message(FATAL_ERROR "the pinyin readings are not installed beside the programs")
+endif()
 run(${CMAKE_COMMAND} -S ${APP_SOURCE} -B ${WORK_DIR}/build -G ${GENERATOR}
     -DCMAKE_PREFIX_PATH=${prefix} -DZEB_APP_FORM=${APP_FORM}
     "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${CXX_FLAGS}")
