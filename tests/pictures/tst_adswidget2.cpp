@@ -111,6 +111,7 @@ private Q_SLOTS:
     void hoverStopsRotation_data();
     void hoverStopsRotation();
     void longThinPictureStaysSmall();
+    void resizedCarouselMatchesFreshOne();
 };
 
 void TestAdsWidget2::freshCarousel()
@@ -409,6 +410,32 @@ void TestAdsWidget2::longThinPictureStaysSmall()
     const QImage shot = ZebTest::render(&ads, 300, 100);
     ZEB_COMPARE_COLOR(ZebTest::pixel(shot, 0, 0), QColor(Qt::blue), 0);
     ZEB_COMPARE_COLOR(ZebTest::pixel(shot, 299, 99), QColor(Qt::blue), 0);
+}
+
+void TestAdsWidget2::resizedCarouselMatchesFreshOne()
+{
+    // The scaled pictures are kept between paints; after a resize they must be scaled again,
+    // and the resting slide must follow the new width.
+    QTemporaryDir dir;
+    QImage picture(60, 40, QImage::Format_RGB32);
+    for (int x = 0; x < 60; ++x) {
+        for (int y = 0; y < 40; ++y) {
+            picture.setPixel(x, y, qRgb(x * 4, y * 6, 128));
+        }
+    }
+    picture.save(dir.filePath("ramp.png"));
+
+    auto restingShot = [&dir](AdsWidget2 *ads, const QSize &size) {
+        ads->setImageNames(dir.filePath("ramp.png"));
+        showStill(ads, size);
+        slide(ads)->setCurrentTime(1000);
+        return ZebTest::render(ads, size);
+    };
+    AdsWidget2 changed;
+    restingShot(&changed, QSize(120, 80));
+    const QImage resized = ZebTest::render(&changed, 300, 100);
+    AdsWidget2 fresh;
+    QCOMPARE(resized, restingShot(&fresh, QSize(300, 100)));
 }
 
 ZEB_TEST(TestAdsWidget2)

@@ -227,6 +227,23 @@ void AdsWidget2::showEvent(QShowEvent *)
     showFirst();
 }
 
+void AdsWidget2::resizeEvent(QResizeEvent *)
+{
+    // A slide ends with the offset at plus or minus the width, the incoming picture at the
+    // left edge.  Follow a new width, or the pictures would stay displaced until the next
+    // change of picture.
+    const bool running = animationGroup->state() == QAbstractAnimation::Running;
+    if (offset == 0 && !running) {
+        return; // nothing has slid yet: the first picture stands at the left edge
+    }
+    const int end = leftToRight ? width() : -width();
+    animationImage->setEndValue(end);
+    if (!running) {
+        offset = end;
+        update();
+    }
+}
+
 void AdsWidget2::showFirst()
 {
     if (!names.isEmpty()) {

@@ -65,6 +65,7 @@ protected:
     void enterEvent(QEvent *) override;
     void leaveEvent(QEvent *) override;
     void showEvent(QShowEvent *) override;
+    void resizeEvent(QResizeEvent *) override;
     void paintEvent(QPaintEvent *) override;
 
 private:
