@@ -1,4 +1,5 @@
 #include "adswidget.h"
+#include "picturetest.h"
 #include "zebtest.h"
 
 #include <QLabel>
@@ -13,7 +14,7 @@ const QString otherSheet = QStringLiteral("QLabel{color:#FFFFFF;background:rgba(
 
 QList<QLabel *> indicators(AdsWidget *ads)
 {
-    return ads->findChild<QWidget *>(QStringLiteral("widgetBanner"))->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    return PictureTest::indicators(ads, "widgetBanner");
 }
 
 QStringList texts(AdsWidget *ads)
@@ -25,31 +26,14 @@ QStringList texts(AdsWidget *ads)
     return list;
 }
 
-// Indexes of the indicators that carry `sheet`.
 QList<int> carrying(AdsWidget *ads, const QString &sheet)
 {
-    QList<int> found;
-    const QList<QLabel *> labs = indicators(ads);
-    for (int i = 0; i < labs.size(); ++i) {
-        if (labs.at(i)->styleSheet() == sheet) {
-            found << i;
-        }
-    }
-    return found;
+    return PictureTest::carrying(indicators(ads), sheet);
 }
 
 QString backgroundSheet(AdsWidget *ads)
 {
     return ads->findChild<QWidget *>(QStringLiteral("widgetBg"))->styleSheet();
-}
-
-QString solidPicture(const QTemporaryDir &dir, const QString &name, const QColor &color)
-{
-    QImage image(40, 20, QImage::Format_RGB32);
-    image.fill(color);
-    const QString path = dir.filePath(name);
-    image.save(path);
-    return path;
 }
 
 } // namespace
@@ -216,8 +200,8 @@ void TestAdsWidget::sizeAndIntervalApplyAtOnce()
 void TestAdsWidget::pictureStretchedOverControl()
 {
     QTemporaryDir dir;
-    const QString red = solidPicture(dir, QStringLiteral("red.png"), Qt::red);
-    const QString blue = solidPicture(dir, QStringLiteral("blue.png"), Qt::blue);
+    const QString red = PictureTest::solidPicture(dir, QStringLiteral("red.png"), Qt::red);
+    const QString blue = PictureTest::solidPicture(dir, QStringLiteral("blue.png"), Qt::blue);
 
     AdsWidget ads;
     ads.setImageNames(red + QStringLiteral("|x|") + blue);

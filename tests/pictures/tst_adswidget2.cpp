@@ -1,4 +1,5 @@
 #include "adswidget2.h"
+#include "picturetest.h"
 #include "zebtest.h"
 
 #include <QLabel>
@@ -22,7 +23,7 @@ const QString greySheet = sheet(QColor(220, 220, 220), QColor(20, 20, 20), 3);
 
 QList<QLabel *> indicators(AdsWidget2 *ads)
 {
-    return ads->findChild<QWidget *>(QStringLiteral("widgetNav"))->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    return PictureTest::indicators(ads, "widgetNav");
 }
 
 QList<int> widths(AdsWidget2 *ads)
@@ -36,14 +37,7 @@ QList<int> widths(AdsWidget2 *ads)
 
 QList<int> carrying(AdsWidget2 *ads, const QString &styleSheet)
 {
-    QList<int> found;
-    const QList<QLabel *> labs = indicators(ads);
-    for (int i = 0; i < labs.size(); ++i) {
-        if (labs.at(i)->styleSheet() == styleSheet) {
-            found << i;
-        }
-    }
-    return found;
+    return PictureTest::carrying(indicators(ads), styleSheet);
 }
 
 QParallelAnimationGroup *slide(AdsWidget2 *ads)
@@ -64,15 +58,6 @@ void showStill(AdsWidget2 *ads, const QSize &size)
     ads->show();
     ads->layout()->activate();
     ads->findChild<QWidget *>(QStringLiteral("widgetNav"))->layout()->activate();
-}
-
-QString solidPicture(const QTemporaryDir &dir, const QString &name, const QColor &color, const QSize &size = QSize(100, 50))
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(color);
-    const QString path = dir.filePath(name);
-    image.save(path);
-    return path;
 }
 
 // Pixels of `color` (within 40) in `rect` of `image`.
@@ -187,8 +172,9 @@ void TestAdsWidget2::slideDirection()
 
     QTemporaryDir dir;
     AdsWidget2 ads;
-    ads.setImageNames(solidPicture(dir, "r.png", Qt::red) + '|' + solidPicture(dir, "g.png", Qt::green) + '|'
-                      + solidPicture(dir, "b.png", Qt::blue));
+    ads.setImageNames(PictureTest::solidPicture(dir, "r.png", Qt::red) + '|'
+                      + PictureTest::solidPicture(dir, "g.png", Qt::green) + '|'
+                      + PictureTest::solidPicture(dir, "b.png", Qt::blue));
     showStill(&ads, QSize(200, 100));
     for (int i = 0; i < ticks; ++i) {
         slide(&ads)->setCurrentTime(1000);
@@ -209,7 +195,7 @@ void TestAdsWidget2::slideDirection()
 void TestAdsWidget2::shorterListWhileSliding()
 {
     QTemporaryDir dir;
-    const QString red = solidPicture(dir, "r.png", Qt::red);
+    const QString red = PictureTest::solidPicture(dir, "r.png", Qt::red);
     AdsWidget2 ads;
     ads.setImageNames(red + "|x|y|z");
     showStill(&ads, QSize(200, 100));

@@ -1,4 +1,5 @@
 #include "imageview.h"
+#include "picturetest.h"
 #include "zebtest.h"
 
 #include <QAction>
@@ -14,11 +15,9 @@ namespace {
 struct Folder {
     QTemporaryDir dir;
 
-    void picture(const QString &name, const QColor &color, const QSize &size = QSize(40, 30))
+    void picture(const QString &name, const QColor &color)
     {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(color);
-        QVERIFY(image.save(dir.filePath(name)));
+        PictureTest::solidPicture(dir, name, color);
     }
 
     void file(const QString &name, const QByteArray &bytes)
