@@ -2,6 +2,7 @@
 
 #include "assign.h"
 #include "imagenum_p.h"
+#include "verticalgradient.h"
 
 #include <QAction>
 #include <QDir>
@@ -144,14 +145,7 @@ void ImageView::paintEvent(QPaintEvent *)
 
 void ImageView::drawBg(QPainter *painter)
 {
-    painter->save();
-    painter->setPen(Qt::NoPen);
-    QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0, bgColorStart);
-    gradient.setColorAt(1, bgColorEnd);
-    painter->setBrush(gradient);
-    painter->drawRect(rect());
-    painter->restore();
+    fillVerticalGradient(painter, rect(), bgColorStart, bgColorEnd);
 }
 
 void ImageView::drawImage(QPainter *painter)

@@ -2,6 +2,7 @@
 
 #include "facecache.h"
 #include "rulerticks.h"
+#include "verticalgradient.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -52,14 +53,7 @@ void RulerLine::changeEvent(QEvent *event)
 
 void RulerLine::drawBg(QPainter *painter)
 {
-    painter->save();
-    painter->setPen(Qt::NoPen);
-    QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0, bgColorStart);
-    gradient.setColorAt(1, bgColorEnd);
-    painter->setBrush(gradient);
-    painter->drawRect(rect());
-    painter->restore();
+    fillVerticalGradient(painter, rect(), bgColorStart, bgColorEnd);
 }
 
 void RulerLine::drawRulerTop(QPainter *painter)

@@ -2,6 +2,7 @@
 
 #include "facecache.h"
 #include "rulerticks.h"
+#include "verticalgradient.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -70,14 +71,7 @@ void RulerTemp::changeEvent(QEvent *event)
 
 void RulerTemp::drawBg(QPainter *painter)
 {
-    painter->save();
-    painter->setPen(Qt::NoPen);
-    QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0, bgColorStart);
-    gradient.setColorAt(1, bgColorEnd);
-    painter->setBrush(gradient);
-    painter->drawRect(rect());
-    painter->restore();
+    fillVerticalGradient(painter, rect(), bgColorStart, bgColorEnd);
 }
 
 void RulerTemp::drawRuler(QPainter *painter, int type)
