@@ -1,6 +1,6 @@
 #include "animationbutton1.h"
 
-#include "frameticker_p.h"
+#include "frameticker.h"
 #include "scaledpicture.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "animationbutton2.h"
 
-#include "frameticker_p.h"
+#include "frameticker.h"
 
 #include <QPainter>
 #include <QPropertyAnimation>

@@ -4,6 +4,7 @@
 #include "assign.h"
 #include "facecache.h"
 #include "rulerticks_p.h"
+#include "verticalgradient.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -62,14 +63,7 @@ void RulerBar::changeEvent(QEvent *event)
 
 void RulerBar::drawBg(QPainter *painter)
 {
-    painter->save();
-    painter->setPen(Qt::NoPen);
-    QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0, bgColorStart);
-    gradient.setColorAt(1, bgColorEnd);
-    painter->setBrush(gradient);
-    painter->drawRect(rect());
-    painter->restore();
+    fillVerticalGradient(painter, rect(), bgColorStart, bgColorEnd);
 }
 
 void RulerBar::drawRuler(QPainter *painter)

@@ -4,6 +4,7 @@
 #include "assign.h"
 #include "facecache.h"
 #include "rulerticks_p.h"
+#include "verticalgradient.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -58,14 +59,7 @@ void RulerLine::changeEvent(QEvent *event)
 
 void RulerLine::drawBg(QPainter *painter)
 {
-    painter->save();
-    painter->setPen(Qt::NoPen);
-    QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0, bgColorStart);
-    gradient.setColorAt(1, bgColorEnd);
-    painter->setBrush(gradient);
-    painter->drawRect(rect());
-    painter->restore();
+    fillVerticalGradient(painter, rect(), bgColorStart, bgColorEnd);
 }
 
 void RulerLine::drawRulerTop(QPainter *painter)

@@ -4,6 +4,7 @@
 #include "enumvalue.h"
 #include "facecache.h"
 #include "rulerticks_p.h"
+#include "verticalgradient.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -78,14 +79,7 @@ void RulerTemp::changeEvent(QEvent *event)
 
 void RulerTemp::drawBg(QPainter *painter)
 {
-    painter->save();
-    painter->setPen(Qt::NoPen);
-    QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0, bgColorStart);
-    gradient.setColorAt(1, bgColorEnd);
-    painter->setBrush(gradient);
-    painter->drawRect(rect());
-    painter->restore();
+    fillVerticalGradient(painter, rect(), bgColorStart, bgColorEnd);
 }
 
 void RulerTemp::drawRuler(QPainter *painter, int type)

@@ -1,5 +1,5 @@
-#ifndef ZEB_FRAMETICKER_P_H
-#define ZEB_FRAMETICKER_P_H
+#ifndef ZEB_FRAMETICKER_H
+#define ZEB_FRAMETICKER_H
 
 #include <QPropertyAnimation>
 
@@ -14,4 +14,4 @@ inline QPropertyAnimation *newFrameTicker(QObject *owner, int last, int duration
     return animation;
 }
 
-#endif // ZEB_FRAMETICKER_P_H
+#endif // ZEB_FRAMETICKER_H

@@ -1,0 +1,190 @@
+#include "adswidget.h"
+
+#include "assign.h"
+#include "enumvalue.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+AdsWidget::AdsWidget(QWidget *parent)
+    : QWidget(parent)
+    , interval(3000)
+    , bannerFixedSize(20, 20)
+    , bannerStyle(BannerStyle_Num)
+    , currentIndex(0)
+    , timer(nullptr)
+    , widgetBg(nullptr)
+    , widgetBanner(nullptr)
+{
+    initWidget();
+    initForm();
+}
+
+AdsWidget::~AdsWidget()
+{
+    if (timer->isActive()) {
+        timer->stop();
+    }
+}
+
+void AdsWidget::initWidget()
+{
+    auto *verticalLayout = new QVBoxLayout(this);
+    verticalLayout->setSpacing(0);
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
+
+    widgetBg = new QWidget(this);
+    widgetBg->setObjectName(QStringLiteral("widgetBg"));
+    verticalLayout->addWidget(widgetBg);
+
+    // The indicator row sits in the bottom-left cell; the spacers push it there.
+    auto *gridLayout = new QGridLayout(widgetBg);
+    gridLayout->setSpacing(0);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    gridLayout->addItem(new QSpacerItem(10, 10, QSizePolicy::Minimum, QSizePolicy::Expanding), 0, 0);
+
+    widgetBanner = new QWidget(widgetBg);
+    widgetBanner->setObjectName(QStringLiteral("widgetBanner"));
+    auto *bannerLayout = new QHBoxLayout(widgetBanner);
+    bannerLayout->setSpacing(3);
+    gridLayout->addWidget(widgetBanner, 1, 0);
+    gridLayout->addItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 1);
+}
+
+void AdsWidget::initForm()
+{
+    currentIndex = 0;
+    timer = new QTimer(this);
+    timer->setInterval(interval);
+    connect(timer, &QTimer::timeout, this, qOverload<>(&AdsWidget::changedAds));
+    timer->start();
+
+    setImageNames(QStringLiteral(":/image/ad1.png|:/image/ad2.png|:/image/ad3.png"));
+}
+
+void AdsWidget::fixLabelSize(QLabel *lab) const
+{
+    // Qt takes no negative or oversized fixed size; hold the setting to what it can take.
+    lab->setFixedSize(bannerFixedSize.expandedTo(QSize(0, 0)).boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
+}
+
+bool AdsWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched->inherits("QLabel")) {
+        auto *lab = static_cast<QLabel *>(watched);
+        if (labs.contains(lab)) {
+            timer->stop();
+            changedAds(lab);
+            timer->start(interval);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AdsWidget::changedAds()
+{
+    if (labs.isEmpty()) {
+        return;
+    }
+    currentIndex = currentIndex + 1 >= labs.size() ? 0 : currentIndex + 1;
+    changedAds(labs.at(currentIndex));
+}
+
+void AdsWidget::changedAds(QLabel *lab)
+{
+    QString qssNormal;
+    QString qssCurrent;
+    if (bannerStyle == BannerStyle_Min) {
+        qssNormal = QStringLiteral("QLabel{background:#4380A8;}");
+        qssCurrent = QStringLiteral("QLabel{background:#084279;}");
+    } else if (bannerStyle == BannerStyle_Num) {
+        qssNormal = QStringLiteral("QLabel{color:#FFFFFF;background:rgba(0,0,0,40);}");
+        qssCurrent = QStringLiteral("QLabel{color:#FFFFFF;background:#0C7FC8;}");
+    }
+
+    for (QLabel *label : qAsConst(labs)) {
+        label->setStyleSheet(label == lab ? qssCurrent : qssNormal);
+    }
+
+    const int index = labs.indexOf(lab);
+    if (index < 0) {
+        return;
+    }
+    currentIndex = index;
+    widgetBg->setStyleSheet(QStringLiteral("QWidget#widgetBg{border-image:url(%1);}").arg(names.at(currentIndex)));
+    // Qt keeps the background's previous look when a new sheet arrives while children of it
+    // carry sheets of their own (the indicators do): polish it again so the picture shows.
+    widgetBg->style()->unpolish(widgetBg);
+    widgetBg->style()->polish(widgetBg);
+    widgetBg->update();
+}
+
+int AdsWidget::getInterval() const { return interval; }
+QSize AdsWidget::getBannerFixedSize() const { return bannerFixedSize; }
+QString AdsWidget::getImageNames() const { return imageNames; }
+AdsWidget::BannerStyle AdsWidget::getBannerStyle() const { return bannerStyle; }
+
+QSize AdsWidget::sizeHint() const
+{
+    return QSize(564, 182);
+}
+
+QSize AdsWidget::minimumSizeHint() const
+{
+    return QSize(20, 15);
+}
+
+void AdsWidget::setInterval(int interval)
+{
+    if (interval >= 0 && assignChanged(this->interval, interval)) {
+        timer->setInterval(interval);
+    }
+}
+
+void AdsWidget::setBannerFixedSize(const QSize &bannerFixedSize)
+{
+    if (assignChanged(this->bannerFixedSize, bannerFixedSize)) {
+        for (QLabel *lab : qAsConst(labs)) {
+            fixLabelSize(lab);
+        }
+    }
+}
+
+void AdsWidget::setBannerStyle(const BannerStyle &bannerStyle)
+{
+    if (!assignEnumerator(this->bannerStyle, bannerStyle)) {
+        return;
+    }
+    for (int i = 0; i < labs.size(); ++i) {
+        labs.at(i)->setText(bannerStyle == BannerStyle_Num ? QString::number(i + 1) : QString());
+    }
+}
+
+void AdsWidget::setImageNames(const QString &imageNames)
+{
+    if (!assignChanged(this->imageNames, imageNames)) {
+        return;
+    }
+
+    qDeleteAll(labs);
+    labs.clear();
+    names = imageNames.split(QLatin1Char('|'), Qt::KeepEmptyParts, Qt::CaseSensitive);
+
+    for (int i = 0; i < names.size(); ++i) {
+        auto *lab = new QLabel;
+        widgetBanner->layout()->addWidget(lab);
+        fixLabelSize(lab);
+        lab->setAlignment(Qt::AlignCenter);
+        lab->installEventFilter(this);
+        if (bannerStyle == BannerStyle_Num) {
+            lab->setText(QString::number(i + 1));
+        }
+        labs.append(lab);
+    }
+
+    changedAds();
+}

@@ -1,0 +1,80 @@
+#ifndef ADSWIDGET_H
+#define ADSWIDGET_H
+
+#include "zebwidgets_global.h"
+
+#include <QWidget>
+
+class QLabel;
+class QTimer;
+
+// A plain advert banner: one picture of a list at a time, stretched over the whole control,
+// changing to the next every `interval` ms without animation.  A row of small indicators at
+// the bottom-left corner marks the shown picture; clicking one shows its picture.  Built
+// from stock widgets only: the picture is the border image of a background widget's style
+// sheet, the indicators are labels.
+class ZEBWIDGETS_EXPORT AdsWidget : public QWidget
+{
+    Q_OBJECT
+
+    Q_PROPERTY(int interval READ getInterval WRITE setInterval)
+    Q_PROPERTY(QSize bannerFixedSize READ getBannerFixedSize WRITE setBannerFixedSize)
+    Q_PROPERTY(QString imageNames READ getImageNames WRITE setImageNames)
+    Q_PROPERTY(BannerStyle bannerStyle READ getBannerStyle WRITE setBannerStyle)
+
+public:
+    enum BannerStyle : int {
+        BannerStyle_Min = 0, // plain coloured squares
+        BannerStyle_Num = 1  // squares showing their 1-based number
+    };
+    Q_ENUM(BannerStyle)
+
+    explicit AdsWidget(QWidget *parent = nullptr);
+    ~AdsWidget() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    int interval;
+    QSize bannerFixedSize;
+    QString imageNames;
+    BannerStyle bannerStyle;
+
+    int currentIndex;
+    QTimer *timer;
+    QList<QLabel *> labs;  // one indicator per picture name, in order
+    QStringList names;     // split from imageNames on "|", empty parts kept
+    QWidget *widgetBg;     // carries the picture as its border image
+    QWidget *widgetBanner; // the indicator row
+
+    void fixLabelSize(QLabel *lab) const;
+
+private Q_SLOTS:
+    void initWidget();
+    void initForm();
+    void changedAds();
+    void changedAds(QLabel *lab);
+
+public:
+    int getInterval() const;
+    QSize getBannerFixedSize() const;
+    QString getImageNames() const;
+    BannerStyle getBannerStyle() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+public Q_SLOTS:
+    // Changes the period of the running timer; a negative interval is refused.
+    void setInterval(int interval);
+    // Resizes the existing indicators at once.
+    void setBannerFixedSize(const QSize &bannerFixedSize);
+    // Changes the indicator texts at once, their colours at the next change of picture.
+    void setBannerStyle(const BannerStyle &bannerStyle);
+    // Picture file or resource names joined by "|"; one indicator per name (an empty string
+    // gives one indicator with no picture).  Advances once, as a timer tick does.
+    void setImageNames(const QString &imageNames);
+};
+
+#endif // ADSWIDGET_H

@@ -1,0 +1,72 @@
+#ifndef ICONEDITOR_H
+#define ICONEDITOR_H
+
+#include "zebwidgets_global.h"
+
+#include <QImage>
+#include <QWidget>
+
+// A magnified pixel editor for a small icon: every pixel of a 32-bit ARGB picture shows as
+// a square of `zoomFactor` screen pixels, with grid lines between them from a factor of 3
+// on.  The left button paints pixels in the pen colour, the right button erases them to
+// full transparency, dragging paints or erases along the way.
+class ZEBWIDGETS_EXPORT IconEditor : public QWidget
+{
+    Q_OBJECT
+
+    Q_PROPERTY(int zoomFactor READ getZoomFactor WRITE setZoomFactor)
+    Q_PROPERTY(QColor lineColor READ getLineColor WRITE setLineColor)
+    Q_PROPERTY(QColor penColor READ getPenColor WRITE setPenColor)
+    Q_PROPERTY(QImage iconImage READ getIconImage WRITE setIconImage)
+
+public:
+    explicit IconEditor(QWidget *parent = nullptr);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    // A checkerboard of 30-pixel squares over the whole control, for subclasses that want
+    // one behind the picture; the editor itself lets its parent show through.
+    void drawBg(QPainter *painter);
+    void drawIcon(QPainter *painter, QPaintEvent *event);
+
+private:
+    int zoomFactor;
+    QColor lineColor;
+    QColor penColor;
+    QImage iconImage; // always QImage::Format_ARGB32
+
+    // Paints (true) or erases (false) the picture pixel under a widget position.
+    void setImagePixel(const QPoint &pos, bool opaque);
+    // The screen square of picture pixel (i, j), less the grid line above and left of it.
+    QRect pixelRect(int i, int j) const;
+
+public:
+    int getZoomFactor() const;
+    QColor getLineColor() const;
+    QColor getPenColor() const;
+    QImage getIconImage() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+public Q_SLOTS:
+    // A factor below 1 counts as 1.
+    void setZoomFactor(int zoomFactor);
+    void setLineColor(const QColor &lineColor);
+    void setPenColor(const QColor &penColor);
+    // Stored as QImage::Format_ARGB32; the size hint follows the picture.
+    void setIconImage(const QImage &iconImage);
+    // A file that does not load gives a null picture.
+    void setIconImage(const QString &iconFile);
+
+    // Saves the picture; the format is the part of the name after its last dot.  Returns
+    // whether the file was written.
+    bool saveIcon(const QString &file);
+    // Saves what the editor shows (grid, squares and what shows behind them), the format
+    // taken from the name as saveIcon does.  Returns whether the file was written.
+    bool saveBg(const QString &file);
+};
+
+#endif // ICONEDITOR_H
