@@ -1,0 +1,270 @@
+#include "textmovewidget.h"
+
+#include "assign.h"
+#include "enumvalue.h"
+#include "systemservices.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+
+// Larger fonts only cost time to lay out; nothing of the strip gets clearer.
+constexpr int MaxTextSize = 4096;
+
+// The label's left edge stays where Qt can still place a widget, however large the step.
+constexpr qint64 MaxTravel = QWIDGETSIZE_MAX;
+
+} // namespace
+
+TextMoveWidget::TextMoveWidget(QWidget *parent)
+    : QWidget(parent)
+    , step(2)
+    , interval(20)
+    , sleep(2)
+    , textSize(0)
+    , mouseHoverStop(false)
+    , moveStyle(MoveStyle_LeftAndRight)
+    , hovering(false)
+    , moveRight(true)
+    , x(0)
+    , y(0)
+    , labText(new QLabel(this))
+    , staticTime(QDateTime::fromString(QStringLiteral("1970-01-01 00:00:00"), QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+    , timer(new QTimer(this))
+{
+    labText->setAlignment(Qt::AlignVCenter);
+    labText->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    timer->setInterval(interval);
+    connect(timer, &QTimer::timeout, this, &TextMoveWidget::updatePos);
+    timer->start();
+
+    // The text, size and colours start unset so that these setters build the label.
+    setText(QStringLiteral("0123456789"));
+    setTextSize(12);
+    setForeground(QColor(100, 184, 255));
+    setBackground(QColor(22, 22, 22));
+}
+
+TextMoveWidget::~TextMoveWidget()
+{
+    if (timer->isActive()) {
+        timer->stop();
+    }
+}
+
+int TextMoveWidget::textWidth() const
+{
+    return fontMetrics().horizontalAdvance(text);
+}
+
+void TextMoveWidget::resizeLabel()
+{
+    labText->resize(int(qMin<qint64>(qint64(textWidth()) + 15, QWIDGETSIZE_MAX)), fontMetrics().height());
+}
+
+void TextMoveWidget::styleLabel()
+{
+    labText->setStyleSheet(QStringLiteral("color:%1;font-size:%2px;").arg(foreground.name()).arg(textSize));
+}
+
+void TextMoveWidget::resizeEvent(QResizeEvent *)
+{
+    y = (height() - labText->height()) / 2;
+}
+
+void TextMoveWidget::enterEvent(QEvent *)
+{
+    hovering = true;
+    if (mouseHoverStop) {
+        QFont font = labText->font();
+        font.setUnderline(true);
+        labText->setFont(font);
+        setCursor(Qt::PointingHandCursor);
+    }
+}
+
+void TextMoveWidget::leaveEvent(QEvent *)
+{
+    hovering = false;
+    if (mouseHoverStop) {
+        QFont font = labText->font();
+        font.setUnderline(false);
+        labText->setFont(font);
+        setCursor(Qt::ArrowCursor);
+    }
+}
+
+void TextMoveWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), background);
+    if (!staticText.isEmpty()) {
+        painter.setPen(foreground);
+        painter.drawText(rect(), Qt::AlignCenter, staticText);
+    }
+}
+
+void TextMoveWidget::updatePos()
+{
+    if (mouseHoverStop && hovering) {
+        return;
+    }
+    if (staticTime.secsTo(SystemServices::now()) < sleep) {
+        return;
+    }
+    if (!staticText.isEmpty()) {
+        staticText.clear();
+        update();
+    }
+    labText->setVisible(true);
+
+    const qint64 w = width();
+    const qint64 t = textWidth();
+    qint64 next = x;
+    switch (moveStyle) {
+    case MoveStyle_LeftAndRight:
+        if (t <= w) {
+            if (next + t > w) {
+                moveRight = false;
+            } else if (next <= 0) {
+                moveRight = true;
+            }
+        } else {
+            // A text wider than the strip turns once its end stands 10 pixels inside.
+            if (next >= 10) {
+                moveRight = false;
+            } else if (next <= w - t - 10) {
+                moveRight = true;
+            }
+        }
+        next += moveRight ? step : -step;
+        break;
+    case MoveStyle_LeftToRight:
+        if (next > w) {
+            next = -t;
+        }
+        next += step;
+        break;
+    case MoveStyle_RightToLeft:
+        if (next < -t) {
+            next = w;
+        }
+        next -= step;
+        break;
+    }
+    x = int(qBound(-MaxTravel, next, MaxTravel));
+    labText->move(x, y);
+}
+
+int TextMoveWidget::getStep() const { return step; }
+int TextMoveWidget::getInterval() const { return interval; }
+int TextMoveWidget::getSleep() const { return sleep; }
+QString TextMoveWidget::getStaticText() const { return staticText; }
+QString TextMoveWidget::getText() const { return text; }
+int TextMoveWidget::getTextSize() const { return textSize; }
+QColor TextMoveWidget::getForeground() const { return foreground; }
+QColor TextMoveWidget::getBackground() const { return background; }
+bool TextMoveWidget::getMouseHoverStop() const { return mouseHoverStop; }
+TextMoveWidget::MoveStyle TextMoveWidget::getMoveStyle() const { return moveStyle; }
+
+QSize TextMoveWidget::sizeHint() const
+{
+    return QSize(200, 30);
+}
+
+QSize TextMoveWidget::minimumSizeHint() const
+{
+    return QSize(30, 10);
+}
+
+void TextMoveWidget::setStep(int step)
+{
+    if (step >= 0) {
+        this->step = step;
+    }
+}
+
+void TextMoveWidget::setInterval(int interval)
+{
+    if (interval >= 0 && assignChanged(this->interval, interval)) {
+        timer->setInterval(interval);
+    }
+}
+
+void TextMoveWidget::setSleep(int sleep)
+{
+    this->sleep = sleep;
+}
+
+void TextMoveWidget::setStaticText(const QString &staticText)
+{
+    labText->setVisible(false);
+    staticTime = SystemServices::now();
+    this->staticText = staticText;
+    update();
+}
+
+void TextMoveWidget::setText(const QString &text)
+{
+    if (!assignChanged(this->text, text)) {
+        return;
+    }
+    labText->setText(text);
+    resizeLabel();
+    switch (moveStyle) {
+    case MoveStyle_LeftAndRight:
+        x = 0;
+        break;
+    case MoveStyle_LeftToRight:
+        x = -labText->width();
+        break;
+    case MoveStyle_RightToLeft:
+        x = width();
+        break;
+    }
+}
+
+void TextMoveWidget::setTextSize(int textSize)
+{
+    if (textSize < 1) {
+        return;
+    }
+    textSize = qMin(textSize, MaxTextSize);
+    if (!assignChanged(this->textSize, textSize)) {
+        return;
+    }
+    QFont font;
+    font.setPixelSize(textSize);
+    setFont(font);
+    styleLabel();
+    resizeLabel();
+}
+
+void TextMoveWidget::setForeground(const QColor &foreground)
+{
+    if (assignChanged(this->foreground, foreground)) {
+        styleLabel();
+    }
+}
+
+void TextMoveWidget::setBackground(const QColor &background)
+{
+    if (assignChanged(this->background, background)) {
+        update();
+    }
+}
+
+void TextMoveWidget::setMouseHoverStop(bool mouseHoverStop)
+{
+    this->mouseHoverStop = mouseHoverStop;
+}
+
+void TextMoveWidget::setMoveStyle(const MoveStyle &moveStyle)
+{
+    if (isEnumerator(moveStyle)) {
+        this->moveStyle = moveStyle;
+    }
+}
