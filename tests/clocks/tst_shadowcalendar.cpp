@@ -1,4 +1,5 @@
 #include "fixedsource.h"
+#include "inkprobe.h"
 #include "shadowcalendar.h"
 #include "zebtest.h"
 
@@ -18,14 +19,7 @@ QRect cellBox(int row, int column)
 
 bool hasDayText(const QImage &image, const QRect &box)
 {
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        for (int x = box.left(); x <= box.right(); ++x) {
-            if (ZebTest::near(ZebTest::pixel(image, x, y), dayText, 60)) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return InkProbe::any(image, box, dayText, 60);
 }
 
 // Puts the spotlight at `point` of the calendar.

@@ -1,4 +1,5 @@
 #include "fixedsource.h"
+#include "inkprobe.h"
 #include "shadowclock.h"
 #include "zebtest.h"
 
@@ -208,16 +209,8 @@ void TestShadowClock::textShowsMilliseconds()
 
     // Two lines of filled text round the middle; the last digit of the time changes.
     const QRect middle(40, 80, 120, 40);
-    bool filled = false;
-    bool changed = false;
-    for (int y = middle.top(); y <= middle.bottom(); ++y) {
-        for (int x = middle.left(); x <= middle.right(); ++x) {
-            filled = filled || ZebTest::near(ZebTest::pixel(before, x, y), QColor(250, 200, 0), 4);
-            changed = changed || before.pixel(x, y) != after.pixel(x, y);
-        }
-    }
-    QVERIFY(filled);
-    QVERIFY(changed);
+    QVERIFY(InkProbe::any(before, middle, QColor(250, 200, 0), 4));
+    QVERIFY(before.copy(middle) != after.copy(middle));
 }
 
 ZEB_TEST(TestShadowClock)

@@ -1,3 +1,4 @@
+#include "inkprobe.h"
 #include "timeaxis.h"
 #include "timeaxiswidget_p.h"
 #include "zebtest.h"
@@ -119,11 +120,7 @@ void TestTimeAxis::drawing()
     QCOMPARE(ZebTest::pixel(image, 2 * c - 20, 165).alpha(), 0);
 
     // Time texts in the base colour: entry 0 right-aligned before the axis.
-    bool timeText = false;
-    for (int x = c - 100; x < c - 20; ++x) {
-        timeText = timeText || ZebTest::near(ZebTest::pixel(image, x, 95), base, 60);
-    }
-    QVERIFY(timeText);
+    QVERIFY(InkProbe::any(image, QRect(c - 100, 85, 80, 20), base, 60));
 
     // Markers on the axis: a white dot in a ring of the base colour.
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, c, 95), Qt::white, 8);
