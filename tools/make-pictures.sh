@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Redraws every picture of designer/image that the library makes itself (security-zone
-# buttons, pilot lamps, power levels, picture switches, calendar cards, clock faces and
-# hands, the lake under the water ripples), then rebuilds so they are embedded.
+# buttons, pilot lamps, power levels, picture switches, calendar cards, the lake under the
+# water ripples), then rebuilds so they are embedded.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZEB_BUILD_DIR:-$root/build}
 "$root/tools/run-tool.sh" zebpictures "$root/designer/image"
 "$root/tools/run-tool.sh" zebcalendarpictures "$root/designer/image"
-"$root/tools/run-tool.sh" zebclockpictures "$root/designer/image"
+"$root/tools/run-tool.sh" zebclockpictures "$root/designer/image" # faces and hands of the picture clock
 "$root/tools/run-tool.sh" zeblakepicture "$root/designer/image/head.jpg"
 cmake -S "$root" -B "$build" >/dev/null
 cmake --build "$build"
