@@ -7,6 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZEB_BUILD_DIR:-$root/build}
 "$root/tools/run-tool.sh" zebpictures "$root/designer/image"
 "$root/tools/run-tool.sh" zebcalendarpictures "$root/designer/image"
+"$root/tools/run-tool.sh" zebclockpictures "$root/designer/image" # faces and hands of the picture clock
 "$root/tools/run-tool.sh" zeblakepicture "$root/designer/image/head.jpg"
 "$root/tools/run-tool.sh" zebviewerbuttons "$root/designer/image"
 cmake -S "$root" -B "$build" >/dev/null

@@ -1,0 +1,153 @@
+#include "oventimer.h"
+
+#include "systemservices.h"
+
+#include <QConicalGradient>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QTimer>
+#include <QtMath>
+
+#include <cmath>
+
+namespace {
+
+const int maxSeconds = 45 * 60;
+const double degreesPerMinute = 7;
+const double degreesPerSecond = degreesPerMinute / 60;
+
+} // namespace
+
+OvenTimer::OvenTimer(QWidget *parent)
+    : QWidget(parent)
+    , finishTime(SystemServices::now())
+{
+    updateTimer = new QTimer(this);
+    connect(updateTimer, &QTimer::timeout, this, qOverload<>(&OvenTimer::update));
+
+    // The signal goes out before the repaints stop.
+    finishTimer = new QTimer(this);
+    finishTimer->setSingleShot(true);
+    connect(finishTimer, &QTimer::timeout, this, &OvenTimer::timeout);
+    connect(finishTimer, &QTimer::timeout, updateTimer, &QTimer::stop);
+
+    setFont(QFont(QStringLiteral("Arial"), 8));
+}
+
+OvenTimer::~OvenTimer()
+{
+    updateTimer->stop();
+    finishTimer->stop();
+}
+
+int OvenTimer::getDuration() const
+{
+    const qint64 secs = SystemServices::now().msecsTo(finishTime) / 1000;
+    return secs > 0 ? int(qMin(secs, qint64(maxSeconds))) : 0;
+}
+
+QSize OvenTimer::sizeHint() const
+{
+    return QSize(200, 200);
+}
+
+QSize OvenTimer::minimumSizeHint() const
+{
+    return QSize(50, 50);
+}
+
+void OvenTimer::setDuration(int secs)
+{
+    secs = qBound(0, secs, maxSeconds);
+    finishTime = SystemServices::now().addSecs(secs);
+    if (secs > 0) {
+        updateTimer->start(1000);
+        finishTimer->start(secs * 1000);
+    } else {
+        updateTimer->stop();
+        finishTimer->stop();
+    }
+    update();
+}
+
+void OvenTimer::mousePressEvent(QMouseEvent *event)
+{
+    // The angle of the click around the centre, 0 straight below, +90 to the left, -90 to
+    // the right, 180 above; the dial turns by that angle's worth of seconds.
+    const QPointF p = QPointF(event->pos() - rect().center());
+    const double theta = qRadiansToDegrees(std::atan2(-p.x(), p.y()));
+    setDuration(getDuration() + int(std::trunc(theta / degreesPerSecond)));
+}
+
+void OvenTimer::paintEvent(QPaintEvent *)
+{
+    const int side = qMin(width(), height());
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setViewport((width() - side) / 2, (height() - side) / 2, side, side);
+    painter.setWindow(-50, -50, 100, 100);
+    draw(&painter);
+}
+
+void OvenTimer::draw(QPainter *painter)
+{
+    static const QPointF marker[3] = {QPointF(-2, -49), QPointF(2, -49), QPointF(0, -47)};
+
+    const QBrush ink = palette().windowText();
+    const QPen thickPen(ink, 1.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    const QPen thinPen(ink, 0.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+
+    painter->save();
+
+    // The marker stays at the top.
+    painter->setPen(thinPen);
+    painter->setBrush(ink);
+    painter->drawPolygon(marker, 3, Qt::OddEvenFill);
+
+    // Light at the top, dark at the bottom.
+    QConicalGradient face(0, 0, -90);
+    face.setColorAt(0, Qt::darkGray);
+    face.setColorAt(0.5, Qt::white);
+    face.setColorAt(1, Qt::darkGray);
+    painter->setBrush(face);
+    painter->drawEllipse(-46, -46, 92, 92);
+
+    QRadialGradient hub(0, 0, 20, 0, 0);
+    hub.setColorAt(0, Qt::lightGray);
+    hub.setColorAt(0.8, Qt::darkGray);
+    hub.setColorAt(0.9, Qt::white);
+    hub.setColorAt(1, Qt::black);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(hub);
+    painter->drawEllipse(-20, -20, 40, 40);
+
+    // The knob and the scale turn with the time left, so the remaining minutes stand under
+    // the marker.
+    painter->rotate(getDuration() * degreesPerSecond);
+
+    QLinearGradient knob(-7, -25, 7, -25);
+    knob.setColorAt(0, Qt::black);
+    knob.setColorAt(0.3, Qt::lightGray);
+    knob.setColorAt(0.8, Qt::white);
+    knob.setColorAt(1, Qt::black);
+    painter->setBrush(knob);
+    painter->drawRoundedRect(-7, -25, 14, 50, 10, 10, Qt::AbsoluteSize);
+
+    for (int i = 0; i <= 45; ++i) {
+        painter->save();
+        painter->rotate(-degreesPerMinute * i);
+        if (i % 5 == 0) {
+            painter->setPen(thickPen);
+            painter->drawLine(0, -41, 0, -44);
+            painter->drawText(-15, -41, 30, 30, Qt::AlignHCenter | Qt::AlignTop, QString::number(i));
+        } else {
+            painter->setPen(thinPen);
+            painter->drawLine(0, -42, 0, -44);
+        }
+        painter->restore();
+    }
+
+    painter->restore();
+}

@@ -1,0 +1,72 @@
+#ifndef SHADOWCALENDAR_H
+#define SHADOWCALENDAR_H
+
+#include "zebwidgets_global.h"
+
+#include <QColor>
+#include <QDate>
+#include <QWidget>
+
+// A compact month calendar on a dark ground: weekday names from Monday, the days in six rows
+// of seven, today marked by a filled square.  Under the mouse a soft spotlight follows the
+// cursor and shows the outlines of the cells around it.  Display only; the month is chosen
+// with updateCalendar().
+class ZEBWIDGETS_EXPORT ShadowCalendar : public QWidget
+{
+    Q_OBJECT
+
+    Q_PROPERTY(QColor bgColor READ getBgColor WRITE setBgColor)
+    Q_PROPERTY(QColor textColor READ getTextColor WRITE setTextColor)
+    Q_PROPERTY(QColor shadowColor READ getShadowColor WRITE setShadowColor)
+    Q_PROPERTY(QColor selectColor READ getSelectColor WRITE setSelectColor)
+
+public:
+    explicit ShadowCalendar(QWidget *parent = nullptr);
+
+protected:
+    void mouseMoveEvent(QMouseEvent *) override;
+    void leaveEvent(QEvent *) override;
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    // One day of the grid; -1 everywhere in an empty cell.
+    struct DateCell
+    {
+        int year = -1;
+        int month = -1;
+        int day = -1;
+    };
+
+    QColor bgColor;
+    QColor textColor;
+    QColor shadowColor;
+    QColor selectColor;
+
+    DateCell dateCells[6][7]; // rows, columns from Monday
+    QDate shownDate;
+
+    void drawSpotlight(QPainter *painter, const QPointF &cursor);
+    void drawHeader(QPainter *painter);
+    void drawDays(QPainter *painter, const QPointF &cursor);
+
+public:
+    QColor getBgColor() const;
+    QColor getTextColor() const;
+    QColor getShadowColor() const;
+    QColor getSelectColor() const;
+
+    // Shows the month of `date`; the same date again changes nothing.  Today's mark follows
+    // the system date whenever the calendar paints.
+    void updateCalendar(const QDate &date);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+public Q_SLOTS:
+    void setBgColor(const QColor &bgColor);
+    void setTextColor(const QColor &textColor);
+    void setShadowColor(const QColor &shadowColor);
+    void setSelectColor(const QColor &selectColor);
+};
+
+#endif // SHADOWCALENDAR_H

@@ -1,0 +1,217 @@
+#include "fixedsource.h"
+#include "inkprobe.h"
+#include "shadowclock.h"
+#include "zebtest.h"
+
+#include <QPropertyAnimation>
+#include <QtMath>
+#include <QtTest>
+
+namespace {
+
+const QColor hourColor(220, 30, 30);
+const QColor minuteColor(30, 200, 40);
+const QColor secondColor(40, 60, 230);
+
+// The middle of each ring's solid band, in units of the design box.
+const double hourRadius = 91;
+const double minuteRadius = 78;
+const double secondRadius = 65;
+
+QPointF onCircle(double radius, double degrees)
+{
+    const double a = qDegreesToRadians(degrees);
+    return QPointF(radius * qSin(a), -radius * qCos(a));
+}
+
+QColor ringPixel(const QImage &image, double radius, double degrees)
+{
+    return ZebTest::designPixel(image, onCircle(radius, degrees));
+}
+
+// A ring covering `span` degrees clockwise from twelve: solid just inside its end, clear
+// just past it.
+void checkRing(const QImage &image, double radius, double span, const QColor &color)
+{
+    if (span > 4) {
+        for (double at : {1.5, span / 2, span - 2}) {
+            ZEB_COMPARE_COLOR(ringPixel(image, radius, at), color, 4);
+        }
+    }
+    if (span < 355) {
+        QCOMPARE(ringPixel(image, radius, span + 3).alpha(), 0);
+        QCOMPARE(ringPixel(image, radius, 357).alpha(), 0);
+    }
+}
+
+ShadowClock *colouredClock(ShadowClock *clock)
+{
+    clock->setHourColor(hourColor);
+    clock->setMinuteColor(minuteColor);
+    clock->setSecondColor(secondColor);
+    return clock;
+}
+
+} // namespace
+
+class TestShadowClock : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void defaults();
+    void rings_data();
+    void rings();
+    void designBox_data();
+    void designBox();
+    void shadowColorSetsAllRings();
+    void radiusWidth();
+    void textShowsMilliseconds();
+};
+
+void TestShadowClock::defaults()
+{
+    FixedSource machine;
+    ShadowClock clock;
+    QCOMPARE(clock.getRadiusWidth(), 6);
+    QCOMPARE(clock.getShadowWidth(), 4);
+    const QColor teal(34, 163, 169);
+    QCOMPARE(clock.getTextColor(), teal);
+    QCOMPARE(clock.getShadowColor(), teal);
+    QCOMPARE(clock.getHourColor(), teal);
+    QCOMPARE(clock.getMinuteColor(), teal);
+    QCOMPARE(clock.getSecondColor(), teal);
+    QCOMPARE(clock.sizeHint(), QSize(200, 200));
+    QCOMPARE(clock.minimumSizeHint(), QSize(20, 20));
+
+    // Twenty repaints a second, for ever.
+    const QList<QPropertyAnimation *> tickers = clock.findChildren<QPropertyAnimation *>();
+    QCOMPARE(tickers.size(), 1);
+    QCOMPARE(tickers.at(0)->state(), QAbstractAnimation::Running);
+    QCOMPARE(tickers.at(0)->loopCount(), -1);
+    QCOMPARE(tickers.at(0)->duration(), 1000);
+    QCOMPARE(tickers.at(0)->startValue(), QVariant(0));
+    QCOMPARE(tickers.at(0)->endValue(), QVariant(20));
+}
+
+void TestShadowClock::rings_data()
+{
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<double>("hourSpan");
+    QTest::addColumn<double>("minuteSpan");
+    QTest::addColumn<double>("secondSpan");
+
+    QTest::newRow("midnight") << QTime(0, 0) << 0.0 << 0.0 << 0.0;
+    QTest::newRow("noon") << QTime(12, 0) << 0.0 << 0.0 << 0.0;
+    QTest::newRow("15:00") << QTime(15, 0) << 90.0 << 0.0 << 0.0;
+    QTest::newRow("15:45") << QTime(15, 45) << 112.5 << 270.0 << 0.0;
+    QTest::newRow("08:30:15.250") << QTime(8, 30, 15, 250) << 255.127 << 181.525 << 91.5;
+    QTest::newRow("last millisecond") << QTime(23, 59, 59, 999) << 359.99 << 359.99 << 359.99;
+}
+
+void TestShadowClock::rings()
+{
+    QFETCH(QTime, time);
+    QFETCH(double, hourSpan);
+    QFETCH(double, minuteSpan);
+    QFETCH(double, secondSpan);
+
+    FixedSource machine;
+    machine.clock = QDateTime(QDate(2024, 5, 1), time);
+    ShadowClock clock;
+    const QImage image = ZebTest::render(colouredClock(&clock), 200, 200);
+    checkRing(image, hourRadius, hourSpan, hourColor);
+    checkRing(image, minuteRadius, minuteSpan, minuteColor);
+    checkRing(image, secondRadius, secondSpan, secondColor);
+}
+
+void TestShadowClock::designBox_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPointF>("centre");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("300 x 200") << QSize(300, 200) << QPointF(150, 100) << 1.0;
+    QTest::newRow("100 x 100") << QSize(100, 100) << QPointF(50, 50) << 0.5;
+    QTest::newRow("200 x 400") << QSize(200, 400) << QPointF(100, 200) << 1.0;
+}
+
+void TestShadowClock::designBox()
+{
+    QFETCH(QSize, size);
+    QFETCH(QPointF, centre);
+    QFETCH(double, scale);
+
+    // At 15:30 the hour ring covers three o'clock but not four.
+    FixedSource machine;
+    machine.clock = QDateTime(QDate(2024, 5, 1), QTime(15, 30));
+    ShadowClock clock;
+    const QImage image = ZebTest::render(colouredClock(&clock), size);
+    const QPointF three = centre + onCircle(hourRadius, 90) * scale;
+    const QPointF four = centre + onCircle(hourRadius, 120) * scale;
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, qFloor(three.x()), qFloor(three.y())), hourColor, 40);
+    QCOMPARE(ZebTest::pixel(image, qFloor(four.x()), qFloor(four.y())).alpha(), 0);
+}
+
+void TestShadowClock::shadowColorSetsAllRings()
+{
+    FixedSource machine;
+    machine.clock = QDateTime(QDate(2024, 5, 1), QTime(8, 30, 15, 250));
+    ShadowClock clock;
+    clock.setShadowColor(Qt::red);
+    QCOMPARE(clock.getHourColor(), QColor(Qt::red));
+    QCOMPARE(clock.getMinuteColor(), QColor(Qt::red));
+    QCOMPARE(clock.getSecondColor(), QColor(Qt::red));
+
+    clock.setHourColor(Qt::blue);
+    QCOMPARE(clock.getShadowColor(), QColor(Qt::red));
+    const QImage image = ZebTest::render(&clock, 200, 200);
+    ZEB_COMPARE_COLOR(ringPixel(image, hourRadius, 45), QColor(Qt::blue), 4);
+    ZEB_COMPARE_COLOR(ringPixel(image, minuteRadius, 45), QColor(Qt::red), 4);
+    ZEB_COMPARE_COLOR(ringPixel(image, secondRadius, 45), QColor(Qt::red), 4);
+
+    // Setting the shared colour again recolours all three.
+    clock.setShadowColor(Qt::green);
+    ZEB_COMPARE_COLOR(ringPixel(ZebTest::render(&clock, 200, 200), hourRadius, 45), QColor(Qt::green), 4);
+}
+
+void TestShadowClock::radiusWidth()
+{
+    FixedSource machine;
+    machine.clock = QDateTime(QDate(2024, 5, 1), QTime(8, 30, 15, 250));
+    ShadowClock clock;
+    colouredClock(&clock);
+
+    // Along 220 degrees only the hour ring shows.  With the default width it is solid from
+    // 89 to 93, half faded at 88, about a quarter at 86 and clear inside 84.
+    QImage image = ZebTest::render(&clock, 400, 400);
+    const auto alphaAt = [&image](double radius) { return ZebTest::designPixel(image, onCircle(radius, 220)).alpha(); };
+    QVERIFY(alphaAt(86) > 30 && alphaAt(86) < 100);
+    QCOMPARE(alphaAt(90), 255);
+    QCOMPARE(alphaAt(82), 0);
+
+    clock.setRadiusWidth(10);
+    QCOMPARE(clock.getRadiusWidth(), 10);
+    image = ZebTest::render(&clock, 400, 400);
+    QCOMPARE(alphaAt(86), 255);
+    QVERIFY(alphaAt(81.5) < 100);
+    QCOMPARE(alphaAt(79.5), 0);
+}
+
+void TestShadowClock::textShowsMilliseconds()
+{
+    FixedSource machine;
+    machine.clock = QDateTime(QDate(2024, 5, 1), QTime(8, 30, 15, 250));
+    ShadowClock clock;
+    clock.setTextColor(QColor(250, 200, 0));
+    const QImage before = ZebTest::render(&clock, 200, 200);
+    machine.clock = machine.clock.addMSecs(1);
+    const QImage after = ZebTest::render(&clock, 200, 200);
+
+    // Two lines of filled text round the middle; the last digit of the time changes.
+    const QRect middle(40, 80, 120, 40);
+    QVERIFY(InkProbe::any(before, middle, QColor(250, 200, 0), 4));
+    QVERIFY(before.copy(middle) != after.copy(middle));
+}
+
+ZEB_TEST(TestShadowClock)
+#include "tst_shadowclock.moc"

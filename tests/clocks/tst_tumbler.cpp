@@ -1,0 +1,378 @@
+#include "drum.h"
+#include "tumbler.h"
+#include "zebtest.h"
+
+#include <QtTest>
+
+namespace {
+
+const QColor background(40, 40, 40);
+const QColor foreground(140, 140, 140);
+
+// The box around the pixels of `area` that differ from the background.
+QRect inkBox(const QImage &image, const QRect &area)
+{
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (!ZebTest::near(ZebTest::pixel(image, x, y), background, 6)) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+int brightest(const QImage &image, const QRect &area)
+{
+    int level = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            level = qMax(level, ZebTest::pixel(image, x, y).red());
+        }
+    }
+    return level;
+}
+
+struct Spies
+{
+    explicit Spies(Tumbler *tumbler)
+        : index(tumbler, &Tumbler::currentIndexChanged)
+        , value(tumbler, &Tumbler::currentValueChanged)
+    {
+    }
+    QList<int> indexes() const { return ZebTest::arguments<int>(index); }
+    QStringList values() const { return ZebTest::arguments<QString>(value); }
+    QSignalSpy index;
+    QSignalSpy value;
+};
+
+QStringList numbers(int first, int last)
+{
+    QStringList items;
+    for (int i = first; i <= last; ++i) {
+        items << QString::number(i);
+    }
+    return items;
+}
+
+} // namespace
+
+class TestTumbler : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void defaults();
+    void defaultDrawing();
+    void selectionSetters();
+    void refusedSelections_data();
+    void refusedSelections();
+    void releaseSettles_data();
+    void releaseSettles();
+    void longDragRollsItemByItem();
+    void jumpRollsOneItem();
+    void wheel_data();
+    void wheel();
+    void horizontal();
+    void singleItemIsPainted();
+    void repeatedItemsReachable();
+    void tinyPickerKeepsSelection();
+    void pickersIndependent();
+};
+
+void TestTumbler::defaults()
+{
+    Tumbler tumbler;
+    QCOMPARE(tumbler.getCurrentIndex(), 0);
+    QCOMPARE(tumbler.getCurrentValue(), QStringLiteral("1"));
+    QCOMPARE(tumbler.getListValue(), numbers(1, 12));
+    QCOMPARE(tumbler.getHorizontal(), false);
+    QCOMPARE(tumbler.getForeground(), foreground);
+    QCOMPARE(tumbler.getBackground(), background);
+    QCOMPARE(tumbler.getLineColor(), QColor(46, 142, 180, 200));
+    QCOMPARE(tumbler.getTextColor(), QColor(255, 255, 255));
+    QCOMPARE(tumbler.sizeHint(), QSize(50, 150));
+    QCOMPARE(tumbler.minimumSizeHint(), QSize(10, 10));
+    QCOMPARE(tumbler.font().family(), QStringLiteral("Arial"));
+    QCOMPARE(tumbler.font().pointSize(), 8);
+}
+
+void TestTumbler::defaultDrawing()
+{
+    Tumbler tumbler;
+    const QImage image = ZebTest::render(&tumbler, 50, 150);
+
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 2, 2), background, 0);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 48, 148), background, 0);
+
+    // Separator lines at a third and two thirds, from x = 10 to 40, blended over the ground.
+    const QColor line(45, 121, 152);
+    for (const QPoint &p : {QPoint(12, 50), QPoint(25, 50), QPoint(38, 50), QPoint(25, 100)}) {
+        ZEB_COMPARE_COLOR(ZebTest::pixel(image, p.x(), p.y()), line, 8);
+    }
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 5, 50), background, 0);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 45, 100), background, 0);
+
+    // The selected "1" in white in the middle, "2" smaller and grey below, nothing above.
+    const QRect middle(0, 53, 50, 45);
+    const QRect below(0, 103, 50, 45);
+    QVERIFY(inkBox(image, QRect(0, 0, 50, 47)).isNull());
+    QVERIFY(brightest(image, middle) > 240);
+    QVERIFY(brightest(image, below) < 150);
+    QVERIFY(brightest(image, below) > 100);
+    const QRect selected = inkBox(image, middle);
+    const QRect next = inkBox(image, below);
+    QVERIFY(selected.height() * 2 > next.height() * 3 - 3); // 18 px against 12 px
+    QVERIFY(selected.center().y() > 70 && selected.center().y() < 80);
+}
+
+void TestTumbler::selectionSetters()
+{
+    Tumbler tumbler;
+    Spies spies(&tumbler);
+
+    tumbler.setCurrentIndex(3);
+    tumbler.setCurrentIndex(3); // the same again emits again
+    tumbler.setCurrentValue(QStringLiteral("7"));
+    QCOMPARE(spies.indexes(), (QList<int>{3, 3, 6}));
+    QCOMPARE(spies.values(), (QStringList{"4", "4", "7"}));
+    QCOMPARE(tumbler.getCurrentIndex(), 6);
+
+    spies.index.clear();
+    spies.value.clear();
+    tumbler.setListValue({"a", "b", "c"});
+    QCOMPARE(tumbler.getListValue(), (QStringList{"a", "b", "c"}));
+    QCOMPARE(spies.indexes(), (QList<int>{0, 0}));
+    QCOMPARE(spies.values(), (QStringList{"a", "a"}));
+    QCOMPARE(tumbler.getCurrentValue(), QStringLiteral("a"));
+}
+
+void TestTumbler::refusedSelections_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::newRow("value not in the list") << "value 13";
+    QTest::newRow("value differs in case") << "value A";
+    QTest::newRow("index past the end") << "index 12";
+    QTest::newRow("negative index") << "index -1";
+    QTest::newRow("empty list") << "list";
+}
+
+void TestTumbler::refusedSelections()
+{
+    QFETCH(QString, call);
+    Tumbler tumbler;
+    tumbler.setCurrentIndex(4);
+    Spies spies(&tumbler);
+
+    const QStringList words = call.split(' ');
+    if (words.at(0) == "value") {
+        tumbler.setCurrentValue(words.at(1));
+    } else if (words.at(0) == "index") {
+        tumbler.setCurrentIndex(words.at(1).toInt());
+    } else {
+        tumbler.setListValue({});
+    }
+    QCOMPARE(spies.index.count(), 0);
+    QCOMPARE(spies.value.count(), 0);
+    QCOMPARE(tumbler.getCurrentIndex(), 4);
+    QCOMPARE(tumbler.getCurrentValue(), QStringLiteral("5"));
+    QCOMPARE(tumbler.getListValue(), numbers(1, 12));
+}
+
+void TestTumbler::releaseSettles_data()
+{
+    QTest::addColumn<int>("distance"); // along y, positive downward
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QList<int>>("reported");
+    QTest::addColumn<int>("shift"); // how far the rows stay drawn from rest
+
+    QTest::newRow("20 px up selects the next item") << -20 << 6 << QList<int>{5, 6} << 0;
+    QTest::newRow("5 px down keeps the item, drawn lower") << 5 << 5 << QList<int>{5} << 5;
+    QTest::newRow("30 px down selects the previous item") << 30 << 4 << QList<int>{5, 4} << 0;
+}
+
+void TestTumbler::releaseSettles()
+{
+    QFETCH(int, distance);
+    QFETCH(int, selected);
+    QFETCH(QList<int>, reported);
+    QFETCH(int, shift);
+
+    Tumbler tumbler;
+    tumbler.resize(50, 150);
+    tumbler.setCurrentIndex(5);
+    const QImage atRest = ZebTest::render(&tumbler, 50, 150);
+    Spies spies(&tumbler);
+
+    Drum::drag(&tumbler, QPoint(25, 75), QPoint(25, 75 + distance));
+    QCOMPARE(tumbler.getCurrentIndex(), selected);
+    QCOMPARE(tumbler.getCurrentValue(), QString::number(selected + 1));
+    QCOMPARE(spies.indexes(), reported);
+    QCOMPARE(spies.values().size(), reported.size());
+
+    // The selected text where it rests, or shifted by what the drag left.
+    const QImage after = ZebTest::render(&tumbler, 50, 150);
+    if (shift == 0) {
+        Tumbler fresh;
+        fresh.setCurrentIndex(selected);
+        QCOMPARE(after, ZebTest::render(&fresh, 50, 150));
+    } else {
+        const QRect textBand(0, 53, 50, 38); // between the separator lines
+        QCOMPARE(inkBox(after, textBand.translated(0, shift)), inkBox(atRest, textBand).translated(0, shift));
+    }
+}
+
+void TestTumbler::longDragRollsItemByItem()
+{
+    Tumbler tumbler;
+    tumbler.resize(50, 150);
+    Spies spies(&tumbler);
+
+    Drum::drag(&tumbler, QPoint(25, 140), QPoint(25, 20));
+    QCOMPARE(spies.indexes(), (QList<int>{0, 1, 2, 3}));
+    QCOMPARE(spies.values(), (QStringList{"1", "2", "3", "4"}));
+    QCOMPARE(tumbler.getCurrentValue(), QStringLiteral("4"));
+}
+
+void TestTumbler::jumpRollsOneItem()
+{
+    Tumbler tumbler;
+    tumbler.resize(50, 150);
+    ZebTest::sendMouse(&tumbler, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(25, 140));
+    ZebTest::sendMouse(&tumbler, QEvent::MouseMove, Qt::LeftButton, QPoint(25, 0));
+    Drum::paint(&tumbler);
+    Drum::paint(&tumbler);
+    ZebTest::sendMouse(&tumbler, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(25, 0));
+    QCOMPARE(tumbler.getCurrentIndex(), 1);
+}
+
+void TestTumbler::wheel_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QPoint>("delta");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("emitted");
+
+    QTest::newRow("notch away selects the previous") << 5 << QPoint(0, 120) << 4 << 1;
+    QTest::newRow("notch toward selects the next") << 5 << QPoint(0, -120) << 6 << 1;
+    QTest::newRow("three notches toward") << 5 << QPoint(0, -360) << 8 << 1;
+    QTest::newRow("two notches away from 1 stop at the first") << 1 << QPoint(0, 240) << 0 << 1;
+    QTest::newRow("notch toward on the last keeps it") << 11 << QPoint(0, -120) << 11 << 1;
+    QTest::newRow("notch away on the first keeps it") << 0 << QPoint(0, 120) << 0 << 1;
+    QTest::newRow("partial notch reselects") << 5 << QPoint(0, 60) << 5 << 1;
+    QTest::newRow("horizontal wheel ignored") << 5 << QPoint(120, 0) << 5 << 0;
+    QTest::newRow("mostly horizontal wheel ignored") << 5 << QPoint(-240, 120) << 5 << 0;
+}
+
+void TestTumbler::wheel()
+{
+    QFETCH(int, start);
+    QFETCH(QPoint, delta);
+    QFETCH(int, selected);
+    QFETCH(int, emitted);
+
+    Tumbler tumbler;
+    tumbler.resize(50, 150);
+    tumbler.setCurrentIndex(start);
+    Spies spies(&tumbler);
+    Drum::wheel(&tumbler, delta);
+    QCOMPARE(tumbler.getCurrentIndex(), selected);
+    QCOMPARE(spies.indexes(), QVector<int>(emitted, selected).toList());
+    QCOMPARE(spies.values(), QStringList(QVector<QString>(emitted, QString::number(selected + 1)).toList()));
+}
+
+void TestTumbler::horizontal()
+{
+    Tumbler tumbler;
+    tumbler.setHorizontal(true);
+    tumbler.setCurrentIndex(5);
+    const QImage image = ZebTest::render(&tumbler, 150, 50);
+    const QColor line(45, 121, 152);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 50, 25), line, 8);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 100, 12), line, 8);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 75, 5), background, 0);
+    // The selected item in the middle column, its neighbours left and right.
+    QVERIFY(brightest(image, QRect(53, 0, 45, 50)) > 240);
+    QVERIFY(brightest(image, QRect(3, 0, 45, 50)) < 150);
+    QVERIFY(brightest(image, QRect(103, 0, 45, 50)) > 100);
+
+    // Dragging left turns the drum to the next item; the wheel still runs vertically.
+    Drum::drag(&tumbler, QPoint(75, 25), QPoint(55, 25));
+    QCOMPARE(tumbler.getCurrentIndex(), 6);
+    Drum::wheel(&tumbler, QPoint(0, 120));
+    QCOMPARE(tumbler.getCurrentIndex(), 5);
+}
+
+void TestTumbler::singleItemIsPainted()
+{
+    Tumbler tumbler;
+    tumbler.setListValue({"only"});
+    const QImage image = ZebTest::render(&tumbler, 50, 150);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 2, 2), background, 0);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 25, 50), QColor(45, 121, 152), 8);
+    QVERIFY(brightest(image, QRect(0, 53, 50, 45)) > 240);
+    QVERIFY(inkBox(image, QRect(0, 0, 50, 47)).isNull());
+    QVERIFY(inkBox(image, QRect(0, 103, 50, 47)).isNull());
+
+    // Drags do nothing; the wheel and the setters still select it and report it.
+    Spies spies(&tumbler);
+    Drum::drag(&tumbler, QPoint(25, 75), QPoint(25, 20));
+    QCOMPARE(spies.index.count(), 0);
+    Drum::wheel(&tumbler, QPoint(0, -120));
+    QCOMPARE(spies.indexes(), QList<int>{0});
+    QCOMPARE(spies.values(), QStringList{"only"});
+}
+
+void TestTumbler::repeatedItemsReachable()
+{
+    Tumbler tumbler;
+    tumbler.resize(50, 150);
+    tumbler.setListValue({"a", "b", "a", "c"});
+    Spies spies(&tumbler);
+    for (int notch = 0; notch < 3; ++notch) {
+        Drum::wheel(&tumbler, QPoint(0, -120));
+        Drum::paint(&tumbler);
+    }
+    QCOMPARE(spies.indexes(), (QList<int>{1, 2, 3}));
+    QCOMPARE(spies.values(), (QStringList{"b", "a", "c"}));
+    QCOMPARE(tumbler.getCurrentValue(), QStringLiteral("c"));
+
+    // Back onto the second "a": the paint keeps it where it is.
+    Drum::wheel(&tumbler, QPoint(0, 120));
+    Drum::paint(&tumbler);
+    QCOMPARE(tumbler.getCurrentIndex(), 2);
+
+    // Choosing by text picks the first copy.
+    tumbler.setCurrentValue(QStringLiteral("a"));
+    QCOMPARE(tumbler.getCurrentIndex(), 0);
+}
+
+void TestTumbler::tinyPickerKeepsSelection()
+{
+    Tumbler tumbler;
+    tumbler.setCurrentIndex(5);
+    for (const QSize &size : {QSize(1, 1), QSize(2, 2), QSize(37, 2)}) {
+        ZebTest::render(&tumbler, size);
+        QCOMPARE(tumbler.getCurrentIndex(), 5);
+    }
+}
+
+void TestTumbler::pickersIndependent()
+{
+    QWidget window;
+    Tumbler first(&window);
+    Tumbler second(&window);
+    first.resize(50, 150);
+    second.resize(50, 150);
+    Spies firstSpies(&first);
+    Spies secondSpies(&second);
+
+    Drum::drag(&first, QPoint(25, 140), QPoint(25, 20));
+    Drum::drag(&second, QPoint(25, 140), QPoint(25, 20));
+    QCOMPARE(firstSpies.indexes(), (QList<int>{0, 1, 2, 3}));
+    QCOMPARE(secondSpies.indexes(), (QList<int>{0, 1, 2, 3}));
+}
+
+ZEB_TEST(TestTumbler)
+#include "tst_tumbler.moc"
