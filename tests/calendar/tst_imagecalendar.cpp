@@ -23,17 +23,6 @@ QAction *styleAction(ImageCalendar *calendar, const QString &caption)
 // A point of the card that no text covers: left of the day's digits.
 const QPoint plainPoint(16, 70);
 
-bool hasColor(const QImage &image, const QRect &area, const QColor &color)
-{
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (ZebTest::near(ZebTest::pixel(image, x, y), color, 10)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
 
 } // namespace
 
@@ -155,11 +144,11 @@ void TestImageCalendar::cardDrawn()
 
     // Near-white texts on every line, and the dark shadow of the day's digits.
     const QColor light(250, 250, 250);
-    QVERIFY(hasColor(image, QRect(10, 26, 120, 20), light));
-    QVERIFY(hasColor(image, QRect(10, 38, 120, 80), light));
-    QVERIFY(hasColor(image, QRect(12, 40, 120, 80), QColor(50, 50, 50)));
-    QVERIFY(hasColor(image, QRect(10, 106, 120, 18), light));
-    QVERIFY(hasColor(image, QRect(10, 126, 120, 18), light));
+    QVERIFY(ZebTest::hasColor(image, QRect(10, 26, 120, 20), light, 10));
+    QVERIFY(ZebTest::hasColor(image, QRect(10, 38, 120, 80), light, 10));
+    QVERIFY(ZebTest::hasColor(image, QRect(12, 40, 120, 80), QColor(50, 50, 50), 10));
+    QVERIFY(ZebTest::hasColor(image, QRect(10, 106, 120, 18), light, 10));
+    QVERIFY(ZebTest::hasColor(image, QRect(10, 126, 120, 18), light, 10));
 
     // changeDate redraws with the current moment: the same day gives the same card.
     ZebTest::invoke(&calendar, "changeDate");

@@ -36,18 +36,6 @@ void setDistinctColors(LunarCalendarItem *item)
 
 // Whether any pixel of `area` is close to `color`: text is found without knowing where
 // exactly its glyphs fall.
-bool hasColor(const QImage &image, const QRect &area, const QColor &color)
-{
-    const QRect rect = area.intersected(image.rect());
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            if (ZebTest::near(ZebTest::pixel(image, x, y), color, 12)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
 
 // Counts paint events, to tell whether a setter scheduled a repaint.
 class PaintCounter : public QObject
@@ -169,15 +157,15 @@ void TestLunarCalendarItem::textColors()
     const QRect dayArea(0, 0, 100, 58);
     const QRect lunarArea(0, 60, 100, 40);
     for (int i = 0; i < 5; ++i) {
-        QCOMPARE(hasColor(image, dayArea, dayColors[i]), i == dayColor);
-        QCOMPARE(hasColor(image, lunarArea, lunarColors[i]), i == lunarColor);
+        QCOMPARE(ZebTest::hasColor(image, dayArea, dayColors[i], 12), i == dayColor);
+        QCOMPARE(ZebTest::hasColor(image, lunarArea, lunarColors[i], 12), i == lunarColor);
     }
-    QCOMPARE(hasColor(image, lunarArea, dayColors[dayColor]), false);
+    QCOMPARE(ZebTest::hasColor(image, lunarArea, dayColors[dayColor], 12), false);
 
     // Leaving clears the hover colours again.
     hoverOver(&item, false);
     const QImage left = ZebTest::render(&item, 100, 100);
-    QCOMPARE(hasColor(left, dayArea, dayColors[4]), false);
+    QCOMPARE(ZebTest::hasColor(left, dayArea, dayColors[4], 12), false);
 }
 
 void TestLunarCalendarItem::withoutLunar()
@@ -187,17 +175,17 @@ void TestLunarCalendarItem::withoutLunar()
     item.setDate(QDate(2024, 2, 10), QStringLiteral("春节"), LunarCalendarItem::DayType_MonthCurrent);
 
     const QImage with = ZebTest::render(&item, 100, 100);
-    QVERIFY(hasColor(with, QRect(0, 60, 100, 40), lunarColors[2]));
-    QVERIFY(!hasColor(with, QRect(0, 60, 100, 40), dayColors[0]));
+    QVERIFY(ZebTest::hasColor(with, QRect(0, 60, 100, 40), lunarColors[2], 12));
+    QVERIFY(!ZebTest::hasColor(with, QRect(0, 60, 100, 40), dayColors[0], 12));
 
     item.setShowLunar(false);
     const QImage without = ZebTest::render(&item, 100, 100);
     for (const QColor &color : lunarColors) {
-        QVERIFY(!hasColor(without, without.rect(), color));
+        QVERIFY(!ZebTest::hasColor(without, without.rect(), color, 12));
     }
     // The number, 50 px high, is centred: it reaches below the middle of the cell.
-    QVERIFY(hasColor(without, QRect(0, 55, 100, 20), dayColors[0]));
-    QVERIFY(!hasColor(without, QRect(0, 0, 100, 20), dayColors[0]));
+    QVERIFY(ZebTest::hasColor(without, QRect(0, 55, 100, 20), dayColors[0], 12));
+    QVERIFY(!ZebTest::hasColor(without, QRect(0, 0, 100, 20), dayColors[0], 12));
 }
 
 void TestLunarCalendarItem::marks_data()
@@ -254,8 +242,8 @@ void TestLunarCalendarItem::missingMarkPicture()
     // Only the background and the texts, in the selection colours.
     const QImage image = ZebTest::render(&item, 100, 100);
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, 5, 50), QColor(255, 255, 255), 8);
-    QVERIFY(hasColor(image, QRect(0, 0, 100, 58), dayColors[3]));
-    QVERIFY(hasColor(image, QRect(0, 60, 100, 40), lunarColors[3]));
+    QVERIFY(ZebTest::hasColor(image, QRect(0, 0, 100, 58), dayColors[3], 12));
+    QVERIFY(ZebTest::hasColor(image, QRect(0, 60, 100, 40), lunarColors[3], 12));
 
     // The picture of the library fills the middle of the cell instead.
     item.setBgImage(QStringLiteral(":/image/bg_calendar.png"));

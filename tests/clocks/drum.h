@@ -4,12 +4,23 @@
 #include "zebtest.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <QWheelEvent>
 #include <QWidget>
 
 // Driving a drum-roll picker as a user does.  The picker rolls to the next item while
 // painting, so every step of a drag is followed by a paint, as on screen.
 namespace Drum {
+
+// The items "first" .. "last" of a numeric drum.
+inline QStringList numbers(int first, int last)
+{
+    QStringList items;
+    for (int i = first; i <= last; ++i) {
+        items << QString::number(i);
+    }
+    return items;
+}
 
 inline void paint(QWidget *picker)
 {

@@ -26,7 +26,7 @@ QColor ray(const QImage &image, double degrees, double radius)
     return ZebTest::pixel(image, qFloor(p.x()), qFloor(p.y()));
 }
 
-bool dark(const QColor &color)
+bool darkHand(const QColor &color)
 {
     return color.alpha() > 200 && color.red() < 90 && color.green() < 90 && color.blue() < 90;
 }
@@ -209,10 +209,10 @@ void TestImageClock::hands()
     const QImage image = ZebTest::render(&clock, 200, 200);
 
     // The black hour hand reaches 36 px, the minute hand 54 px; the red second hand 58 px.
-    QVERIFY(dark(ray(image, hourAngle, 25)));
-    QVERIFY(!dark(ray(image, hourAngle + 30, 25)) || qAbs(hourAngle + 30 - minuteAngle) < 10);
-    QVERIFY(dark(ray(image, minuteAngle, 44)));
-    QVERIFY(!dark(ray(image, minuteAngle + 20, 44)));
+    QVERIFY(darkHand(ray(image, hourAngle, 25)));
+    QVERIFY(!darkHand(ray(image, hourAngle + 30, 25)) || qAbs(hourAngle + 30 - minuteAngle) < 10);
+    QVERIFY(darkHand(ray(image, minuteAngle, 44)));
+    QVERIFY(!darkHand(ray(image, minuteAngle + 20, 44)));
     QVERIFY(apart(reddestDirection(image, 50), secondAngle) <= 1.0);
 }
 

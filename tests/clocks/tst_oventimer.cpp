@@ -29,7 +29,7 @@ QColor knobPixel(const QImage &image, double x, double y, double degrees)
     return ZebTest::pixel(image, qFloor((w.x() + 50) * 2), qFloor((w.y() + 50) * 2));
 }
 
-bool dark(const QColor &color)
+bool darkInk(const QColor &color)
 {
     return color.alpha() == 255 && color.red() < 70;
 }
@@ -180,13 +180,13 @@ void TestOvenTimer::knobTurns()
 
     // The knob's dark long edges lie along its turn; where an upright knob would be, and
     // is not, the light face shows.
-    QVERIFY(dark(knobPixel(image, -6.6, -12, degrees)));
-    QVERIFY(dark(knobPixel(image, 6.6, 12, degrees)));
+    QVERIFY(darkInk(knobPixel(image, -6.6, -12, degrees)));
+    QVERIFY(darkInk(knobPixel(image, 6.6, 12, degrees)));
     if (degrees != 0) {
-        QVERIFY(!dark(knobPixel(image, -6.6, -12, 0)));
+        QVERIFY(!darkInk(knobPixel(image, -6.6, -12, 0)));
     }
     // The marker stays at the top.
-    QVERIFY(dark(ZebTest::pixel(image, 100, 3)));
+    QVERIFY(darkInk(ZebTest::pixel(image, 100, 3)));
 }
 
 void TestOvenTimer::dialStaysSquare()
@@ -194,7 +194,7 @@ void TestOvenTimer::dialStaysSquare()
     FixedSource machine;
     OvenTimer oven;
     const QImage image = ZebTest::render(&oven, 300, 200);
-    QVERIFY(dark(ZebTest::pixel(image, 150, 3)));
+    QVERIFY(darkInk(ZebTest::pixel(image, 150, 3)));
     QCOMPARE(ZebTest::pixel(image, 45, 100).alpha(), 0);
     QCOMPARE(ZebTest::pixel(image, 255, 100).alpha(), 0);
     QVERIFY(ZebTest::pixel(image, 60, 100).alpha() > 0);

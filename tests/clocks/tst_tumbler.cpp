@@ -47,14 +47,6 @@ struct Spies
     QSignalSpy value;
 };
 
-QStringList numbers(int first, int last)
-{
-    QStringList items;
-    for (int i = first; i <= last; ++i) {
-        items << QString::number(i);
-    }
-    return items;
-}
 
 } // namespace
 
@@ -86,7 +78,7 @@ void TestTumbler::defaults()
     Tumbler tumbler;
     QCOMPARE(tumbler.getCurrentIndex(), 0);
     QCOMPARE(tumbler.getCurrentValue(), QStringLiteral("1"));
-    QCOMPARE(tumbler.getListValue(), numbers(1, 12));
+    QCOMPARE(tumbler.getListValue(), Drum::numbers(1, 12));
     QCOMPARE(tumbler.getHorizontal(), false);
     QCOMPARE(tumbler.getForeground(), foreground);
     QCOMPARE(tumbler.getBackground(), background);
@@ -177,7 +169,7 @@ void TestTumbler::refusedSelections()
     QCOMPARE(spies.value.count(), 0);
     QCOMPARE(tumbler.getCurrentIndex(), 4);
     QCOMPARE(tumbler.getCurrentValue(), QStringLiteral("5"));
-    QCOMPARE(tumbler.getListValue(), numbers(1, 12));
+    QCOMPARE(tumbler.getListValue(), Drum::numbers(1, 12));
 }
 
 void TestTumbler::releaseSettles_data()

@@ -17,14 +17,6 @@ QList<Tumbler *> drums(QWidget *picker)
     return picker->findChildren<Tumbler *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-QStringList numbers(int first, int last)
-{
-    QStringList items;
-    for (int i = first; i <= last; ++i) {
-        items << QString::number(i);
-    }
-    return items;
-}
 
 // The date picker and the date-and-time picker keep their day drums the same way; each
 // test of the day drum runs on both.
@@ -117,12 +109,12 @@ void TestTumblerPickers::drumItems()
     for (int month = 1; month <= 12; ++month) {
         months << QString::number(month) + QStringLiteral(" 月");
     }
-    QCOMPARE(list.at(0)->getListValue(), numbers(2015, 2030));
+    QCOMPARE(list.at(0)->getListValue(), Drum::numbers(2015, 2030));
     QCOMPARE(list.at(1)->getListValue(), months);
-    QCOMPARE(list.at(2)->getListValue(), numbers(1, 31));
-    QCOMPARE(list.at(3)->getListValue(), numbers(0, 23));
-    QCOMPARE(list.at(4)->getListValue(), numbers(0, 59));
-    QCOMPARE(list.at(5)->getListValue(), numbers(0, 59));
+    QCOMPARE(list.at(2)->getListValue(), Drum::numbers(1, 31));
+    QCOMPARE(list.at(3)->getListValue(), Drum::numbers(0, 23));
+    QCOMPARE(list.at(4)->getListValue(), Drum::numbers(0, 59));
+    QCOMPARE(list.at(5)->getListValue(), Drum::numbers(0, 59));
     for (Tumbler *drum : list) {
         QCOMPARE(drum->getCurrentIndex(), 0);
     }
@@ -185,7 +177,7 @@ void TestTumblerPickers::dayFollowsMonth()
     if (month != 0) {
         picker->setMonth(month);
     }
-    QCOMPARE(picker->dayDrum()->getListValue(), numbers(1, days));
+    QCOMPARE(picker->dayDrum()->getListValue(), Drum::numbers(1, days));
     QCOMPARE(picker->date(), expected);
 }
 
@@ -247,7 +239,7 @@ void TestTumblerPickers::monthWheelRebuildsDays()
     // A drag over a month rebuilds with the month the release settles on.
     Drum::drag(month, QPoint(25, 75), QPoint(25, 120));
     QCOMPARE(picker->date(), QDate(2015, 3, 30));
-    QCOMPARE(picker->dayDrum()->getListValue(), numbers(1, 31));
+    QCOMPARE(picker->dayDrum()->getListValue(), Drum::numbers(1, 31));
 }
 
 void TestTumblerPickers::timeDrumsNeverRebuild()
@@ -267,7 +259,7 @@ void TestTumblerPickers::timeDrumsNeverRebuild()
     // Dragging the day drum itself reports the day, and nothing rebuilds it.
     list.at(2)->resize(50, 150);
     Drum::drag(list.at(2), QPoint(25, 75), QPoint(25, 55));
-    QCOMPARE(list.at(2)->getListValue(), numbers(1, 31));
+    QCOMPARE(list.at(2)->getListValue(), Drum::numbers(1, 31));
     QCOMPARE(picker.getDay(), 2);
     QCOMPARE(ZebTest::arguments<QString>(rebuilt), (QStringList{"1", "2"}));
 }
@@ -304,7 +296,7 @@ void TestTumblerPickers::dateTimePicker()
     QCOMPARE(picker.getHour(), 23);
     QCOMPARE(picker.getMin(), 58);
     QCOMPARE(picker.getSec(), 7);
-    QCOMPARE(drums(&picker).at(2)->getListValue(), numbers(1, 29));
+    QCOMPARE(drums(&picker).at(2)->getListValue(), Drum::numbers(1, 29));
 }
 
 ZEB_TEST(TestTumblerPickers)

@@ -27,12 +27,6 @@ QColor redToBlackAt(int y, int height)
     return QColor(int(std::lround(255 * (1 - (y + 0.5) / height))), 0, 0);
 }
 
-void showAt(QWidget *widget, const QSize &size)
-{
-    widget->resize(size);
-    widget->show();
-    QVERIFY(QTest::qWaitForWindowExposed(widget));
-}
 
 } // namespace
 
@@ -111,7 +105,7 @@ void TestColorPanelBar::pressOutsideTravel()
     bar.setMinValue(100);
     bar.setTopColor(QColor(0, 0, 255));
     bar.setBottomColor(QColor(0, 255, 0));
-    showAt(&bar, barSize);
+    QVERIFY(ZebTest::showExposed(&bar, barSize));
     QSignalSpy spy(&bar, &ColorPanelBar::colorChanged);
 
     QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(25, y));
@@ -129,7 +123,7 @@ void TestColorPanelBar::dragReportsEveryStep()
     ColorPanelBar bar;
     bar.setMaxValue(200);
     bar.setMinValue(100);
-    showAt(&bar, barSize);
+    QVERIFY(ZebTest::showExposed(&bar, barSize));
     QSignalSpy spy(&bar, &ColorPanelBar::colorChanged);
 
     QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(25, pressFor(50)));
@@ -238,7 +232,7 @@ void TestColorPanelBar::degenerateBars()
     bar.setMinValue(minValue);
     bar.setPercentBorder(percentBorder);
     QVERIFY(std::isfinite(bar.getPercent()));
-    showAt(&bar, size);
+    QVERIFY(ZebTest::showExposed(&bar, size));
     QSignalSpy spy(&bar, &ColorPanelBar::colorChanged);
 
     for (int y : {-5, 0, 1, size.height() / 2, size.height() - 1, size.height() + 5}) {
@@ -258,7 +252,7 @@ void TestColorPanelBar::degenerateBars()
 void TestColorPanelBar::autoHeight()
 {
     ColorPanelBar bar;
-    showAt(&bar, barSize);
+    QVERIFY(ZebTest::showExposed(&bar, barSize));
     QCOMPARE(bar.getPercentHeight(), 20);
 
     bar.setAutoHeight(false);
@@ -313,7 +307,7 @@ void TestColorPanelBar::overlayCoversAboveHandle()
 void TestColorPanelBar::staticModeDefersSampling()
 {
     ColorPanelBar bar;
-    showAt(&bar, barSize);
+    QVERIFY(ZebTest::showExposed(&bar, barSize));
     QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(25, pressFor(50)));
     const QColor sampled = bar.getColor();
     ZEB_COMPARE_COLOR(sampled, redToBlackAt(131, barSize.height()), 3);

@@ -10,12 +10,6 @@ namespace {
 
 const QSize planeSize(500, 350);
 
-void showAt(QWidget *widget, const QSize &size)
-{
-    widget->resize(size);
-    widget->show();
-    QVERIFY(QTest::qWaitForWindowExposed(widget));
-}
 
 // The horizontal reach of the cursor's outline along row `y` around column `x`: the pixels
 // within `radius` that differ from a render without the cursor.
@@ -81,7 +75,7 @@ void TestColorPanelHSB::colourIsPixelUnderCursor()
     QFETCH(QPoint, pos);
 
     ColorPanelHSB plane;
-    showAt(&plane, planeSize);
+    QVERIFY(ZebTest::showExposed(&plane, planeSize));
     QSignalSpy spy(&plane, &ColorPanelHSB::colorChanged);
     QTest::mousePress(&plane, Qt::LeftButton, Qt::NoModifier, pos);
 
@@ -126,7 +120,7 @@ void TestColorPanelHSB::cursorStaysInsideFrame()
     QFETCH(double, sat);
 
     ColorPanelHSB plane;
-    showAt(&plane, planeSize);
+    QVERIFY(ZebTest::showExposed(&plane, planeSize));
     QSignalSpy spy(&plane, &ColorPanelHSB::colorChanged);
     QTest::mousePress(&plane, Qt::LeftButton, Qt::NoModifier, pos);
     QCOMPARE(spy.count(), 1);
@@ -141,7 +135,7 @@ void TestColorPanelHSB::cursorStaysInsideFrame()
 void TestColorPanelHSB::dragOutsideKeepsEmitting()
 {
     ColorPanelHSB plane;
-    showAt(&plane, planeSize);
+    QVERIFY(ZebTest::showExposed(&plane, planeSize));
     QSignalSpy spy(&plane, &ColorPanelHSB::colorChanged);
     QTest::mousePress(&plane, Qt::LeftButton, Qt::NoModifier, QPoint(250, 175));
     ZebTest::sendMouse(&plane, QEvent::MouseMove, Qt::LeftButton, QPoint(700, 175));
@@ -157,7 +151,7 @@ void TestColorPanelHSB::dragOutsideKeepsEmitting()
 void TestColorPanelHSB::resizeKeepsPick()
 {
     ColorPanelHSB plane;
-    showAt(&plane, planeSize);
+    QVERIFY(ZebTest::showExposed(&plane, planeSize));
     QTest::mousePress(&plane, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
     const QColor color = plane.getColor();
     const double hue = plane.getHue();
@@ -193,7 +187,7 @@ void TestColorPanelHSB::cursorSize()
 
     ColorPanelHSB plane;
     plane.setPercent(percent);
-    showAt(&plane, planeSize);
+    QVERIFY(ZebTest::showExposed(&plane, planeSize));
     QTest::mousePress(&plane, Qt::LeftButton, Qt::NoModifier, QPoint(250, 175));
     const QImage with = ZebTest::render(&plane, planeSize);
     plane.setCursorColor(Qt::transparent);
@@ -221,7 +215,7 @@ void TestColorPanelHSB::tinyPlanes()
     QFETCH(QSize, size);
 
     ColorPanelHSB plane;
-    showAt(&plane, size);
+    QVERIFY(ZebTest::showExposed(&plane, size));
     QSignalSpy spy(&plane, &ColorPanelHSB::colorChanged);
     for (const QPoint &p : {QPoint(0, 0), QPoint(size.width() / 2, size.height() / 2), QPoint(size.width(), size.height()),
                             QPoint(-50, 400)}) {

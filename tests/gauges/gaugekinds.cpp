@@ -33,6 +33,16 @@ QList<GaugeKind> gaugeKinds()
     };
 }
 
+QWidget *createGaugeKind(const QString &name)
+{
+    for (const GaugeKind &kind : gaugeKinds()) {
+        if (name == QLatin1String(kind.name)) {
+            return kind.create();
+        }
+    }
+    return nullptr;
+}
+
 void setGaugeRange(QWidget *gauge, double minValue, double maxValue)
 {
     QMetaObject::invokeMethod(gauge, "setRange", Q_ARG(double, minValue), Q_ARG(double, maxValue));

@@ -20,6 +20,9 @@ struct GaugeKind {
 
 QList<GaugeKind> gaugeKinds();
 
+// A new gauge of the kind called `name`, or nullptr when no kind has that name.
+QWidget *createGaugeKind(const QString &name);
+
 // Calls setRange(double, double) through the meta-object.
 void setGaugeRange(QWidget *gauge, double minValue, double maxValue);
 void setGaugeValue(QWidget *gauge, double value);

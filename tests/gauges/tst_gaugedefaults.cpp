@@ -18,16 +18,6 @@ private Q_SLOTS:
     void sizesAndFonts();
 };
 
-static QWidget *createGauge(const QString &name)
-{
-    for (const GaugeKind &kind : gaugeKinds()) {
-        if (name == kind.name) {
-            return kind.create();
-        }
-    }
-    return nullptr;
-}
-
 using Defaults = QList<QPair<const char *, QVariant>>;
 
 static void addDefaults(const char *gauge, const Defaults &defaults)
@@ -113,7 +103,7 @@ void TestGaugeDefaults::properties()
     QFETCH(QString, property);
     QFETCH(QVariant, expected);
 
-    std::unique_ptr<QWidget> widget(createGauge(gauge));
+    std::unique_ptr<QWidget> widget(createGaugeKind(gauge));
     QVERIFY(widget);
     const QMetaProperty meta = widget->metaObject()->property(widget->metaObject()->indexOfProperty(qPrintable(property)));
     QVERIFY2(meta.isValid() && meta.isWritable(), qPrintable(property));
@@ -149,7 +139,7 @@ void TestGaugeDefaults::sizesAndFonts()
     QFETCH(QString, family);
     QFETCH(int, pointSize);
 
-    std::unique_ptr<QWidget> widget(createGauge(gauge));
+    std::unique_ptr<QWidget> widget(createGaugeKind(gauge));
     QCOMPARE(widget->sizeHint(), hint);
     QCOMPARE(widget->minimumSizeHint(), minimum);
     if (family.isEmpty()) {

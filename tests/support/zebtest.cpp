@@ -83,6 +83,26 @@ QColor pixel(const QImage &image, int x, int y)
     return QColor::fromRgba(image.pixel(x, y));
 }
 
+bool hasColor(const QImage &image, const QRect &area, const QColor &color, int tolerance)
+{
+    const QRect rect = area.intersected(image.rect());
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (near(pixel(image, x, y), color, tolerance)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool showExposed(QWidget *widget, const QSize &size)
+{
+    widget->resize(size);
+    widget->show();
+    return QTest::qWaitForWindowExposed(widget);
+}
+
 bool near(const QColor &actual, const QColor &expected, int tolerance)
 {
     return qAbs(actual.red() - expected.red()) <= tolerance

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointF>
+#include <QRect>
 #include <QSignalSpy>
 #include <QSize>
 #include <QVariant>
@@ -56,6 +57,12 @@ QColor designPixel(const QImage &image, const QPointF &designPoint);
 
 // Pixel at widget coordinates, transparent outside the image.
 QColor pixel(const QImage &image, int x, int y);
+
+// Whether any pixel of `area` (clipped to the image) is near `color`.
+bool hasColor(const QImage &image, const QRect &area, const QColor &color, int tolerance);
+
+// Resizes `widget` to `size`, shows it and waits until the platform has exposed it.
+bool showExposed(QWidget *widget, const QSize &size);
 
 // Whether two colours are within `tolerance` on each of red, green, blue and alpha.
 bool near(const QColor &actual, const QColor &expected, int tolerance = 24);

@@ -27,7 +27,7 @@ private Q_SLOTS:
 
 namespace {
 
-const QColor LineColor(100, 184, 255);
+const QColor WaveLineColor(100, 184, 255);
 
 QTimer *timerOf(QObject *owner)
 {
@@ -44,7 +44,7 @@ bool anyLineColor(const QImage &image)
 {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (ZebTest::near(ZebTest::pixel(image, x, y), LineColor, 40)) {
+            if (ZebTest::near(ZebTest::pixel(image, x, y), WaveLineColor, 40)) {
                 return true;
             }
         }
@@ -62,7 +62,7 @@ void TestWaveLines::lineDefaults()
     QCOMPARE(line.getSpace(), 10);
     QCOMPARE(line.getBgColorStart(), QColor(100, 100, 100));
     QCOMPARE(line.getBgColorEnd(), QColor(60, 60, 60));
-    QCOMPARE(line.getLineColor(), LineColor);
+    QCOMPARE(line.getLineColor(), WaveLineColor);
     QCOMPARE(line.sizeHint(), QSize(50, 200));
     QCOMPARE(line.minimumSizeHint(), QSize(10, 20));
     QVERIFY(!timerOf(&line)->isActive());
@@ -156,7 +156,7 @@ void TestWaveLines::plotDefaults()
     QCOMPARE(plot.getInterval(), 100);
     QCOMPARE(plot.getWaterHeight(), 0.05);
     QCOMPARE(plot.getWaterDensity(), 5.0);
-    QCOMPARE(plot.getLineColor(), LineColor);
+    QCOMPARE(plot.getLineColor(), WaveLineColor);
     QCOMPARE(plot.getBgColor(), QColor(50, 50, 50));
     QCOMPARE(plot.sizeHint(), QSize(400, 200));
     QCOMPARE(plot.minimumSizeHint(), QSize(50, 30));

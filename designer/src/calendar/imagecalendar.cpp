@@ -10,7 +10,7 @@
 
 namespace {
 
-const char *const styleCaptions[] = {"黄色风格", "蓝色风格", "褐色风格", "灰色风格", "紫色风格", "红色风格"};
+const char *const calendarStyleCaptions[] = {"黄色风格", "蓝色风格", "褐色风格", "灰色风格", "紫色风格", "红色风格"};
 
 const QSize cardSize(140, 158);
 
@@ -32,7 +32,7 @@ ImageCalendar::ImageCalendar(QWidget *parent)
 {
     setFont(QFont(QStringLiteral("Microsoft Yahei"), 9));
 
-    for (const char *caption : styleCaptions) {
+    for (const char *caption : calendarStyleCaptions) {
         QAction *action = new QAction(QString::fromUtf8(caption), this);
         connect(action, &QAction::triggered, this, &ImageCalendar::changeStyle);
         addAction(action);
@@ -91,8 +91,8 @@ void ImageCalendar::changeStyle()
     if (!action) {
         return;
     }
-    for (int i = 0; i < int(std::size(styleCaptions)); ++i) {
-        if (action->text() == QString::fromUtf8(styleCaptions[i])) {
+    for (int i = 0; i < int(std::size(calendarStyleCaptions)); ++i) {
+        if (action->text() == QString::fromUtf8(calendarStyleCaptions[i])) {
             setCalendarStyle(CalendarStyle(i));
             return;
         }

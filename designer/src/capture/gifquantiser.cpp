@@ -76,12 +76,12 @@ uint32_t GifEncoder::keepChangedPixels(const uint8_t *previousFrame, uint8_t *pi
 // 2^d - 1 colours comes back unchanged instead of having rare colours averaged away.
 uint32_t GifEncoder::collapseToDistinctColors(uint8_t *pixels, uint32_t count, uint32_t limit)
 {
-    const uint32_t Slots = 1024;
+    const uint32_t TableSize = 1024;
     const uint32_t Used = 0x1000000;
-    uint32_t slots[Slots];
+    uint32_t table[TableSize];
     uint32_t distinct[256];
     uint32_t found = 0;
-    std::memset(slots, 0, sizeof(slots));
+    std::memset(table, 0, sizeof(table));
 
     uint32_t last = Used; // no colour seen yet
     for (uint32_t i = 0; i < count; ++i) {
@@ -91,16 +91,16 @@ uint32_t GifEncoder::collapseToDistinctColors(uint8_t *pixels, uint32_t count, u
         }
         last = rgb;
         uint32_t slot = (rgb * 2654435761u) >> 22;
-        while (slots[slot] != 0 && slots[slot] != (rgb | Used)) {
-            slot = (slot + 1) & (Slots - 1);
+        while (table[slot] != 0 && table[slot] != (rgb | Used)) {
+            slot = (slot + 1) & (TableSize - 1);
         }
-        if (slots[slot] != 0) {
+        if (table[slot] != 0) {
             continue;
         }
         if (found == limit) {
             return count;
         }
-        slots[slot] = rgb | Used;
+        table[slot] = rgb | Used;
         distinct[found++] = rgb;
     }
 

@@ -12,7 +12,7 @@
 namespace {
 
 // Menu texts of the looks, in the order of ClockStyle.
-const char *const styleCaptions[] = {"黑色风格", "银色风格", "红色风格", "花瓣风格"};
+const char *const clockStyleCaptions[] = {"黑色风格", "银色风格", "红色风格", "花瓣风格"};
 
 // Menu texts of the second hand's movements, in the order of SecondStyle.  The effect
 // action always offers the movement after the current one.
@@ -41,7 +41,7 @@ ImageClock::ImageClock(QWidget *parent)
 {
     setFont(QFont(QStringLiteral("Microsoft Yahei"), 9));
 
-    for (const char *caption : styleCaptions) {
+    for (const char *caption : clockStyleCaptions) {
         QAction *action = new QAction(QString::fromUtf8(caption), this);
         connect(action, &QAction::triggered, this, &ImageClock::doAction);
         addAction(action);
@@ -148,8 +148,8 @@ void ImageClock::doAction()
         return;
     }
     const QString text = action->text();
-    for (int i = 0; i < int(std::size(styleCaptions)); ++i) {
-        if (text == QString::fromUtf8(styleCaptions[i])) {
+    for (int i = 0; i < int(std::size(clockStyleCaptions)); ++i) {
+        if (text == QString::fromUtf8(clockStyleCaptions[i])) {
             setClockStyle(ClockStyle(i));
             return;
         }
