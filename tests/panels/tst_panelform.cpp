@@ -1,4 +1,5 @@
 #include "panelitem.h"
+#include "panelwidget.h"
 #include "zebtest.h"
 
 #include <QBuffer>
@@ -9,14 +10,14 @@
 
 #include <memory>
 
-// The titled panel is a container in Designer: a form saved with widgets dropped into it
+// The two panels are containers in Designer: a form saved with widgets dropped into them
 // loads with those widgets inside, through the library's own Designer plugin.
 class TestPanelForm : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void childrenLoadInsideThePanel();
+    void childrenLoadInsideThePanels();
 };
 
 namespace {
@@ -42,6 +43,13 @@ const char form[] = R"(<?xml version="1.0" encoding="UTF-8"?>
     </widget>
    </widget>
   </widget>
+  <widget class="PanelWidget" name="panelWidget">
+   <property name="geometry"><rect><x>300</x><y>10</y><width>250</width><height>200</height></rect></property>
+   <property name="space"><number>6</number></property>
+   <widget class="QLabel" name="gridLabel">
+    <property name="geometry"><rect><x>5</x><y>5</y><width>60</width><height>20</height></rect></property>
+   </widget>
+  </widget>
  </widget>
  <resources/>
  <connections/>
@@ -50,7 +58,7 @@ const char form[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 } // namespace
 
-void TestPanelForm::childrenLoadInsideThePanel()
+void TestPanelForm::childrenLoadInsideThePanels()
 {
     // Only our plugin on the path, so no other installed Designer plugin is loaded.
     QUiLoader loader;
@@ -81,6 +89,13 @@ void TestPanelForm::childrenLoadInsideThePanel()
     auto *innerLabel = widget->findChild<QLabel *>(QStringLiteral("innerLabel"));
     QVERIFY(innerLabel);
     QCOMPARE(innerLabel->parentWidget(), inner);
+
+    auto *grid = widget->findChild<PanelWidget *>(QStringLiteral("panelWidget"));
+    QVERIFY(grid);
+    QCOMPARE(grid->getSpace(), 6);
+    auto *gridLabel = widget->findChild<QLabel *>(QStringLiteral("gridLabel"));
+    QVERIFY(gridLabel);
+    QCOMPARE(gridLabel->parentWidget(), grid);
 
     // The loaded panel governs what was placed in it, nested panels included.
     panel->setEnable(false);
