@@ -2,40 +2,14 @@
 
 #include "assign.h"
 #include "drawbounds.h"
-#include "facecache.h"
+#include "framecache.h"
 
-#include <QHash>
 #include <QPainter>
 #include <QTimer>
 
-// The glow drawn once for each breathing offset and blitted when the breath comes back to
-// it: the default breath has eight offsets.  A breath with more offsets than fit, or a
-// widget so large that they would cost too much memory, draws the glow on every paint.
-class LightPointFrames
+// The glow of each breathing offset is kept: the default breath has eight offsets.
+class LightPointFrames : public FrameCache<int>
 {
-public:
-    FaceCache *frame(int offset, const QWidget *widget)
-    {
-        const QSize pixels = widget->size() * widget->devicePixelRatioF();
-        if (qint64(pixels.width()) * pixels.height() > maxPixels) {
-            return nullptr;
-        }
-        auto it = frames.find(offset);
-        if (it == frames.end()) {
-            if (frames.size() >= maxFrames) {
-                return nullptr;
-            }
-            it = frames.insert(offset, FaceCache());
-        }
-        return &it.value();
-    }
-
-    void clear() { frames.clear(); }
-
-private:
-    static constexpr int maxFrames = 16;
-    static constexpr qint64 maxPixels = 400 * 400;
-    QHash<int, FaceCache> frames; // a frame repaints itself when the widget's size changes
 };
 
 LightPoint::LightPoint(QWidget *parent)
@@ -84,14 +58,10 @@ void LightPoint::drawBg(QPainter *painter)
 
     // Past these bounds both translucent stops are clamped to the same alphas.
     const int glow = qBound(-100, offset, 205);
-    if (FaceCache *frame = frames->frame(glow, this)) {
-        frame->draw(painter, this, [this, glow](QPainter *p) {
-            p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-            drawGlow(p, glow);
-        });
-    } else {
-        drawGlow(painter, glow);
-    }
+    frames->draw(painter, this, glow, [this, glow](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        drawGlow(p, glow);
+    });
 }
 
 void LightPoint::drawGlow(QPainter *painter, int offset) const

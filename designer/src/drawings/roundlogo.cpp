@@ -1,0 +1,162 @@
+#include "roundlogo.h"
+
+#include "assign.h"
+#include "facecache.h"
+
+#include <QPainter>
+#include <QTimer>
+#include <QtMath>
+
+RoundLogo::RoundLogo(QWidget *parent)
+    : QWidget(parent)
+    , speed(5)
+    , bgColor(255, 255, 255)
+    , colors({QColor("#F1B45B"), QColor("#F2765C"), QColor("#6D59EF"), QColor("#5C9EF2"), QColor("#5CE6F3"),
+              QColor("#5DF25A"), QColor("#B8F458"), QColor("#F1DC5C")})
+    , rotateAngle(0)
+    , background(new FaceCache)
+{
+    setFont(QFont(QStringLiteral("Arial"), 9));
+
+    ring.addEllipse(QPointF(0, 0), 99, 99);
+    QPainterPath hole;
+    hole.addEllipse(QPointF(0, 0), 37, 37);
+    ring = ring.subtracted(hole);
+
+    // A wedge: two straight sides meeting at a right angle in the corner p1, which lies on
+    // the circle that rounds off the third side.  The corners sit on whole design units.
+    const double outer = 99;
+    const double inset = 15;
+    const double shift = 3;
+    const double base = -inset / (std::sqrt(2.0) - 1);
+    const QPointF p1(int(-(outer - inset) - shift), int(base - shift));
+    const QPointF p2(int(-(outer - inset) - shift), int(base - outer - shift));
+    const QPointF p3(int(inset - shift), int(base - shift));
+    QPainterPath triangle;
+    triangle.moveTo(p1);
+    triangle.lineTo(p2);
+    triangle.lineTo(p3);
+    triangle.closeSubpath();
+    QPainterPath circle;
+    const double radius = TwoPtDistance(QPointF(0, 0), p1);
+    circle.addEllipse(QPointF(0, 0), radius, radius);
+    petal = triangle.intersected(circle);
+
+    timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &RoundLogo::updateValue);
+    timer->start(timerInterval());
+}
+
+RoundLogo::~RoundLogo()
+{
+    if (timer->isActive()) {
+        timer->stop();
+    }
+}
+
+int RoundLogo::timerInterval() const
+{
+    return qMax(0, speed);
+}
+
+void RoundLogo::updateValue()
+{
+    rotateAngle = (rotateAngle + 1) % 360;
+    update();
+}
+
+// The design box: the origin at the widget's centre, 100 units to the nearer edge.
+static void toDesignBox(QPainter *painter, const QWidget *widget)
+{
+    const int side = qMin(widget->width(), widget->height());
+    painter->translate(widget->width() / 2, widget->height() / 2);
+    painter->scale(side / 200.0, side / 200.0);
+}
+
+void RoundLogo::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    background->draw(&painter, this, [this](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        toDesignBox(p, this);
+        drawBg(p);
+    });
+
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    toDesignBox(&painter, this);
+    drawLogo(&painter);
+}
+
+void RoundLogo::drawBg(QPainter *painter)
+{
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(bgColor);
+    painter->drawPath(ring);
+    painter->restore();
+}
+
+void RoundLogo::drawLogo(QPainter *painter)
+{
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->rotate(rotateAngle);
+    const double step = 360.0 / colors.size();
+    for (int i = 0; i < colors.size(); ++i) {
+        painter->setBrush(colors.at(i));
+        painter->drawPath(petal);
+        if (i < colors.size() - 1) {
+            painter->rotate(step);
+        }
+    }
+    painter->restore();
+}
+
+double RoundLogo::TwoPtDistance(const QPointF &pt1, const QPointF &pt2)
+{
+    return std::hypot(pt2.x() - pt1.x(), pt2.y() - pt1.y());
+}
+
+int RoundLogo::getSpeed() const { return speed; }
+QColor RoundLogo::getBgColor() const { return bgColor; }
+
+QSize RoundLogo::sizeHint() const
+{
+    return QSize(200, 200);
+}
+
+QSize RoundLogo::minimumSizeHint() const
+{
+    return QSize(50, 50);
+}
+
+void RoundLogo::setSpeed(int speed)
+{
+    if (assignChanged(this->speed, speed)) {
+        timer->setInterval(timerInterval());
+    }
+}
+
+void RoundLogo::setBgColor(const QColor &bgColor)
+{
+    if (assignChanged(this->bgColor, bgColor)) {
+        background->invalidate();
+        update();
+    }
+}
+
+void RoundLogo::setColors(const QList<QColor> &colors)
+{
+    this->colors = colors;
+    update();
+}
+
+void RoundLogo::start()
+{
+    timer->start();
+}
+
+void RoundLogo::stop()
+{
+    timer->stop();
+}

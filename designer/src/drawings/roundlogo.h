@@ -1,0 +1,72 @@
+#ifndef ROUNDLOGO_H
+#define ROUNDLOGO_H
+
+#include "zebwidgets_global.h"
+
+#include <QColor>
+#include <QList>
+#include <QPainterPath>
+#include <QWidget>
+
+#include <memory>
+
+class FaceCache;
+class QTimer;
+
+// A turning emblem: a ring in `bgColor` under a pinwheel of petals, one petal per colour of
+// a list, spaced evenly round the centre.  The pinwheel turns one degree every `speed` ms.
+// Drawn in a 200 x 200 design box scaled to the smaller side.
+class ZEBWIDGETS_EXPORT RoundLogo : public QWidget
+{
+    Q_OBJECT
+
+    Q_PROPERTY(int speed READ getSpeed WRITE setSpeed)
+    Q_PROPERTY(QColor bgColor READ getBgColor WRITE setBgColor)
+
+public:
+    explicit RoundLogo(QWidget *parent = nullptr);
+    ~RoundLogo() override;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void drawBg(QPainter *painter);
+    void drawLogo(QPainter *painter);
+    double TwoPtDistance(const QPointF &pt1, const QPointF &pt2);
+
+private:
+    int speed;
+    QColor bgColor;
+
+    QList<QColor> colors; // one petal each, drawn in list order
+    int rotateAngle;      // of the pinwheel, 0 .. 359 degrees
+    QTimer *timer;
+
+    QPainterPath ring;  // fixed shapes of the design box
+    QPainterPath petal;
+    std::unique_ptr<FaceCache> background; // the ring, which does not turn
+
+    int timerInterval() const;
+
+private Q_SLOTS:
+    void updateValue();
+
+public:
+    int getSpeed() const;
+    QColor getBgColor() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+public Q_SLOTS:
+    // The timer's interval in ms, running or not; a negative one runs the timer as at 0.
+    void setSpeed(int speed);
+    void setBgColor(const QColor &bgColor);
+    // An empty list leaves the ring alone.
+    void setColors(const QList<QColor> &colors);
+
+    // The pinwheel stops where it is and goes on from there.
+    void start();
+    void stop();
+};
+
+#endif // ROUNDLOGO_H

@@ -1,0 +1,157 @@
+#include "roundlogo.h"
+#include "zebtest.h"
+
+#include <QTimer>
+#include <QTransform>
+#include <QtTest>
+
+class TestRoundLogo : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void defaults();
+    void petalsEvenlyApart_data();
+    void petalsEvenlyApart();
+    void emptyListLeavesTheRing();
+    void fullTurnComesBack();
+    void stopAndStart();
+    void newBackgroundReachesTheRing();
+};
+
+namespace {
+
+// A point of the first petal that no other petal covers, for two, three or eight petals.
+const QPointF firstPetal(-41, -61);
+
+QPointF turned(const QPointF &point, double degrees)
+{
+    return QTransform().rotate(degrees).map(point);
+}
+
+QTimer *timerOf(RoundLogo *logo)
+{
+    return logo->findChild<QTimer *>();
+}
+
+const QList<QColor> defaultColors{QColor("#F1B45B"), QColor("#F2765C"), QColor("#6D59EF"), QColor("#5C9EF2"),
+                                  QColor("#5CE6F3"), QColor("#5DF25A"), QColor("#B8F458"), QColor("#F1DC5C")};
+
+} // namespace
+
+void TestRoundLogo::defaults()
+{
+    RoundLogo logo;
+    QCOMPARE(logo.getSpeed(), 5);
+    QCOMPARE(logo.getBgColor(), QColor(255, 255, 255));
+    QCOMPARE(logo.font().family(), QStringLiteral("Arial"));
+    QCOMPARE(logo.font().pointSize(), 9);
+    QCOMPARE(logo.sizeHint(), QSize(200, 200));
+    QCOMPARE(logo.minimumSizeHint(), QSize(50, 50));
+    QVERIFY(timerOf(&logo)->isActive());
+    QCOMPARE(timerOf(&logo)->interval(), 5);
+
+    const QImage image = ZebTest::render(&logo, 200, 200);
+    for (int i = 0; i < defaultColors.size(); ++i) {
+        ZEB_COMPARE_COLOR(ZebTest::designPixel(image, turned(firstPetal, i * 45)), defaultColors.at(i), 4);
+    }
+}
+
+void TestRoundLogo::petalsEvenlyApart_data()
+{
+    QTest::addColumn<QList<QColor>>("colors");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QSize>("size");
+
+    const QList<QColor> three{Qt::red, Qt::green, Qt::blue};
+    QTest::newRow("one petal") << QList<QColor>{Qt::red} << 0 << QSize(200, 200);
+    QTest::newRow("two, 180 degrees apart") << QList<QColor>{Qt::red, Qt::blue} << 0 << QSize(200, 200);
+    QTest::newRow("three, 120 degrees apart") << three << 0 << QSize(200, 200);
+    QTest::newRow("three, turned by 30 ticks") << three << 30 << QSize(200, 200);
+    QTest::newRow("eight, turned by 45 ticks") << defaultColors << 45 << QSize(200, 200);
+    QTest::newRow("eight, turned by 359 ticks") << defaultColors << 359 << QSize(200, 200);
+    QTest::newRow("eight, in a wide widget") << defaultColors << 10 << QSize(400, 260);
+}
+
+void TestRoundLogo::petalsEvenlyApart()
+{
+    QFETCH(QList<QColor>, colors);
+    QFETCH(int, ticks);
+    QFETCH(QSize, size);
+
+    RoundLogo logo;
+    logo.setColors(colors);
+    // One degree clockwise a tick.
+    ZebTest::invoke(&logo, "updateValue", ticks);
+    const QImage image = ZebTest::render(&logo, size);
+    const double step = 360.0 / colors.size();
+    for (int i = 0; i < colors.size(); ++i) {
+        ZEB_COMPARE_COLOR(ZebTest::designPixel(image, turned(firstPetal, ticks + i * step)), colors.at(i), 4);
+    }
+    if (colors.size() == 1) {
+        // Half a turn away lies the white ring only.
+        ZEB_COMPARE_COLOR(ZebTest::designPixel(image, turned(firstPetal, 180)), QColor(Qt::white), 4);
+    }
+    // The hole in the middle stays empty.
+    QCOMPARE(ZebTest::designPixel(image, QPointF(0, 0)).alpha(), 0);
+    QCOMPARE(ZebTest::designPixel(image, QPointF(20, 20)).alpha(), 0);
+}
+
+void TestRoundLogo::emptyListLeavesTheRing()
+{
+    RoundLogo logo;
+    logo.setBgColor(QColor(40, 40, 40));
+    logo.setColors({});
+    const QImage image = ZebTest::render(&logo, 200, 200);
+    for (const QPointF &ring : {QPointF(0, -60), QPointF(90, 0), QPointF(-40, 40), firstPetal}) {
+        ZEB_COMPARE_COLOR(ZebTest::designPixel(image, ring), QColor(40, 40, 40), 2);
+    }
+    QCOMPARE(ZebTest::designPixel(image, QPointF(0, 0)).alpha(), 0);
+    QCOMPARE(ZebTest::designPixel(image, QPointF(0, 99.5)).alpha(), 0);
+    QCOMPARE(ZebTest::pixel(image, 2, 2).alpha(), 0);
+}
+
+void TestRoundLogo::fullTurnComesBack()
+{
+    RoundLogo logo;
+    const QImage start = ZebTest::render(&logo, 200, 200);
+    ZebTest::invoke(&logo, "updateValue");
+    QVERIFY(ZebTest::largestDifference(ZebTest::render(&logo, 200, 200), start) > 100);
+    ZebTest::invoke(&logo, "updateValue", 359);
+    QCOMPARE(ZebTest::largestDifference(ZebTest::render(&logo, 200, 200), start), 0);
+}
+
+void TestRoundLogo::stopAndStart()
+{
+    RoundLogo logo;
+    logo.stop();
+    QVERIFY(!timerOf(&logo)->isActive());
+    // A new speed while stopped waits for start().
+    logo.setSpeed(40);
+    QCOMPARE(timerOf(&logo)->interval(), 40);
+    QVERIFY(!timerOf(&logo)->isActive());
+    logo.start();
+    QVERIFY(timerOf(&logo)->isActive());
+    QCOMPARE(timerOf(&logo)->interval(), 40);
+
+    // A timer takes no negative interval.
+    logo.setSpeed(-5);
+    QCOMPARE(logo.getSpeed(), -5);
+    QCOMPARE(timerOf(&logo)->interval(), 0);
+}
+
+void TestRoundLogo::newBackgroundReachesTheRing()
+{
+    RoundLogo logo;
+    ZebTest::render(&logo, 200, 200);
+    logo.setBgColor(QColor(10, 20, 200));
+    RoundLogo fresh;
+    fresh.setBgColor(QColor(10, 20, 200));
+    const QImage image = ZebTest::render(&logo, 200, 200);
+    QCOMPARE(ZebTest::largestDifference(image, ZebTest::render(&fresh, 200, 200)), 0);
+    // Between two petals, near the outer edge, the ring shows.
+    ZEB_COMPARE_COLOR(ZebTest::designPixel(image, QPointF(0, -98)), QColor(10, 20, 200), 40);
+}
+
+ZEB_TEST(TestRoundLogo)
+#include "tst_roundlogo.moc"
