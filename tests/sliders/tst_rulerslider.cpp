@@ -1,6 +1,6 @@
 #include "inkprobe.h"
 #include "rulerslider.h"
-#include "sliderdrag.h"
+#include "slidertest.h"
 #include "zebtest.h"
 
 #include <QSignalSpy>
@@ -165,7 +165,7 @@ void TestRulerSlider::drag()
     slider.setValue(start);
     ZebTest::render(&slider, width, 70); // lays the block out where the press finds it
     QSignalSpy spy(&slider, &RulerSlider::valueChanged);
-    SliderDrag::drag(&slider, press, moves, Qt::MouseButton(button));
+    SliderTest::drag(&slider, press, moves, Qt::MouseButton(button));
 
     const QList<double> values = ZebTest::arguments<double>(spy);
     QCOMPARE(values.size(), emitted.size());
@@ -187,7 +187,7 @@ void TestRulerSlider::tipWhileDragging()
     slider.setTipBgColor(QColor(255, 0, 0));
     slider.setValue(30);
     ZebTest::render(&slider, 500, 70);
-    SliderDrag::drag(&slider, QPoint(158, 47), {250}, Qt::LeftButton, false);
+    SliderTest::drag(&slider, QPoint(158, 47), {250}, Qt::LeftButton, false);
     QCOMPARE(slider.getValue(), 50.0);
     const QImage pressed = ZebTest::render(&slider, 500, 70);
     ZEB_COMPARE_COLOR(ZebTest::pixel(pressed, 260, 44), QColor(255, 0, 0), 8);
@@ -226,7 +226,7 @@ void TestRulerSlider::wheel()
     slider.resize(500, 70);
     slider.setValue(start);
     QSignalSpy spy(&slider, &RulerSlider::valueChanged);
-    QCOMPARE(SliderDrag::wheel(&slider, angle, Qt::Orientation(orientation)), orientation == Qt::Vertical);
+    QCOMPARE(SliderTest::wheel(&slider, angle, Qt::Orientation(orientation)), orientation == Qt::Vertical);
     QCOMPARE(ZebTest::arguments<double>(spy), emitted);
     QCOMPARE(slider.getValue(), emitted.isEmpty() ? start : emitted.last());
 }
@@ -263,7 +263,7 @@ void TestRulerSlider::handleFollowsTheLayout()
 
     // The block is grabbed where it is drawn now.
     QSignalSpy spy(&slider, &RulerSlider::valueChanged);
-    SliderDrag::drag(&slider, QPoint(x, 47), {x + 1});
+    SliderTest::drag(&slider, QPoint(x, 47), {x + 1});
     QCOMPARE(spy.count(), 1);
 }
 

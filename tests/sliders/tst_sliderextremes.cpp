@@ -1,5 +1,5 @@
 #include "rulerslider.h"
-#include "sliderdrag.h"
+#include "slidertest.h"
 #include "sliderrange.h"
 #include "sliderselect.h"
 #include "xslider.h"
@@ -108,7 +108,7 @@ void TestSliderExtremes::dragUnderExtremeSettings()
         // Presses on a grid of places, each dragged to both sides far past the widget.
         for (int x = -5; x <= size.width() + 5; x += qMax(1, size.width() / 12)) {
             for (int y : {1, 10, 25, 45, 55}) {
-                SliderDrag::drag(slider.get(), QPoint(x, y), {x + 7, -100000, 100000, x});
+                SliderTest::drag(slider.get(), QPoint(x, y), {x + 7, -100000, 100000, x});
                 ZebTest::render(slider.get(), size);
             }
         }

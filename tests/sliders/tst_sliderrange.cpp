@@ -1,14 +1,13 @@
 #include "inkprobe.h"
-#include "sliderdrag.h"
+#include "slidertest.h"
 #include "sliderrange.h"
 #include "zebtest.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
-using Pair = QPair<int, int>;
-using Pairs = QList<Pair>;
-Q_DECLARE_METATYPE(Pairs)
+using SliderTest::Pair;
+using SliderTest::Pairs;
 
 // The range slider: its two handles where the pair puts them, dragged by the mouse, and a
 // pair that always stays in order inside the range.
@@ -27,22 +26,10 @@ private Q_SLOTS:
     void setRange();
     void setCurrentRange_data();
     void setCurrentRange();
-
-private:
-    static Pairs pairs(const QSignalSpy &spy);
 };
 
 static const QColor usedColor(24, 189, 155);
 static const QColor freeColor(70, 70, 70);
-
-Pairs TestSliderRange::pairs(const QSignalSpy &spy)
-{
-    Pairs emitted;
-    for (const QList<QVariant> &args : spy) {
-        emitted << Pair(args.at(0).toInt(), args.at(1).toInt());
-    }
-    return emitted;
-}
 
 void TestSliderRange::defaults()
 {
@@ -194,9 +181,9 @@ void TestSliderRange::drag()
     slider.setCurrentRange(start.first, start.second);
     ZebTest::render(&slider, 300, 50); // lays the handles out where the press finds them
     QSignalSpy spy(&slider, &SliderRange::valueChanged);
-    SliderDrag::drag(&slider, press, moves, Qt::MouseButton(button));
+    SliderTest::drag(&slider, press, moves, Qt::MouseButton(button));
 
-    QCOMPARE(pairs(spy), emitted);
+    QCOMPARE(SliderTest::pairs(spy), emitted);
     const Pair last = emitted.isEmpty() ? start : emitted.last();
     QCOMPARE(Pair(slider.getLeftValue(), slider.getRightValue()), last);
 
@@ -233,7 +220,7 @@ void TestSliderRange::setRange()
     QSignalSpy spy(&slider, &SliderRange::valueChanged);
     slider.setRange(range.first, range.second);
     QCOMPARE(Pair(slider.getMinValue(), slider.getMaxValue()), storedRange);
-    QCOMPARE(pairs(spy), emitted);
+    QCOMPARE(SliderTest::pairs(spy), emitted);
     const Pair pair(slider.getLeftValue(), slider.getRightValue());
     QCOMPARE(pair, emitted.isEmpty() ? Pair(40, 60) : emitted.last());
     QVERIFY(ZebTest::render(&slider, 300, 50).pixel(150, 25) != 0);
@@ -288,7 +275,7 @@ void TestSliderRange::setCurrentRange()
         slider.setCurrentRange(pair.first, pair.second);
     }
     QCOMPARE(Pair(slider.getLeftValue(), slider.getRightValue()), stored);
-    QCOMPARE(pairs(spy), emitted);
+    QCOMPARE(SliderTest::pairs(spy), emitted);
 }
 
 ZEB_TEST(TestSliderRange)

@@ -1,14 +1,13 @@
 #include "inkprobe.h"
-#include "sliderdrag.h"
+#include "slidertest.h"
 #include "sliderselect.h"
 #include "zebtest.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
-using Pair = QPair<int, int>;
-using Pairs = QList<Pair>;
-Q_DECLARE_METATYPE(Pairs)
+using SliderTest::Pair;
+using SliderTest::Pairs;
 
 // The selection slider: the window, its end boxes and the arrows where the selection puts
 // them; the window moved, resized at its ends and stepped by the arrows; a selection that
@@ -33,9 +32,6 @@ private Q_SLOTS:
     void setRangeValue_data();
     void setRangeValue();
     void borderWidthTakesEffectAtOnce();
-
-private:
-    static Pairs pairs(const QSignalSpy &spy);
 };
 
 static const QColor usedColor(24, 189, 155);
@@ -43,15 +39,6 @@ static const QColor freeColor(100, 100, 100);
 static const QColor sliderColor(255, 107, 107);
 static const QColor btnNormalColor(150, 150, 150);
 static const QColor btnPressColor(200, 200, 200);
-
-Pairs TestSliderSelect::pairs(const QSignalSpy &spy)
-{
-    Pairs emitted;
-    for (const QList<QVariant> &args : spy) {
-        emitted << Pair(args.at(0).toInt(), args.at(1).toInt());
-    }
-    return emitted;
-}
 
 void TestSliderSelect::defaults()
 {
@@ -139,10 +126,10 @@ void TestSliderSelect::arrows()
     QSignalSpy values(&slider, &SliderSelect::valueChanged);
     QSignalSpy widths(&slider, &SliderSelect::rangeChanged);
     for (int i = 0; i < presses; ++i) {
-        SliderDrag::drag(&slider, arrow, {});
+        SliderTest::drag(&slider, arrow, {});
     }
     // Every press reports where the window is, also once it stands at an end.
-    const Pairs emitted = pairs(values);
+    const Pairs emitted = SliderTest::pairs(values);
     QCOMPARE(emitted.size(), presses);
     QCOMPARE(emitted.first(), first);
     QCOMPARE(emitted.last(), last);
@@ -214,9 +201,9 @@ void TestSliderSelect::drag()
     ZebTest::render(&slider, width, 60);
     QSignalSpy valueSpy(&slider, &SliderSelect::valueChanged);
     QSignalSpy widthSpy(&slider, &SliderSelect::rangeChanged);
-    SliderDrag::drag(&slider, press, moves);
+    SliderTest::drag(&slider, press, moves);
 
-    QCOMPARE(pairs(valueSpy), values);
+    QCOMPARE(SliderTest::pairs(valueSpy), values);
     QCOMPARE(ZebTest::arguments<int>(widthSpy), widths);
     const Pair last = values.last();
     QCOMPARE(Pair(slider.getLeftValue(), slider.getRightValue()), last);
@@ -231,11 +218,11 @@ void TestSliderSelect::otherButtonAfterADrag()
 {
     SliderSelect slider;
     ZebTest::render(&slider, 450, 60);
-    SliderDrag::drag(&slider, QPoint(200, 10), {159});
+    SliderTest::drag(&slider, QPoint(200, 10), {159});
     QCOMPARE(slider.getLeftValue(), -30);
     QSignalSpy spy(&slider, &SliderSelect::valueChanged);
-    SliderDrag::drag(&slider, QPoint(150, 10), {100, 0}, Qt::RightButton);
-    SliderDrag::drag(&slider, QPoint(224, 45), {100}, Qt::MiddleButton);
+    SliderTest::drag(&slider, QPoint(150, 10), {100, 0}, Qt::RightButton);
+    SliderTest::drag(&slider, QPoint(224, 45), {100}, Qt::MiddleButton);
     QCOMPARE(spy.count(), 0);
     QCOMPARE(Pair(slider.getLeftValue(), slider.getRightValue()), Pair(-30, 10));
 }
@@ -274,7 +261,7 @@ void TestSliderSelect::setRange()
     slider.setRange(range.first, range.second);
 
     QCOMPARE(Pair(slider.getMinValue(), slider.getMaxValue()), storedRange);
-    QCOMPARE(pairs(valueSpy), values);
+    QCOMPARE(SliderTest::pairs(valueSpy), values);
     QCOMPARE(ZebTest::arguments<int>(widthSpy), widths);
     const Pair selection(slider.getLeftValue(), slider.getRightValue());
     QCOMPARE(selection, values.isEmpty() ? Pair(-10, 10) : values.last());
@@ -311,7 +298,7 @@ void TestSliderSelect::setCurrentRange()
     slider.setCurrentRange(pair.first, pair.second);
     QCOMPARE(Pair(slider.getLeftValue(), slider.getRightValue()), stored);
     QCOMPARE(slider.getRangeValue(), stored.second - stored.first);
-    QCOMPARE(pairs(valueSpy), values);
+    QCOMPARE(SliderTest::pairs(valueSpy), values);
     QCOMPARE(ZebTest::arguments<int>(widthSpy), widths);
 }
 
@@ -346,7 +333,7 @@ void TestSliderSelect::setRangeValue()
 
     QCOMPARE(Pair(slider.getLeftValue(), slider.getRightValue()), stored);
     QCOMPARE(slider.getRangeValue(), stored.second - stored.first);
-    QCOMPARE(pairs(valueSpy), values);
+    QCOMPARE(SliderTest::pairs(valueSpy), values);
     QCOMPARE(ZebTest::arguments<int>(widthSpy), values.isEmpty() ? QList<int>{} : QList<int>{rangeValue});
     if (values.isEmpty()) {
         // Nothing changed, not even after the next layout.

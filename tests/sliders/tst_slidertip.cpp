@@ -1,5 +1,5 @@
 #include "navlabel.h"
-#include "sliderdrag.h"
+#include "slidertest.h"
 #include "slidertip.h"
 #include "zebtest.h"
 
@@ -10,7 +10,7 @@
 
 #include <memory>
 
-using Pair = QPair<int, int>;
+using SliderTest::Pair;
 
 // The tip slider: the value under a press, and the floating tip that shows it while the
 // slider is pressed and dragged, beside the slider and pointing at the pointer.

@@ -1,11 +1,12 @@
 #include "inkprobe.h"
+#include "slidertest.h"
 #include "xslider.h"
 #include "zebtest.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
-using Pair = QPair<int, int>;
+using SliderTest::Pair;
 
 // The styled slider: the style sheet it builds from its properties, the value written on
 // its handle, and the value jumping to a press.

@@ -3,6 +3,7 @@
 #include "assign.h"
 #include "drawbounds.h"
 #include "enumvalue.h"
+#include "sliderpair_p.h"
 #include "valuerange.h"
 
 #include <QMouseEvent>
@@ -255,13 +256,7 @@ void SliderRange::setRange(int minValue, int maxValue)
     if (!ValueRange::store(this->minValue, this->maxValue, minValue, maxValue)) {
         return;
     }
-    // Holding both ends to the new range keeps them in order, even for a range that lies
-    // wholly beside the old pair.
-    const int left = ValueRange::clamp(leftValue, minValue, maxValue);
-    const int right = ValueRange::clamp(rightValue, minValue, maxValue);
-    if (left != leftValue || right != rightValue) {
-        leftValue = left;
-        rightValue = right;
+    if (SliderPair::pullInto(leftValue, rightValue, minValue, maxValue)) {
         emit valueChanged(leftValue, rightValue);
     }
     update();
@@ -279,7 +274,7 @@ void SliderRange::setMaxValue(int maxValue)
 
 void SliderRange::setCurrentRange(int leftValue, int rightValue)
 {
-    if (leftValue > rightValue || leftValue < minValue || rightValue > maxValue) {
+    if (!SliderPair::accepts(leftValue, rightValue, minValue, maxValue)) {
         return;
     }
     this->leftValue = leftValue;

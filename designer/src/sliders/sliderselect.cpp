@@ -2,6 +2,7 @@
 
 #include "assign.h"
 #include "drawbounds.h"
+#include "sliderpair_p.h"
 #include "valuerange.h"
 
 #include <QMouseEvent>
@@ -347,11 +348,9 @@ void SliderSelect::setRange(int minValue, int maxValue)
         || !ValueRange::store(this->minValue, this->maxValue, minValue, maxValue)) {
         return;
     }
-    // Holding both ends to the new range keeps them in order, even for a range that lies
-    // wholly beside the old selection.
-    const int left = ValueRange::clamp(leftValue, minValue, maxValue);
-    const int right = ValueRange::clamp(rightValue, minValue, maxValue);
-    if (left != leftValue || right != rightValue) {
+    int left = leftValue;
+    int right = rightValue;
+    if (SliderPair::pullInto(left, right, minValue, maxValue)) {
         setCurrentRange(left, right);
     }
     updateUI();
@@ -369,7 +368,7 @@ void SliderSelect::setMaxValue(int maxValue)
 
 void SliderSelect::setCurrentRange(int leftValue, int rightValue)
 {
-    if (leftValue > rightValue || leftValue < minValue || rightValue > maxValue) {
+    if (!SliderPair::accepts(leftValue, rightValue, minValue, maxValue)) {
         return;
     }
     this->leftValue = leftValue;

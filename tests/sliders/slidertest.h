@@ -1,16 +1,18 @@
-#ifndef SLIDERDRAG_H
-#define SLIDERDRAG_H
+#ifndef SLIDERTEST_H
+#define SLIDERTEST_H
 
 // Driving the sliders as a user does: a press, a path of moves with the button held, and a
-// release, each sent as a real mouse event; and wheel turns.
+// release, each sent as a real mouse event; and wheel turns.  And the pairs that the
+// two-handle sliders report.
 
 #include "zebtest.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QWheelEvent>
 #include <QWidget>
 
-namespace SliderDrag {
+namespace SliderTest {
 
 // Presses `button` at `press`, moves through `moves` (x only, at the press's y) holding it,
 // and releases it at the last place unless `release` is false.
@@ -40,6 +42,21 @@ inline bool wheel(QWidget *widget, int angle, Qt::Orientation orientation = Qt::
     return event.isAccepted();
 }
 
-} // namespace SliderDrag
+using Pair = QPair<int, int>;
+using Pairs = QList<Pair>;
 
-#endif // SLIDERDRAG_H
+// The (leftValue, rightValue) of every emission of a two-handle slider's valueChanged.
+inline Pairs pairs(const QSignalSpy &spy)
+{
+    Pairs emitted;
+    for (const QList<QVariant> &args : spy) {
+        emitted << Pair(args.at(0).toInt(), args.at(1).toInt());
+    }
+    return emitted;
+}
+
+} // namespace SliderTest
+
+Q_DECLARE_METATYPE(SliderTest::Pairs)
+
+#endif // SLIDERTEST_H
