@@ -28,6 +28,7 @@ private Q_SLOTS:
     void drag();
     void settingsReachTheTip_data();
     void settingsReachTheTip();
+    void tipHidesWithTheSlider();
     void tipGoesWithTheSlider();
 
 private:
@@ -312,6 +313,17 @@ void TestSliderTip::settingsReachTheTip()
     } else {
         QCOMPARE(onTip.toInt(), tipValue.toInt());
     }
+}
+
+void TestSliderTip::tipHidesWithTheSlider()
+{
+    // A window closed in the middle of a drag takes the tip along.
+    const auto f = make();
+    f->window.show();
+    ZebTest::sendMouse(f->slider, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(99, 15));
+    QVERIFY(f->tip->isVisible());
+    f->window.hide();
+    QVERIFY(!f->tip->isVisible());
 }
 
 void TestSliderTip::tipGoesWithTheSlider()
