@@ -3,7 +3,7 @@
 #include "animatedvalue.h"
 #include "assign.h"
 #include "facecache.h"
-#include "rulerticks_p.h"
+#include "rulerticks.h"
 #include "verticalgradient.h"
 
 #include <QEvent>

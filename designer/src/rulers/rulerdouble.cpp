@@ -2,7 +2,7 @@
 
 #include "enumvalue.h"
 #include "facecache.h"
-#include "rulerticks_p.h"
+#include "rulerticks.h"
 #include "valuerange.h"
 
 #include <QEvent>

@@ -1,5 +1,5 @@
-#ifndef ZEB_RULERTICKS_P_H
-#define ZEB_RULERTICKS_P_H
+#ifndef ZEB_RULERTICKS_H
+#define ZEB_RULERTICKS_H
 
 #include "valuerange.h"
 
@@ -7,7 +7,7 @@
 
 #include <functional>
 
-// Where the straight rulers put their ticks.
+// Where the straight rulers and the ruler slider put their ticks.
 namespace RulerTicks {
 
 enum Kind : int {
@@ -42,4 +42,4 @@ void walk(double minValue, double maxValue, int longStep, int shortStep, double 
 
 } // namespace RulerTicks
 
-#endif // ZEB_RULERTICKS_P_H
+#endif // ZEB_RULERTICKS_H

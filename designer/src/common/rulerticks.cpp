@@ -1,4 +1,4 @@
-#include "rulerticks_p.h"
+#include "rulerticks.h"
 
 #include <QtMath>
 

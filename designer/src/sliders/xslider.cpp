@@ -1,0 +1,155 @@
+#include "xslider.h"
+
+#include "assign.h"
+#include "sliderjump_p.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionSlider>
+
+XSlider::XSlider(QWidget *parent)
+    : QSlider(parent)
+{
+    initForm();
+    initStyle();
+    setValue(65);
+}
+
+void XSlider::initForm()
+{
+    sliderHeight = 18;
+    normalColor = QColor(QStringLiteral("#A0D7DA"));
+    grooveColor = QColor(QStringLiteral("#22A3A9"));
+    handleBorderColor = QColor(QStringLiteral("#0E99A0"));
+    handleColor = QColor(QStringLiteral("#FFFFFF"));
+    textColor = QColor(QStringLiteral("#000000"));
+    setOrientation(Qt::Horizontal);
+}
+
+// Builds the style sheet from the properties.  The page colours trade places between the
+// orientations, so the groove colour always runs from the minimum to the handle: left of
+// it on a horizontal slider, below it on a vertical one.
+void XSlider::initStyle()
+{
+    // Twice the thickness is the slider's least height, which Qt holds to QWIDGETSIZE_MAX;
+    // a thickness beyond that draws as the largest a widget can take, one below 0 as none.
+    const int h = qBound(0, sliderHeight, QWIDGETSIZE_MAX / 2);
+    const int handleWidth = h * 3 / 2 + h / 5;
+    const int radius = handleWidth / 2;
+    const int overhang = radius / 2;
+    const QString normal = normalColor.name();
+    const QString groove = grooveColor.name();
+    const QString handle = handleColor.name();
+    const QString handleBorder = handleBorderColor.name();
+    const QString gradient = QStringLiteral("qradialgradient(spread:pad,cx:0.5,cy:0.5,radius:0.5,fx:0.5,fy:0.5,"
+                                            "stop:0.8 %1,stop:0.9 %2)")
+                                 .arg(handle, handleBorder);
+
+    QStringList rules;
+    rules << QStringLiteral("QSlider::horizontal{min-height:%1px;color:%2;}").arg(2 * h).arg(textColor.name());
+    rules << QStringLiteral("QSlider::groove:horizontal{background:%1;height:%2px;border-radius:%3px;}").arg(normal).arg(h).arg(h / 2);
+    rules << QStringLiteral("QSlider::add-page:horizontal{background:%1;height:%2px;border-radius:%3px;}").arg(normal).arg(h).arg(h / 2);
+    rules << QStringLiteral("QSlider::sub-page:horizontal{background:%1;height:%2px;border-radius:%3px;}").arg(groove).arg(h).arg(h / 2);
+    rules << QStringLiteral("QSlider::handle:horizontal{width:%1px;margin-top:-%2px;margin-bottom:-%2px;border-radius:%3px;background:%4;}")
+                 .arg(handleWidth + h / 5 - 1).arg(overhang).arg(radius).arg(gradient);
+    rules << QStringLiteral("QSlider::vertical{min-width:%1px;color:%2;}").arg(2 * h).arg(textColor.name());
+    rules << QStringLiteral("QSlider::groove:vertical{background:%1;width:%2px;border-radius:%3px;}").arg(normal).arg(h).arg(h / 2);
+    rules << QStringLiteral("QSlider::add-page:vertical{background:%1;width:%2px;border-radius:%3px;}").arg(groove).arg(h).arg(h / 2);
+    rules << QStringLiteral("QSlider::sub-page:vertical{background:%1;width:%2px;border-radius:%3px;}").arg(normal).arg(h).arg(h / 2);
+    rules << QStringLiteral("QSlider::handle:vertical{height:%1px;margin-left:-%2px;margin-right:-%2px;border-radius:%3px;background:%4;}")
+                 .arg(handleWidth + h / 5).arg(overhang).arg(radius).arg(gradient);
+    setStyleSheet(rules.join(QString()));
+}
+
+void XSlider::paintEvent(QPaintEvent *event)
+{
+    QSlider::paintEvent(event);
+
+    // The painter starts with the slider's text colour, which the style sheet sets.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+    const int side = qMax(handle.width(), handle.height());
+    if (side / 2 <= 0) {
+        return;
+    }
+    QFont font;
+    font.setPixelSize(side / 2);
+    painter.setFont(font);
+    // The value under the handle, which is the slider's value unless tracking is off.
+    painter.drawText(QRect(handle.topLeft(), QSize(side, side)), Qt::AlignCenter, QString::number(sliderPosition()));
+}
+
+void XSlider::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        event->ignore();
+        return;
+    }
+    if (SliderJump::jumpTo(this, event->pos())) {
+        emit clicked();
+    }
+    QSlider::mousePressEvent(event);
+}
+
+int XSlider::getSliderHeight() const { return sliderHeight; }
+QColor XSlider::getNormalColor() const { return normalColor; }
+QColor XSlider::getGrooveColor() const { return grooveColor; }
+QColor XSlider::getHandleBorderColor() const { return handleBorderColor; }
+QColor XSlider::getHandleColor() const { return handleColor; }
+QColor XSlider::getTextColor() const { return textColor; }
+
+QSize XSlider::sizeHint() const
+{
+    return QSize(300, 50);
+}
+
+QSize XSlider::minimumSizeHint() const
+{
+    return QSize(30, 10);
+}
+
+void XSlider::setSliderHeight(int sliderHeight)
+{
+    if (assignChanged(this->sliderHeight, sliderHeight)) {
+        initStyle();
+    }
+}
+
+void XSlider::setNormalColor(const QColor &normalColor)
+{
+    if (assignChanged(this->normalColor, normalColor)) {
+        initStyle();
+    }
+}
+
+void XSlider::setGrooveColor(const QColor &grooveColor)
+{
+    if (assignChanged(this->grooveColor, grooveColor)) {
+        initStyle();
+    }
+}
+
+void XSlider::setHandleBorderColor(const QColor &handleBorderColor)
+{
+    if (assignChanged(this->handleBorderColor, handleBorderColor)) {
+        initStyle();
+    }
+}
+
+void XSlider::setHandleColor(const QColor &handleColor)
+{
+    if (assignChanged(this->handleColor, handleColor)) {
+        initStyle();
+    }
+}
+
+void XSlider::setTextColor(const QColor &textColor)
+{
+    if (assignChanged(this->textColor, textColor)) {
+        initStyle();
+    }
+}

@@ -1,0 +1,67 @@
+#ifndef XSLIDER_H
+#define XSLIDER_H
+
+#include "zebwidgets_global.h"
+
+#include <QColor>
+#include <QSlider>
+
+// A slider dressed by a style sheet built from its properties: a rounded groove coloured
+// from the minimum to the handle, and a large round handle with a ringed rim on which the
+// value is written.  A press makes the value jump to the pressed place.
+class ZEBWIDGETS_EXPORT XSlider : public QSlider
+{
+    Q_OBJECT
+
+    Q_PROPERTY(int sliderHeight READ getSliderHeight WRITE setSliderHeight)
+    Q_PROPERTY(QColor normalColor READ getNormalColor WRITE setNormalColor)
+    Q_PROPERTY(QColor grooveColor READ getGrooveColor WRITE setGrooveColor)
+    Q_PROPERTY(QColor handleBorderColor READ getHandleBorderColor WRITE setHandleBorderColor)
+    Q_PROPERTY(QColor handleColor READ getHandleColor WRITE setHandleColor)
+    Q_PROPERTY(QColor textColor READ getTextColor WRITE setTextColor)
+
+public:
+    explicit XSlider(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    int sliderHeight;
+    QColor normalColor;
+    QColor grooveColor;
+    QColor handleBorderColor;
+    QColor handleColor;
+    QColor textColor;
+
+private Q_SLOTS:
+    void initForm();
+    void initStyle();
+
+public:
+    int getSliderHeight() const;
+    QColor getNormalColor() const;
+    QColor getGrooveColor() const;
+    QColor getHandleBorderColor() const;
+    QColor getHandleColor() const;
+    QColor getTextColor() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+public Q_SLOTS:
+    // The groove's thickness in pixels; every size of the style sheet follows from it.
+    void setSliderHeight(int sliderHeight);
+    void setNormalColor(const QColor &normalColor);
+    void setGrooveColor(const QColor &grooveColor);
+    void setHandleBorderColor(const QColor &handleBorderColor);
+    void setHandleColor(const QColor &handleColor);
+    void setTextColor(const QColor &textColor);
+
+Q_SIGNALS:
+    // A press moved the value to where it was pressed.
+    void clicked();
+};
+
+#endif // XSLIDER_H

@@ -1,0 +1,135 @@
+#include "rulerslider.h"
+#include "slidertest.h"
+#include "sliderrange.h"
+#include "sliderselect.h"
+#include "xslider.h"
+#include "zebtest.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <limits>
+#include <memory>
+
+using Settings = ZebTest::Settings;
+using Factory = QWidget *(*)();
+Q_DECLARE_METATYPE(Factory)
+
+// Extreme settings that reach the sliders' layout together with a drag: each row is set on
+// a fresh slider, painted at three sizes and then dragged and pressed all over, under the
+// sanitizers; whatever the settings, the values stay in order inside the range.
+class TestSliderExtremes : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void extremeLengths_data();
+    void extremeLengths();
+    void dragUnderExtremeSettings_data();
+    void dragUnderExtremeSettings();
+};
+
+namespace {
+
+constexpr int intMax = std::numeric_limits<int>::max();
+constexpr int intMin = std::numeric_limits<int>::min();
+
+template <typename Control>
+QWidget *create()
+{
+    return new Control;
+}
+
+} // namespace
+
+void TestSliderExtremes::extremeLengths_data()
+{
+    ZebTest::addExtremeColumns();
+    const QSize size(200, 60);
+    QTest::newRow("range slider: border at the int limit")
+        << &ZebTest::renderFresh<SliderRange> << size << QByteArray("borderWidth") << QVariant(intMax) << QVariant(100000)
+        << Settings{{"sliderStyle", int(SliderRange::SliderStyle_Circle)}};
+    QTest::newRow("selection slider: border at the int limit")
+        << &ZebTest::renderFresh<SliderSelect> << size << QByteArray("borderWidth") << QVariant(intMax) << QVariant(100000)
+        << Settings{};
+    QTest::newRow("selection slider: border at the negative int limit")
+        << &ZebTest::renderFresh<SliderSelect> << size << QByteArray("borderWidth") << QVariant(intMin) << QVariant(-100000)
+        << Settings{};
+    QTest::newRow("styled slider: groove at the int limit")
+        << &ZebTest::renderFresh<XSlider> << size << QByteArray("sliderHeight") << QVariant(intMax)
+        << QVariant(QWIDGETSIZE_MAX / 2) << Settings{};
+}
+
+void TestSliderExtremes::extremeLengths()
+{
+    ZebTest::compareExtremeRow();
+}
+
+void TestSliderExtremes::dragUnderExtremeSettings_data()
+{
+    QTest::addColumn<Factory>("factory");
+    QTest::addColumn<Settings>("settings");
+
+    const double widest = std::numeric_limits<double>::max();
+    QTest::newRow("ruler slider: a range without a finite span")
+        << &create<RulerSlider> << Settings{{"minValue", -widest}, {"maxValue", widest}, {"value", widest / 2}};
+    QTest::newRow("ruler slider: margins at the int limits")
+        << &create<RulerSlider> << Settings{{"space", intMin}, {"value", 50.0}};
+    QTest::newRow("ruler slider: a tiny range") << &create<RulerSlider>
+                                                << Settings{{"maxValue", 1e-300}, {"value", 1e-301}, {"space", intMax}};
+    QTest::newRow("range slider: the int range, handles at its ends")
+        << &create<SliderRange> << Settings{{"minValue", intMin}, {"maxValue", intMax}, {"leftValue", intMin}, {"rightValue", intMax}};
+    QTest::newRow("range slider: discs with a border at the negative int limit")
+        << &create<SliderRange> << Settings{{"sliderStyle", 1}, {"borderWidth", intMin}, {"showText", true},
+                                            {"sliderPercent", 5}, {"sliderBgPercent", 10}};
+    QTest::newRow("selection slider: the widest range, selected whole")
+        << &create<SliderSelect> << Settings{{"minValue", intMin}, {"maxValue", -1}, {"leftValue", intMin}, {"rightValue", -1}};
+    QTest::newRow("selection slider: border at the int limits")
+        << &create<SliderSelect> << Settings{{"borderWidth", intMin}, {"step", intMax}};
+    QTest::newRow("selection slider: border at the positive int limit")
+        << &create<SliderSelect> << Settings{{"borderWidth", intMax}, {"step", intMin}};
+    QTest::newRow("selection slider: a range of one") << &create<SliderSelect>
+                                                      << Settings{{"minValue", 0}, {"maxValue", 1}, {"rightValue", 1}};
+}
+
+void TestSliderExtremes::dragUnderExtremeSettings()
+{
+    QFETCH(Factory, factory);
+    QFETCH(Settings, settings);
+
+    std::unique_ptr<QWidget> slider(factory());
+    for (const auto &setting : settings) {
+        QVERIFY2(slider->setProperty(setting.first, setting.second), setting.first.constData());
+    }
+    QElapsedTimer clock;
+    clock.start();
+    for (const QSize &size : {QSize(1, 1), QSize(37, 300), QSize(40, 60), QSize(450, 60)}) {
+        ZebTest::render(slider.get(), size);
+        // Presses on a grid of places, each dragged to both sides far past the widget.
+        for (int x = -5; x <= size.width() + 5; x += qMax(1, size.width() / 12)) {
+            for (int y : {1, 10, 25, 45, 55}) {
+                SliderTest::drag(slider.get(), QPoint(x, y), {x + 7, -100000, 100000, x});
+                ZebTest::render(slider.get(), size);
+            }
+        }
+    }
+    QVERIFY2(clock.elapsed() < 60000, qPrintable(QString::number(clock.elapsed())));
+
+    const QMetaObject *meta = slider->metaObject();
+    if (meta->indexOfProperty("leftValue") >= 0) {
+        const qint64 minValue = slider->property("minValue").toInt();
+        const qint64 maxValue = slider->property("maxValue").toInt();
+        const qint64 left = slider->property("leftValue").toInt();
+        const qint64 right = slider->property("rightValue").toInt();
+        QVERIFY(minValue <= left && left <= right && right <= maxValue);
+        if (meta->indexOfProperty("rangeValue") >= 0) {
+            QCOMPARE(qint64(slider->property("rangeValue").toInt()), right - left);
+        }
+    } else {
+        const double value = slider->property("value").toDouble();
+        QVERIFY(slider->property("minValue").toDouble() <= value && value <= slider->property("maxValue").toDouble());
+    }
+}
+
+ZEB_TEST(TestSliderExtremes)
+#include "tst_sliderextremes.moc"
