@@ -28,8 +28,8 @@ private Q_SLOTS:
     void setCurrentRange();
 };
 
-static const QColor usedColor(24, 189, 155);
-static const QColor freeColor(70, 70, 70);
+static const QColor rangeUsedColor(24, 189, 155);
+static const QColor rangeFreeColor(70, 70, 70);
 
 void TestSliderRange::defaults()
 {
@@ -41,8 +41,8 @@ void TestSliderRange::defaults()
     QCOMPARE(slider.getBorderWidth(), 3);
     QCOMPARE(slider.getHorizontal(), true);
     QCOMPARE(slider.getShowText(), false);
-    QCOMPARE(slider.getUsedColor(), usedColor);
-    QCOMPARE(slider.getFreeColor(), freeColor);
+    QCOMPARE(slider.getUsedColor(), rangeUsedColor);
+    QCOMPARE(slider.getFreeColor(), rangeFreeColor);
     QCOMPARE(slider.getTextColor(), QColor(80, 80, 80));
     QCOMPARE(slider.getRangeTextColor(), QColor(200, 200, 200));
     QCOMPARE(slider.getSliderColor(), QColor(250, 250, 250));
@@ -62,14 +62,14 @@ void TestSliderRange::lineStyle()
     SliderRange slider;
     const QImage image = ZebTest::render(&slider, 300, 50);
     QCOMPARE(ZebTest::pixel(image, 0, 25).alpha(), 0);
-    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 3, 25), freeColor, 8);
-    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 100, 21), freeColor, 8);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 3, 25), rangeFreeColor, 8);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 100, 21), rangeFreeColor, 8);
     QCOMPARE(ZebTest::pixel(image, 100, 18).alpha(), 0);
-    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 150, 21), usedColor, 8);
-    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 150, 28), usedColor, 8);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 150, 21), rangeUsedColor, 8);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 150, 28), rangeUsedColor, 8);
     QCOMPARE(ZebTest::pixel(image, 150, 18).alpha(), 0);
     for (int x : {113, 120, 126, 173, 180, 186}) {
-        ZEB_COMPARE_COLOR(ZebTest::pixel(image, x, 15), usedColor, 8);
+        ZEB_COMPARE_COLOR(ZebTest::pixel(image, x, 15), rangeUsedColor, 8);
     }
     QCOMPARE(ZebTest::pixel(image, 120, 5).alpha(), 0);
     QCOMPARE(ZebTest::pixel(image, 130, 15).alpha(), 0);
@@ -92,8 +92,8 @@ void TestSliderRange::circleStyle()
         ZEB_COMPARE_COLOR(ZebTest::pixel(image, x - 25, 25), ring, 8);
     }
     // The band runs from the left centre to the right one, under the discs.
-    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 150, 25), usedColor, 8);
-    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 60, 25), freeColor, 8);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 150, 25), rangeUsedColor, 8);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 60, 25), rangeFreeColor, 8);
 }
 
 void TestSliderRange::valuesOnTheHandles()

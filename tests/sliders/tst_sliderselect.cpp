@@ -34,8 +34,8 @@ private Q_SLOTS:
     void borderWidthTakesEffectAtOnce();
 };
 
-static const QColor usedColor(24, 189, 155);
-static const QColor freeColor(100, 100, 100);
+static const QColor selectUsedColor(24, 189, 155);
+static const QColor selectFreeColor(100, 100, 100);
 static const QColor sliderColor(255, 107, 107);
 static const QColor btnNormalColor(150, 150, 150);
 static const QColor btnPressColor(200, 200, 200);
@@ -51,8 +51,8 @@ void TestSliderSelect::defaults()
     QCOMPARE(slider.getStep(), 1);
     QCOMPARE(slider.getBorderWidth(), 1);
     QCOMPARE(slider.getHorizontal(), true);
-    QCOMPARE(slider.getUsedColor(), usedColor);
-    QCOMPARE(slider.getFreeColor(), freeColor);
+    QCOMPARE(slider.getUsedColor(), selectUsedColor);
+    QCOMPARE(slider.getFreeColor(), selectFreeColor);
     QCOMPARE(slider.getTextColor(), QColor(255, 255, 255));
     QCOMPARE(slider.getRangeTextColor(), QColor(255, 255, 255));
     QCOMPARE(slider.getSliderColor(), sliderColor);
@@ -73,10 +73,10 @@ void TestSliderSelect::layout()
     SliderSelect slider;
     const QImage image = ZebTest::render(&slider, 450, 60);
     for (const QPoint &p : {QPoint(205, 31), QPoint(242, 31), QPoint(205, 56), QPoint(242, 56)}) {
-        ZEB_COMPARE_COLOR(ZebTest::pixel(image, p.x(), p.y()), usedColor, 8);
+        ZEB_COMPARE_COLOR(ZebTest::pixel(image, p.x(), p.y()), selectUsedColor, 8);
     }
     for (const QPoint &p : {QPoint(202, 45), QPoint(245, 45), QPoint(30, 45), QPoint(420, 45)}) {
-        ZEB_COMPARE_COLOR(ZebTest::pixel(image, p.x(), p.y()), freeColor, 8);
+        ZEB_COMPARE_COLOR(ZebTest::pixel(image, p.x(), p.y()), selectFreeColor, 8);
     }
     for (const QPoint &p : {QPoint(190, 1), QPoint(217, 18), QPoint(229, 1), QPoint(256, 18)}) {
         ZEB_COMPARE_COLOR(ZebTest::pixel(image, p.x(), p.y()), sliderColor, 8);
@@ -90,7 +90,7 @@ void TestSliderSelect::layout()
     QVERIFY(InkProbe::any(image, QRect(230, 2, 26, 16), white, 60));
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, 11, 45), btnNormalColor, 8);
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, 438, 45), btnNormalColor, 8);
-    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 11, 35), freeColor, 8);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 11, 35), selectFreeColor, 8);
 }
 
 void TestSliderSelect::arrows_data()
@@ -210,7 +210,7 @@ void TestSliderSelect::drag()
     QCOMPARE(slider.getRangeValue(), last.second - last.first);
     if (windowPixel.x() >= 0) {
         const QImage image = ZebTest::render(&slider, width, 60);
-        ZEB_COMPARE_COLOR(ZebTest::pixel(image, windowPixel.x(), windowPixel.y()), usedColor, 8);
+        ZEB_COMPARE_COLOR(ZebTest::pixel(image, windowPixel.x(), windowPixel.y()), selectUsedColor, 8);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "roundlogo.h"
 
 #include "assign.h"
+#include "designbox.h"
 #include "facecache.h"
 
 #include <QPainter>
@@ -65,24 +66,14 @@ void RoundLogo::updateValue()
     update();
 }
 
-// The design box: the origin at the widget's centre, 100 units to the nearer edge.
-static void toDesignBox(QPainter *painter, const QWidget *widget)
-{
-    const int side = qMin(widget->width(), widget->height());
-    painter->translate(widget->width() / 2, widget->height() / 2);
-    painter->scale(side / 200.0, side / 200.0);
-}
-
 void RoundLogo::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     background->draw(&painter, this, [this](QPainter *p) {
-        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         toDesignBox(p, this);
         drawBg(p);
     });
 
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     toDesignBox(&painter, this);
     drawLogo(&painter);
 }

@@ -1,6 +1,6 @@
 #include "gaugecolor.h"
 
-#include "designbox_p.h"
+#include "designbox.h"
 #include "dialcover_p.h"
 #include "enumvalue.h"
 #include "facecache.h"
