@@ -17,6 +17,7 @@ private Q_SLOTS:
     void fullTurnComesBack();
     void stopAndStart();
     void newBackgroundReachesTheRing();
+    void newColoursReachThePetals();
 };
 
 namespace {
@@ -151,6 +152,20 @@ void TestRoundLogo::newBackgroundReachesTheRing()
     QCOMPARE(ZebTest::largestDifference(image, ZebTest::render(&fresh, 200, 200)), 0);
     // Between two petals, near the outer edge, the ring shows.
     ZEB_COMPARE_COLOR(ZebTest::designPixel(image, QPointF(0, -98)), QColor(10, 20, 200), 40);
+}
+
+void TestRoundLogo::newColoursReachThePetals()
+{
+    // The petals of the last angle are kept between paints: new colours must not wait for a tick.
+    const QList<QColor> colors{QColor(200, 0, 0), QColor(0, 0, 200), QColor(0, 150, 0)};
+    RoundLogo logo;
+    ZebTest::invoke(&logo, "updateValue", 7);
+    ZebTest::render(&logo, 200, 200);
+    logo.setColors(colors);
+    RoundLogo fresh;
+    fresh.setColors(colors);
+    ZebTest::invoke(&fresh, "updateValue", 7);
+    QCOMPARE(ZebTest::largestDifference(ZebTest::render(&logo, 200, 200), ZebTest::render(&fresh, 200, 200)), 0);
 }
 
 ZEB_TEST(TestRoundLogo)

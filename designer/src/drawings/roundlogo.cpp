@@ -3,6 +3,7 @@
 #include "assign.h"
 #include "designbox.h"
 #include "facecache.h"
+#include "valuecache.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -16,6 +17,7 @@ RoundLogo::RoundLogo(QWidget *parent)
               QColor("#5DF25A"), QColor("#B8F458"), QColor("#F1DC5C")})
     , rotateAngle(0)
     , background(new FaceCache)
+    , pinwheel(new ValueCache(true))
 {
     setFont(QFont(QStringLiteral("Arial"), 9));
 
@@ -74,8 +76,12 @@ void RoundLogo::paintEvent(QPaintEvent *)
         drawBg(p);
     });
 
-    toDesignBox(&painter, this);
-    drawLogo(&painter);
+    // A repaint at the same angle (an expose, an overlapping window) costs a blit; a tick
+    // draws the petals once, into the layer.
+    pinwheel->draw(&painter, this, rotateAngle, [this](QPainter *p) {
+        toDesignBox(p, this);
+        drawLogo(p);
+    });
 }
 
 void RoundLogo::drawBg(QPainter *painter)
@@ -139,6 +145,7 @@ void RoundLogo::setBgColor(const QColor &bgColor)
 void RoundLogo::setColors(const QList<QColor> &colors)
 {
     this->colors = colors;
+    pinwheel->invalidate();
     update();
 }
 

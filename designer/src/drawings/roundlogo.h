@@ -11,6 +11,7 @@
 #include <memory>
 
 class FaceCache;
+class ValueCache;
 class QTimer;
 
 // A turning emblem: a ring in `bgColor` under a pinwheel of petals, one petal per colour of
@@ -44,6 +45,7 @@ private:
     QPainterPath ring;  // fixed shapes of the design box
     QPainterPath petal;
     std::unique_ptr<FaceCache> background; // the ring, which does not turn
+    std::unique_ptr<ValueCache> pinwheel;  // the petals at the last angle drawn
 
     int timerInterval() const;
 
