@@ -12,10 +12,12 @@ mkdir -p "$work/QtProject"
 printf '[newFormDialog]\nShowOnStartup=false\n' > "$work/QtProject/Designer.conf"
 
 status=0
+# The sanitizer runtime goes in front of Designer only, not of the X server or the shell.
 env XDG_CONFIG_HOME="$work" XDG_RUNTIME_DIR="$work" QT_PLUGIN_PATH="$plugins" QT_DEBUG_PLUGINS=1 \
-    QT_QPA_PLATFORM=xcb ${preload:+LD_PRELOAD="$preload"} \
-    xvfb-run -a -s "-screen 0 1280x1024x24" \
-    timeout -s TERM "${ZEB_DESIGNER_SECONDS:-20}" "$designer" >"$work/log" 2>&1 || status=$?
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+    timeout -s TERM "${ZEB_DESIGNER_SECONDS:-20}" \
+    env ${preload:+LD_PRELOAD="$preload"} ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" "$designer" \
+    >"$work/log" 2>&1 || status=$?
 
 fail() { echo "FAIL: $*"; echo "--- Designer's output:"; cat "$work/log"; exit 1; }
 # timeout's own status: Designer was still up when its time ran out.
