@@ -1,0 +1,97 @@
+// The moving progress controls frame after frame, as their timers drive them: one tick and
+// one paint at 200 x 200 per iteration (the paint benchmark shows them at rest).
+
+#include "paintbench.h"
+#include "progressbutton.h"
+#include "progresspercent.h"
+#include "progresswait.h"
+#include "progresswater.h"
+#include "roundcircle.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Paints `widget` once per iteration after `tick`, which moves it on as its timer would.
+template <typename Tick>
+void runMoving(benchmark::State &state, QWidget *widget, Tick tick)
+{
+    const QSize size(200, 200);
+    widget->resize(size);
+    widget->ensurePolished();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    widget->render(&image);
+    for (auto _ : state) {
+        tick();
+        widget->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+// The water waves move on every paint.
+void MovingProgressPercentWave(benchmark::State &state)
+{
+    ProgressPercent percent;
+    percent.setPercentStyle(ProgressPercent::PercentStyle_Arc_Wave);
+    percent.setValue(50);
+    runMoving(state, &percent, [] {});
+}
+BENCHMARK(MovingProgressPercentWave)->Unit(benchmark::kMicrosecond);
+
+void MovingProgressWater(benchmark::State &state)
+{
+    ProgressWater water;
+    water.setValue(50);
+    runMoving(state, &water, [] {});
+}
+BENCHMARK(MovingProgressWater)->Unit(benchmark::kMicrosecond);
+
+void MovingProgressWait(benchmark::State &state)
+{
+    ProgressWait wait;
+    wait.setBarStyle(ProgressWait::BarStyle(state.range(0)));
+    runMoving(state, &wait, [&wait] { QMetaObject::invokeMethod(&wait, "updateValue"); });
+}
+BENCHMARK(MovingProgressWait)->DenseRange(ProgressWait::BarStyle_Arc, ProgressWait::BarStyle_DoubleCircle)->Unit(benchmark::kMicrosecond);
+
+void MovingRoundCircle(benchmark::State &state)
+{
+    RoundCircle circle;
+    runMoving(state, &circle, [&circle] { QMetaObject::invokeMethod(&circle, "updateAngle"); });
+}
+BENCHMARK(MovingRoundCircle)->Unit(benchmark::kMicrosecond);
+
+// The dial with its sweeping arc; between two sweeps the button finishes its sequence and is
+// pressed again.
+void MovingProgressButton(benchmark::State &state)
+{
+    ProgressButton button;
+    QTimer *timer = button.findChild<QTimer *>();
+    auto step = [&button] { QMetaObject::invokeMethod(&button, "progress"); };
+    int sweep = 359;
+    runMoving(state, &button, [&] {
+        if (sweep == 359) {
+            while (timer->isActive()) {
+                step();
+            }
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&button, &press);
+            // 200 px narrow to a circle in 21 ticks.
+            for (int narrowing = 0; narrowing < 21; ++narrowing) {
+                step();
+            }
+            sweep = 0;
+        }
+        step();
+        ++sweep;
+    });
+}
+BENCHMARK(MovingProgressButton)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,235 @@
+#include "roundcircle.h"
+
+#include "assign.h"
+#include "facecache.h"
+#include "valuecache.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+// The pies reach this share of the disc's radius, and so of their gradient's.
+constexpr double PieReach = 0.8;
+
+QRadialGradient shading(const QPointF &centre, double radius, const QColor &start, const QColor &end)
+{
+    QRadialGradient gradient(centre, radius, centre);
+    gradient.setColorAt(0, start);
+    gradient.setColorAt(1, end);
+    return gradient;
+}
+
+} // namespace
+
+RoundCircle::RoundCircle(QWidget *parent)
+    : QWidget(parent)
+    , step(5)
+    , clockWise(true)
+    , bgColorStart(65, 65, 65)
+    , bgColorEnd(89, 89, 89)
+    , pieColor1Start(0, 133, 203)
+    , pieColor1End(0, 118, 177)
+    , pieColor2Start(255, 255, 255)
+    , pieColor2End(233, 233, 233)
+    , angle(0)
+    , radius(0)
+    , timer(new QTimer(this))
+    , face(new ValueCache)
+    , background(new FaceCache)
+{
+    timer->setInterval(30);
+    connect(timer, &QTimer::timeout, this, &RoundCircle::updateAngle);
+    timer->start();
+}
+
+RoundCircle::~RoundCircle()
+{
+    timer->stop();
+}
+
+void RoundCircle::paintEvent(QPaintEvent *)
+{
+    radius = qMin(width(), height()) / 2 - 5;
+
+    QPainter painter(this);
+    face->draw(&painter, this, angle, [this](QPainter *p) {
+        background->draw(p, this, [this](QPainter *bp) {
+            bp->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            drawBg(bp);
+        });
+        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        drawPie(p);
+    });
+}
+
+void RoundCircle::drawBg(QPainter *painter)
+{
+    // Below a side of 10 pixels there is no disc left to draw.
+    if (radius <= 0) {
+        return;
+    }
+    const QPointF centre = rect().center();
+
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(shading(centre, radius, bgColorStart, bgColorEnd));
+    painter->drawEllipse(QRectF(centre - QPointF(radius, radius), centre + QPointF(radius, radius)));
+    painter->restore();
+}
+
+void RoundCircle::drawPie(QPainter *painter)
+{
+    if (radius <= 0) {
+        return;
+    }
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    shadeQuarters(ratio);
+    const QPointF centre = rect().center();
+    const double reach = PieReach * radius;
+    const QRectF square(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach);
+    // The same turn in a number that stays small whatever the step has added up to; the
+    // quarters' angles run counter-clockwise.
+    const double turn = std::fmod(angle, 360.0);
+    const double start = clockWise ? -turn : turn;
+
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    for (int i = 0; i < 4; ++i) {
+        // A texture's brush transform counts in the texture's own pixels.
+        QBrush shade(shades[i % 2]);
+        shade.setTransform(QTransform::fromTranslate(shadedSquare.x() * ratio, shadedSquare.y() * ratio));
+        painter->setBrush(shade);
+        QPainterPath quarter(centre);
+        quarter.arcTo(square, start + i * 90, 90);
+        quarter.closeSubpath();
+        painter->drawPath(quarter);
+    }
+    painter->restore();
+}
+
+// Paints the shading of both pairs of quarters, unless it is painted for this size already:
+// even quarters from pieColor2Start to pieColor2End, odd ones in the first pair, each over
+// the disc's radius from the centre.
+void RoundCircle::shadeQuarters(qreal ratio)
+{
+    const QPoint centre = rect().center();
+    const int half = int(std::ceil(PieReach * radius)) + 1;
+    const QRect square(centre - QPoint(half, half), QSize(2 * half, 2 * half));
+    if (square == shadedSquare && !shades[0].isNull() && shades[0].devicePixelRatio() == ratio) {
+        return;
+    }
+    shadedSquare = square;
+    const QColor starts[2] = {pieColor2Start, pieColor1Start};
+    const QColor ends[2] = {pieColor2End, pieColor1End};
+    for (int i = 0; i < 2; ++i) {
+        shades[i] = QImage(square.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        shades[i].setDevicePixelRatio(ratio);
+        QPainter painter(&shades[i]);
+        painter.translate(-square.topLeft());
+        painter.fillRect(square, shading(centre, radius, starts[i], ends[i]));
+    }
+}
+
+void RoundCircle::changeFace()
+{
+    face->invalidate();
+    background->invalidate();
+    shadedSquare = QRect();
+    update();
+}
+
+void RoundCircle::updateAngle()
+{
+    angle += step;
+    if (angle > 360) {
+        angle = 0;
+    }
+    update();
+}
+
+int RoundCircle::getStep() const { return step; }
+bool RoundCircle::getClockWise() const { return clockWise; }
+QColor RoundCircle::getBgColorStart() const { return bgColorStart; }
+QColor RoundCircle::getBgColorEnd() const { return bgColorEnd; }
+QColor RoundCircle::getPieColor1Start() const { return pieColor1Start; }
+QColor RoundCircle::getPieColor1End() const { return pieColor1End; }
+QColor RoundCircle::getPieColor2Start() const { return pieColor2Start; }
+QColor RoundCircle::getPieColor2End() const { return pieColor2End; }
+
+QSize RoundCircle::sizeHint() const
+{
+    return QSize(100, 100);
+}
+
+QSize RoundCircle::minimumSizeHint() const
+{
+    return QSize(10, 10);
+}
+
+void RoundCircle::setStep(int step)
+{
+    if (!assignChanged(this->step, step)) {
+        return;
+    }
+    // A wheel that does not turn needs no ticks.
+    if (step == 0) {
+        timer->stop();
+    } else if (!timer->isActive()) {
+        timer->start();
+    }
+    update();
+}
+
+void RoundCircle::setClockWise(bool clockWise)
+{
+    if (assignChanged(this->clockWise, clockWise)) {
+        changeFace();
+    }
+}
+
+void RoundCircle::setBgColorStart(const QColor &bgColorStart)
+{
+    if (assignChanged(this->bgColorStart, bgColorStart)) {
+        changeFace();
+    }
+}
+
+void RoundCircle::setBgColorEnd(const QColor &bgColorEnd)
+{
+    if (assignChanged(this->bgColorEnd, bgColorEnd)) {
+        changeFace();
+    }
+}
+
+void RoundCircle::setPieColor1Start(const QColor &pieColor1Start)
+{
+    if (assignChanged(this->pieColor1Start, pieColor1Start)) {
+        changeFace();
+    }
+}
+
+void RoundCircle::setPieColor1End(const QColor &pieColor1End)
+{
+    if (assignChanged(this->pieColor1End, pieColor1End)) {
+        changeFace();
+    }
+}
+
+void RoundCircle::setPieColor2Start(const QColor &pieColor2Start)
+{
+    if (assignChanged(this->pieColor2Start, pieColor2Start)) {
+        changeFace();
+    }
+}
+
+void RoundCircle::setPieColor2End(const QColor &pieColor2End)
+{
+    if (assignChanged(this->pieColor2End, pieColor2End)) {
+        changeFace();
+    }
+}

@@ -1,0 +1,111 @@
+#include "waterfill_p.h"
+
+#include "drawbounds.h"
+
+#include <QPainter>
+#include <QPaintDevice>
+
+#include <cmath>
+
+double WaterFill::advance(double offset, int endX)
+{
+    offset += 0.6;
+    return offset > endX / 2 ? 0.0 : offset;
+}
+
+void WaterFill::draw(QPainter *painter, const Waves &waves, double offset, const QPainterPath &vessel, const QColor &color)
+{
+    // Flat water on the bottom of the box encloses nothing.
+    if (waves.surface == Surface::Empty) {
+        return;
+    }
+
+    const QTransform toDevice = painter->combinedTransform();
+    const QPaintDevice *device = painter->device();
+    const qreal ratio = device->devicePixelRatioF();
+    if (!painted || toDevice != transform || ratio != this->ratio || vessel != this->vessel
+        || color != this->color) {
+        paintTints(toDevice, ratio, QRect(0, 0, device->width(), device->height()), vessel, color);
+    }
+    if (area.isEmpty()) {
+        return;
+    }
+
+    painter->save();
+    painter->resetTransform();
+    painter->setClipRect(area, Qt::IntersectClip);
+    if (waves.surface == Surface::Full) {
+        // Flat on the top of the box, which holds the whole vessel.
+        painter->drawImage(area.topLeft(), tints[0]);
+        painter->drawImage(area.topLeft(), tints[1]);
+        painter->restore();
+        return;
+    }
+
+    // Only the columns over the vessel are walked, one unit beyond each side.  The waves
+    // are graphs over x, so points held to just outside the vessel's pixels cut away only
+    // what the vessel hides: the bottom corners, far coordinates of an absurd box.
+    const QRectF columns = toDevice.inverted().mapRect(QRectF(area));
+    const qint64 from = qMax<qint64>(waves.startX, qint64(std::floor(DrawBounds::coordinate(columns.left()))) - 1);
+    const qint64 to = qMin<qint64>(waves.endX, qint64(std::ceil(DrawBounds::coordinate(columns.right()))) + 1);
+    const QRectF reach = QRectF(area).adjusted(-1, -1, 1, 1);
+    auto place = [&toDevice, &reach](double x, double y) {
+        const QPointF p = toDevice.map(QPointF(x, DrawBounds::coordinate(y)));
+        return QPointF(qBound(reach.left(), p.x(), reach.right()), qBound(reach.top(), p.y(), reach.bottom()));
+    };
+
+    // The second wave runs half a box behind the first: endX / 2 whole units.
+    const double behind = (waves.endX / 2) * waves.density;
+    QPolygonF first;
+    QPolygonF second;
+    first << place(waves.startX, waves.endY);
+    second << place(waves.startX, waves.endY);
+    for (qint64 x = from; x <= to; ++x) {
+        const double wx = waves.density * double(x);
+        first << place(x, waves.amplitude * std::sin(wx + offset) + waves.level);
+        second << place(x, waves.amplitude * std::sin(waves.reverse ? -wx + offset + 10.0 : wx + offset + behind) + waves.level);
+    }
+    first << place(waves.endX, waves.endY);
+    second << place(waves.endX, waves.endY);
+
+    painter->setPen(Qt::NoPen);
+    const QPolygonF *surfaces[2] = {&first, &second};
+    for (int i = 0; i < 2; ++i) {
+        // A texture's brush transform counts in the texture's own pixels.
+        QBrush water(tints[i]);
+        water.setTransform(QTransform::fromTranslate(area.x() * ratio, area.y() * ratio));
+        painter->setBrush(water);
+        painter->drawPolygon(*surfaces[i]);
+    }
+    painter->restore();
+}
+
+void WaterFill::paintTints(const QTransform &transform, qreal ratio, const QRect &device, const QPainterPath &vessel,
+                           const QColor &color)
+{
+    painted = true;
+    this->transform = transform;
+    this->ratio = ratio;
+    this->vessel = vessel;
+    this->color = color;
+    area = (transform.mapRect(vessel.boundingRect()) & QRectF(device)).toAlignedRect() & device;
+
+    const int alphas[2] = {100, 200};
+    for (int i = 0; i < 2; ++i) {
+        tints[i] = QImage(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        tints[i].setDevicePixelRatio(ratio);
+        tints[i].fill(Qt::transparent);
+        if (area.isEmpty()) {
+            continue;
+        }
+        QColor water = color;
+        water.setAlpha(alphas[i]);
+        QPainter painter(&tints[i]);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(water);
+        painter.translate(-area.topLeft());
+        painter.setTransform(transform, true);
+        painter.drawPath(vessel);
+    }
+}

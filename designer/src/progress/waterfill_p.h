@@ -1,0 +1,69 @@
+#ifndef ZEB_WATERFILL_P_H
+#define ZEB_WATERFILL_P_H
+
+#include <QColor>
+#include <QImage>
+#include <QPainterPath>
+#include <QTransform>
+
+class QPainter;
+
+// The two-wave water of the percent and water progress: two sine waves of one amplitude and
+// density over a common level, the second half a box behind the first (or running against
+// it), each closed along the bottom of the box and filled translucently inside the vessel,
+// so the water is denser where the waves overlap.  The waves are worked out in doubles.
+//
+// The water is what lies both inside the vessel and below a wave.  Rather than intersecting
+// the two shapes on every frame, the vessel is painted once in the water's colour and the
+// waves are filled with that picture: a pixel then takes the vessel's coverage times the
+// wave's, which is the intersection's but for a rounding at the vessel's rim.
+class WaterFill
+{
+public:
+    // Where the surface stands: an empty or a full vessel has flat water whatever the phase.
+    enum class Surface : int {
+        Waving,
+        Empty, // flat on the bottom of the box
+        Full   // flat on the top of the box
+    };
+
+    struct Waves
+    {
+        // The box, in whole units: the waves are walked from startX to endX.
+        int startX = 0;
+        int startY = 0;
+        int endX = 0;
+        int endY = 0;
+        double level = 0;     // the mean water line
+        double amplitude = 0;
+        double density = 0;   // radians per unit along x
+        bool reverse = false; // the second wave runs against the first, 10 radians ahead
+        Surface surface = Surface::Waving;
+    };
+
+    // The phase after one more frame: 0.6 radians on, and back to 0 once past half the box's
+    // right coordinate.  The controls move it once per paint, so the waves move with every
+    // repaint, whatever caused it.
+    static double advance(double offset, int endX);
+
+    // Fills the water of `waves` at phase `offset` inside `vessel` (both in the painter's
+    // coordinates): the first wave at alpha 100, the second over it at alpha 200, both in
+    // `color`, with no pen.
+    void draw(QPainter *painter, const Waves &waves, double offset, const QPainterPath &vessel, const QColor &color);
+
+private:
+    // The vessel painted in the water's colour at alpha 100 and 200, in device pixels over
+    // `area`, for the transform, pixel ratio, vessel and colour they were painted for.
+    QImage tints[2];
+    bool painted = false;
+    QRect area;
+    QTransform transform;
+    qreal ratio = 0;
+    QPainterPath vessel;
+    QColor color;
+
+    void paintTints(const QTransform &transform, qreal ratio, const QRect &device, const QPainterPath &vessel,
+                    const QColor &color);
+};
+
+#endif // ZEB_WATERFILL_P_H

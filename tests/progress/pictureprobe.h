@@ -1,0 +1,60 @@
+#ifndef PICTUREPROBE_H
+#define PICTUREPROBE_H
+
+// Colours expected at known places of a rendered progress control, for tables of cases.
+
+#include "zebtest.h"
+
+#include <QImage>
+#include <QVector>
+#include <QtMath>
+
+namespace PictureProbe {
+
+struct Probe
+{
+    QPointF at;     // a point of the design box, or a widget pixel
+    QColor colour;
+};
+
+enum class Place : int {
+    DesignBox,
+    WidgetPixel
+};
+
+// `colour` at `alpha` laid over the opaque `base`.
+inline QColor over(const QColor &base, const QColor &colour, int alpha)
+{
+    auto mix = [alpha](int b, int c) { return (c * alpha + b * (255 - alpha)) / 255; };
+    return QColor(mix(base.red(), colour.red()), mix(base.green(), colour.green()), mix(base.blue(), colour.blue()));
+}
+
+// The probes whose pixel is not within `tolerance` of their colour, one line each; empty
+// when all of them are.
+inline QByteArray misses(const QImage &image, const QVector<Probe> &probes, Place place, int tolerance = 4)
+{
+    QByteArray lines;
+    for (const Probe &probe : probes) {
+        const QColor actual = place == Place::DesignBox
+            ? ZebTest::designPixel(image, probe.at)
+            : ZebTest::pixel(image, qFloor(probe.at.x()), qFloor(probe.at.y()));
+        if (!ZebTest::near(actual, probe.colour, tolerance)) {
+            lines += "at " + QByteArray::number(probe.at.x()) + ',' + QByteArray::number(probe.at.y()) + ": "
+                   + ZebTest::describe(actual) + " is not " + ZebTest::describe(probe.colour) + '\n';
+        }
+    }
+    return lines;
+}
+
+} // namespace PictureProbe
+
+Q_DECLARE_METATYPE(QVector<PictureProbe::Probe>)
+
+// Every probe of `probes` shows its colour in `image`.
+#define COMPARE_PROBES(image, probes, place) \
+    do { \
+        const QByteArray misses_ = PictureProbe::misses((image), (probes), (place)); \
+        QVERIFY2(misses_.isEmpty(), misses_.constData()); \
+    } while (false)
+
+#endif // PICTUREPROBE_H

@@ -1,0 +1,204 @@
+#include "progresspercent.h"
+#include "drawntext.h"
+#include "pictureprobe.h"
+#include "zebtest.h"
+
+#include <QtTest>
+
+using PictureProbe::Probe;
+
+namespace {
+
+const QColor used(100, 184, 255);
+const QColor freeColour(100, 100, 100);
+const QColor circle(70, 70, 70);
+const QColor none(0, 0, 0, 0);
+// Water where both waves stand: the first at alpha 100, the second over it at alpha 200.
+const QColor water = PictureProbe::over(PictureProbe::over(circle, used, 100), used, 200);
+
+} // namespace
+
+class TestProgressPercent : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void defaults();
+    void refusedSettings();
+    void shapes_data();
+    void shapes();
+    void text_data();
+    void text();
+    void wavesMoveWithEveryPaint();
+    void flatWaterHoldsStill();
+};
+
+void TestProgressPercent::defaults()
+{
+    ProgressPercent percent;
+    QCOMPARE(percent.getMinValue(), 0);
+    QCOMPARE(percent.getMaxValue(), 100);
+    QCOMPARE(percent.getValue(), 0);
+    QCOMPARE(percent.getNullPosition(), 0);
+    QCOMPARE(percent.getBorderWidth(), 10);
+    QCOMPARE(percent.getWaterHeight(), 0.08);
+    QCOMPARE(percent.getWaterDensity(), 2.0);
+    QCOMPARE(percent.getShowPercent(), true);
+    QCOMPARE(percent.getShowFree(), false);
+    QCOMPARE(percent.getShowSmallCircle(), false);
+    QCOMPARE(percent.getClockWise(), true);
+    QCOMPARE(percent.getBorderOut(), false);
+    QCOMPARE(percent.getUsedColor(), used);
+    QCOMPARE(percent.getFreeColor(), freeColour);
+    QCOMPARE(percent.getCircleColor(), circle);
+    QCOMPARE(percent.getTextColor(), QColor(250, 250, 250));
+    QCOMPARE(percent.getPercentStyle(), ProgressPercent::PercentStyle_Arc);
+    QCOMPARE(percent.sizeHint(), QSize(200, 200));
+    QCOMPARE(percent.minimumSizeHint(), QSize(10, 10));
+    QCOMPARE(percent.font().family(), QStringLiteral("Arial"));
+    QCOMPARE(percent.font().pointSize(), 8);
+}
+
+void TestProgressPercent::refusedSettings()
+{
+    ProgressPercent percent;
+    for (double refused : {0.2, 0.1000001, qQNaN(), qInf(), -qInf()}) {
+        percent.setWaterHeight(refused);
+        QCOMPARE(percent.getWaterHeight(), 0.08);
+    }
+    percent.setWaterHeight(0.05);
+    QCOMPARE(percent.getWaterHeight(), 0.05);
+    percent.setWaterHeight(0.1);
+    QCOMPARE(percent.getWaterHeight(), 0.1);
+
+    percent.setWaterDensity(qQNaN());
+    QCOMPARE(percent.getWaterDensity(), 2.0);
+
+    percent.setProperty("percentStyle", 5);
+    QCOMPARE(percent.getPercentStyle(), ProgressPercent::PercentStyle_Arc);
+    QVERIFY(percent.setProperty("percentStyle", ProgressPercent::PercentStyle_Arc_Wave));
+    QCOMPARE(percent.getPercentStyle(), ProgressPercent::PercentStyle_Arc_Wave);
+}
+
+void TestProgressPercent::shapes_data()
+{
+    using Style = ProgressPercent::PercentStyle;
+    QTest::addColumn<ZebTest::Settings>("settings");
+    QTest::addColumn<QVector<Probe>>("probes");
+
+    // The ring arc is 10 units wide on radius 89; the discs below it have radius 99 (the
+    // centre disc) and 89 (a fill alone) or 79 (a fill inside the arc).
+    QTest::newRow("arc runs clockwise from three o'clock")
+        << ZebTest::Settings{{"value", 25}}
+        << QVector<Probe>{{{63, 63}, used}, {{63, -63}, circle}, {{-63, 63}, circle}};
+    QTest::newRow("arc runs counter-clockwise")
+        << ZebTest::Settings{{"clockWise", false}, {"value", 25}}
+        << QVector<Probe>{{{63, -63}, used}, {{63, 63}, circle}};
+    QTest::newRow("arc starts at the null position")
+        << ZebTest::Settings{{"nullPosition", 90}, {"value", 25}}
+        << QVector<Probe>{{{63, -63}, used}, {{63, 63}, circle}};
+    QTest::newRow("free part of the ring")
+        << ZebTest::Settings{{"showFree", true}, {"value", 25}}
+        << QVector<Probe>{{{63, 63}, used}, {{-63, -63}, freeColour}, {{-63, 63}, freeColour}};
+    QTest::newRow("full arc closes the ring")
+        << ZebTest::Settings{{"showFree", true}, {"value", 100}}
+        << QVector<Probe>{{{-63, -63}, used}, {{0, 89}, used}};
+    QTest::newRow("disc gives way to the arc")
+        << ZebTest::Settings{{"borderOut", true}, {"value", 25}}
+        << QVector<Probe>{{{0, -80}, circle}, {{0, -86}, none}, {{63, 63}, used}};
+    QTest::newRow("dot at the end of the arc")
+        << ZebTest::Settings{{"showSmallCircle", true}, {"value", 25}}
+        << QVector<Probe>{{{0, 80}, used}, {{-20, 75}, circle}};
+    QTest::newRow("no dot without showSmallCircle")
+        << ZebTest::Settings{{"value", 25}}
+        << QVector<Probe>{{{0, 80}, circle}};
+    QTest::newRow("polo fills the lower half")
+        << ZebTest::Settings{{"percentStyle", int(Style::PercentStyle_Polo)}, {"value", 50}}
+        << QVector<Probe>{{{0, 40}, used}, {{-60, 60}, used}, {{0, -40}, circle}, {{0, 93}, circle}};
+    QTest::newRow("polo inside the arc")
+        << ZebTest::Settings{{"percentStyle", int(Style::PercentStyle_Arc_Polo)}, {"value", 50}}
+        << QVector<Probe>{{{0, 70}, used}, {{0, -70}, circle}, {{0, 89}, used}, {{0, -89}, circle}};
+    QTest::newRow("empty water")
+        << ZebTest::Settings{{"percentStyle", int(Style::PercentStyle_Wave)}}
+        << QVector<Probe>{{{0, 80}, circle}, {{0, 0}, circle}};
+    QTest::newRow("half water, mean level on the centre line")
+        << ZebTest::Settings{{"percentStyle", int(Style::PercentStyle_Wave)}, {"value", 50}}
+        << QVector<Probe>{{{0, 40}, water}, {{-70, 40}, water}, {{0, -40}, circle}, {{70, -40}, circle}};
+    QTest::newRow("full water is flat and fills the disc twice")
+        << ZebTest::Settings{{"percentStyle", int(Style::PercentStyle_Wave)}, {"value", 100}}
+        << QVector<Probe>{{{0, -86}, water}, {{0, 86}, water}, {{-86, 0}, water}, {{0, -93}, circle}};
+    QTest::newRow("water inside the arc")
+        << ZebTest::Settings{{"percentStyle", int(Style::PercentStyle_Arc_Wave)}, {"value", 100}}
+        << QVector<Probe>{{{0, -76}, water}, {{0, -89}, used}};
+}
+
+void TestProgressPercent::shapes()
+{
+    QFETCH(ZebTest::Settings, settings);
+    QFETCH(QVector<Probe>, probes);
+
+    COMPARE_PROBES(ZebTest::renderFresh<ProgressPercent>(settings, QSize(200, 200)), probes, PictureProbe::Place::DesignBox);
+}
+
+void TestProgressPercent::text_data()
+{
+    QTest::addColumn<ZebTest::Settings>("settings");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("percentage at the start") << ZebTest::Settings{} << 65 << "0%";
+    QTest::newRow("percentage") << ZebTest::Settings{{"value", 25}} << 65 << "25%";
+    QTest::newRow("six significant digits")
+        << ZebTest::Settings{{"maxValue", 3}, {"value", 1}} << 65 << "33.3333%";
+    QTest::newRow("a quarter of 0..4") << ZebTest::Settings{{"maxValue", 4}, {"value", 1}} << 65 << "25%";
+    QTest::newRow("percentage of an offset range")
+        << ZebTest::Settings{{"maxValue", 300}, {"minValue", 200}, {"value", 250}} << 65 << "50%";
+    QTest::newRow("value instead") << ZebTest::Settings{{"showPercent", false}, {"value", 25}} << 75 << "25";
+}
+
+void TestProgressPercent::text()
+{
+    QFETCH(ZebTest::Settings, settings);
+    QFETCH(int, pixelSize);
+    QFETCH(QString, text);
+
+    const QSize size(200, 200);
+    const QImage image = ZebTest::renderFresh<ProgressPercent>(settings, size);
+    const QImage blank = ZebTest::renderFresh<ProgressPercent>(settings + ZebTest::Settings{{"textColor", QColor(Qt::transparent)}}, size);
+    const QImage expected = DrawnText::withText(blank, DrawnText::designBox(size), QRectF(-99, -99, 198, 198),
+                                                DrawnText::font(pixelSize), QColor(250, 250, 250), text);
+    QVERIFY(DrawnText::differingPixels(blank, expected) > 50);
+    COMPARE_DRAWN_TEXT(image, expected);
+}
+
+void TestProgressPercent::wavesMoveWithEveryPaint()
+{
+    ProgressPercent percent;
+    percent.setPercentStyle(ProgressPercent::PercentStyle_Wave);
+    percent.setValue(50);
+
+    // The phase moves 0.6 per paint and starts over after 74 paints: the first value above
+    // 89 / 2 = 44 is 44.4.
+    const QImage first = ZebTest::render(&percent, 200, 200);
+    QImage frame;
+    for (int paint = 2; paint <= 74; ++paint) {
+        frame = ZebTest::render(&percent, 200, 200);
+        QVERIFY2(ZebTest::largestDifference(frame, first) > 30, qPrintable(QString::number(paint)));
+    }
+    QCOMPARE(ZebTest::render(&percent, 200, 200), first);
+}
+
+void TestProgressPercent::flatWaterHoldsStill()
+{
+    ProgressPercent percent;
+    percent.setPercentStyle(ProgressPercent::PercentStyle_Arc_Wave);
+    percent.setValue(100);
+    const QImage first = ZebTest::render(&percent, 200, 200);
+    QCOMPARE(ZebTest::render(&percent, 200, 200), first);
+    percent.setValue(0);
+    const QImage empty = ZebTest::render(&percent, 200, 200);
+    QCOMPARE(ZebTest::render(&percent, 200, 200), empty);
+}
+
+ZEB_TEST(TestProgressPercent)
+#include "tst_progresspercent.moc"

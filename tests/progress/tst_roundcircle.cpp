@@ -1,0 +1,109 @@
+#include "roundcircle.h"
+#include "zebtest.h"
+
+#include <QTimer>
+#include <QtTest>
+
+class TestRoundCircle : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void defaults();
+    void discInAWideWidget();
+    void quarters_data();
+    void quarters();
+    void fullTurnStartsOver();
+    void tinyWidgetDrawsNothing();
+};
+
+void TestRoundCircle::defaults()
+{
+    RoundCircle circle;
+    QCOMPARE(circle.getStep(), 5);
+    QCOMPARE(circle.getClockWise(), true);
+    QCOMPARE(circle.getBgColorStart(), QColor(65, 65, 65));
+    QCOMPARE(circle.getBgColorEnd(), QColor(89, 89, 89));
+    QCOMPARE(circle.getPieColor1Start(), QColor(0, 133, 203));
+    QCOMPARE(circle.getPieColor1End(), QColor(0, 118, 177));
+    QCOMPARE(circle.getPieColor2Start(), QColor(255, 255, 255));
+    QCOMPARE(circle.getPieColor2End(), QColor(233, 233, 233));
+    QCOMPARE(circle.sizeHint(), QSize(100, 100));
+    QCOMPARE(circle.minimumSizeHint(), QSize(10, 10));
+}
+
+void TestRoundCircle::discInAWideWidget()
+{
+    // 100 x 60: radius 60 / 2 - 5 = 25 around the centre (49, 29); pies of radius 20.
+    RoundCircle circle;
+    const QImage image = ZebTest::render(&circle, 100, 60);
+    QCOMPARE(ZebTest::pixel(image, 49, 29 - 27).alpha(), 0);
+    QCOMPARE(ZebTest::pixel(image, 49 + 27, 29).alpha(), 0);
+    QCOMPARE(ZebTest::pixel(image, 49 - 27, 29).alpha(), 0);
+    // Between the wheel and the rim the disc is near its rim colour: 23 / 25 of the way.
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 49, 29 + 23), QColor(87, 87, 87), 3);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 49 - 23, 29), QColor(87, 87, 87), 3);
+    // The wheel's centre is the start colour of a pie pair.
+    const QColor centre = ZebTest::pixel(image, 49 + 1, 29 - 1);
+    QVERIFY2(ZebTest::near(centre, QColor(255, 255, 255), 6), ZebTest::describe(centre));
+}
+
+void TestRoundCircle::quarters_data()
+{
+    QTest::addColumn<int>("ticks"); // of 45 degrees each
+    QTest::addColumn<bool>("clockWise");
+    QTest::addColumn<int>("whiteAt"); // degrees counter-clockwise from three o'clock
+    QTest::addColumn<int>("blueAt");
+
+    // At rest the first quarter (0 to 90 degrees) is white, the second blue.
+    QTest::newRow("at rest") << 0 << true << 45 << 135;
+    QTest::newRow("a quarter turn clockwise") << 2 << true << -45 << 45;
+    QTest::newRow("an eighth clockwise") << 1 << true << 0 << 90;
+    QTest::newRow("an eighth counter-clockwise") << 1 << false << 90 << 0;
+}
+
+void TestRoundCircle::quarters()
+{
+    QFETCH(int, ticks);
+    QFETCH(bool, clockWise);
+    QFETCH(int, whiteAt);
+    QFETCH(int, blueAt);
+
+    RoundCircle circle;
+    circle.setStep(45);
+    circle.setClockWise(clockWise);
+    ZebTest::invoke(&circle, "updateAngle", ticks);
+    const QImage image = ZebTest::render(&circle, 100, 100);
+
+    // 100 x 100: centre (49, 49), disc radius 45, pies of radius 36; probed at 18.
+    auto at = [&image](int degrees) {
+        const double a = qDegreesToRadians(double(degrees));
+        return ZebTest::pixel(image, qRound(49 + 18 * qCos(a)), qRound(49 - 18 * qSin(a)));
+    };
+    const QColor white = at(whiteAt);
+    const QColor blue = at(blueAt);
+    QVERIFY2(white.red() > 230 && white.blue() > 230, ZebTest::describe(white));
+    QVERIFY2(blue.red() < 10 && qAbs(blue.blue() - 196) < 12, ZebTest::describe(blue));
+}
+
+void TestRoundCircle::fullTurnStartsOver()
+{
+    // 100, 200, 300, 400: past 360 the turn goes back to 0.
+    RoundCircle circle;
+    const QImage rest = ZebTest::render(&circle, 100, 100);
+    circle.setStep(100);
+    ZebTest::invoke(&circle, "updateAngle", 3);
+    QVERIFY(ZebTest::largestDifference(ZebTest::render(&circle, 100, 100), rest) > 100);
+    ZebTest::invoke(&circle, "updateAngle");
+    QCOMPARE(ZebTest::render(&circle, 100, 100), rest);
+}
+
+void TestRoundCircle::tinyWidgetDrawsNothing()
+{
+    RoundCircle circle;
+    const QImage image = ZebTest::render(&circle, 9, 9);
+    QCOMPARE(image, [] { QImage empty(9, 9, QImage::Format_ARGB32); empty.fill(Qt::transparent); return empty; }());
+}
+
+ZEB_TEST(TestRoundCircle)
+#include "tst_roundcircle.moc"
