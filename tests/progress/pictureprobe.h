@@ -22,6 +22,14 @@ enum class Place : int {
     WidgetPixel
 };
 
+// The point at distance `radius`, `degrees` counter-clockwise from three o'clock (Qt's
+// angles), in a box whose y axis points down.
+inline QPointF polar(double degrees, double radius)
+{
+    const double a = qDegreesToRadians(degrees);
+    return QPointF(radius * qCos(a), -radius * qSin(a));
+}
+
 // `colour` at `alpha` laid over the opaque `base`.
 inline QColor over(const QColor &base, const QColor &colour, int alpha)
 {

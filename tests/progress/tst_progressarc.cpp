@@ -1,4 +1,5 @@
 #include "progressarc.h"
+#include "pictureprobe.h"
 #include "progressshadow.h"
 #include "zebtest.h"
 
@@ -27,12 +28,6 @@ private Q_SLOTS:
     void shadowTrackScales();
 };
 
-// Qt's angles: degrees counter-clockwise from three o'clock.
-static QPointF polar(double degrees, double radius)
-{
-    const double a = qDegreesToRadians(degrees);
-    return QPointF(radius * qCos(a), -radius * qSin(a));
-}
 
 void TestProgressArc::arcDefaults()
 {
@@ -110,9 +105,9 @@ void TestProgressArc::arcTrack()
     arc.setValue(value);
     const QImage image = ZebTest::render(&arc, 200, 200);
     const QColor expected = coloured ? arc.getArcColor() : arc.getBaseColor();
-    ZEB_COMPARE_COLOR(ZebTest::designPixel(image, polar(angle, 99 - arcWidth)), expected, 4);
+    ZEB_COMPARE_COLOR(ZebTest::designPixel(image, PictureProbe::polar(angle, 99 - arcWidth)), expected, 4);
     // The opening at six o'clock stays empty.
-    QCOMPARE(ZebTest::designPixel(image, polar(270, 99 - arcWidth)).alpha(), 0);
+    QCOMPARE(ZebTest::designPixel(image, PictureProbe::polar(270, 99 - arcWidth)).alpha(), 0);
 }
 
 void TestProgressArc::arcNumber()
@@ -196,9 +191,9 @@ void TestProgressArc::shadowArc()
     shadow.setValue(value);
     shadow.setNullPosition(nullPosition);
     const QImage image = ZebTest::render(&shadow, 200, 200);
-    ZEB_COMPARE_COLOR(ZebTest::designPixel(image, polar(litAt, 92)), shadow.getProgressColor(), 20);
+    ZEB_COMPARE_COLOR(ZebTest::designPixel(image, PictureProbe::polar(litAt, 92)), shadow.getProgressColor(), 20);
     if (darkAt < 360) {
-        const QColor dark = ZebTest::designPixel(image, polar(darkAt, 92));
+        const QColor dark = ZebTest::designPixel(image, PictureProbe::polar(darkAt, 92));
         QVERIFY2(!ZebTest::near(dark, shadow.getProgressColor(), 60), ZebTest::describe(dark));
     }
 }

@@ -8,9 +8,9 @@
 
 namespace {
 
-const QColor bg(34, 163, 169);
-const QColor line(250, 250, 250);
-const QColor border(14, 153, 160);
+const QColor buttonBg(34, 163, 169);
+const QColor buttonLine(250, 250, 250);
+const QColor buttonBorder(14, 153, 160);
 
 QTimer *timerOf(ProgressButton *button)
 {
@@ -39,7 +39,7 @@ QImage button(const QString &caption, const QSize &size)
     ProgressButton blank;
     blank.setLineColor(Qt::transparent);
     return DrawnText::withText(ZebTest::render(&blank, size), QTransform(), QRectF(0, 0, size.width(), size.height()),
-                               DrawnText::font(qMin(size.width(), size.height()) - 18), line, caption);
+                               DrawnText::font(qMin(size.width(), size.height()) - 18), buttonLine, caption);
 }
 
 } // namespace
@@ -63,11 +63,11 @@ void TestProgressButton::defaults()
 {
     ProgressButton progress;
     QCOMPARE(progress.getLineWidth(), 8);
-    QCOMPARE(progress.getLineColor(), line);
+    QCOMPARE(progress.getLineColor(), buttonLine);
     QCOMPARE(progress.getBorderWidth(), 0);
-    QCOMPARE(progress.getBorderColor(), border);
+    QCOMPARE(progress.getBorderColor(), buttonBorder);
     QCOMPARE(progress.getBorderRadius(), 5);
-    QCOMPARE(progress.getBgColor(), bg);
+    QCOMPARE(progress.getBgColor(), buttonBg);
     QCOMPARE(progress.sizeHint(), QSize(200, 80));
     QCOMPARE(progress.minimumSizeHint(), QSize(30, 15));
     QVERIFY(!timerOf(&progress)->isActive());
@@ -118,12 +118,12 @@ void TestProgressButton::narrowing()
     ZebTest::invoke(&progress, "progress", 22);
     const QImage narrow = ZebTest::render(&progress, 200, 80);
     QCOMPARE(leftEdge(narrow), 80);
-    ZEB_COMPARE_COLOR(ZebTest::pixel(narrow, 100, 5), bg, 2);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(narrow, 100, 5), buttonBg, 2);
     ZebTest::invoke(&progress, "progress");
     // The dial: radius 99 design units, 39.6 px in an 80 px high widget.
     const QImage dial = ZebTest::render(&progress, 200, 80);
     QCOMPARE(leftEdge(dial), 60);
-    ZEB_COMPARE_COLOR(ZebTest::pixel(dial, 100 - 30, 40), bg, 2);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(dial, 100 - 30, 40), buttonBg, 2);
 }
 
 void TestProgressButton::dial_data()
@@ -156,11 +156,11 @@ void TestProgressButton::dial()
     // The arc on radius 99 - 8 - 5 = 86, 8 wide, starting at twelve o'clock.
     for (int at : drawnAt) {
         const double a = qDegreesToRadians(double(at));
-        ZEB_COMPARE_COLOR(ZebTest::designPixel(image, QPointF(86 * qSin(a), -86 * qCos(a))), line, 6);
+        ZEB_COMPARE_COLOR(ZebTest::designPixel(image, QPointF(86 * qSin(a), -86 * qCos(a))), buttonLine, 6);
     }
     for (int at : missingAt) {
         const double a = qDegreesToRadians(double(at));
-        ZEB_COMPARE_COLOR(ZebTest::designPixel(image, QPointF(86 * qSin(a), -86 * qCos(a))), bg, 6);
+        ZEB_COMPARE_COLOR(ZebTest::designPixel(image, QPointF(86 * qSin(a), -86 * qCos(a))), buttonBg, 6);
     }
 
     // The percentage in the middle, at 86 - 15 = 71 design units.
@@ -171,7 +171,7 @@ void TestProgressButton::dial()
     ZebTest::invoke(&blank, "progress", 21 + degrees);
     QImage expected = ZebTest::render(&blank, size);
     expected = DrawnText::withText(expected, DrawnText::designBox(size), QRectF(-99, -99, 198, 198), DrawnText::font(71),
-                                   line, percent);
+                                   buttonLine, percent);
     // Compared inside the arc.
     const QRegion inside(QRect(100 - 78, 100 - 78, 2 * 78, 2 * 78), QRegion::Ellipse);
     COMPARE_DRAWN_TEXT(image, expected, inside);
@@ -211,10 +211,10 @@ void TestProgressButton::outline()
     const QImage image = ZebTest::render(&progress, 200, 80);
     // The rectangle (3, 3, 194, 74) outlined with a 3 px pen: 1.5 to 4.5 px from the edge.
     QCOMPARE(ZebTest::pixel(image, 0, 40).alpha(), 0);
-    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 2, 40), border, 2);
-    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 3, 40), border, 2);
-    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 6, 40), bg, 2);
-    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 100, 2), border, 2);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 2, 40), buttonBorder, 2);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 3, 40), buttonBorder, 2);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 6, 40), buttonBg, 2);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 100, 2), buttonBorder, 2);
     QCOMPARE(ZebTest::pixel(image, 100, 0).alpha(), 0);
 }
 

@@ -9,12 +9,12 @@ using PictureProbe::Probe;
 
 namespace {
 
-const QColor used(100, 184, 255);
-const QColor freeColour(100, 100, 100);
-const QColor circle(70, 70, 70);
-const QColor none(0, 0, 0, 0);
+const QColor percentUsed(100, 184, 255);
+const QColor percentFree(100, 100, 100);
+const QColor percentCircle(70, 70, 70);
+const QColor percentNone(0, 0, 0, 0);
 // Water where both waves stand: the first at alpha 100, the second over it at alpha 200.
-const QColor water = PictureProbe::over(PictureProbe::over(circle, used, 100), used, 200);
+const QColor percentWater = PictureProbe::over(PictureProbe::over(percentCircle, percentUsed, 100), percentUsed, 200);
 
 } // namespace
 
@@ -48,9 +48,9 @@ void TestProgressPercent::defaults()
     QCOMPARE(percent.getShowSmallCircle(), false);
     QCOMPARE(percent.getClockWise(), true);
     QCOMPARE(percent.getBorderOut(), false);
-    QCOMPARE(percent.getUsedColor(), used);
-    QCOMPARE(percent.getFreeColor(), freeColour);
-    QCOMPARE(percent.getCircleColor(), circle);
+    QCOMPARE(percent.getUsedColor(), percentUsed);
+    QCOMPARE(percent.getFreeColor(), percentFree);
+    QCOMPARE(percent.getCircleColor(), percentCircle);
     QCOMPARE(percent.getTextColor(), QColor(250, 250, 250));
     QCOMPARE(percent.getPercentStyle(), ProgressPercent::PercentStyle_Arc);
     QCOMPARE(percent.sizeHint(), QSize(200, 200));
@@ -90,46 +90,46 @@ void TestProgressPercent::shapes_data()
     // centre disc) and 89 (a fill alone) or 79 (a fill inside the arc).
     QTest::newRow("arc runs clockwise from three o'clock")
         << ZebTest::Settings{{"value", 25}}
-        << QVector<Probe>{{{63, 63}, used}, {{63, -63}, circle}, {{-63, 63}, circle}};
+        << QVector<Probe>{{{63, 63}, percentUsed}, {{63, -63}, percentCircle}, {{-63, 63}, percentCircle}};
     QTest::newRow("arc runs counter-clockwise")
         << ZebTest::Settings{{"clockWise", false}, {"value", 25}}
-        << QVector<Probe>{{{63, -63}, used}, {{63, 63}, circle}};
+        << QVector<Probe>{{{63, -63}, percentUsed}, {{63, 63}, percentCircle}};
     QTest::newRow("arc starts at the null position")
         << ZebTest::Settings{{"nullPosition", 90}, {"value", 25}}
-        << QVector<Probe>{{{63, -63}, used}, {{63, 63}, circle}};
+        << QVector<Probe>{{{63, -63}, percentUsed}, {{63, 63}, percentCircle}};
     QTest::newRow("free part of the ring")
         << ZebTest::Settings{{"showFree", true}, {"value", 25}}
-        << QVector<Probe>{{{63, 63}, used}, {{-63, -63}, freeColour}, {{-63, 63}, freeColour}};
+        << QVector<Probe>{{{63, 63}, percentUsed}, {{-63, -63}, percentFree}, {{-63, 63}, percentFree}};
     QTest::newRow("full arc closes the ring")
         << ZebTest::Settings{{"showFree", true}, {"value", 100}}
-        << QVector<Probe>{{{-63, -63}, used}, {{0, 89}, used}};
+        << QVector<Probe>{{{-63, -63}, percentUsed}, {{0, 89}, percentUsed}};
     QTest::newRow("disc gives way to the arc")
         << ZebTest::Settings{{"borderOut", true}, {"value", 25}}
-        << QVector<Probe>{{{0, -80}, circle}, {{0, -86}, none}, {{63, 63}, used}};
+        << QVector<Probe>{{{0, -80}, percentCircle}, {{0, -86}, percentNone}, {{63, 63}, percentUsed}};
     QTest::newRow("dot at the end of the arc")
         << ZebTest::Settings{{"showSmallCircle", true}, {"value", 25}}
-        << QVector<Probe>{{{0, 80}, used}, {{-20, 75}, circle}};
+        << QVector<Probe>{{{0, 80}, percentUsed}, {{-20, 75}, percentCircle}};
     QTest::newRow("no dot without showSmallCircle")
         << ZebTest::Settings{{"value", 25}}
-        << QVector<Probe>{{{0, 80}, circle}};
+        << QVector<Probe>{{{0, 80}, percentCircle}};
     QTest::newRow("polo fills the lower half")
         << ZebTest::Settings{{"percentStyle", int(Style::PercentStyle_Polo)}, {"value", 50}}
-        << QVector<Probe>{{{0, 40}, used}, {{-60, 60}, used}, {{0, -40}, circle}, {{0, 93}, circle}};
+        << QVector<Probe>{{{0, 40}, percentUsed}, {{-60, 60}, percentUsed}, {{0, -40}, percentCircle}, {{0, 93}, percentCircle}};
     QTest::newRow("polo inside the arc")
         << ZebTest::Settings{{"percentStyle", int(Style::PercentStyle_Arc_Polo)}, {"value", 50}}
-        << QVector<Probe>{{{0, 70}, used}, {{0, -70}, circle}, {{0, 89}, used}, {{0, -89}, circle}};
+        << QVector<Probe>{{{0, 70}, percentUsed}, {{0, -70}, percentCircle}, {{0, 89}, percentUsed}, {{0, -89}, percentCircle}};
     QTest::newRow("empty water")
         << ZebTest::Settings{{"percentStyle", int(Style::PercentStyle_Wave)}}
-        << QVector<Probe>{{{0, 80}, circle}, {{0, 0}, circle}};
+        << QVector<Probe>{{{0, 80}, percentCircle}, {{0, 0}, percentCircle}};
     QTest::newRow("half water, mean level on the centre line")
         << ZebTest::Settings{{"percentStyle", int(Style::PercentStyle_Wave)}, {"value", 50}}
-        << QVector<Probe>{{{0, 40}, water}, {{-70, 40}, water}, {{0, -40}, circle}, {{70, -40}, circle}};
+        << QVector<Probe>{{{0, 40}, percentWater}, {{-70, 40}, percentWater}, {{0, -40}, percentCircle}, {{70, -40}, percentCircle}};
     QTest::newRow("full water is flat and fills the disc twice")
         << ZebTest::Settings{{"percentStyle", int(Style::PercentStyle_Wave)}, {"value", 100}}
-        << QVector<Probe>{{{0, -86}, water}, {{0, 86}, water}, {{-86, 0}, water}, {{0, -93}, circle}};
+        << QVector<Probe>{{{0, -86}, percentWater}, {{0, 86}, percentWater}, {{-86, 0}, percentWater}, {{0, -93}, percentCircle}};
     QTest::newRow("water inside the arc")
         << ZebTest::Settings{{"percentStyle", int(Style::PercentStyle_Arc_Wave)}, {"value", 100}}
-        << QVector<Probe>{{{0, -76}, water}, {{0, -89}, used}};
+        << QVector<Probe>{{{0, -76}, percentWater}, {{0, -89}, percentUsed}};
 }
 
 void TestProgressPercent::shapes()

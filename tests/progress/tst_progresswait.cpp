@@ -9,9 +9,9 @@
 
 namespace {
 
-const QColor fore(100, 184, 255);
-const QColor back(255, 255, 255);
-const QColor none(0, 0, 0, 0);
+const QColor waitFore(100, 184, 255);
+const QColor waitBack(255, 255, 255);
+const QColor waitNone(0, 0, 0, 0);
 
 // The design point at distance `d` from the centre, `degrees` clockwise from six o'clock,
 // where the first spoke points.
@@ -21,12 +21,6 @@ QPointF fromSixOClock(double degrees, double d)
     return QPointF(-d * qSin(a), d * qCos(a));
 }
 
-// The point at distance `d`, `degrees` counter-clockwise from three o'clock.
-QPointF polar(double degrees, double d)
-{
-    const double a = qDegreesToRadians(degrees);
-    return QPointF(d * qCos(a), -d * qSin(a));
-}
 
 } // namespace
 
@@ -62,9 +56,9 @@ void TestProgressWait::defaults()
     QCOMPARE(wait.getMaxValue(), 10);
     QCOMPARE(wait.getInterval(), 100);
     QCOMPARE(wait.getBarStyle(), ProgressWait::BarStyle_Line);
-    QCOMPARE(wait.getBackground(), back);
-    QCOMPARE(wait.getForeground(), fore);
-    QCOMPARE(wait.getTextColor(), fore);
+    QCOMPARE(wait.getBackground(), waitBack);
+    QCOMPARE(wait.getForeground(), waitFore);
+    QCOMPARE(wait.getTextColor(), waitFore);
     QCOMPARE(wait.sizeHint(), QSize(100, 100));
     QCOMPARE(wait.minimumSizeHint(), QSize(20, 20));
 }
@@ -141,7 +135,7 @@ void TestProgressWait::spokeAlphas()
     // Spoke i points 36 i degrees from six o'clock, clockwise or counter-clockwise.
     for (int i = 0; i < 10; ++i) {
         const QColor spoke = ZebTest::designPixel(image, fromSixOClock((clockWise ? 36 : -36) * i, 72));
-        QVERIFY2(qAbs(spoke.alpha() - alphas.at(i)) <= 2 && ZebTest::near(QColor(spoke.rgb()), fore, 6),
+        QVERIFY2(qAbs(spoke.alpha() - alphas.at(i)) <= 2 && ZebTest::near(QColor(spoke.rgb()), waitFore, 6),
                  qPrintable(QStringLiteral("spoke %1: ").arg(i) + ZebTest::describe(spoke)));
         QCOMPARE(ZebTest::designPixel(image, fromSixOClock(36 * i + 18, 72)).alpha(), 0);
     }
@@ -170,7 +164,7 @@ void TestProgressWait::dotAlphas()
     // Dot i sits at 36 (step + i) degrees clockwise from three o'clock on radius 82.5.
     for (int i = 0; i < 10; ++i) {
         const double degrees = 36.0 * (step + i) * (clockWise ? -1 : 1);
-        const QColor dot = ZebTest::designPixel(image, polar(degrees, 82.5));
+        const QColor dot = ZebTest::designPixel(image, PictureProbe::polar(degrees, 82.5));
         QVERIFY2(qAbs(dot.alpha() - alphas.at(i)) <= 2, qPrintable(QStringLiteral("dot %1: ").arg(i) + ZebTest::describe(dot)));
     }
     QCOMPARE(ZebTest::designPixel(image, QPointF(0, 0)).alpha(), 0);
@@ -190,30 +184,30 @@ void TestProgressWait::figures_data()
     // disc, plus the small lower-left one; a background dot in the left eye, a foreground
     // dot in the right one.
     QTest::newRow("yin-yang at step 0") << ZebTest::Settings{{"barStyle", arc}}
-        << QVector<Probe>{{{0, -80}, fore}, {{0, 80}, back}, {{-49, 30}, fore}, {{49, -30}, back},
-                          {{49, 0}, fore}, {{-49, 0}, back}, {{-49, -25}, fore}, {{49, 25}, back}};
+        << QVector<Probe>{{{0, -80}, waitFore}, {{0, 80}, waitBack}, {{-49, 30}, waitFore}, {{49, -30}, waitBack},
+                          {{49, 0}, waitFore}, {{-49, 0}, waitBack}, {{-49, -25}, waitFore}, {{49, 25}, waitBack}};
     // Step 1 turns it by 32 degrees, clockwise by default.
     QTest::newRow("yin-yang turned clockwise") << ZebTest::Settings{{"barStyle", arc}, {"currentValue", 1}}
-        << QVector<Probe>{{polar(-32, 49), fore}, {polar(148, 49), back}, {polar(-32 + 90, 80), fore},
-                          {polar(-32 - 90, 80), back}};
+        << QVector<Probe>{{PictureProbe::polar(-32, 49), waitFore}, {PictureProbe::polar(148, 49), waitBack}, {PictureProbe::polar(-32 + 90, 80), waitFore},
+                          {PictureProbe::polar(-32 - 90, 80), waitBack}};
     QTest::newRow("yin-yang turned counter-clockwise")
         << ZebTest::Settings{{"barStyle", arc}, {"clockWise", false}, {"currentValue", 1}}
-        << QVector<Probe>{{polar(32, 49), fore}, {polar(212, 49), back}};
+        << QVector<Probe>{{PictureProbe::polar(32, 49), waitFore}, {PictureProbe::polar(212, 49), waitBack}};
     QTest::newRow("60 degree wedge at step 0") << ZebTest::Settings{{"barStyle", pie}}
-        << QVector<Probe>{{polar(30, 80), fore}, {polar(55, 80), fore}, {polar(-30, 80), back}, {polar(90, 80), back}};
+        << QVector<Probe>{{PictureProbe::polar(30, 80), waitFore}, {PictureProbe::polar(55, 80), waitFore}, {PictureProbe::polar(-30, 80), waitBack}, {PictureProbe::polar(90, 80), waitBack}};
     QTest::newRow("wedge moves 32 degrees clockwise a step") << ZebTest::Settings{{"barStyle", pie}, {"currentValue", 1}}
-        << QVector<Probe>{{polar(-30, 80), fore}, {polar(25, 80), fore}, {polar(40, 80), back}};
+        << QVector<Probe>{{PictureProbe::polar(-30, 80), waitFore}, {PictureProbe::polar(25, 80), waitFore}, {PictureProbe::polar(40, 80), waitBack}};
     QTest::newRow("wedge counter-clockwise") << ZebTest::Settings{{"barStyle", pie}, {"clockWise", false}, {"currentValue", 1}}
-        << QVector<Probe>{{polar(40, 80), fore}, {polar(85, 80), fore}, {polar(20, 80), back}};
+        << QVector<Probe>{{PictureProbe::polar(40, 80), waitFore}, {PictureProbe::polar(85, 80), waitFore}, {PictureProbe::polar(20, 80), waitBack}};
     QTest::newRow("quarter ring at step 0") << ZebTest::Settings{{"barStyle", ring}}
-        << QVector<Probe>{{polar(45, 84), fore}, {polar(135, 84), back}, {polar(-45, 84), back}, {{0, 0}, none},
-                          {polar(45, 60), none}};
+        << QVector<Probe>{{PictureProbe::polar(45, 84), waitFore}, {PictureProbe::polar(135, 84), waitBack}, {PictureProbe::polar(-45, 84), waitBack}, {{0, 0}, waitNone},
+                          {PictureProbe::polar(45, 60), waitNone}};
     QTest::newRow("quarter ring turned clockwise") << ZebTest::Settings{{"barStyle", ring}, {"currentValue", 1}}
-        << QVector<Probe>{{polar(-20, 84), fore}, {polar(50, 84), fore}, {polar(70, 84), back}};
+        << QVector<Probe>{{PictureProbe::polar(-20, 84), waitFore}, {PictureProbe::polar(50, 84), waitFore}, {PictureProbe::polar(70, 84), waitBack}};
     QTest::newRow("growing disc at step 5") << ZebTest::Settings{{"barStyle", single}, {"currentValue", 5}}
-        << QVector<Probe>{{{0, 45}, fore}, {{-45, 0}, fore}, {{0, 55}, none}};
+        << QVector<Probe>{{{0, 45}, waitFore}, {{-45, 0}, waitFore}, {{0, 55}, waitNone}};
     QTest::newRow("no disc at step 0") << ZebTest::Settings{{"barStyle", single}}
-        << QVector<Probe>{{{0, 0}, none}};
+        << QVector<Probe>{{{0, 0}, waitNone}};
 }
 
 void TestProgressWait::figures()
@@ -238,8 +232,8 @@ void TestProgressWait::pulsingDiscs()
         const QImage image = ZebTest::render(&wait, 200, 200);
         QVERIFY2(reaches(image, -50, left.at(paint) - 2) && !reaches(image, -50, left.at(paint) + 2), qPrintable(QString::number(paint)));
         QVERIFY2(reaches(image, 50, right.at(paint) - 2) && !reaches(image, 50, right.at(paint) + 2), qPrintable(QString::number(paint)));
-        ZEB_COMPARE_COLOR(ZebTest::designPixel(image, QPointF(-50, 0)), fore, 2);
-        ZEB_COMPARE_COLOR(ZebTest::designPixel(image, QPointF(50, 0)), back, 2);
+        ZEB_COMPARE_COLOR(ZebTest::designPixel(image, QPointF(-50, 0)), waitFore, 2);
+        ZEB_COMPARE_COLOR(ZebTest::designPixel(image, QPointF(50, 0)), waitBack, 2);
     }
 
     // A resize starts the pulse over.
@@ -272,7 +266,7 @@ void TestProgressWait::percentage()
     const QImage image = ZebTest::renderFresh<ProgressWait>(settings + ZebTest::Settings{{"showPercent", true}}, size);
     const QImage blank = ZebTest::renderFresh<ProgressWait>(settings, size);
     const QImage expected = DrawnText::withText(blank, DrawnText::designBox(size), QRectF(-100, -100, 200, 200),
-                                                DrawnText::font(40, true), fore, text);
+                                                DrawnText::font(40, true), waitFore, text);
     QVERIFY(DrawnText::differingPixels(blank, expected) > 50);
     COMPARE_DRAWN_TEXT(image, expected);
 }

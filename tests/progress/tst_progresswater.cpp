@@ -12,13 +12,13 @@ using PictureProbe::Probe;
 
 namespace {
 
-const QColor used(100, 184, 255);
-const QColor bg(100, 100, 100);
-const QColor border(50, 50, 50);
-const QColor none(0, 0, 0, 0);
-const QColor firstWave = over(bg, used, 100);
-const QColor secondWave = over(bg, used, 200);
-const QColor water = over(firstWave, used, 200);
+const QColor vesselUsed(100, 184, 255);
+const QColor vesselBg(100, 100, 100);
+const QColor vesselBorder(50, 50, 50);
+const QColor vesselNone(0, 0, 0, 0);
+const QColor vesselFirstWave = over(vesselBg, vesselUsed, 100);
+const QColor vesselSecondWave = over(vesselBg, vesselUsed, 200);
+const QColor vesselWater = over(vesselFirstWave, vesselUsed, 200);
 
 } // namespace
 
@@ -51,9 +51,9 @@ void TestProgressWater::defaults()
     QCOMPARE(progress.getShowValue(), true);
     QCOMPARE(progress.getShowPercent(), true);
     QCOMPARE(progress.getReverse(), false);
-    QCOMPARE(progress.getBorderColor(), border);
-    QCOMPARE(progress.getBgColor(), bg);
-    QCOMPARE(progress.getUsedColor(), used);
+    QCOMPARE(progress.getBorderColor(), vesselBorder);
+    QCOMPARE(progress.getBgColor(), vesselBg);
+    QCOMPARE(progress.getUsedColor(), vesselUsed);
     QCOMPARE(progress.getTextColor(), QColor(250, 250, 250));
     QCOMPARE(progress.getPercentStyle(), ProgressWater::PercentStyle_Circle);
     QCOMPARE(progress.sizeHint(), QSize(200, 200));
@@ -92,28 +92,28 @@ void TestProgressWater::vessels_data()
     const int cylinder = ProgressWater::PercentStyle_Cylinder;
 
     QTest::newRow("grey disc without water") << QSize(200, 200) << ZebTest::Settings{}
-        << QVector<Probe>{{{100, 4}, bg}, {{100, 195}, bg}, {{4, 100}, bg}, {{12, 12}, none}};
+        << QVector<Probe>{{{100, 4}, vesselBg}, {{100, 195}, vesselBg}, {{4, 100}, vesselBg}, {{12, 12}, vesselNone}};
     QTest::newRow("half water, mean level on the centre line") << QSize(200, 200) << ZebTest::Settings{{"value", 50}}
-        << QVector<Probe>{{{100, 150}, water}, {{30, 110}, water}, {{100, 50}, bg}, {{170, 90}, bg}};
+        << QVector<Probe>{{{100, 150}, vesselWater}, {{30, 110}, vesselWater}, {{100, 50}, vesselBg}, {{170, 90}, vesselBg}};
     QTest::newRow("full water fills the disc twice") << QSize(200, 200) << ZebTest::Settings{{"value", 100}}
-        << QVector<Probe>{{{100, 3}, water}, {{100, 196}, water}, {{12, 12}, none}};
+        << QVector<Probe>{{{100, 3}, vesselWater}, {{100, 196}, vesselWater}, {{12, 12}, vesselNone}};
     QTest::newRow("outline, padding and the water inside")
         << QSize(300, 100)
         << ZebTest::Settings{{"percentStyle", rect}, {"borderWidth", 4.0}, {"borderPadding", 4.0}, {"value", 100}}
-        << QVector<Probe>{{{1, 50}, border}, {{297, 50}, border}, {{150, 1}, border}, {{6, 50}, bg},
-                          {{293, 50}, bg}, {{150, 6}, bg}, {{9, 50}, water}, {{150, 90}, water}};
+        << QVector<Probe>{{{1, 50}, vesselBorder}, {{297, 50}, vesselBorder}, {{150, 1}, vesselBorder}, {{6, 50}, vesselBg},
+                          {{293, 50}, vesselBg}, {{150, 6}, vesselBg}, {{9, 50}, vesselWater}, {{150, 90}, vesselWater}};
     QTest::newRow("ellipse") << QSize(300, 100) << ZebTest::Settings{{"percentStyle", ellipse}, {"value", 100}}
-        << QVector<Probe>{{{150, 2}, water}, {{3, 50}, water}, {{20, 10}, none}};
+        << QVector<Probe>{{{150, 2}, vesselWater}, {{3, 50}, vesselWater}, {{20, 10}, vesselNone}};
     QTest::newRow("wide capsule") << QSize(300, 100) << ZebTest::Settings{{"percentStyle", cylinder}}
-        << QVector<Probe>{{{50, 2}, bg}, {{150, 1}, bg}, {{250, 98}, bg}, {{2, 50}, bg}, {{297, 50}, bg},
-                          {{4, 4}, none}, {{296, 95}, none}};
+        << QVector<Probe>{{{50, 2}, vesselBg}, {{150, 1}, vesselBg}, {{250, 98}, vesselBg}, {{2, 50}, vesselBg}, {{297, 50}, vesselBg},
+                          {{4, 4}, vesselNone}, {{296, 95}, vesselNone}};
     QTest::newRow("tall capsule") << QSize(100, 300) << ZebTest::Settings{{"percentStyle", cylinder}}
-        << QVector<Probe>{{{2, 150}, bg}, {{50, 2}, bg}, {{50, 297}, bg}, {{4, 4}, none}, {{95, 296}, none}};
+        << QVector<Probe>{{{2, 150}, vesselBg}, {{50, 2}, vesselBg}, {{50, 297}, vesselBg}, {{4, 4}, vesselNone}, {{95, 296}, vesselNone}};
     // The water capsule meets the inner edge of the outline.
     QTest::newRow("capsule with an outline")
         << QSize(300, 100) << ZebTest::Settings{{"percentStyle", cylinder}, {"borderWidth", 4.0}, {"value", 100}}
-        << QVector<Probe>{{{150, 1}, border}, {{297, 50}, border}, {{150, 50}, water}, {{5, 50}, water},
-                          {{293, 50}, water}, {{150, 5}, water}};
+        << QVector<Probe>{{{150, 1}, vesselBorder}, {{297, 50}, vesselBorder}, {{150, 50}, vesselWater}, {{5, 50}, vesselWater},
+                          {{293, 50}, vesselWater}, {{150, 5}, vesselWater}};
 }
 
 void TestProgressWater::vessels()
@@ -156,12 +156,12 @@ void TestProgressWater::waveShapes()
             const double y2 = reverse ? 20 * qSin(-w * x + offset + 10.0) + 100 : 20 * qSin(w * x + offset + 100 * w) + 100;
             const QColor above = ZebTest::pixel(image, x, qFloor(qMin(y1, y2)) - 3);
             const QColor below = ZebTest::pixel(image, x, qCeil(qMax(y1, y2)) + 3);
-            QVERIFY2(ZebTest::near(above, bg, 4), qPrintable(QStringLiteral("paint %1, x %2").arg(paint).arg(x)));
-            QVERIFY2(ZebTest::near(below, water, 4), qPrintable(QStringLiteral("paint %1, x %2").arg(paint).arg(x)));
+            QVERIFY2(ZebTest::near(above, vesselBg, 4), qPrintable(QStringLiteral("paint %1, x %2").arg(paint).arg(x)));
+            QVERIFY2(ZebTest::near(below, vesselWater, 4), qPrintable(QStringLiteral("paint %1, x %2").arg(paint).arg(x)));
             if (qAbs(y1 - y2) > 6) {
                 // Between the two surfaces only the higher wave's water stands.
                 const QColor between = ZebTest::pixel(image, x, qRound((y1 + y2) / 2));
-                QVERIFY2(ZebTest::near(between, y1 < y2 ? firstWave : secondWave, 4),
+                QVERIFY2(ZebTest::near(between, y1 < y2 ? vesselFirstWave : vesselSecondWave, 4),
                          qPrintable(QStringLiteral("paint %1, x %2: ").arg(paint).arg(x) + ZebTest::describe(between)));
                 ++checked;
             }
