@@ -1,5 +1,6 @@
 #include "custompie.h"
 #include "customring.h"
+#include "customrocker.h"
 #include "scantantan.h"
 #include "zebtest.h"
 
@@ -7,7 +8,7 @@
 
 #include <memory>
 
-// The pie, the ring chart and the radar's avatar are kept in images between paints: a change
+// The pie, the ring chart, the joystick's pad and the radar's sweep and avatar are kept in images between paints: a change
 // made after a paint, or a new size, must show exactly as on a control that had it from the
 // start.
 class TestChartCaches : public QObject
@@ -40,6 +41,11 @@ CustomRing *ring(QWidget *widget)
     return static_cast<CustomRing *>(widget);
 }
 
+CustomRocker *rocker(QWidget *widget)
+{
+    return static_cast<CustomRocker *>(widget);
+}
+
 ScanTanTan *scan(QWidget *widget)
 {
     return static_cast<ScanTanTan *>(widget);
@@ -60,6 +66,7 @@ void TestChartCaches::changeAfterPaint_data()
 
     const Create newPie = &create<CustomPie>;
     const Create newRing = &create<CustomRing>;
+    const Create newRocker = &create<CustomRocker>;
     const Create newScan = &create<ScanTanTan>;
     const QSize square(200, 200);
     const QSize panel(400, 300);
@@ -98,6 +105,16 @@ void TestChartCaches::changeAfterPaint_data()
     QTest::newRow("ring: inner appended") << newRing << panel << Change([](QWidget *w) { ring(w)->appendInPie({}); });
     QTest::newRow("ring: size") << newRing << panel << Change([](QWidget *w) { w->resize(300, 400); });
 
+    QTest::newRow("joystick: border colour") << newRocker << square
+                                             << Change([](QWidget *w) { rocker(w)->setBorderColor(colour); });
+    QTest::newRow("joystick: border width") << newRocker << square << Change([](QWidget *w) { rocker(w)->setBorderWidth(9); });
+    QTest::newRow("joystick: pad colour") << newRocker << square << Change([](QWidget *w) { rocker(w)->setBgColor(colour); });
+    QTest::newRow("joystick: knob colour") << newRocker << square << Change([](QWidget *w) { rocker(w)->setRockerColor(colour); });
+    QTest::newRow("joystick: size") << newRocker << square << Change([](QWidget *w) { w->resize(260, 180); });
+
+    QTest::newRow("radar: sweep colour") << newScan << square << Change([](QWidget *w) { scan(w)->setScanColor(colour); });
+    QTest::newRow("radar: sweep radius") << newScan << square << Change([](QWidget *w) { scan(w)->setScanRadius(60); });
+    QTest::newRow("radar: sweep outline") << newScan << square << Change([](QWidget *w) { scan(w)->setScanWidth(7); });
     QTest::newRow("radar: avatar border colour") << newScan << square
                                                  << Change([](QWidget *w) { scan(w)->setImageBorderColor(colour); });
     QTest::newRow("radar: avatar border width") << newScan << square

@@ -2,6 +2,7 @@
 
 #include "assign.h"
 #include "drawbounds.h"
+#include "facecache.h"
 #include "valuerange.h"
 
 #include <QLineF>
@@ -28,8 +29,11 @@ CustomRocker::CustomRocker(QWidget *parent)
     , rockerColor(34, 163, 169)
     , radius(0)
     , pressed(false)
+    , pad(new FaceCache(true))
 {
 }
+
+CustomRocker::~CustomRocker() = default;
 
 double CustomRocker::getDistance() const
 {
@@ -47,6 +51,7 @@ void CustomRocker::resizeEvent(QResizeEvent *)
     radius = int(qMax<qint64>(0, qint64(qMin(w2, h2)) - rockerRadius - RimGap));
     centerPoint = QPoint(w2, h2);
     currentPoint = centerPoint;
+    pad->invalidate();
 }
 
 void CustomRocker::mousePressEvent(QMouseEvent *event)
@@ -114,22 +119,41 @@ void CustomRocker::resetPoint(const QPoint &point)
 void CustomRocker::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    pad->draw(&painter, this, [this](QPainter *p) {
+        p->setRenderHint(QPainter::Antialiasing);
+        drawPad(p);
+    });
     painter.setRenderHint(QPainter::Antialiasing);
+    drawKnob(&painter);
+}
 
-    if (radius > 0) {
-        painter.save();
-        painter.setPen(QPen(borderColor, DrawBounds::penWidth(borderWidth), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        painter.setBrush(bgColor);
-        painter.drawEllipse(QRectF(centerPoint.x() - radius, centerPoint.y() - radius, 2.0 * radius, 2.0 * radius));
-        painter.restore();
+// The pad's outline runs along the knob's travel; a knob with no room to travel has no pad.
+void CustomRocker::drawPad(QPainter *painter)
+{
+    if (radius <= 0) {
+        return;
     }
+    painter->save();
+    painter->setPen(QPen(borderColor, DrawBounds::penWidth(borderWidth), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter->setBrush(bgColor);
+    painter->drawEllipse(QRectF(centerPoint.x() - radius, centerPoint.y() - radius, 2.0 * radius, 2.0 * radius));
+    painter->restore();
+}
 
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(rockerColor);
+void CustomRocker::drawKnob(QPainter *painter)
+{
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(rockerColor);
     const double knob = DrawBounds::extent(rockerRadius);
-    painter.drawEllipse(QPointF(currentPoint), knob, knob);
-    painter.restore();
+    painter->drawEllipse(QPointF(currentPoint), knob, knob);
+    painter->restore();
+}
+
+void CustomRocker::changePad()
+{
+    pad->invalidate();
+    update();
 }
 
 double CustomRocker::twoPtDistance(const QPointF &pt1, const QPointF &pt2)
@@ -164,7 +188,7 @@ void CustomRocker::setOnline(bool online)
 void CustomRocker::setBorderWidth(int borderWidth)
 {
     if (assignChanged(this->borderWidth, borderWidth)) {
-        update();
+        changePad();
     }
 }
 
@@ -178,14 +202,14 @@ void CustomRocker::setRockerRadius(int rockerRadius)
 void CustomRocker::setBorderColor(const QColor &borderColor)
 {
     if (assignChanged(this->borderColor, borderColor)) {
-        update();
+        changePad();
     }
 }
 
 void CustomRocker::setBgColor(const QColor &bgColor)
 {
     if (assignChanged(this->bgColor, bgColor)) {
-        update();
+        changePad();
     }
 }
 

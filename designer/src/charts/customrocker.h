@@ -7,6 +7,10 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <memory>
+
+class FaceCache;
+
 // An on-screen joystick: a round pad with a smaller round knob.  While a mouse button is
 // held the knob follows the pointer without leaving the pad, and every placement reports
 // the direction (degrees counter-clockwise from the right, 90 straight up) and the distance
@@ -25,6 +29,7 @@ class ZEBWIDGETS_EXPORT CustomRocker : public QWidget
 
 public:
     explicit CustomRocker(QWidget *parent = nullptr);
+    ~CustomRocker() override;
 
     // How far the knob's centre is from the pad's centre, in pixels.
     double getDistance() const;
@@ -53,7 +58,12 @@ private:
     QPoint currentPoint; // the knob's centre
     QPoint centerPoint;  // the pad's centre
 
+    std::unique_ptr<FaceCache> pad; // the pad: only the knob moves
+
     static double twoPtDistance(const QPointF &pt1, const QPointF &pt2);
+    void drawPad(QPainter *painter);
+    void drawKnob(QPainter *painter);
+    void changePad();
 
 public:
     bool getOnline() const;
