@@ -2,11 +2,15 @@
 #include "scantantan.h"
 #include "zebtest.h"
 
+#include <QConicalGradient>
+#include <QLineF>
+#include <QPainter>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
 #include <QTimer>
 #include <QtTest>
 
+#include <cmath>
 #include <limits>
 
 class TestScanTanTan : public QObject
@@ -24,6 +28,9 @@ private Q_SLOTS:
     void scanRadiusOfZeroRemovesRings();
     void sweepTurns_data();
     void sweepTurns();
+    void sweepIsTheConicalPie_data();
+    void sweepIsTheConicalPie();
+    void sweepFrameByFrameEqualsOneJump();
     void pulseIgnoredWhileHidden();
     void absurdStepsStayBounded();
 };
@@ -258,6 +265,103 @@ void TestScanTanTan::sweepTurns()
     const QPoint faint = ChartProbe::polar(QPointF(200, 200), 160, angle - 3);
     QVERIFY2(ZebTest::pixel(image, bright.x(), bright.y()).alpha() > 40, qPrintable(QString::number(ZebTest::pixel(image, bright.x(), bright.y()).alpha())));
     QVERIFY2(ZebTest::pixel(image, faint.x(), faint.y()).alpha() < 5, qPrintable(QString::number(ZebTest::pixel(image, faint.x(), faint.y()).alpha())));
+}
+
+void TestScanTanTan::sweepIsTheConicalPie_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("scanWidth");
+    QTest::addColumn<int>("scanRadius");
+
+    QTest::newRow("default") << QSize(200, 200) << 1 << 2 << 98;
+    QTest::newRow("turned") << QSize(200, 200) << 37 << 2 << 98;
+    QTest::newRow("odd size") << QSize(301, 157) << 100 << 2 << 98;
+    QTest::newRow("wide outline") << QSize(400, 400) << 150 << 12 << 80;
+    QTest::newRow("hairline") << QSize(250, 250) << 60 << 0 << 98;
+    QTest::newRow("beyond the widget") << QSize(120, 200) << 20 << 2 << 400;
+}
+
+// The sweep drawn from its tables looks as the painter's own full-turn pie in the conical
+// gradient, outlined with a pen of that gradient.
+void TestScanTanTan::sweepIsTheConicalPie()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, ticks);
+    QFETCH(int, scanWidth);
+    QFETCH(int, scanRadius);
+
+    ScanTanTan scan;
+    QPixmap nothing(1, 1);
+    nothing.fill(Qt::transparent);
+    scan.setImage(nothing);
+    scan.setImageBorderColor(none);
+    scan.setScanWidth(scanWidth);
+    scan.setScanRadius(scanRadius);
+    ZebTest::render(&scan, size);
+    ZebTest::invoke(&scan, "changeScan", ticks);
+    const QImage image = ZebTest::render(&scan, size);
+
+    const int angle = 360 - 2 * ((ticks - 1) % 180);
+    QImage reference(size, QImage::Format_ARGB32);
+    reference.fill(Qt::transparent);
+    QPainter painter(&reference);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.translate(size.width() / 2, size.height() / 2);
+    const double scale = qMin(size.width(), size.height()) / 200.0;
+    painter.scale(scale, scale);
+    QConicalGradient gradient(0, 0, angle);
+    gradient.setColorAt(0, QColor(255, 0, 0, 50));
+    gradient.setColorAt(1, QColor(255, 0, 0, 0));
+    QPen pen;
+    pen.setWidth(scanWidth);
+    pen.setBrush(gradient);
+    painter.setPen(pen);
+    painter.setBrush(gradient);
+    painter.drawPie(QRectF(-scanRadius, -scanRadius, 2 * scanRadius, 2 * scanRadius), angle * 16, 360 * 16);
+    painter.end();
+
+    // Within a level or two, away from the start ray and the centre, where the painter's own
+    // rounding puts the gradient's seam up to half a degree off the start angle, and where
+    // the ray joins the rim.  On the rim, within a few levels: the painter flattens the
+    // pie's rim from a different starting point in every frame.
+    const QImage mine = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage theirs = reference.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QLineF ray(QPointF(0, 0), QPointF(std::cos(qDegreesToRadians(double(angle))), -std::sin(qDegreesToRadians(double(angle)))));
+    const double band = 2 + qMax(1, scanWidth) * scale;   // pixels
+    int off = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QPointF p(x + 0.5 - size.width() / 2, y + 0.5 - size.height() / 2);
+            const double along = p.x() * ray.dx() + p.y() * ray.dy();
+            const double across = qAbs(p.x() * ray.dy() - p.y() * ray.dx());
+            const double fromCentre = std::hypot(p.x(), p.y());
+            if ((along > 0 && across < band) || fromCentre < band) {
+                continue;
+            }
+            const int tolerance = qAbs(fromCentre - scanRadius * scale) < band ? 8 : 2;
+            off += ZebTest::near(QColor::fromRgba(mine.pixel(x, y)), QColor::fromRgba(theirs.pixel(x, y)), tolerance) ? 0 : 1;
+        }
+    }
+    QVERIFY2(off <= 4, qPrintable(QString::number(off)));
+}
+
+// Each frame rewrites only the pixels whose colour the turn changed: thirty frames in a row
+// end where one jump of thirty ticks lands.
+void TestScanTanTan::sweepFrameByFrameEqualsOneJump()
+{
+    ScanTanTan stepped;
+    ScanTanTan jumped;
+    for (ScanTanTan *scan : {&stepped, &jumped}) {
+        scan->setScanStep(7);
+        ZebTest::render(scan, 230, 190);
+    }
+    for (int tick = 0; tick < 30; ++tick) {
+        ZebTest::invoke(&stepped, "changeScan");
+        ZebTest::render(&stepped, 230, 190);
+    }
+    ZebTest::invoke(&jumped, "changeScan", 30);
+    QCOMPARE(ZebTest::largestDifference(ZebTest::render(&stepped, 230, 190), ZebTest::render(&jumped, 230, 190)), 0);
 }
 
 void TestScanTanTan::pulseIgnoredWhileHidden()

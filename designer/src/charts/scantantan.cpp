@@ -2,10 +2,11 @@
 
 #include "assign.h"
 #include "drawbounds.h"
-#include "valuecache.h"
+#include "sweepdisc_p.h"
 #include "valuerange.h"
 
 #include <QConicalGradient>
+#include <QHash>
 #include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,7 +14,10 @@
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
 #include <QTimer>
+#include <QtMath>
 
+#include <cmath>
+#include <functional>
 #include <iterator>
 
 namespace {
@@ -23,6 +27,55 @@ constexpr int PulseRadii[] = {40, 50, 30, 40};
 constexpr int PulseLegMs = 300;
 
 } // namespace
+
+// The avatar with its border at each radius the pulse passes through, each drawn once into an
+// image of the avatar's box: the scaled, clipped picture and its round border cost many times
+// a blit, and the pulse runs through the same few radii every time.
+class AvatarSprites
+{
+public:
+    using Painter = std::function<void(QPainter *painter)>;
+
+    void clear() { sprites.clear(); }
+
+    // Blits the avatar of `radius`, painting it first with `paintAvatar` (widget coordinates,
+    // clipped to `box`) when it is not at hand.
+    void draw(QPainter *painter, const QWidget *widget, int radius, const QRect &box, const Painter &paintAvatar)
+    {
+        const qreal ratio = widget->devicePixelRatioF();
+        // More radii than a pulse passes through come only from outside; they are not kept.
+        if (widget->size() != size || ratio != this->ratio || sprites.size() > 64) {
+            sprites.clear();
+            size = widget->size();
+            this->ratio = ratio;
+        }
+        auto sprite = sprites.find(radius);
+        if (sprite == sprites.end() || sprite->box != box) {
+            QImage image(box.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            p.translate(-box.topLeft());
+            paintAvatar(&p);
+            p.end();
+            sprite = sprites.insert(radius, {box, image});
+        }
+        painter->save();
+        painter->resetTransform();
+        painter->drawImage(sprite->box.topLeft(), sprite->image);
+        painter->restore();
+    }
+
+private:
+    struct Sprite
+    {
+        QRect box;
+        QImage image;
+    };
+    QHash<int, Sprite> sprites;
+    QSize size;
+    qreal ratio = 0;
+};
 
 ScanTanTan::ScanTanTan(QWidget *parent)
     : QWidget(parent)
@@ -40,8 +93,11 @@ ScanTanTan::ScanTanTan(QWidget *parent)
     , imageRadius(50)
     , currentRadius(40)
     , scanAngle(0)
-    , avatar(new ValueCache(true))
+    , sweep(new SweepDisc)
+    , avatars(new AvatarSprites)
 {
+    sweep->setColor(scanColor);
+
     // The sweep turns and the rings grow on the same tick; the repaint that the sweep asks
     // for shows both.
     timer = new QTimer(this);
@@ -105,8 +161,6 @@ void ScanTanTan::transformToDesign(QPainter *painter) const
     painter->scale(side / 200.0, side / 200.0);
 }
 
-// The avatar is drawn into a cache that is kept until the pulse changes its radius: the
-// scaled picture is the costly part of a frame, and at rest it does not change.
 void ScanTanTan::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -114,30 +168,69 @@ void ScanTanTan::paintEvent(QPaintEvent *)
     transformToDesign(&painter);
     drawScan(&painter);
     drawRing(&painter);
-    avatar->draw(&painter, this, currentRadius, [this](QPainter *p) {
-        p->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        transformToDesign(p);
-        drawImage(p);
-    });
+    const QRect box = avatarBox();
+    if (!box.isEmpty()) {
+        avatars->draw(&painter, this, currentRadius, box, [this](QPainter *p) {
+            p->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            transformToDesign(p);
+            drawImage(p);
+        });
+    }
 }
 
-void ScanTanTan::drawScan(QPainter *painter)
+// The widget pixels that the avatar of the current radius may touch.
+QRect ScanTanTan::avatarBox() const
 {
-    painter->save();
+    const double reach = DrawBounds::extent(qAbs(qint64(currentRadius))) * (qMin(width(), height()) / 200.0) + 2;
+    const QPointF centre(width() / 2, height() / 2);
+    return DrawBounds::rect(centre - QPointF(reach, reach), centre + QPointF(reach, reach)).toAlignedRect() & rect();
+}
+
+QConicalGradient ScanTanTan::sweepGradient() const
+{
     QConicalGradient gradient(0, 0, scanAngle);
     QColor color = scanColor;
     color.setAlpha(50);
     gradient.setColorAt(0, color);
     color.setAlpha(0);
     gradient.setColorAt(1, color);
+    return gradient;
+}
 
-    QPen pen;
-    pen.setWidth(DrawBounds::penWidth(scanWidth));
-    pen.setBrush(gradient);
-    painter->setPen(pen);
-    painter->setBrush(gradient);
+QRectF ScanTanTan::sweepRect() const
+{
     const double radius = DrawBounds::length(scanRadius);
-    painter->drawPie(QRectF(-radius, -radius, 2 * radius, 2 * radius), scanAngle * 16, 360 * 16);
+    return QRectF(-radius, -radius, 2 * radius, 2 * radius);
+}
+
+// A full-turn pie in the conical gradient, outlined with a pen of the same gradient: a disc,
+// its rim and the straight edge from the centre out along the start angle.  Disc and rim do
+// not move, only their colours turn, so they come from the sweep's tables; the straight edge
+// is drawn as it stands.
+void ScanTanTan::drawScan(QPainter *painter)
+{
+    painter->save();
+    sweep->draw(painter, this, QPointF(width() / 2, height() / 2), scanAngle,
+                [this](QPainter *p, const QBrush &brush, bool outline) {
+                    transformToDesign(p);
+                    if (outline) {
+                        QPen pen;
+                        pen.setWidth(DrawBounds::penWidth(scanWidth));
+                        pen.setBrush(brush);
+                        p->setPen(pen);
+                        p->setBrush(Qt::NoBrush);
+                    } else {
+                        p->setPen(Qt::NoPen);
+                        p->setBrush(brush);
+                    }
+                    p->drawEllipse(sweepRect());
+                });
+
+    QPen pen(QBrush(sweepGradient()), DrawBounds::penWidth(scanWidth), Qt::SolidLine, Qt::FlatCap);
+    painter->setPen(pen);
+    const double radians = qDegreesToRadians(double(scanAngle));
+    const double radius = DrawBounds::length(scanRadius);
+    painter->drawLine(QPointF(0, 0), QPointF(radius * std::cos(radians), -radius * std::sin(radians)));
     painter->restore();
 }
 
@@ -218,7 +311,7 @@ double ScanTanTan::twoPtDistance(const QPointF &pt1, const QPointF &pt2)
 
 void ScanTanTan::changeAvatar()
 {
-    avatar->invalidate();
+    avatars->clear();
     update();
 }
 
@@ -269,6 +362,7 @@ void ScanTanTan::setImageBorderColor(const QColor &imageBorderColor)
 void ScanTanTan::setScanRadius(int scanRadius)
 {
     if (assignChanged(this->scanRadius, scanRadius)) {
+        sweep->invalidate();
         update();
     }
 }
@@ -276,6 +370,7 @@ void ScanTanTan::setScanRadius(int scanRadius)
 void ScanTanTan::setScanWidth(int scanWidth)
 {
     if (assignChanged(this->scanWidth, scanWidth)) {
+        sweep->invalidate();
         update();
     }
 }
@@ -304,6 +399,7 @@ void ScanTanTan::setRingStep(int ringStep)
 void ScanTanTan::setScanColor(const QColor &scanColor)
 {
     if (assignChanged(this->scanColor, scanColor)) {
+        sweep->setColor(scanColor);
         update();
     }
 }

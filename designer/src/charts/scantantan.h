@@ -11,9 +11,11 @@
 
 #include <memory>
 
+class AvatarSprites;
+class QConicalGradient;
 class QSequentialAnimationGroup;
 class QTimer;
-class ValueCache;
+class SweepDisc;
 
 // A round avatar in the middle of a radar sweep that turns all the time.  A click on the
 // avatar sends out a ring that grows toward the edge of the sweep while it thins and fades,
@@ -77,9 +79,13 @@ private:
     QSequentialAnimationGroup *animationGroup; // the pulse
     QTimer *timer;
 
-    std::unique_ptr<ValueCache> avatar; // the avatar and its border, until the pulse moves it
+    std::unique_ptr<SweepDisc> sweep;
+    std::unique_ptr<AvatarSprites> avatars;
 
     void transformToDesign(QPainter *painter) const;
+    QConicalGradient sweepGradient() const;
+    QRectF sweepRect() const;
+    QRect avatarBox() const;
     void changeAvatar();
 
 private Q_SLOTS:
