@@ -1,0 +1,165 @@
+#include "sweepdisc_p.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+// Every channel of a premultiplied colour times a / 255, rounded as the painter rounds.
+QRgb byteMul(QRgb colour, int a)
+{
+    const auto channel = [a](uint value) {
+        const uint t = value * uint(a);
+        return int((t + (t >> 8) + 0x80) >> 8);
+    };
+    return qRgba(channel(qRed(colour)), channel(qGreen(colour)), channel(qBlue(colour)), channel(qAlpha(colour)));
+}
+
+// Items grouped by a key of 0..keys - 1: start[k] up to start[k + 1] index the grouped
+// items of key k, in the order they came.
+template <typename T>
+void groupByKey(const QVector<T> &items, const QVector<quint16> &itemKeys, int keys, QVector<int> &start, QVector<T> &grouped)
+{
+    start.fill(0, keys + 1);
+    for (quint16 key : itemKeys) {
+        ++start[key + 1];
+    }
+    for (int k = 0; k < keys; ++k) {
+        start[k + 1] += start[k];
+    }
+    QVector<int> next = start;
+    grouped.resize(items.size());
+    for (int i = 0; i < items.size(); ++i) {
+        grouped[next[itemKeys.at(i)]++] = items.at(i);
+    }
+}
+
+} // namespace
+
+void SweepDisc::setColor(const QColor &color)
+{
+    const QRgb rgb = color.rgb();
+    for (int i = 0; i < Steps; ++i) {
+        const int alpha = qRound(50.0 * (1.0 - double(i) / Steps));
+        colors[size_t(i)] = qPremultiply(qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), alpha));
+    }
+}
+
+void SweepDisc::build(const QWidget *widget, const QPointF &centre, const Shape &shape)
+{
+    const qreal ratio = widget->devicePixelRatioF();
+    const QSize pixels = widget->size() * ratio;
+    frame = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(ratio);
+    frame.fill(Qt::transparent);
+    shownValid = false;
+
+    const auto coverage = [&](bool outline) {
+        QImage mask(pixels, QImage::Format_ARGB32_Premultiplied);
+        mask.setDevicePixelRatio(ratio);
+        mask.fill(Qt::transparent);
+        QPainter painter(&mask);
+        painter.setRenderHint(QPainter::Antialiasing);
+        shape(&painter, QBrush(Qt::white), outline);
+        return mask;
+    };
+    const QImage disc = coverage(false);
+    const QImage outline = coverage(true);
+
+    // The gradient's angle at each pixel's centre, counter-clockwise as seen on screen.
+    const double cx = centre.x() * ratio;
+    const double cy = centre.y() * ratio;
+    const auto angleAt = [cx, cy](int x, int y) {
+        double turns = std::atan2(cy - (y + 0.5), x + 0.5 - cx) / (2 * M_PI);
+        if (turns < 0) {
+            turns += 1;
+        }
+        return quint16(int(turns * Steps) & (Steps - 1));
+    };
+
+    QVector<int> inside;
+    QVector<quint16> insideAngles;
+    QVector<EdgePixel> edge;
+    QVector<quint16> edgeAngles;
+    bands.clear();
+    const int bandHeight = 32;
+    QRect band;
+    const int stride = frame.bytesPerLine() / int(sizeof(QRgb));
+    for (int y = 0; y < pixels.height(); ++y) {
+        if (y % bandHeight == 0 && !band.isNull()) {
+            bands.append(band);
+            band = QRect();
+        }
+        const QRgb *discLine = reinterpret_cast<const QRgb *>(disc.constScanLine(y));
+        const QRgb *outlineLine = reinterpret_cast<const QRgb *>(outline.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            const int discCover = qAlpha(discLine[x]);
+            const int outlineCover = qAlpha(outlineLine[x]);
+            if (discCover == 0 && outlineCover == 0) {
+                continue;
+            }
+            band |= QRect(x, y, 1, 1);
+            if (discCover == 255 && outlineCover == 0) {
+                inside.append(y * stride + x);
+                insideAngles.append(angleAt(x, y));
+            } else {
+                edge.append({y * stride + x, uchar(discCover), uchar(outlineCover)});
+                edgeAngles.append(angleAt(x, y));
+            }
+        }
+    }
+    if (!band.isNull()) {
+        bands.append(band);
+    }
+    groupByKey(inside, insideAngles, Steps, insideStart, insideOffsets);
+    groupByKey(edge, edgeAngles, Steps, edgeStart, edgePixels);
+}
+
+void SweepDisc::draw(QPainter *painter, const QWidget *widget, const QPointF &centre, int angle, const Shape &shape)
+{
+    const qreal ratio = widget->devicePixelRatioF();
+    if ((widget->size() * ratio).isEmpty()) {
+        return;
+    }
+    if (!valid || frame.size() != widget->size() * ratio || frame.devicePixelRatio() != ratio || centre != builtCentre) {
+        build(widget, centre, shape);
+        builtCentre = centre;
+        valid = true;
+    }
+    if (bands.isEmpty()) {
+        return;
+    }
+
+    // The colour of each angle with the gradient turned to its start angle; only the pixels
+    // of angles whose colour changed are written again.
+    const int shift = qRound(angle * double(Steps) / 360);
+    QRgb *bits = reinterpret_cast<QRgb *>(frame.bits());
+    for (int a = 0; a < Steps; ++a) {
+        const QRgb c = colors[size_t((a - shift) & (Steps - 1))];
+        if (shownValid && shown[size_t(a)] == c) {
+            continue;
+        }
+        shown[size_t(a)] = c;
+        for (int i = insideStart.at(a); i < insideStart.at(a + 1); ++i) {
+            bits[insideOffsets.at(i)] = c;
+        }
+        // The rim: the disc's colour at its coverage, then the outline's over it, composed as
+        // the painter composes a partly covered pixel.
+        for (int i = edgeStart.at(a); i < edgeStart.at(a + 1); ++i) {
+            const EdgePixel &pixel = edgePixels.at(i);
+            const QRgb outline = byteMul(c, pixel.outline);
+            bits[pixel.offset] = outline + byteMul(byteMul(c, pixel.disc), 255 - qAlpha(outline));
+        }
+    }
+    shownValid = true;
+
+    painter->save();
+    painter->resetTransform();
+    for (const QRect &part : qAsConst(bands)) {
+        painter->drawImage(QPointF(part.topLeft()) / ratio, frame, part);
+    }
+    painter->restore();
+}
