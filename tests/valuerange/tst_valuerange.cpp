@@ -33,6 +33,11 @@ constexpr double intMin = std::numeric_limits<int>::min();
 // The controls whose value setter takes a value that clamps to the stored one as unchanged.
 const QStringList unchangedAfterClamp = {};
 
+// The double properties named step that are a spacing rather than an advance: 0 or less means
+// "none" there (the colour progress bar's separator lines), so only what is no number is
+// refused.
+const QStringList spacingSteps = {QStringLiteral("ProgressColor.step")};
+
 struct Range
 {
     QByteArray control; // class name, for the row names
@@ -388,9 +393,12 @@ void TestValueRange::stepsThatNeverArriveAreRefused()
 
     const std::unique_ptr<QWidget> widget = create(control.plugin);
     const double step = widget->property(property).toDouble();
-    QVERIFY(step > 0);
-    for (double refused : {0.0, -1.0, qQNaN(), qInf(), -qInf()}) {
-        widget->setProperty(property, refused);
+    const bool spacing = spacingSteps.contains(QString::fromLatin1(control.name + '.' + property));
+    QVERIFY(spacing || step > 0);
+    const QList<double> refused = spacing ? QList<double>{qQNaN(), qInf(), -qInf()}
+                                          : QList<double>{0.0, -1.0, qQNaN(), qInf(), -qInf()};
+    for (double value : refused) {
+        widget->setProperty(property, value);
         QCOMPARE(widget->property(property).toDouble(), step);
     }
     widget->setProperty(property, step + 2);

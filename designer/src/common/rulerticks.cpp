@@ -5,7 +5,6 @@
 namespace RulerTicks {
 
 namespace {
-constexpr double MaxTicks = 100000;
 constexpr double MaxTickValue = 1e15;
 } // namespace
 
@@ -15,9 +14,7 @@ void walk(double minValue, double maxValue, int longStep, int shortStep, double 
     if (!validShortStep(shortStep) || !validLongStep(longStep) || !(maxValue > minValue)) {
         return;
     }
-    // Past this many ticks a ruler is a solid band of overlapping lines and numbers anyway;
-    // such a range (or one whose ends do not fit the 64-bit tick values) draws no ticks
-    // rather than spending minutes on a single paint.
+    // Too many ticks draw none, nor does a range whose ends do not fit the 64-bit values.
     if ((maxValue - minValue) / shortStep > MaxTicks || qAbs(minValue) > MaxTickValue
         || qAbs(maxValue) > MaxTickValue) {
         return;

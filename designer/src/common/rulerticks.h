@@ -23,6 +23,11 @@ struct Tick
     Kind kind;
 };
 
+// Past this many ticks a ruler is a solid band of overlapping lines and numbers at any
+// widget size: a range that would need more draws none rather than spending minutes on a
+// single paint.
+constexpr double MaxTicks = 100000;
+
 // Steps the rulers accept: the long step never below the short one, the short step never
 // above the long one, a positive short step and a long step that is not 0.  Other steps
 // would walk forever or divide by zero, so the setters refuse them.
