@@ -22,14 +22,7 @@ private Q_SLOTS:
 
 namespace {
 
-using Create = QWidget *(*)();
 using Change = void (*)(QWidget *);
-
-template <typename Control>
-QWidget *create()
-{
-    return new Control;
-}
 
 CustomPie *pie(QWidget *widget)
 {
@@ -55,19 +48,18 @@ const QColor colour(200, 30, 120);
 
 } // namespace
 
-Q_DECLARE_METATYPE(Create)
 Q_DECLARE_METATYPE(Change)
 
 void TestChartCaches::changeAfterPaint_data()
 {
-    QTest::addColumn<Create>("create");
+    QTest::addColumn<ZebTest::WidgetFactory>("create");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<Change>("change");
 
-    const Create newPie = &create<CustomPie>;
-    const Create newRing = &create<CustomRing>;
-    const Create newRocker = &create<CustomRocker>;
-    const Create newScan = &create<ScanTanTan>;
+    const ZebTest::WidgetFactory newPie = &ZebTest::create<CustomPie>;
+    const ZebTest::WidgetFactory newRing = &ZebTest::create<CustomRing>;
+    const ZebTest::WidgetFactory newRocker = &ZebTest::create<CustomRocker>;
+    const ZebTest::WidgetFactory newScan = &ZebTest::create<ScanTanTan>;
     const QSize square(200, 200);
     const QSize panel(400, 300);
 
@@ -129,7 +121,7 @@ void TestChartCaches::changeAfterPaint_data()
 
 void TestChartCaches::changeAfterPaint()
 {
-    QFETCH(Create, create);
+    QFETCH(ZebTest::WidgetFactory, create);
     QFETCH(QSize, size);
     QFETCH(Change, change);
 

@@ -16,7 +16,7 @@ private Q_SLOTS:
 
 namespace {
 
-const QColor none(0, 0, 0, 0);
+const QColor graphicsNone(0, 0, 0, 0);
 const QColor dot(14, 153, 160);
 const QColor line(34, 163, 169);
 const QColor polygon(162, 121, 197);
@@ -63,7 +63,7 @@ void play(CustomGraphics *editor, const QString &script)
 QColor colourNamed(const QString &name)
 {
     static const QHash<QString, QColor> colours = {
-        {"none", none}, {"dot", dot}, {"line", line}, {"polygon", polygon}, {"selected", selected}};
+        {"none", graphicsNone}, {"dot", dot}, {"line", line}, {"polygon", polygon}, {"selected", selected}};
     if (!colours.contains(name)) {
         qFatal("unknown colour %s", qPrintable(name));
     }

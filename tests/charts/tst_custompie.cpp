@@ -29,7 +29,7 @@ private Q_SLOTS:
 
 namespace {
 
-const QList<QColor> palette = {QColor(0, 176, 180), QColor(255, 192, 0), QColor(0, 113, 193), QColor(72, 103, 149)};
+const QList<QColor> piePalette = {QColor(0, 176, 180), QColor(255, 192, 0), QColor(0, 113, 193), QColor(72, 103, 149)};
 const QColor transparent(0, 0, 0, 0);
 
 // Spans of the first colours of the palette, read on the circle of radius 80 (of 93) of a pie
@@ -37,7 +37,7 @@ const QColor transparent(0, 0, 0, 0);
 QList<int> spans(CustomPie *pie)
 {
     pie->setTextColor(transparent);
-    return ChartProbe::degreesPerColour(ZebTest::render(pie, 200, 200), QPointF(100, 100), 80, palette);
+    return ChartProbe::degreesPerColour(ZebTest::render(pie, 200, 200), QPointF(100, 100), 80, piePalette);
 }
 
 void compareSpans(const QList<int> &actual, const QList<int> &expected)
@@ -169,7 +169,7 @@ void TestCustomPie::explodedSlices()
     const double middles[] = {60, 192, 312};
     for (int i = 0; i < 3; ++i) {
         const QPoint p = ChartProbe::polar(QPointF(200, 200), 2 * 96, middles[i]);
-        ZEB_COMPARE_COLOR(ZebTest::pixel(image, p.x(), p.y()), out.at(i) ? palette.at(i) : transparent, 12);
+        ZEB_COMPARE_COLOR(ZebTest::pixel(image, p.x(), p.y()), out.at(i) ? piePalette.at(i) : transparent, 12);
     }
     // Exploded slices are outlined in the border colour.
     QCOMPARE(!InkProbe::box(image, QColor(255, 0, 0), 60).isEmpty(), out.contains(true));
@@ -211,7 +211,7 @@ void TestCustomPie::listsAndPairs()
 void TestCustomPie::paletteRepeatsAndFallsBack()
 {
     CustomPie pie;
-    pie.setColors({palette.at(2), palette.at(3)});
+    pie.setColors({piePalette.at(2), piePalette.at(3)});
     // The third slice starts the palette again.
     compareSpans(spans(&pie), {0, 0, 120 + 96, 144});
 

@@ -27,7 +27,7 @@ private Q_SLOTS:
 
 namespace {
 
-const QList<QColor> palette = {QColor(0, 176, 180), QColor(255, 192, 0), QColor(0, 113, 193), QColor(72, 103, 149)};
+const QList<QColor> ringPalette = {QColor(0, 176, 180), QColor(255, 192, 0), QColor(0, 113, 193), QColor(72, 103, 149)};
 const QList<QColor> outerColours = {QColor(0, 176, 180), QColor(255, 192, 0), QColor(0, 113, 193)};
 const QList<QColor> innerColours = {QColor(250, 170, 20), QColor(111, 9, 176), QColor(0, 150, 121)};
 const QColor outCircle(44, 62, 80);
@@ -252,7 +252,7 @@ void TestCustomRing::parse()
     ring.setOutPieInfos(infos);
     QCOMPARE(ring.getOutPieInfos(), infos);
     const QImage image = ZebTest::render(&ring, 400, 300);
-    const QList<int> actual = ChartProbe::degreesPerColour(image, defaultCentre, 62 * defaultScale, palette + QList<QColor>{outCircle});
+    const QList<int> actual = ChartProbe::degreesPerColour(image, defaultCentre, 62 * defaultScale, ringPalette + QList<QColor>{outCircle});
     for (int i = 0; i < degrees.size(); ++i) {
         QVERIFY2(qAbs(actual.at(i) - degrees.at(i)) <= 2,
                  qPrintable(QStringLiteral("colour %1 covers %2 degrees, not %3").arg(i).arg(actual.at(i)).arg(degrees.at(i))));

@@ -37,7 +37,7 @@ private Q_SLOTS:
 
 namespace {
 
-const QColor none(0, 0, 0, 0);
+const QColor scanNone(0, 0, 0, 0);
 const QColor blue(0, 0, 255);
 
 QSequentialAnimationGroup *pulse(ScanTanTan *scan)
@@ -54,7 +54,7 @@ void click(ScanTanTan *scan, const QPoint &press, const QPoint &release)
 // Rings alone: no sweep, rings in blue, at 400 x 400 (2 pixels a unit, centre (200, 200)).
 void ringsOnly(ScanTanTan *scan)
 {
-    scan->setScanColor(none);
+    scan->setScanColor(scanNone);
     scan->setRingColor(blue);
     ZebTest::render(scan, 400, 400);
 }
@@ -295,7 +295,7 @@ void TestScanTanTan::sweepIsTheConicalPie()
     QPixmap nothing(1, 1);
     nothing.fill(Qt::transparent);
     scan.setImage(nothing);
-    scan.setImageBorderColor(none);
+    scan.setImageBorderColor(scanNone);
     scan.setScanWidth(scanWidth);
     scan.setScanRadius(scanRadius);
     ZebTest::render(&scan, size);
@@ -367,7 +367,7 @@ void TestScanTanTan::sweepFrameByFrameEqualsOneJump()
 void TestScanTanTan::pulseIgnoredWhileHidden()
 {
     ScanTanTan scan;
-    scan.setScanColor(none);
+    scan.setScanColor(scanNone);
     // 35 units from the centre: inside the avatar at its radius of 40, outside at 30.
     const auto avatarAt35 = [&scan] { return ZebTest::pixel(ZebTest::render(&scan, 400, 400), 200 + 70, 200).alpha(); };
     QCOMPARE(avatarAt35(), 255);

@@ -9,27 +9,22 @@
 #include "gaugesimple.h"
 #include "gaugespeed.h"
 #include "gaugewatch.h"
+#include "zebtest.h"
 
 #include <QtMath>
-
-template <typename T>
-static QWidget *make()
-{
-    return new T;
-}
 
 QList<GaugeKind> gaugeKinds()
 {
     return {
-        {"GaugeArc", make<GaugeArc>, true, true, true},
-        {"GaugePercent", make<GaugePercent>, true, false, true},
-        {"GaugeCar", make<GaugeCar>, true, true, true},
-        {"GaugeCircle", make<GaugeCircle>, false, true, false},
-        {"GaugeColor", make<GaugeColor>, true, true, true},
-        {"GaugeSimple", make<GaugeSimple>, false, true, false},
-        {"GaugeSpeed", make<GaugeSpeed>, true, true, true},
-        {"GaugeWatch", make<GaugeWatch>, true, true, true},
-        {"GaugePanel", make<GaugePanel>, true, true, true},
+        {"GaugeArc", ZebTest::create<GaugeArc>, true, true, true},
+        {"GaugePercent", ZebTest::create<GaugePercent>, true, false, true},
+        {"GaugeCar", ZebTest::create<GaugeCar>, true, true, true},
+        {"GaugeCircle", ZebTest::create<GaugeCircle>, false, true, false},
+        {"GaugeColor", ZebTest::create<GaugeColor>, true, true, true},
+        {"GaugeSimple", ZebTest::create<GaugeSimple>, false, true, false},
+        {"GaugeSpeed", ZebTest::create<GaugeSpeed>, true, true, true},
+        {"GaugeWatch", ZebTest::create<GaugeWatch>, true, true, true},
+        {"GaugePanel", ZebTest::create<GaugePanel>, true, true, true},
     };
 }
 

@@ -13,16 +13,9 @@
 // When each moving progress control runs its timer: only while something moves.
 
 namespace {
-using Make = QWidget *(*)();
 
-template <typename Control>
-QWidget *make()
-{
-    return new Control;
-}
 } // namespace
 
-Q_DECLARE_METATYPE(Make)
 
 class TestProgressTimers : public QObject
 {
@@ -35,12 +28,12 @@ private Q_SLOTS:
 
 void TestProgressTimers::timerRunsWhileSomethingMoves_data()
 {
-    QTest::addColumn<Make>("control");
+    QTest::addColumn<ZebTest::WidgetFactory>("control");
     QTest::addColumn<ZebTest::Settings>("settings");
     QTest::addColumn<bool>("running");
     QTest::addColumn<int>("interval");
 
-    const Make percent = make<ProgressPercent>;
+    const ZebTest::WidgetFactory percent = ZebTest::create<ProgressPercent>;
     const int arc = ProgressPercent::PercentStyle_Arc;
     const int polo = ProgressPercent::PercentStyle_Polo;
     const int wave = ProgressPercent::PercentStyle_Wave;
@@ -69,7 +62,7 @@ void TestProgressTimers::timerRunsWhileSomethingMoves_data()
     QTest::newRow("percent wave taken off a bound by a new range") << percent
         << ZebTest::Settings{{"percentStyle", wave}, {"value", 100}, {"maxValue", 200}} << true << 100;
 
-    const Make water = make<ProgressWater>;
+    const ZebTest::WidgetFactory water = ZebTest::create<ProgressWater>;
     QTest::newRow("water at rest") << water << ZebTest::Settings{} << false << 70;
     QTest::newRow("water at 50") << water << ZebTest::Settings{{"value", 50}} << true << 70;
     QTest::newRow("water at 50 in any vessel")
@@ -79,23 +72,23 @@ void TestProgressTimers::timerRunsWhileSomethingMoves_data()
     QTest::newRow("water taken off a bound by a new range")
         << water << ZebTest::Settings{{"value", 100}, {"maxValue", 200}} << true << 70;
 
-    const Make wait = make<ProgressWait>;
+    const ZebTest::WidgetFactory wait = ZebTest::create<ProgressWait>;
     QTest::newRow("busy indicator") << wait << ZebTest::Settings{} << true << 100;
     QTest::newRow("busy indicator faster") << wait << ZebTest::Settings{{"interval", 50}} << true << 50;
     QTest::newRow("busy indicator in every look")
         << wait << ZebTest::Settings{{"barStyle", int(ProgressWait::BarStyle_DoubleCircle)}} << true << 100;
 
-    const Make circle = make<RoundCircle>;
+    const ZebTest::WidgetFactory circle = ZebTest::create<RoundCircle>;
     QTest::newRow("spinning circle") << circle << ZebTest::Settings{} << true << 30;
     QTest::newRow("spinning circle held still") << circle << ZebTest::Settings{{"step", 0}} << false << 30;
     QTest::newRow("spinning circle turning back") << circle << ZebTest::Settings{{"step", 0}, {"step", -3}} << true << 30;
 
-    QTest::newRow("progress button before a press") << Make(make<ProgressButton>) << ZebTest::Settings{} << false << 10;
+    QTest::newRow("progress button before a press") << ZebTest::WidgetFactory(ZebTest::create<ProgressButton>) << ZebTest::Settings{} << false << 10;
 }
 
 void TestProgressTimers::timerRunsWhileSomethingMoves()
 {
-    QFETCH(Make, control);
+    QFETCH(ZebTest::WidgetFactory, control);
     QFETCH(ZebTest::Settings, settings);
     QFETCH(bool, running);
     QFETCH(int, interval);

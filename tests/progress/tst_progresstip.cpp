@@ -23,9 +23,9 @@ private Q_SLOTS:
 namespace {
 
 const QColor tip(255, 0, 0);
-const QColor part(0, 0, 255);
-const QColor track(0, 255, 0);
-const QColor ink(255, 255, 0);
+const QColor tipPart(0, 0, 255);
+const QColor tipTrack(0, 255, 0);
+const QColor tipInk(255, 255, 0);
 
 bool isEmpty(const QColor &color)
 {
@@ -97,9 +97,9 @@ void TestProgressTip::tipAndValue()
     bar.setPercent(percent);
     bar.setPadding(padding);
     bar.setTipColor(tip);
-    bar.setValueColor(part);
-    bar.setBgColor(track);
-    bar.setTextColor(ink);
+    bar.setValueColor(tipPart);
+    bar.setBgColor(tipTrack);
+    bar.setTextColor(tipInk);
     const QImage image = ZebTest::render(&bar, size);
 
     const int w = size.width();
@@ -125,10 +125,10 @@ void TestProgressTip::tipAndValue()
     const int y = third * 2 + third / 2;
     const int end = padding + tipX;
     if (end > padding) {
-        ZEB_COMPARE_COLOR(ZebTest::pixel(image, end - 2, y), part, 10);
+        ZEB_COMPARE_COLOR(ZebTest::pixel(image, end - 2, y), tipPart, 10);
     }
     if (end < w - padding) {
-        ZEB_COMPARE_COLOR(ZebTest::pixel(image, end + 1, y), track, 10);
+        ZEB_COMPARE_COLOR(ZebTest::pixel(image, end + 1, y), tipTrack, 10);
     }
     QVERIFY(isEmpty(ZebTest::pixel(image, padding - 2, y)));
     QVERIFY(isEmpty(ZebTest::pixel(image, w - padding + 1, y)));
@@ -136,7 +136,7 @@ void TestProgressTip::tipAndValue()
 
     // The text, centred in the box, as wide as it is drawn in the widget's font (and cut at
     // the box's edges).
-    const QRect found = InkProbe::box(image, ink, 90, QRect(tipX, 0, 2 * padding, tipHeight));
+    const QRect found = InkProbe::box(image, tipInk, 90, QRect(tipX, 0, 2 * padding, tipHeight));
     QVERIFY(!found.isEmpty());
     const int inkWidth = qMin(bar.fontMetrics().boundingRect(text).width(), 2 * padding);
     QVERIFY2(qAbs(found.width() - inkWidth) <= 2, qPrintable(QStringLiteral("%1 against %2").arg(found.width()).arg(inkWidth)));
@@ -150,7 +150,7 @@ void TestProgressTip::valueBrush()
     ProgressTip bar;
     bar.setValue(50);
     bar.setTipColor(tip);
-    bar.setValueColor(part);
+    bar.setValueColor(tipPart);
     bar.setTextColor(Qt::transparent);
     const QImage plain = ZebTest::render(&bar, 300, 50);
 
@@ -168,7 +168,7 @@ void TestProgressTip::valueBrush()
     bar.setValueBrush(QBrush(Qt::NoBrush));
     QCOMPARE(ZebTest::render(&bar, 300, 50), plain);
     ZEB_COMPARE_COLOR(ZebTest::pixel(plain, 132, 3), tip, 10);
-    ZEB_COMPARE_COLOR(ZebTest::pixel(plain, 22, 40), part, 10);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(plain, 22, 40), tipPart, 10);
 }
 
 ZEB_TEST(TestProgressTip)

@@ -44,14 +44,14 @@ private Q_SLOTS:
 
 namespace {
 
-constexpr int intMax = std::numeric_limits<int>::max();
-constexpr int intMin = std::numeric_limits<int>::min();
+constexpr int barIntMax = std::numeric_limits<int>::max();
+constexpr int barIntMin = std::numeric_limits<int>::min();
 
 const QColor first(255, 0, 0);
 const QColor second(0, 255, 0);
 const QColor third(0, 0, 255);
 const QColor background(50, 50, 50);
-const QColor ink(255, 0, 255);
+const QColor roundedInk(255, 0, 255);
 
 // The colour runs along row y: (colour, first column, one past the last column), with
 // antialiased columns between runs left out.
@@ -131,7 +131,7 @@ void TestRoundedBars::threeDefaults()
     // Shares are never negative.
     bar.setValue2(-5);
     bar.setValue1(-1);
-    bar.setValue3(intMin);
+    bar.setValue3(barIntMin);
     QCOMPARE(bar.getValue1(), 10);
     QCOMPARE(bar.getValue2(), 10);
     QCOMPARE(bar.getValue3(), 10);
@@ -155,7 +155,7 @@ void TestRoundedBars::threeSegments_data()
     QTest::newRow("nothing at all: the background only")
         << QList<int>{0, 0, 0} << 300 << QList<Run>{{background, 1, 299}};
     QTest::newRow("shares near the int limit add up past it")
-        << QList<int>{intMax, intMax, intMax} << 300 << QList<Run>{{first, 0, 100}, {second, 100, 200}, {third, 200, 300}};
+        << QList<int>{barIntMax, barIntMax, barIntMax} << 300 << QList<Run>{{first, 0, 100}, {second, 100, 200}, {third, 200, 300}};
 }
 
 void TestRoundedBars::threeSegments()
@@ -206,7 +206,7 @@ void TestRoundedBars::threeTexts()
     bar.setValue3(values.at(2));
     bar.setShowValue(showValue);
     bar.setShowPercent(showPercent);
-    bar.setTextColor(ink);
+    bar.setTextColor(roundedInk);
     const int width = 600;
     const QImage image = ZebTest::render(&bar, width, 30);
 
@@ -215,7 +215,7 @@ void TestRoundedBars::threeTexts()
     for (int i = 0; i < 3; ++i) {
         const int segment = i < 2 ? int(width * (values.at(i) / sum)) : width - left;
         const QRect area(left, 0, segment, 30);
-        const QRect found = InkProbe::box(image, ink, 90, area);
+        const QRect found = InkProbe::box(image, roundedInk, 90, area);
         const QByteArray where = QByteArray::number(i + 1);
         if (texts.at(i).isEmpty()) {
             QVERIFY2(found.isEmpty(), where.constData());
@@ -268,8 +268,8 @@ void TestRoundedBars::playOrder_data()
     QTest::newRow("down in order") << ZebTest::Settings{{"valuePlay", 5}, {"valueLoad", 30}, {"valueAll", 30}}
                                    << QList<int>{30, 30, 5};
     QTest::newRow("a larger whole, then the rest")
-        << ZebTest::Settings{{"valueAll", intMax}, {"valueLoad", intMax}, {"valuePlay", intMax - 1}}
-        << QList<int>{intMax, intMax, intMax - 1};
+        << ZebTest::Settings{{"valueAll", barIntMax}, {"valueLoad", barIntMax}, {"valuePlay", barIntMax - 1}}
+        << QList<int>{barIntMax, barIntMax, barIntMax - 1};
     QTest::newRow("all down to 0") << ZebTest::Settings{{"valuePlay", 0}, {"valueLoad", 0}, {"valueAll", 0}}
                                    << QList<int>{0, 0, 0};
 }
@@ -356,7 +356,7 @@ void TestRoundedBars::xbarValue_data()
     QTest::newRow("half of 50..150") << 50 << 150 << 100 << 150 << "100";
     QTest::newRow("full") << 0 << 100 << 100 << 300 << "100";
     QTest::newRow("the busy range 0..0") << 0 << 0 << 0 << 0 << "0";
-    QTest::newRow("the whole int range") << intMin << intMax << 0 << 150 << "0";
+    QTest::newRow("the whole int range") << barIntMin << barIntMax << 0 << 150 << "0";
 }
 
 void TestRoundedBars::xbarValue()
@@ -374,7 +374,7 @@ void TestRoundedBars::xbarValue()
     }
     bar.setValueColor(first);
     bar.setBgColor(background);
-    bar.setTextColor(ink);
+    bar.setTextColor(roundedInk);
     const QImage image = ZebTest::render(&bar, 300, 30);
 
     const QList<Run> found = runs(image, 3, {first, background});
@@ -388,7 +388,7 @@ void TestRoundedBars::xbarValue()
     QVERIFY2(sameRuns(found, expected), describe(found).constData());
 
     // The value itself, not a percentage, in the middle of the bar.
-    const QRect written = InkProbe::box(image, ink, 90);
+    const QRect written = InkProbe::box(image, roundedInk, 90);
     if (text.isEmpty()) {
         QVERIFY(written.isEmpty());
     } else {
@@ -419,8 +419,6 @@ void TestRoundedBars::xbarBrush()
     ZEB_COMPARE_COLOR(ZebTest::pixel(plain, 30, 4), first, 6);
 }
 
-using BarFactory = QWidget *(*)();
-Q_DECLARE_METATYPE(BarFactory)
 
 namespace {
 
@@ -435,7 +433,7 @@ QWidget *newBar()
 // The three bars, each showing a part to the middle (the three-part bar its first segment).
 void addBars()
 {
-    QTest::addColumn<BarFactory>("create");
+    QTest::addColumn<ZebTest::WidgetFactory>("create");
     QTest::addColumn<ZebTest::Settings>("half");
     QTest::addColumn<QByteArray>("partColor");
 }
@@ -443,7 +441,7 @@ void addBars()
 const struct
 {
     const char *name;
-    BarFactory create;
+    ZebTest::WidgetFactory create;
     ZebTest::Settings half;
     const char *partColor;
 } bars[] = {
@@ -469,7 +467,7 @@ void TestRoundedBars::autoRadius_data()
 // the ends of the parts with it.
 void TestRoundedBars::autoRadius()
 {
-    QFETCH(BarFactory, create);
+    QFETCH(ZebTest::WidgetFactory, create);
     QFETCH(ZebTest::Settings, half);
     QFETCH(QByteArray, partColor);
     QFETCH(int, height);
@@ -508,7 +506,7 @@ void TestRoundedBars::border_data()
 // The border runs along the rounded rectangle one pixel inside the widget, over the parts.
 void TestRoundedBars::border()
 {
-    QFETCH(BarFactory, create);
+    QFETCH(ZebTest::WidgetFactory, create);
     QFETCH(ZebTest::Settings, half);
     QFETCH(QByteArray, partColor);
     QFETCH(double, borderWidth);
@@ -545,7 +543,7 @@ void TestRoundedBars::border()
 
 void TestRoundedBars::partEnds_data()
 {
-    QTest::addColumn<BarFactory>("create");
+    QTest::addColumn<ZebTest::WidgetFactory>("create");
     QTest::addColumn<ZebTest::Settings>("half");
     QTest::addColumn<QByteArray>("partColor");
     for (const auto &bar : bars) {
@@ -558,7 +556,7 @@ void TestRoundedBars::partEnds_data()
 // With showProgressRadius the parts' own right ends are rounded too; otherwise square.
 void TestRoundedBars::partEnds()
 {
-    QFETCH(BarFactory, create);
+    QFETCH(ZebTest::WidgetFactory, create);
     QFETCH(ZebTest::Settings, half);
     QFETCH(QByteArray, partColor);
 

@@ -12,8 +12,6 @@
 #include <memory>
 
 using Settings = ZebTest::Settings;
-using Factory = QWidget *(*)();
-Q_DECLARE_METATYPE(Factory)
 
 // Extreme settings that reach the sliders' layout together with a drag: each row is set on
 // a fresh slider, painted at three sizes and then dragged and pressed all over, under the
@@ -33,12 +31,6 @@ namespace {
 
 constexpr int intMax = std::numeric_limits<int>::max();
 constexpr int intMin = std::numeric_limits<int>::min();
-
-template <typename Control>
-QWidget *create()
-{
-    return new Control;
-}
 
 } // namespace
 
@@ -67,34 +59,34 @@ void TestSliderExtremes::extremeLengths()
 
 void TestSliderExtremes::dragUnderExtremeSettings_data()
 {
-    QTest::addColumn<Factory>("factory");
+    QTest::addColumn<ZebTest::WidgetFactory>("factory");
     QTest::addColumn<Settings>("settings");
 
     const double widest = std::numeric_limits<double>::max();
     QTest::newRow("ruler slider: a range without a finite span")
-        << &create<RulerSlider> << Settings{{"minValue", -widest}, {"maxValue", widest}, {"value", widest / 2}};
+        << &ZebTest::create<RulerSlider> << Settings{{"minValue", -widest}, {"maxValue", widest}, {"value", widest / 2}};
     QTest::newRow("ruler slider: margins at the int limits")
-        << &create<RulerSlider> << Settings{{"space", intMin}, {"value", 50.0}};
-    QTest::newRow("ruler slider: a tiny range") << &create<RulerSlider>
+        << &ZebTest::create<RulerSlider> << Settings{{"space", intMin}, {"value", 50.0}};
+    QTest::newRow("ruler slider: a tiny range") << &ZebTest::create<RulerSlider>
                                                 << Settings{{"maxValue", 1e-300}, {"value", 1e-301}, {"space", intMax}};
     QTest::newRow("range slider: the int range, handles at its ends")
-        << &create<SliderRange> << Settings{{"minValue", intMin}, {"maxValue", intMax}, {"leftValue", intMin}, {"rightValue", intMax}};
+        << &ZebTest::create<SliderRange> << Settings{{"minValue", intMin}, {"maxValue", intMax}, {"leftValue", intMin}, {"rightValue", intMax}};
     QTest::newRow("range slider: discs with a border at the negative int limit")
-        << &create<SliderRange> << Settings{{"sliderStyle", 1}, {"borderWidth", intMin}, {"showText", true},
+        << &ZebTest::create<SliderRange> << Settings{{"sliderStyle", 1}, {"borderWidth", intMin}, {"showText", true},
                                             {"sliderPercent", 5}, {"sliderBgPercent", 10}};
     QTest::newRow("selection slider: the widest range, selected whole")
-        << &create<SliderSelect> << Settings{{"minValue", intMin}, {"maxValue", -1}, {"leftValue", intMin}, {"rightValue", -1}};
+        << &ZebTest::create<SliderSelect> << Settings{{"minValue", intMin}, {"maxValue", -1}, {"leftValue", intMin}, {"rightValue", -1}};
     QTest::newRow("selection slider: border at the int limits")
-        << &create<SliderSelect> << Settings{{"borderWidth", intMin}, {"step", intMax}};
+        << &ZebTest::create<SliderSelect> << Settings{{"borderWidth", intMin}, {"step", intMax}};
     QTest::newRow("selection slider: border at the positive int limit")
-        << &create<SliderSelect> << Settings{{"borderWidth", intMax}, {"step", intMin}};
-    QTest::newRow("selection slider: a range of one") << &create<SliderSelect>
+        << &ZebTest::create<SliderSelect> << Settings{{"borderWidth", intMax}, {"step", intMin}};
+    QTest::newRow("selection slider: a range of one") << &ZebTest::create<SliderSelect>
                                                       << Settings{{"minValue", 0}, {"maxValue", 1}, {"rightValue", 1}};
 }
 
 void TestSliderExtremes::dragUnderExtremeSettings()
 {
-    QFETCH(Factory, factory);
+    QFETCH(ZebTest::WidgetFactory, factory);
     QFETCH(Settings, settings);
 
     std::unique_ptr<QWidget> slider(factory());

@@ -98,11 +98,21 @@ QList<T> arguments(const QSignalSpy &spy, int index = 0)
     return values;
 }
 
+// Creates a control, for tables whose rows test different controls: `&ZebTest::create<Gauge>`.
+using WidgetFactory = QWidget *(*)();
+template <typename Widget>
+QWidget *create()
+{
+    return new Widget;
+}
+
 using Factory = QObject *(*)();
 int registerTest(const char *name, Factory factory);
 int runAll(int argc, char **argv);
 
 } // namespace ZebTest
+
+Q_DECLARE_METATYPE(ZebTest::WidgetFactory)
 
 // Registers a test class with the family executable's main().
 #define ZEB_TEST(Class) \

@@ -2,7 +2,7 @@
 #define ZEB_CURVEDSCALE_P_H
 
 #include "drawbounds.h"
-#include "rulerticks_p.h"
+#include "rulerticks.h"
 
 #include <QPointF>
 #include <QSize>
