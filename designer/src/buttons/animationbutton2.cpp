@@ -1,5 +1,6 @@
 #include "animationbutton2.h"
 
+#include "assign.h"
 #include "frameticker.h"
 
 #include <QPainter>
@@ -113,12 +114,10 @@ QSize AnimationButton2::minimumSizeHint() const
 
 void AnimationButton2::setNormalImage(const QString &normalImage)
 {
-    if (this->normalImage == normalImage) {
-        return;
+    if (assignChanged(this->normalImage, normalImage)) {
+        normalPixmap = QPixmap(normalImage);
+        update();
     }
-    this->normalImage = normalImage;
-    normalPixmap = QPixmap(normalImage);
-    update();
 }
 
 void AnimationButton2::setEnterImage(const QString &enterImage)

@@ -1,5 +1,6 @@
 #include "buttondefence.h"
 
+#include "assign.h"
 #include "dragmove.h"
 #include "enumvalue.h"
 #include "facecache.h"
@@ -176,11 +177,9 @@ void ButtonDefence::setCanMove(bool canMove)
 
 void ButtonDefence::setText(const QString &text)
 {
-    if (this->text == text) {
-        return;
+    if (assignChanged(this->text, text)) {
+        changeFace();
     }
-    this->text = text;
-    changeFace();
 }
 
 void ButtonDefence::setButtonStyle(const ButtonStyle &buttonStyle)

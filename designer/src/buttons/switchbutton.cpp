@@ -1,5 +1,6 @@
 #include "switchbutton.h"
 
+#include "assign.h"
 #include "drawbounds.h"
 #include "enumvalue.h"
 #include "facecache.h"
@@ -254,20 +255,16 @@ QSize SwitchButton::minimumSizeHint() const
 
 void SwitchButton::setSpace(int space)
 {
-    if (this->space == space) {
-        return;
+    if (assignChanged(this->space, space)) {
+        changeFace();
     }
-    this->space = space;
-    changeFace();
 }
 
 void SwitchButton::setRectRadius(int rectRadius)
 {
-    if (this->rectRadius == rectRadius) {
-        return;
+    if (assignChanged(this->rectRadius, rectRadius)) {
+        changeFace();
     }
-    this->rectRadius = rectRadius;
-    changeFace();
 }
 
 void SwitchButton::setChecked(bool checked)
@@ -294,29 +291,23 @@ void SwitchButton::setChecked(bool checked)
 
 void SwitchButton::setShowText(bool showText)
 {
-    if (this->showText == showText) {
-        return;
+    if (assignChanged(this->showText, showText)) {
+        changeFace();
     }
-    this->showText = showText;
-    changeFace();
 }
 
 void SwitchButton::setShowCircle(bool showCircle)
 {
-    if (this->showCircle == showCircle) {
-        return;
+    if (assignChanged(this->showCircle, showCircle)) {
+        changeFace();
     }
-    this->showCircle = showCircle;
-    changeFace();
 }
 
 void SwitchButton::setAnimation(bool animation)
 {
-    if (this->animation == animation) {
-        return;
+    if (assignChanged(this->animation, animation)) {
+        changeFace();
     }
-    this->animation = animation;
-    changeFace();
 }
 
 void SwitchButton::setButtonStyle(const ButtonStyle &buttonStyle)
@@ -328,72 +319,56 @@ void SwitchButton::setButtonStyle(const ButtonStyle &buttonStyle)
 
 void SwitchButton::setBgColorOff(const QColor &bgColorOff)
 {
-    if (this->bgColorOff == bgColorOff) {
-        return;
+    if (assignChanged(this->bgColorOff, bgColorOff)) {
+        changeFace();
     }
-    this->bgColorOff = bgColorOff;
-    changeFace();
 }
 
 void SwitchButton::setBgColorOn(const QColor &bgColorOn)
 {
-    if (this->bgColorOn == bgColorOn) {
-        return;
+    if (assignChanged(this->bgColorOn, bgColorOn)) {
+        changeFace();
     }
-    this->bgColorOn = bgColorOn;
-    changeFace();
 }
 
 void SwitchButton::setSliderColorOff(const QColor &sliderColorOff)
 {
-    if (this->sliderColorOff == sliderColorOff) {
-        return;
+    if (assignChanged(this->sliderColorOff, sliderColorOff)) {
+        changeFace();
     }
-    this->sliderColorOff = sliderColorOff;
-    changeFace();
 }
 
 void SwitchButton::setSliderColorOn(const QColor &sliderColorOn)
 {
-    if (this->sliderColorOn == sliderColorOn) {
-        return;
+    if (assignChanged(this->sliderColorOn, sliderColorOn)) {
+        changeFace();
     }
-    this->sliderColorOn = sliderColorOn;
-    changeFace();
 }
 
 void SwitchButton::setTextColorOff(const QColor &textColorOff)
 {
-    if (this->textColorOff == textColorOff) {
-        return;
+    if (assignChanged(this->textColorOff, textColorOff)) {
+        changeFace();
     }
-    this->textColorOff = textColorOff;
-    changeFace();
 }
 
 void SwitchButton::setTextColorOn(const QColor &textColorOn)
 {
-    if (this->textColorOn == textColorOn) {
-        return;
+    if (assignChanged(this->textColorOn, textColorOn)) {
+        changeFace();
     }
-    this->textColorOn = textColorOn;
-    changeFace();
 }
 
 void SwitchButton::setTextOff(const QString &textOff)
 {
-    if (this->textOff == textOff) {
-        return;
+    if (assignChanged(this->textOff, textOff)) {
+        changeFace();
     }
-    this->textOff = textOff;
-    changeFace();
 }
 
 void SwitchButton::setTextOn(const QString &textOn)
 {
-    if (this->textOn == textOn) {
-        return;
+    if (assignChanged(this->textOn, textOn)) {
+        changeFace();
     }
-    this->textOn = textOn;
-    changeFace();
 }

@@ -1,5 +1,6 @@
 #include "gifwidget.h"
 
+#include "assign.h"
 #include "gifencoder_p.h"
 #include "singleinstance.h"
 
@@ -121,20 +122,16 @@ void GifWidget::setFileName(const QString &fileName)
 
 void GifWidget::setBorderWidth(int borderWidth)
 {
-    if (this->borderWidth == borderWidth) {
-        return;
+    if (assignChanged(this->borderWidth, borderWidth)) {
+        update();
     }
-    this->borderWidth = borderWidth;
-    update();
 }
 
 void GifWidget::setBgColor(const QColor &bgColor)
 {
-    if (this->bgColor == bgColor) {
-        return;
+    if (assignChanged(this->bgColor, bgColor)) {
+        update();
     }
-    this->bgColor = bgColor;
-    update();
 }
 
 void GifWidget::initControl()

@@ -1,5 +1,6 @@
 #include "buttongroup.h"
 
+#include "assign.h"
 #include "drawbounds.h"
 #include "enumvalue.h"
 
@@ -322,21 +323,17 @@ void ButtonGroup::init()
 
 void ButtonGroup::setInterval(int interval)
 {
-    if (this->interval == interval) {
-        return;
+    if (assignChanged(this->interval, interval)) {
+        animation->setDuration(slideDuration());
+        update();
     }
-    this->interval = interval;
-    animation->setDuration(slideDuration());
-    update();
 }
 
 void ButtonGroup::setLineLen(int lineLen)
 {
-    if (this->lineLen == lineLen) {
-        return;
+    if (assignChanged(this->lineLen, lineLen)) {
+        update();
     }
-    this->lineLen = lineLen;
-    update();
 }
 
 void ButtonGroup::setIndex(int index)
@@ -417,20 +414,18 @@ void ButtonGroup::setTextDarkColor(const QColor &textDarkColor)
 
 void ButtonGroup::setBaseColor(const QColor &baseColor, bool normal)
 {
-    if (this->baseColor == baseColor) {
-        return;
-    }
-    this->baseColor = baseColor;
+    if (assignChanged(this->baseColor, baseColor)) {
 
-    if (normal) {
-        btnNormalColor = baseColor;
-    }
-    lineColor = baseColor;
-    btnHoverColor = baseColor;
-    btnHoverColor.setAlpha(100);
-    btnDarkColor = baseColor;
-    btnDarkColor.setAlpha(180);
+        if (normal) {
+            btnNormalColor = baseColor;
+        }
+        lineColor = baseColor;
+        btnHoverColor = baseColor;
+        btnHoverColor.setAlpha(100);
+        btnDarkColor = baseColor;
+        btnDarkColor.setAlpha(180);
 
-    setBtnStyle();
-    update();
+        setBtnStyle();
+        update();
+    }
 }

@@ -1,5 +1,6 @@
 #include "navbar.h"
 
+#include "assign.h"
 #include "enumvalue.h"
 
 #include <QEvent>
@@ -403,58 +404,46 @@ void NavBar::clearItem()
 
 void NavBar::setBgColorStart(const QColor &bgColorStart)
 {
-    if (this->bgColorStart == bgColorStart) {
-        return;
+    if (assignChanged(this->bgColorStart, bgColorStart)) {
+        update();
     }
-    this->bgColorStart = bgColorStart;
-    update();
 }
 
 void NavBar::setBgColorEnd(const QColor &bgColorEnd)
 {
-    if (this->bgColorEnd == bgColorEnd) {
-        return;
+    if (assignChanged(this->bgColorEnd, bgColorEnd)) {
+        oldBgColorEnd = bgColorEnd;
+        update();
     }
-    this->bgColorEnd = bgColorEnd;
-    oldBgColorEnd = bgColorEnd;
-    update();
 }
 
 void NavBar::setBarColorStart(const QColor &barColorStart)
 {
-    if (this->barColorStart == barColorStart) {
-        return;
+    if (assignChanged(this->barColorStart, barColorStart)) {
+        update();
     }
-    this->barColorStart = barColorStart;
-    update();
 }
 
 void NavBar::setBarColorEnd(const QColor &barColorEnd)
 {
-    if (this->barColorEnd == barColorEnd) {
-        return;
+    if (assignChanged(this->barColorEnd, barColorEnd)) {
+        oldBarColorEnd = barColorEnd;
+        update();
     }
-    this->barColorEnd = barColorEnd;
-    oldBarColorEnd = barColorEnd;
-    update();
 }
 
 void NavBar::setTextNormalColor(const QColor &textNormalColor)
 {
-    if (this->textNormalColor == textNormalColor) {
-        return;
+    if (assignChanged(this->textNormalColor, textNormalColor)) {
+        update();
     }
-    this->textNormalColor = textNormalColor;
-    update();
 }
 
 void NavBar::setTextSelectColor(const QColor &textSelectColor)
 {
-    if (this->textSelectColor == textSelectColor) {
-        return;
+    if (assignChanged(this->textSelectColor, textSelectColor)) {
+        update();
     }
-    this->textSelectColor = textSelectColor;
-    update();
 }
 
 void NavBar::setItems(const QString &items)
@@ -484,47 +473,37 @@ void NavBar::setCurrentItem(const QString &item)
 
 void NavBar::setBgRadius(int bgRadius)
 {
-    if (this->bgRadius == bgRadius) {
-        return;
+    if (assignChanged(this->bgRadius, bgRadius)) {
+        update();
     }
-    this->bgRadius = bgRadius;
-    update();
 }
 
 void NavBar::setBarRadius(int barRadius)
 {
-    if (this->barRadius == barRadius) {
-        return;
+    if (assignChanged(this->barRadius, barRadius)) {
+        update();
     }
-    this->barRadius = barRadius;
-    update();
 }
 
 void NavBar::setSpace(int space)
 {
-    if (this->space == space) {
-        return;
+    if (assignChanged(this->space, space)) {
+        update();
     }
-    this->space = space;
-    update();
 }
 
 void NavBar::setLineWidth(int lineWidth)
 {
-    if (this->lineWidth == lineWidth) {
-        return;
+    if (assignChanged(this->lineWidth, lineWidth)) {
+        update();
     }
-    this->lineWidth = lineWidth;
-    update();
 }
 
 void NavBar::setLineColor(const QColor &lineColor)
 {
-    if (this->lineColor == lineColor) {
-        return;
+    if (assignChanged(this->lineColor, lineColor)) {
+        update();
     }
-    this->lineColor = lineColor;
-    update();
 }
 
 void NavBar::setBarStyle(const BarStyle &barStyle)
@@ -536,20 +515,16 @@ void NavBar::setBarStyle(const BarStyle &barStyle)
 
 void NavBar::setKeyMove(bool keyMove)
 {
-    if (this->keyMove == keyMove) {
-        return;
+    if (assignChanged(this->keyMove, keyMove)) {
+        setFocusPolicy(keyMove ? Qt::StrongFocus : Qt::NoFocus);
     }
-    this->keyMove = keyMove;
-    setFocusPolicy(keyMove ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void NavBar::setHorizontal(bool horizontal)
 {
-    if (this->horizontal == horizontal) {
-        return;
+    if (assignChanged(this->horizontal, horizontal)) {
+        invalidateCells();
     }
-    this->horizontal = horizontal;
-    invalidateCells();
 }
 
 void NavBar::setFlat(bool flat)

@@ -1,5 +1,6 @@
 #include "navbutton.h"
 
+#include "assign.h"
 #include "drawbounds.h"
 #include "edgetriangle_p.h"
 #include "enumvalue.h"
@@ -368,38 +369,30 @@ QColor NavButton::getCheckTextColor() const
 
 void NavButton::setPaddingLeft(int paddingLeft)
 {
-    if (this->paddingLeft == paddingLeft) {
-        return;
+    if (assignChanged(this->paddingLeft, paddingLeft)) {
+        update();
     }
-    this->paddingLeft = paddingLeft;
-    update();
 }
 
 void NavButton::setPaddingRight(int paddingRight)
 {
-    if (this->paddingRight == paddingRight) {
-        return;
+    if (assignChanged(this->paddingRight, paddingRight)) {
+        update();
     }
-    this->paddingRight = paddingRight;
-    update();
 }
 
 void NavButton::setPaddingTop(int paddingTop)
 {
-    if (this->paddingTop == paddingTop) {
-        return;
+    if (assignChanged(this->paddingTop, paddingTop)) {
+        update();
     }
-    this->paddingTop = paddingTop;
-    update();
 }
 
 void NavButton::setPaddingBottom(int paddingBottom)
 {
-    if (this->paddingBottom == paddingBottom) {
-        return;
+    if (assignChanged(this->paddingBottom, paddingBottom)) {
+        update();
     }
-    this->paddingBottom = paddingBottom;
-    update();
 }
 
 void NavButton::setTextAlign(const TextAlign &textAlign)
@@ -411,20 +404,16 @@ void NavButton::setTextAlign(const TextAlign &textAlign)
 
 void NavButton::setShowTriangle(bool showTriangle)
 {
-    if (this->showTriangle == showTriangle) {
-        return;
+    if (assignChanged(this->showTriangle, showTriangle)) {
+        update();
     }
-    this->showTriangle = showTriangle;
-    update();
 }
 
 void NavButton::setTriangleLen(int triangleLen)
 {
-    if (this->triangleLen == triangleLen) {
-        return;
+    if (assignChanged(this->triangleLen, triangleLen)) {
+        update();
     }
-    this->triangleLen = triangleLen;
-    update();
 }
 
 void NavButton::setTrianglePosition(const TrianglePosition &trianglePosition)
@@ -436,38 +425,30 @@ void NavButton::setTrianglePosition(const TrianglePosition &trianglePosition)
 
 void NavButton::setTriangleColor(const QColor &triangleColor)
 {
-    if (this->triangleColor == triangleColor) {
-        return;
+    if (assignChanged(this->triangleColor, triangleColor)) {
+        update();
     }
-    this->triangleColor = triangleColor;
-    update();
 }
 
 void NavButton::setShowIcon(bool showIcon)
 {
-    if (this->showIcon == showIcon) {
-        return;
+    if (assignChanged(this->showIcon, showIcon)) {
+        update();
     }
-    this->showIcon = showIcon;
-    update();
 }
 
 void NavButton::setIconSpace(int iconSpace)
 {
-    if (this->iconSpace == iconSpace) {
-        return;
+    if (assignChanged(this->iconSpace, iconSpace)) {
+        update();
     }
-    this->iconSpace = iconSpace;
-    update();
 }
 
 void NavButton::setIconSize(const QSize &iconSize)
 {
-    if (this->iconSize == iconSize) {
-        return;
+    if (assignChanged(this->iconSize, iconSize)) {
+        update();
     }
-    this->iconSize = iconSize;
-    update();
 }
 
 void NavButton::setIconNormal(const QPixmap &iconNormal)
@@ -490,29 +471,23 @@ void NavButton::setIconCheck(const QPixmap &iconCheck)
 
 void NavButton::setShowLine(bool showLine)
 {
-    if (this->showLine == showLine) {
-        return;
+    if (assignChanged(this->showLine, showLine)) {
+        update();
     }
-    this->showLine = showLine;
-    update();
 }
 
 void NavButton::setLineSpace(int lineSpace)
 {
-    if (this->lineSpace == lineSpace) {
-        return;
+    if (assignChanged(this->lineSpace, lineSpace)) {
+        update();
     }
-    this->lineSpace = lineSpace;
-    update();
 }
 
 void NavButton::setLineWidth(int lineWidth)
 {
-    if (this->lineWidth == lineWidth) {
-        return;
+    if (assignChanged(this->lineWidth, lineWidth)) {
+        update();
     }
-    this->lineWidth = lineWidth;
-    update();
 }
 
 void NavButton::setLinePosition(const LinePosition &linePosition)
@@ -524,91 +499,71 @@ void NavButton::setLinePosition(const LinePosition &linePosition)
 
 void NavButton::setLineColor(const QColor &lineColor)
 {
-    if (this->lineColor == lineColor) {
-        return;
+    if (assignChanged(this->lineColor, lineColor)) {
+        update();
     }
-    this->lineColor = lineColor;
-    update();
 }
 
 void NavButton::setNormalBgColor(const QColor &normalBgColor)
 {
-    if (this->normalBgColor == normalBgColor) {
-        return;
+    if (assignChanged(this->normalBgColor, normalBgColor)) {
+        update();
     }
-    this->normalBgColor = normalBgColor;
-    update();
 }
 
 void NavButton::setHoverBgColor(const QColor &hoverBgColor)
 {
-    if (this->hoverBgColor == hoverBgColor) {
-        return;
+    if (assignChanged(this->hoverBgColor, hoverBgColor)) {
+        update();
     }
-    this->hoverBgColor = hoverBgColor;
-    update();
 }
 
 void NavButton::setCheckBgColor(const QColor &checkBgColor)
 {
-    if (this->checkBgColor == checkBgColor) {
-        return;
+    if (assignChanged(this->checkBgColor, checkBgColor)) {
+        update();
     }
-    this->checkBgColor = checkBgColor;
-    update();
 }
 
 void NavButton::setNormalTextColor(const QColor &normalTextColor)
 {
-    if (this->normalTextColor == normalTextColor) {
-        return;
+    if (assignChanged(this->normalTextColor, normalTextColor)) {
+        update();
     }
-    this->normalTextColor = normalTextColor;
-    update();
 }
 
 void NavButton::setHoverTextColor(const QColor &hoverTextColor)
 {
-    if (this->hoverTextColor == hoverTextColor) {
-        return;
+    if (assignChanged(this->hoverTextColor, hoverTextColor)) {
+        update();
     }
-    this->hoverTextColor = hoverTextColor;
-    update();
 }
 
 void NavButton::setCheckTextColor(const QColor &checkTextColor)
 {
-    if (this->checkTextColor == checkTextColor) {
-        return;
+    if (assignChanged(this->checkTextColor, checkTextColor)) {
+        update();
     }
-    this->checkTextColor = checkTextColor;
-    update();
 }
 
 void NavButton::setNormalBgBrush(const QBrush &normalBgBrush)
 {
-    if (this->normalBgBrush == normalBgBrush) {
-        return;
+    if (assignChanged(this->normalBgBrush, normalBgBrush)) {
+        update();
     }
-    this->normalBgBrush = normalBgBrush;
-    update();
 }
 
 void NavButton::setHoverBgBrush(const QBrush &hoverBgBrush)
 {
-    if (this->hoverBgBrush == hoverBgBrush) {
-        return;
+    if (assignChanged(this->hoverBgBrush, hoverBgBrush)) {
+        update();
     }
-    this->hoverBgBrush = hoverBgBrush;
-    update();
 }
 
 void NavButton::setCheckBgBrush(const QBrush &checkBgBrush)
 {
-    if (this->checkBgBrush == checkBgBrush) {
-        return;
+    if (assignChanged(this->checkBgBrush, checkBgBrush)) {
+        update();
     }
-    this->checkBgBrush = checkBgBrush;
-    update();
 }
 

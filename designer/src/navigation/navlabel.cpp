@@ -1,5 +1,6 @@
 #include "navlabel.h"
 
+#include "assign.h"
 #include "drawbounds.h"
 #include "edgetriangle_p.h"
 #include "enumvalue.h"
@@ -169,47 +170,37 @@ QSize NavLabel::minimumSizeHint() const
 
 void NavLabel::setBorderRadius(int borderRadius)
 {
-    if (this->borderRadius == borderRadius) {
-        return;
+    if (assignChanged(this->borderRadius, borderRadius)) {
+        update();
     }
-    this->borderRadius = borderRadius;
-    update();
 }
 
 void NavLabel::setBackground(const QColor &background)
 {
-    if (this->background == background) {
-        return;
+    if (assignChanged(this->background, background)) {
+        update();
     }
-    this->background = background;
-    update();
 }
 
 void NavLabel::setForeground(const QColor &foreground)
 {
-    if (this->foreground == foreground) {
-        return;
+    if (assignChanged(this->foreground, foreground)) {
+        update();
     }
-    this->foreground = foreground;
-    update();
 }
 
 void NavLabel::setShowArrow(bool showArrow)
 {
-    if (this->showArrow == showArrow) {
-        return;
+    if (assignChanged(this->showArrow, showArrow)) {
+        update();
     }
-    this->showArrow = showArrow;
-    update();
 }
 
 void NavLabel::setArrowSize(int arrowSize)
 {
-    if (this->arrowSize == arrowSize) {
-        return;
+    if (assignChanged(this->arrowSize, arrowSize)) {
+        update();
     }
-    this->arrowSize = arrowSize;
-    update();
 }
 
 void NavLabel::setArrowPosition(const ArrowPosition &arrowPosition)
@@ -221,20 +212,16 @@ void NavLabel::setArrowPosition(const ArrowPosition &arrowPosition)
 
 void NavLabel::setShowTriangle(bool showTriangle)
 {
-    if (this->showTriangle == showTriangle) {
-        return;
+    if (assignChanged(this->showTriangle, showTriangle)) {
+        update();
     }
-    this->showTriangle = showTriangle;
-    update();
 }
 
 void NavLabel::setTriangleLen(int triangleLen)
 {
-    if (this->triangleLen == triangleLen) {
-        return;
+    if (assignChanged(this->triangleLen, triangleLen)) {
+        update();
     }
-    this->triangleLen = triangleLen;
-    update();
 }
 
 void NavLabel::setTrianglePosition(const TrianglePosition &trianglePosition)
@@ -246,9 +233,7 @@ void NavLabel::setTrianglePosition(const TrianglePosition &trianglePosition)
 
 void NavLabel::setTriangleColor(const QColor &triangleColor)
 {
-    if (this->triangleColor == triangleColor) {
-        return;
+    if (assignChanged(this->triangleColor, triangleColor)) {
+        update();
     }
-    this->triangleColor = triangleColor;
-    update();
 }

@@ -1,5 +1,6 @@
 #include "navtitle.h"
 
+#include "assign.h"
 #include "drawbounds.h"
 #include "iconfont.h"
 
@@ -265,91 +266,71 @@ void NavTitle::setRightIcon5(int rightIcon5)
 
 void NavTitle::setPadding(int padding)
 {
-    if (this->padding == padding) {
-        return;
+    if (assignChanged(this->padding, padding)) {
+        update();
     }
-    this->padding = padding;
-    update();
 }
 
 void NavTitle::setIconSize(int iconSize)
 {
-    if (this->iconSize == iconSize) {
-        return;
+    if (assignChanged(this->iconSize, iconSize)) {
+        iconFont.setPixelSize(qMax(1, DrawBounds::extent(qint64(iconSize) - 5)));
+        update();
     }
-    this->iconSize = iconSize;
-    iconFont.setPixelSize(qMax(1, DrawBounds::extent(qint64(iconSize) - 5)));
-    update();
 }
 
 void NavTitle::setTextCenter(bool textCenter)
 {
-    if (this->textCenter == textCenter) {
-        return;
+    if (assignChanged(this->textCenter, textCenter)) {
+        update();
     }
-    this->textCenter = textCenter;
-    update();
 }
 
 void NavTitle::setText(const QString &text)
 {
-    if (this->text == text) {
-        return;
+    if (assignChanged(this->text, text)) {
+        update();
     }
-    this->text = text;
-    update();
 }
 
 void NavTitle::setBgColor(const QColor &bgColor)
 {
-    if (this->bgColor == bgColor) {
-        return;
+    if (assignChanged(this->bgColor, bgColor)) {
+        update();
     }
-    this->bgColor = bgColor;
-    update();
 }
 
 void NavTitle::setTextColor(const QColor &textColor)
 {
-    if (this->textColor == textColor) {
-        return;
+    if (assignChanged(this->textColor, textColor)) {
+        update();
     }
-    this->textColor = textColor;
-    update();
 }
 
 void NavTitle::setBorderColor(const QColor &borderColor)
 {
-    if (this->borderColor == borderColor) {
-        return;
+    if (assignChanged(this->borderColor, borderColor)) {
+        update();
     }
-    this->borderColor = borderColor;
-    update();
 }
 
 void NavTitle::setIconNormalColor(const QColor &iconNormalColor)
 {
-    if (this->iconNormalColor == iconNormalColor) {
-        return;
+    if (assignChanged(this->iconNormalColor, iconNormalColor)) {
+        update();
     }
-    this->iconNormalColor = iconNormalColor;
-    update();
 }
 
 void NavTitle::setIconHoverColor(const QColor &iconHoverColor)
 {
-    if (this->iconHoverColor == iconHoverColor) {
-        return;
+    if (assignChanged(this->iconHoverColor, iconHoverColor)) {
+        update();
     }
-    this->iconHoverColor = iconHoverColor;
-    update();
 }
 
 void NavTitle::setIconPressColor(const QColor &iconPressColor)
 {
-    if (this->iconPressColor == iconPressColor) {
-        return;
+    if (assignChanged(this->iconPressColor, iconPressColor)) {
+        update();
     }
-    this->iconPressColor = iconPressColor;
-    update();
 }

@@ -1,4 +1,6 @@
 #include "ntpclient.h"
+
+#include "assign.h"
 #include "singleinstance.h"
 #include "systemservices.h"
 
@@ -37,10 +39,8 @@ NtpClient::NtpClient(QObject *parent)
 
 void NtpClient::setNtpIP(const QString &ntpIP)
 {
-    if (this->ntpIP == ntpIP) {
-        return;
+    if (assignChanged(this->ntpIP, ntpIP)) {
     }
-    this->ntpIP = ntpIP;
 }
 
 void NtpClient::setNtpPort(int ntpPort)

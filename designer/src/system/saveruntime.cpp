@@ -1,4 +1,6 @@
 #include "saveruntime.h"
+
+#include "assign.h"
 #include "executablename_p.h"
 #include "singleinstance.h"
 #include "systemservices.h"
@@ -192,18 +194,14 @@ void SaveRunTime::saveLog()
 
 void SaveRunTime::setPath(const QString &path)
 {
-    if (this->path == path) {
-        return;
+    if (assignChanged(this->path, path)) {
     }
-    this->path = path;
 }
 
 void SaveRunTime::setName(const QString &name)
 {
-    if (this->name == name) {
-        return;
+    if (assignChanged(this->name, name)) {
     }
-    this->name = name;
 }
 
 void SaveRunTime::setSaveInterval(int saveInterval)
