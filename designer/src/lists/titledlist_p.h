@@ -1,0 +1,139 @@
+#ifndef ZEB_TITLEDLIST_P_H
+#define ZEB_TITLEDLIST_P_H
+
+#include "listrows_p.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QScrollBar>
+#include <QString>
+
+#include <functional>
+
+class QListWidget;
+class QWidget;
+
+// The drag-source and drop-target lists are one design: a title row between two rules, then
+// one widget row per caption in a wrapping grid, a slim side scroll bar, and one style
+// sheet over all of it.  This holds their settings and builds their rows; each list supplies
+// the widget of a caption row.
+class TitledList
+{
+public:
+    TitledList(QListWidget *list, const QString &title, int itemHeight, bool scrollLeft);
+
+    QListWidget *const list;
+    QScrollBar *scrollBar;
+    QLabel *labTitle;
+
+    QColor textColor;
+    QColor bgColor;
+    QColor selectTextColor;
+    QColor selectBgColor;
+    QColor hoverTextColor;
+    QColor hoverBgColor;
+    QString title;
+    QColor titleColor;
+    QString itemTexts;
+    QColor itemColor;
+    int itemCount;
+    int itemWidth;
+    int itemHeight;
+    int scrollWidth;
+    bool scrollLeft;
+    QColor scrollColor;
+
+    // The sheet of the list, its title and its buttons; `buttonRadius` rounds the buttons.
+    QString styleSheet(int buttonRadius) const;
+
+    // Appends the title row: a rule, the title, a rule.
+    void buildTitle();
+    // Every row anew: the title row, then makeRow(caption) for each non-empty caption.
+    void buildRows(const std::function<QWidget *(const QString &caption)> &makeRow);
+    // Gives every caption row the stored row size.
+    void resizeRows();
+    // The title row as wide as the list leaves room for, then the side bar in place.
+    void fitTitleAndBar();
+    void placeBar();
+};
+
+// What both lists write alike: the getters and setters, the first step of construction, the
+// side bar and the resize.  The class names its title list `rows` and writes initStyle() and
+// initItem() itself; `format` makes the captions of setItemCount.
+#define ZEB_TITLED_LIST_MEMBERS(Class, format) \
+    ZEB_LIST_COLOR(Class, TextColor, rows->textColor) \
+    ZEB_LIST_COLOR(Class, BgColor, rows->bgColor) \
+    ZEB_LIST_COLOR(Class, SelectTextColor, rows->selectTextColor) \
+    ZEB_LIST_COLOR(Class, SelectBgColor, rows->selectBgColor) \
+    ZEB_LIST_COLOR(Class, HoverTextColor, rows->hoverTextColor) \
+    ZEB_LIST_COLOR(Class, HoverBgColor, rows->hoverBgColor) \
+    ZEB_LIST_COLOR(Class, TitleColor, rows->titleColor) \
+    ZEB_LIST_COLOR(Class, ItemColor, rows->itemColor) \
+    ZEB_LIST_COLOR(Class, ScrollColor, rows->scrollColor) \
+    QString Class::getTitle() const { return rows->title; } \
+    QString Class::getItemTexts() const { return rows->itemTexts; } \
+    int Class::getItemCount() const { return rows->itemCount; } \
+    int Class::getItemWidth() const { return rows->itemWidth; } \
+    int Class::getItemHeight() const { return rows->itemHeight; } \
+    int Class::getScrollWidth() const { return rows->scrollWidth; } \
+    bool Class::getScrollLeft() const { return rows->scrollLeft; } \
+    void Class::setTitle(const QString &title) \
+    { \
+        if (assignChanged(rows->title, title)) { \
+            rows->labTitle->setText(title); \
+        } \
+    } \
+    void Class::setItemTexts(const QString &itemTexts) \
+    { \
+        if (assignChanged(rows->itemTexts, itemTexts)) { \
+            initItem(); \
+        } \
+    } \
+    void Class::setItemCount(int itemCount) \
+    { \
+        if (ListRows::assignCount(rows->itemCount, rows->itemTexts, itemCount, QStringLiteral(format))) { \
+            initItem(); \
+        } \
+    } \
+    void Class::setItemWidth(int itemWidth) \
+    { \
+        if (assignChanged(rows->itemWidth, itemWidth)) { \
+            rows->resizeRows(); \
+        } \
+    } \
+    void Class::setItemHeight(int itemHeight) \
+    { \
+        if (assignChanged(rows->itemHeight, itemHeight)) { \
+            rows->resizeRows(); \
+        } \
+    } \
+    void Class::setScrollWidth(int scrollWidth) \
+    { \
+        if (assignChanged(rows->scrollWidth, scrollWidth)) { \
+            initStyle(); \
+            initScroll(); \
+        } \
+    } \
+    void Class::setScrollLeft(bool scrollLeft) \
+    { \
+        if (assignChanged(rows->scrollLeft, scrollLeft)) { \
+            initStyle(); \
+            initScroll(); \
+        } \
+    } \
+    void Class::initForm() \
+    { \
+        connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &Class::setRange); \
+        setItemCount(100); \
+    } \
+    void Class::initScroll() { rows->placeBar(); } \
+    void Class::resizeEvent(QResizeEvent *event) \
+    { \
+        rows->fitTitleAndBar(); \
+        QListWidget::resizeEvent(event); \
+    } \
+    void Class::setRange(int min, int max) { rows->scrollBar->setRange(min, max); } \
+    QSize Class::sizeHint() const { return QSize(300, 250); } \
+    QSize Class::minimumSizeHint() const { return QSize(30, 25); }
+
+#endif // ZEB_TITLEDLIST_P_H

@@ -1,0 +1,150 @@
+#include "xlistwidgetvt.h"
+
+#include "titledlist_p.h"
+
+#include <QBoxLayout>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPushButton>
+
+// One seat: the name of what was dropped on it above its caption.  It takes drags that
+// carry text only, so nothing else can wipe a name.
+class XListWidgetBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit XListWidgetBox(QWidget *parent = nullptr);
+
+    QString getName() const;
+    QString getPosition() const;
+
+    QPushButton *const btnName;
+    QPushButton *const btnPosition;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+public Q_SLOTS:
+    void setName(const QString &name);
+    void setPosition(const QString &position);
+};
+
+namespace {
+
+const QString emptySeatSheet = QStringLiteral("color:#474849;background:#10161B;");
+const QString seatDragSheet = QStringLiteral("color:#E0E0E0;background:#41BDFB;");
+
+} // namespace
+
+XListWidgetBox::XListWidgetBox(QWidget *parent)
+    : QWidget(parent)
+    , btnName(new QPushButton(this))
+    , btnPosition(new QPushButton(this))
+{
+    btnName->setObjectName(QStringLiteral("btnName"));
+    btnName->setStyleSheet(emptySeatSheet);
+    btnPosition->setObjectName(QStringLiteral("btnPosition"));
+    btnPosition->setStyleSheet(QStringLiteral("color:#F3F9FB;background:#687078;"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton *button : {btnName, btnPosition}) {
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        layout->addWidget(button);
+    }
+    setAcceptDrops(true);
+}
+
+QString XListWidgetBox::getName() const
+{
+    return btnName->text();
+}
+
+QString XListWidgetBox::getPosition() const
+{
+    return btnPosition->text();
+}
+
+void XListWidgetBox::setName(const QString &name)
+{
+    btnName->setText(name);
+}
+
+void XListWidgetBox::setPosition(const QString &position)
+{
+    btnPosition->setText(position);
+}
+
+void XListWidgetBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    btnName->setStyleSheet(seatDragSheet);
+    event->acceptProposedAction();
+}
+
+void XListWidgetBox::dragLeaveEvent(QDragLeaveEvent *)
+{
+    btnName->setStyleSheet(emptySeatSheet);
+}
+
+void XListWidgetBox::dropEvent(QDropEvent *event)
+{
+    btnName->setStyleSheet(emptySeatSheet);
+    if (!event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    setName(event->mimeData()->text());
+    // Tells the source that the caption arrived.
+    event->acceptProposedAction();
+}
+
+XListWidgetVT::XListWidgetVT(QWidget *parent)
+    : QListWidget(parent)
+    , rows(new TitledList(this, QStringLiteral("控制大厅"), 70, false))
+{
+    initForm();
+    initStyle();
+}
+
+XListWidgetVT::~XListWidgetVT() = default;
+
+ZEB_TITLED_LIST_MEMBERS(XListWidgetVT, "保障席%1")
+
+void XListWidgetVT::initStyle()
+{
+    setStyleSheet(rows->styleSheet(2));
+}
+
+void XListWidgetVT::initItem()
+{
+    rows->buildRows([this](const QString &caption) {
+        auto *box = new XListWidgetBox;
+        box->setPosition(caption);
+        for (QPushButton *button : {box->btnName, box->btnPosition}) {
+            connect(button, &QPushButton::clicked, this, &XListWidgetVT::buttonClicked);
+        }
+        return box;
+    });
+}
+
+void XListWidgetVT::buttonClicked()
+{
+    auto *button = qobject_cast<QPushButton *>(sender());
+    auto *box = button ? qobject_cast<XListWidgetBox *>(button->parentWidget()) : nullptr;
+    if (box) {
+        const QString text = box->getPosition();
+        emit itemClicked(ListRows::indexOf(rows->itemTexts, text), text);
+    }
+}
+
+
+#include "xlistwidgetvt.moc"
