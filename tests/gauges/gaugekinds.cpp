@@ -4,12 +4,14 @@
 #include "gaugecar.h"
 #include "gaugecircle.h"
 #include "gaugecolor.h"
+#include "gaugecompass.h"
 #include "gaugepanel.h"
 #include "gaugepercent.h"
 #include "gaugesimple.h"
 #include "gaugespeed.h"
 #include "gaugewatch.h"
 
+#include <QVariant>
 #include <QtMath>
 
 template <typename T>
@@ -30,7 +32,25 @@ QList<GaugeKind> gaugeKinds()
         {"GaugeSpeed", make<GaugeSpeed>, true, true, true},
         {"GaugeWatch", make<GaugeWatch>, true, true, true},
         {"GaugePanel", make<GaugePanel>, true, true, true},
+        {"GaugeCompass", make<GaugeCompass>, true, true, false, false, false},
     };
+}
+
+QWidget *makeGauge(const QString &name)
+{
+    for (const GaugeKind &kind : gaugeKinds()) {
+        if (name == kind.name) {
+            return kind.create();
+        }
+    }
+    const QList<QPair<const char *, std::function<QWidget *()>>> others{
+    };
+    for (const auto &other : others) {
+        if (name == other.first) {
+            return other.second();
+        }
+    }
+    return nullptr;
 }
 
 void setGaugeRange(QWidget *gauge, double minValue, double maxValue)
@@ -40,7 +60,9 @@ void setGaugeRange(QWidget *gauge, double minValue, double maxValue)
 
 void setGaugeValue(QWidget *gauge, double value)
 {
-    QMetaObject::invokeMethod(gauge, "setValue", Q_ARG(double, value));
+    if (gauge->metaObject()->indexOfProperty("value") >= 0) {
+        gauge->setProperty("value", value);
+    }
 }
 
 QPointF onDial(double angle, double radius)

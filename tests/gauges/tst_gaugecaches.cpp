@@ -28,16 +28,13 @@ private Q_SLOTS:
 
 static std::unique_ptr<QWidget> createGauge(const QString &name)
 {
-    for (const GaugeKind &kind : gaugeKinds()) {
-        if (name == kind.name) {
-            std::unique_ptr<QWidget> gauge(kind.create());
-            gauge->setProperty("animation", false);
-            gauge->setProperty("showUserValue", name == "GaugeSimple");
-            setGaugeValue(gauge.get(), 50);
-            return gauge;
-        }
+    std::unique_ptr<QWidget> gauge(makeGauge(name));
+    if (gauge) {
+        gauge->setProperty("animation", false);
+        gauge->setProperty("showUserValue", name == "GaugeSimple");
+        setGaugeValue(gauge.get(), 50);
     }
-    return nullptr;
+    return gauge;
 }
 
 void TestGaugeCaches::settingAfterPaint_data()
@@ -89,6 +86,23 @@ void TestGaugeCaches::settingAfterPaint_data()
     for (const auto &c : cover) {
         QTest::newRow(qPrintable(QString("%1.%2").arg(std::get<0>(c), std::get<1>(c))))
             << std::get<0>(c) << std::get<1>(c) << std::get<2>(c);
+    }
+
+    // The layers of the gauges that draw a scale of their own, and of those that keep their
+    // whole picture until a setting changes.
+    const QList<std::tuple<const char *, QList<const char *>, QList<QPair<const char *, QVariant>>>> more{
+        {"GaugeCompass", {"crownColorStart", "bgColorEnd", "darkColor", "lightColor", "foreground", "textColor",
+                          "northPointerColor", "centerColorStart"}, {{"precision", 2}}},
+    };
+    for (const auto &gauge : more) {
+        for (const char *property : std::get<1>(gauge)) {
+            QTest::newRow(qPrintable(QString("%1.%2").arg(std::get<0>(gauge), property)))
+                << std::get<0>(gauge) << property << color;
+        }
+        for (const auto &setting : std::get<2>(gauge)) {
+            QTest::newRow(qPrintable(QString("%1.%2").arg(std::get<0>(gauge), setting.first)))
+                << std::get<0>(gauge) << setting.first << setting.second;
+        }
     }
 }
 
@@ -156,9 +170,16 @@ void TestGaugeCaches::glideAfterPaint()
     QFETCH(int, ticks);
 
     // Every frame of a glide, painted after the one before, shows what a gauge resting on
-    // the drawn value shows.
+    // the drawn value shows.  What tells of other values is left out of the comparison.
+    auto leaveOut = [&gauge](QWidget *widget) {
+        widget->setProperty("showUserValue", false);
+        // The compass's heading text already shows where the needle turns to.
+        if (gauge == QLatin1String("GaugeCompass")) {
+            widget->setProperty("textColor", QColor(Qt::transparent));
+        }
+    };
     std::unique_ptr<QWidget> gliding = createGauge(gauge);
-    gliding->setProperty("showUserValue", false);
+    leaveOut(gliding.get());
     gliding->setProperty("animation", true);
     const double from = gliding->property("value").toDouble();
     const double step = gliding->property("animationStep").toDouble();
@@ -172,7 +193,7 @@ void TestGaugeCaches::glideAfterPaint()
     }
 
     std::unique_ptr<QWidget> resting = createGauge(gauge);
-    resting->setProperty("showUserValue", false);
+    leaveOut(resting.get());
     setGaugeValue(resting.get(), drawn);
     QCOMPARE(frame, ZebTest::render(resting.get(), 200, 200));
 }
@@ -204,7 +225,9 @@ void TestGaugeCaches::fontAfterPaint_data()
     QTest::addColumn<QString>("gauge");
     QTest::addColumn<bool>("inherited"); // the font comes from the parent
     for (const GaugeKind &kind : gaugeKinds()) {
-        QTest::newRow(qPrintable(QString("%1, own font").arg(kind.name))) << QString(kind.name) << false;
+        if (kind.fontFace) {
+            QTest::newRow(qPrintable(QString("%1, own font").arg(kind.name))) << QString(kind.name) << false;
+        }
     }
     // The panel meter sets no font of its own: its numbers follow the parent's.
     QTest::newRow("GaugePanel, parent's font") << QStringLiteral("GaugePanel") << true;

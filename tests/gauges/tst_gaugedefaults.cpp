@@ -18,16 +18,6 @@ private Q_SLOTS:
     void sizesAndFonts();
 };
 
-static QWidget *createGauge(const QString &name)
-{
-    for (const GaugeKind &kind : gaugeKinds()) {
-        if (name == kind.name) {
-            return kind.create();
-        }
-    }
-    return nullptr;
-}
-
 using Defaults = QList<QPair<const char *, QVariant>>;
 
 static void addDefaults(const char *gauge, const Defaults &defaults)
@@ -105,6 +95,15 @@ void TestGaugeDefaults::properties_data()
         {"ringWidth", 10}, {"ringColor", QColor(54, 192, 254)}, {"scaleColor", QColor(34, 163, 169)},
         {"pointerColor", QColor(34, 163, 169)}, {"bgColor", QColor(Qt::transparent)},
         {"textColor", QColor(50, 50, 50)}, {"unit", QStringLiteral("V")}, {"text", QStringLiteral("电压")}});
+
+    addDefaults("GaugeCompass", Defaults{
+        {"value", 0.0}, {"precision", 0}, {"animation", false}, {"animationStep", 0.5},
+        {"crownColorStart", QColor(125, 32, 36)}, {"crownColorEnd", QColor(227, 77, 77)},
+        {"bgColorStart", QColor(81, 97, 113)}, {"bgColorEnd", QColor(28, 34, 40)},
+        {"darkColor", QColor(51, 60, 75)}, {"lightColor", QColor(109, 134, 162)},
+        {"foreground", QColor(255, 255, 255)}, {"textColor", QColor(20, 20, 20)},
+        {"northPointerColor", QColor(255, 107, 107)}, {"southPointerColor", QColor(100, 184, 255)},
+        {"centerColorStart", QColor(230, 230, 230)}, {"centerColorEnd", QColor(210, 210, 210)}});
 }
 
 void TestGaugeDefaults::properties()
@@ -113,7 +112,7 @@ void TestGaugeDefaults::properties()
     QFETCH(QString, property);
     QFETCH(QVariant, expected);
 
-    std::unique_ptr<QWidget> widget(createGauge(gauge));
+    std::unique_ptr<QWidget> widget(makeGauge(gauge));
     QVERIFY(widget);
     const QMetaProperty meta = widget->metaObject()->property(widget->metaObject()->indexOfProperty(qPrintable(property)));
     QVERIFY2(meta.isValid() && meta.isWritable(), qPrintable(property));
@@ -139,6 +138,7 @@ void TestGaugeDefaults::sizesAndFonts_data()
     QTest::newRow("GaugeSpeed") << "GaugeSpeed" << QSize(200, 200) << QSize(50, 50) << "" << 0;
     QTest::newRow("GaugeWatch") << "GaugeWatch" << QSize(200, 200) << QSize(50, 50) << "Arial" << 8;
     QTest::newRow("GaugePanel") << "GaugePanel" << QSize(200, 200) << QSize(50, 50) << "" << 0;
+    QTest::newRow("GaugeCompass") << "GaugeCompass" << QSize(200, 200) << QSize(50, 50) << "Arial" << 9;
 }
 
 void TestGaugeDefaults::sizesAndFonts()
@@ -149,7 +149,7 @@ void TestGaugeDefaults::sizesAndFonts()
     QFETCH(QString, family);
     QFETCH(int, pointSize);
 
-    std::unique_ptr<QWidget> widget(createGauge(gauge));
+    std::unique_ptr<QWidget> widget(makeGauge(gauge));
     QCOMPARE(widget->sizeHint(), hint);
     QCOMPARE(widget->minimumSizeHint(), minimum);
     if (family.isEmpty()) {
