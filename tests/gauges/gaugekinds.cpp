@@ -5,6 +5,7 @@
 #include "gaugecircle.h"
 #include "gaugecolor.h"
 #include "gaugecompass.h"
+#include "gaugecompasspan.h"
 #include "gaugepanel.h"
 #include "gaugepercent.h"
 #include "gaugesimple.h"
@@ -44,6 +45,7 @@ QWidget *makeGauge(const QString &name)
         }
     }
     const QList<QPair<const char *, std::function<QWidget *()>>> others{
+        {"GaugeCompassPan", make<GaugeCompassPan>},
     };
     for (const auto &other : others) {
         if (name == other.first) {

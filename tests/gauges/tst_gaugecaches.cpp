@@ -93,6 +93,8 @@ void TestGaugeCaches::settingAfterPaint_data()
     const QList<std::tuple<const char *, QList<const char *>, QList<QPair<const char *, QVariant>>>> more{
         {"GaugeCompass", {"crownColorStart", "bgColorEnd", "darkColor", "lightColor", "foreground", "textColor",
                           "northPointerColor", "centerColorStart"}, {{"precision", 2}}},
+        {"GaugeCompassPan", {"bgColor", "textColor", "borderColor", "northDotColor", "otherDotColor", "pointerColor"},
+         {{"borderWidth", 20}}},
     };
     for (const auto &gauge : more) {
         for (const char *property : std::get<1>(gauge)) {

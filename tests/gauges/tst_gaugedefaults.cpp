@@ -104,6 +104,11 @@ void TestGaugeDefaults::properties_data()
         {"foreground", QColor(255, 255, 255)}, {"textColor", QColor(20, 20, 20)},
         {"northPointerColor", QColor(255, 107, 107)}, {"southPointerColor", QColor(100, 184, 255)},
         {"centerColorStart", QColor(230, 230, 230)}, {"centerColorEnd", QColor(210, 210, 210)}});
+
+    addDefaults("GaugeCompassPan", Defaults{
+        {"value", 0.0}, {"bgColor", QColor(40, 45, 48)}, {"textColor", QColor(187, 191, 194)},
+        {"borderColor", QColor(34, 163, 169)}, {"borderWidth", 5}, {"northDotColor", QColor(214, 77, 84)},
+        {"otherDotColor", QColor(37, 40, 49)}, {"pointerColor", QColor(214, 77, 84)}});
 }
 
 void TestGaugeDefaults::properties()
@@ -139,6 +144,7 @@ void TestGaugeDefaults::sizesAndFonts_data()
     QTest::newRow("GaugeWatch") << "GaugeWatch" << QSize(200, 200) << QSize(50, 50) << "Arial" << 8;
     QTest::newRow("GaugePanel") << "GaugePanel" << QSize(200, 200) << QSize(50, 50) << "" << 0;
     QTest::newRow("GaugeCompass") << "GaugeCompass" << QSize(200, 200) << QSize(50, 50) << "Arial" << 9;
+    QTest::newRow("GaugeCompassPan") << "GaugeCompassPan" << QSize(200, 200) << QSize(50, 50) << "Microsoft Yahei" << 9;
 }
 
 void TestGaugeDefaults::sizesAndFonts()
