@@ -6,6 +6,7 @@
 #include "gaugecolor.h"
 #include "gaugecompass.h"
 #include "gaugecompasspan.h"
+#include "gaugenet.h"
 #include "gaugepanel.h"
 #include "gaugepercent.h"
 #include "gaugesimple.h"
@@ -34,6 +35,7 @@ QList<GaugeKind> gaugeKinds()
         {"GaugeWatch", make<GaugeWatch>, true, true, true},
         {"GaugePanel", make<GaugePanel>, true, true, true},
         {"GaugeCompass", make<GaugeCompass>, true, true, false, false, false},
+        {"GaugeNet", make<GaugeNet>, true, true, true, false, true},
     };
 }
 

@@ -95,6 +95,8 @@ void TestGaugeCaches::settingAfterPaint_data()
                           "northPointerColor", "centerColorStart"}, {{"precision", 2}}},
         {"GaugeCompassPan", {"bgColor", "textColor", "borderColor", "northDotColor", "otherDotColor", "pointerColor"},
          {{"borderWidth", 20}}},
+        {"GaugeNet", {"arcColor", "scaleColor", "scaleNumColor", "pointerColor", "textColor"},
+         {{"startAngle", 30}, {"precision", 2}, {"scaleStyle", 1}, {"pointerStyle", 0}}},
     };
     for (const auto &gauge : more) {
         for (const char *property : std::get<1>(gauge)) {

@@ -109,6 +109,14 @@ void TestGaugeDefaults::properties_data()
         {"value", 0.0}, {"bgColor", QColor(40, 45, 48)}, {"textColor", QColor(187, 191, 194)},
         {"borderColor", QColor(34, 163, 169)}, {"borderWidth", 5}, {"northDotColor", QColor(214, 77, 84)},
         {"otherDotColor", QColor(37, 40, 49)}, {"pointerColor", QColor(214, 77, 84)}});
+
+    addDefaults("GaugeNet", Defaults{
+        {"minValue", 0.0}, {"maxValue", 20480.0}, {"value", 0.0}, {"precision", 0}, {"scaleMajor", 10},
+        {"scaleMinor", 10}, {"startAngle", 45}, {"endAngle", 45}, {"animation", false}, {"animationStep", 1.0},
+        {"arcColor", QColor(26, 146, 211)}, {"scaleColor", QColor(26, 146, 211)},
+        {"scaleNumColor", QColor(139, 197, 230)}, {"pointerColor", QColor(255, 107, 107)},
+        {"textColor", QColor(70, 244, 66)}, {"pointerStyle", 2}, {"scaleStyle", 0}, {"seconds", 15},
+        {"interval", 100}});
 }
 
 void TestGaugeDefaults::properties()
@@ -145,6 +153,7 @@ void TestGaugeDefaults::sizesAndFonts_data()
     QTest::newRow("GaugePanel") << "GaugePanel" << QSize(200, 200) << QSize(50, 50) << "" << 0;
     QTest::newRow("GaugeCompass") << "GaugeCompass" << QSize(200, 200) << QSize(50, 50) << "Arial" << 9;
     QTest::newRow("GaugeCompassPan") << "GaugeCompassPan" << QSize(200, 200) << QSize(50, 50) << "Microsoft Yahei" << 9;
+    QTest::newRow("GaugeNet") << "GaugeNet" << QSize(200, 200) << QSize(50, 50) << "Arial" << 8;
 }
 
 void TestGaugeDefaults::sizesAndFonts()

@@ -83,6 +83,8 @@ void TestExtremeSettings::paintsPromptly_data()
                                      {"valueRight", widest}, {"space", intMax}};
     QTest::newRow("RulerLine: margin and pointer width at the int limits")
         << "RulerLine" << Settings{{"space", intMin}, {"pointerWidth", intMax}, {"value", 50.0}};
+    QTest::newRow("GaugeNet: range without a finite span, value at its start")
+        << "GaugeNet" << Settings{{"minValue", -widest}, {"maxValue", widest}, {"value", -widest}, {"startAngle", intMin}};
     QTest::newRow("GaugeCompassPan: border past the panel, heading far out")
         << "GaugeCompassPan" << Settings{{"borderWidth", intMax}, {"value", -huge}};
 }
