@@ -9,6 +9,7 @@
 #include "gaugenet.h"
 #include "gaugepanel.h"
 #include "gaugepercent.h"
+#include "gaugeplane.h"
 #include "gaugesimple.h"
 #include "gaugespeed.h"
 #include "gaugewatch.h"
@@ -48,6 +49,7 @@ QWidget *makeGauge(const QString &name)
     }
     const QList<QPair<const char *, std::function<QWidget *()>>> others{
         {"GaugeCompassPan", make<GaugeCompassPan>},
+        {"GaugePlane", make<GaugePlane>},
     };
     for (const auto &other : others) {
         if (name == other.first) {

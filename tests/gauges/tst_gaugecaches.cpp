@@ -95,6 +95,8 @@ void TestGaugeCaches::settingAfterPaint_data()
                           "northPointerColor", "centerColorStart"}, {{"precision", 2}}},
         {"GaugeCompassPan", {"bgColor", "textColor", "borderColor", "northDotColor", "otherDotColor", "pointerColor"},
          {{"borderWidth", 20}}},
+        {"GaugePlane", {"borderOutColorEnd", "borderInColorStart", "bgColor", "planeColor", "glassColor", "scaleColor",
+                        "lineColor", "pointerColor", "handleColor"}, {{"degValue", 20}, {"rollValue", -30}}},
         {"GaugeNet", {"arcColor", "scaleColor", "scaleNumColor", "pointerColor", "textColor"},
          {{"startAngle", 30}, {"precision", 2}, {"scaleStyle", 1}, {"pointerStyle", 0}}},
     };

@@ -117,6 +117,15 @@ void TestGaugeDefaults::properties_data()
         {"scaleNumColor", QColor(139, 197, 230)}, {"pointerColor", QColor(255, 107, 107)},
         {"textColor", QColor(70, 244, 66)}, {"pointerStyle", 2}, {"scaleStyle", 0}, {"seconds", 15},
         {"interval", 100}});
+
+    addDefaults("GaugePlane", Defaults{
+        {"borderOutColorStart", QColor(180, 180, 180)}, {"borderOutColorEnd", QColor(50, 50, 50)},
+        {"borderInColorStart", QColor(50, 50, 50)}, {"borderInColorEnd", QColor(220, 220, 220)},
+        {"bgColor", QColor(41, 127, 184)}, {"planeColor", QColor(150, 108, 62)},
+        {"glassColor", QColor(250, 250, 250)}, {"scaleColor", QColor(255, 255, 255)},
+        {"lineColor", QColor(255, 255, 255)}, {"textColor", QColor(255, 255, 255)},
+        {"pointerColor", QColor(255, 107, 107)}, {"handleColor", QColor(254, 215, 0)},
+        {"degValue", 0}, {"rollValue", 0}});
 }
 
 void TestGaugeDefaults::properties()
@@ -154,6 +163,7 @@ void TestGaugeDefaults::sizesAndFonts_data()
     QTest::newRow("GaugeCompass") << "GaugeCompass" << QSize(200, 200) << QSize(50, 50) << "Arial" << 9;
     QTest::newRow("GaugeCompassPan") << "GaugeCompassPan" << QSize(200, 200) << QSize(50, 50) << "Microsoft Yahei" << 9;
     QTest::newRow("GaugeNet") << "GaugeNet" << QSize(200, 200) << QSize(50, 50) << "Arial" << 8;
+    QTest::newRow("GaugePlane") << "GaugePlane" << QSize(200, 200) << QSize(50, 50) << "" << 0;
 }
 
 void TestGaugeDefaults::sizesAndFonts()
