@@ -10,6 +10,7 @@
 #include "gaugepanel.h"
 #include "gaugepercent.h"
 #include "gaugeplane.h"
+#include "gaugerange.h"
 #include "gaugesimple.h"
 #include "gaugespeed.h"
 #include "gaugewatch.h"
@@ -50,6 +51,7 @@ QWidget *makeGauge(const QString &name)
     const QList<QPair<const char *, std::function<QWidget *()>>> others{
         {"GaugeCompassPan", make<GaugeCompassPan>},
         {"GaugePlane", make<GaugePlane>},
+        {"GaugeRange", make<GaugeRange>},
     };
     for (const auto &other : others) {
         if (name == other.first) {

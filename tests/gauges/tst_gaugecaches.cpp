@@ -99,6 +99,8 @@ void TestGaugeCaches::settingAfterPaint_data()
                         "lineColor", "pointerColor", "handleColor"}, {{"degValue", 20}, {"rollValue", -30}}},
         {"GaugeNet", {"arcColor", "scaleColor", "scaleNumColor", "pointerColor", "textColor"},
          {{"startAngle", 30}, {"precision", 2}, {"scaleStyle", 1}, {"pointerStyle", 0}}},
+        {"GaugeRange", {"usedColor", "freeColor", "textColor", "rangeTextColor"},
+         {{"startAngle", 60}, {"scaleMajor", 20}, {"unit", QStringLiteral("°C")}, {"rangeStyle", 1}, {"leftValue", 10}}},
     };
     for (const auto &gauge : more) {
         for (const char *property : std::get<1>(gauge)) {

@@ -126,6 +126,12 @@ void TestGaugeDefaults::properties_data()
         {"lineColor", QColor(255, 255, 255)}, {"textColor", QColor(255, 255, 255)},
         {"pointerColor", QColor(255, 107, 107)}, {"handleColor", QColor(254, 215, 0)},
         {"degValue", 0}, {"rollValue", 0}});
+
+    addDefaults("GaugeRange", Defaults{
+        {"minValue", 0}, {"maxValue", 100}, {"value", 50}, {"leftValue", 40}, {"rightValue", 60},
+        {"scaleMajor", 100}, {"startAngle", 30}, {"endAngle", 30}, {"unit", QString()},
+        {"usedColor", QColor(24, 189, 155)}, {"freeColor", QColor(70, 70, 70)},
+        {"textColor", QColor(80, 80, 80)}, {"rangeTextColor", QColor(90, 90, 90)}, {"rangeStyle", 0}});
 }
 
 void TestGaugeDefaults::properties()
@@ -164,6 +170,7 @@ void TestGaugeDefaults::sizesAndFonts_data()
     QTest::newRow("GaugeCompassPan") << "GaugeCompassPan" << QSize(200, 200) << QSize(50, 50) << "Microsoft Yahei" << 9;
     QTest::newRow("GaugeNet") << "GaugeNet" << QSize(200, 200) << QSize(50, 50) << "Arial" << 8;
     QTest::newRow("GaugePlane") << "GaugePlane" << QSize(200, 200) << QSize(50, 50) << "" << 0;
+    QTest::newRow("GaugeRange") << "GaugeRange" << QSize(200, 200) << QSize(50, 50) << "Arial" << 9;
 }
 
 void TestGaugeDefaults::sizesAndFonts()

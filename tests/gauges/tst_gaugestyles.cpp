@@ -34,7 +34,7 @@ void TestGaugeStyles::nonEnumeratorKeepsStyle_data()
     } styles[] = {
         {"GaugeArc", "pointerStyle", 2}, {"GaugeCar", "pointerStyle", 2}, {"GaugeCar", "pieStyle", 1},
         {"GaugeCircle", "pointerStyle", 2}, {"GaugeColor", "pointerStyle", 2}, {"GaugeSimple", "pointerStyle", 2},
-        {"GaugeNet", "pointerStyle", 0}, {"GaugeNet", "scaleStyle", 1},
+        {"GaugeNet", "pointerStyle", 0}, {"GaugeNet", "scaleStyle", 1}, {"GaugeRange", "rangeStyle", 1},
     };
     for (const auto &style : styles) {
         for (int refused : {-1, 4, INT_MIN, INT_MAX}) {

@@ -85,6 +85,12 @@ void TestExtremeSettings::paintsPromptly_data()
         << "RulerLine" << Settings{{"space", intMin}, {"pointerWidth", intMax}, {"value", 50.0}};
     QTest::newRow("GaugeNet: range without a finite span, value at its start")
         << "GaugeNet" << Settings{{"minValue", -widest}, {"maxValue", widest}, {"value", -widest}, {"startAngle", intMin}};
+    QTest::newRow("GaugeRange: finest ticks over a span past any turn")
+        << "GaugeRange" << Settings{{"scaleMajor", intMax}, {"startAngle", intMin}, {"endAngle", intMin},
+                                    {"minValue", intMin}, {"maxValue", intMax}, {"rightValue", intMax}};
+    QTest::newRow("GaugeRange: circle style over the whole int range")
+        << "GaugeRange" << Settings{{"rangeStyle", 1}, {"minValue", intMin}, {"maxValue", intMax},
+                                    {"leftValue", intMin}, {"startAngle", intMax}};
     QTest::newRow("GaugeCompassPan: border past the panel, heading far out")
         << "GaugeCompassPan" << Settings{{"borderWidth", intMax}, {"value", -huge}};
 }
