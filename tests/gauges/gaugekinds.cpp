@@ -11,6 +11,7 @@
 #include "gaugepercent.h"
 #include "gaugeplane.h"
 #include "gaugerange.h"
+#include "gaugeround.h"
 #include "gaugesimple.h"
 #include "gaugespeed.h"
 #include "gaugewatch.h"
@@ -52,6 +53,7 @@ QWidget *makeGauge(const QString &name)
         {"GaugeCompassPan", make<GaugeCompassPan>},
         {"GaugePlane", make<GaugePlane>},
         {"GaugeRange", make<GaugeRange>},
+        {"GaugeRound", make<GaugeRound>},
     };
     for (const auto &other : others) {
         if (name == other.first) {

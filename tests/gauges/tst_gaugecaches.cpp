@@ -1,6 +1,7 @@
 #include "gaugekinds.h"
 #include "zebtest.h"
 
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -33,6 +34,10 @@ static std::unique_ptr<QWidget> createGauge(const QString &name)
         gauge->setProperty("animation", false);
         gauge->setProperty("showUserValue", name == "GaugeSimple");
         setGaugeValue(gauge.get(), 50);
+        // The round dial relights its bars for every value: let it finish.
+        if (QTimer *relight = gauge->findChild<QTimer *>(); relight && relight->isActive()) {
+            ZebTest::invokeUntil(gauge.get(), "updateValue", [relight] { return !relight->isActive(); });
+        }
     }
     return gauge;
 }
@@ -101,6 +106,9 @@ void TestGaugeCaches::settingAfterPaint_data()
          {{"startAngle", 30}, {"precision", 2}, {"scaleStyle", 1}, {"pointerStyle", 0}}},
         {"GaugeRange", {"usedColor", "freeColor", "textColor", "rangeTextColor"},
          {{"startAngle", 60}, {"scaleMajor", 20}, {"unit", QStringLiteral("°C")}, {"rangeStyle", 1}, {"leftValue", 10}}},
+        {"GaugeRound", {"usedColor", "freeColor", "rangeTextColor", "valueTextColor", "valueBgColor", "outBgColor",
+                        "centerBgColorStart", "centerBgColorEnd"},
+         {{"angle", 60}, {"unit", QStringLiteral("%")}, {"precision", 1}}},
     };
     for (const auto &gauge : more) {
         for (const char *property : std::get<1>(gauge)) {

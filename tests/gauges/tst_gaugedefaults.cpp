@@ -132,6 +132,13 @@ void TestGaugeDefaults::properties_data()
         {"scaleMajor", 100}, {"startAngle", 30}, {"endAngle", 30}, {"unit", QString()},
         {"usedColor", QColor(24, 189, 155)}, {"freeColor", QColor(70, 70, 70)},
         {"textColor", QColor(80, 80, 80)}, {"rangeTextColor", QColor(90, 90, 90)}, {"rangeStyle", 0}});
+
+    addDefaults("GaugeRound", range + Defaults{
+        {"precision", 0}, {"angle", 40}, {"unit", QString()},
+        {"usedColor", QColor(100, 184, 255)}, {"freeColor", QColor(70, 70, 70)},
+        {"rangeTextColor", QColor(137, 137, 137)}, {"valueTextColor", QColor(52, 155, 218)},
+        {"valueBgColor", QColor(239, 239, 239)}, {"outBgColor", QColor(233, 233, 233)},
+        {"centerBgColorStart", QColor(45, 204, 112)}, {"centerBgColorEnd", QColor(51, 152, 219)}});
 }
 
 void TestGaugeDefaults::properties()
@@ -171,6 +178,7 @@ void TestGaugeDefaults::sizesAndFonts_data()
     QTest::newRow("GaugeNet") << "GaugeNet" << QSize(200, 200) << QSize(50, 50) << "Arial" << 8;
     QTest::newRow("GaugePlane") << "GaugePlane" << QSize(200, 200) << QSize(50, 50) << "" << 0;
     QTest::newRow("GaugeRange") << "GaugeRange" << QSize(200, 200) << QSize(50, 50) << "Arial" << 9;
+    QTest::newRow("GaugeRound") << "GaugeRound" << QSize(200, 200) << QSize(30, 30) << "Arial" << 9;
 }
 
 void TestGaugeDefaults::sizesAndFonts()

@@ -91,6 +91,8 @@ void TestExtremeSettings::paintsPromptly_data()
     QTest::newRow("GaugeRange: circle style over the whole int range")
         << "GaugeRange" << Settings{{"rangeStyle", 1}, {"minValue", intMin}, {"maxValue", intMax},
                                     {"leftValue", intMin}, {"startAngle", intMax}};
+    QTest::newRow("GaugeRound: bars turned past any turn, the range's ends far apart")
+        << "GaugeRound" << Settings{{"angle", intMin}, {"minValue", -widest}, {"maxValue", widest}, {"value", 1.0}};
     QTest::newRow("GaugeCompassPan: border past the panel, heading far out")
         << "GaugeCompassPan" << Settings{{"borderWidth", intMax}, {"value", -huge}};
 }
