@@ -6,6 +6,7 @@
 #include "gaugecolor.h"
 #include "gaugecompass.h"
 #include "gaugecompasspan.h"
+#include "gaugedecibel.h"
 #include "gaugenet.h"
 #include "gaugepanel.h"
 #include "gaugepercent.h"
@@ -39,6 +40,7 @@ QList<GaugeKind> gaugeKinds()
         {"GaugePanel", make<GaugePanel>, true, true, true},
         {"GaugeCompass", make<GaugeCompass>, true, true, false, false, false},
         {"GaugeNet", make<GaugeNet>, true, true, true, false, true},
+        {"GaugeDecibel", make<GaugeDecibel>, false, true, true, false, false},
     };
 }
 

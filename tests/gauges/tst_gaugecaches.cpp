@@ -109,6 +109,7 @@ void TestGaugeCaches::settingAfterPaint_data()
         {"GaugeRound", {"usedColor", "freeColor", "rangeTextColor", "valueTextColor", "valueBgColor", "outBgColor",
                         "centerBgColorStart", "centerBgColorEnd"},
          {{"angle", 60}, {"unit", QStringLiteral("%")}, {"precision", 1}}},
+        {"GaugeDecibel", {"bgColor", "textColor", "usedColor", "triangleColor"}, {}},
     };
     for (const auto &gauge : more) {
         for (const char *property : std::get<1>(gauge)) {
@@ -193,6 +194,8 @@ void TestGaugeCaches::glideAfterPaint()
         if (gauge == QLatin1String("GaugeCompass")) {
             widget->setProperty("textColor", QColor(Qt::transparent));
         }
+        // The decibel meter's marks show where it came to rest before.
+        widget->setProperty("triangleColor", QColor(Qt::transparent));
     };
     std::unique_ptr<QWidget> gliding = createGauge(gauge);
     leaveOut(gliding.get());

@@ -139,6 +139,11 @@ void TestGaugeDefaults::properties_data()
         {"rangeTextColor", QColor(137, 137, 137)}, {"valueTextColor", QColor(52, 155, 218)},
         {"valueBgColor", QColor(239, 239, 239)}, {"outBgColor", QColor(233, 233, 233)},
         {"centerBgColorStart", QColor(45, 204, 112)}, {"centerBgColorEnd", QColor(51, 152, 219)}});
+
+    addDefaults("GaugeDecibel", Defaults{
+        {"minValue", 0.0}, {"maxValue", 150.0}, {"value", 0.0}, {"animation", false}, {"animationStep", 1.0},
+        {"bgColor", QColor(34, 163, 169)}, {"textColor", QColor(0, 0, 0)}, {"usedColor", QColor(67, 206, 244)},
+        {"triangleColor", QColor(214, 77, 84)}});
 }
 
 void TestGaugeDefaults::properties()
@@ -179,6 +184,7 @@ void TestGaugeDefaults::sizesAndFonts_data()
     QTest::newRow("GaugePlane") << "GaugePlane" << QSize(200, 200) << QSize(50, 50) << "" << 0;
     QTest::newRow("GaugeRange") << "GaugeRange" << QSize(200, 200) << QSize(50, 50) << "Arial" << 9;
     QTest::newRow("GaugeRound") << "GaugeRound" << QSize(200, 200) << QSize(30, 30) << "Arial" << 9;
+    QTest::newRow("GaugeDecibel") << "GaugeDecibel" << QSize(200, 200) << QSize(50, 50) << "Arial" << 9;
 }
 
 void TestGaugeDefaults::sizesAndFonts()

@@ -167,10 +167,11 @@ void TestGaugeScale::absurdRanges()
     setGaugeRange(widget.get(), minValue, maxValue);
     setGaugeValue(widget.get(), value);
 
-    // Every gauge but the hubless percent gauge still draws a hub or a needle foot at the
-    // middle of its design box, or (the half dial) at the middle of its bottom edge.
+    // Every gauge but the hubless percent gauge and decibel meter still draws a hub or a
+    // needle foot at the middle of its design box, or (the half dial) at the middle of its
+    // bottom edge.
     const QImage image = ZebTest::render(widget.get(), 200, 200);
-    if (QByteArray(gauge.name) != "GaugePercent") {
+    if (QByteArray(gauge.name) != "GaugePercent" && QByteArray(gauge.name) != "GaugeDecibel") {
         const QColor middle = QByteArray(gauge.name) == "GaugeCircle" ? ZebTest::pixel(image, 100, 179)
                                                                       : ZebTest::pixel(image, 100, 100);
         QVERIFY2(middle.alpha() > 0, ZebTest::describe(middle));

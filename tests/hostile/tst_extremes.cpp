@@ -83,6 +83,10 @@ void TestExtremeSettings::paintsPromptly_data()
                                      {"valueRight", widest}, {"space", intMax}};
     QTest::newRow("RulerLine: margin and pointer width at the int limits")
         << "RulerLine" << Settings{{"space", intMin}, {"pointerWidth", intMax}, {"value", 50.0}};
+    QTest::newRow("GaugeDecibel: range without a finite span, one tick per unit")
+        << "GaugeDecibel" << Settings{{"minValue", -widest}, {"maxValue", widest}, {"value", widest}};
+    QTest::newRow("GaugeDecibel: range narrower than any unit")
+        << "GaugeDecibel" << Settings{{"maxValue", 1e-300}, {"value", 1e-300}};
     QTest::newRow("GaugeNet: range without a finite span, value at its start")
         << "GaugeNet" << Settings{{"minValue", -widest}, {"maxValue", widest}, {"value", -widest}, {"startAngle", intMin}};
     QTest::newRow("GaugeRange: finest ticks over a span past any turn")

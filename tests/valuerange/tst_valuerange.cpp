@@ -86,7 +86,7 @@ private:
     static void setValue(QWidget *control, const Range &range, double value);
     static double read(QWidget *control, const Range &range, const char *property);
     static void openWindow(QWidget *control, const Range &range);
-    QImage resting(int plugin, const QSize &size, double value) const;
+    QImage resting(int plugin, const QSize &size, const QList<double> &values) const;
 
 private Q_SLOTS:
     void initTestCase();
@@ -447,13 +447,17 @@ void TestValueRange::stepsThatNeverArriveAreRefused()
     }
 }
 
-// What a control shows once its drawn value rests on `value`: a fresh control of the same
-// class set there without animation, painted at `size`.
-QImage TestValueRange::resting(int plugin, const QSize &size, double value) const
+// What a control shows once its drawn value rests on the last of `values`: a fresh control
+// of the same class set to each of them in turn without animation, painted at `size`.  A
+// control that marks the values it came to rest on (the lowest and highest reading) has
+// rested on the same ones.
+QImage TestValueRange::resting(int plugin, const QSize &size, const QList<double> &values) const
 {
     const std::unique_ptr<QWidget> reference = create(plugin);
     reference->setProperty("animation", false);
-    reference->setProperty("value", value);
+    for (double value : values) {
+        reference->setProperty("value", value);
+    }
     return ZebTest::render(reference.get(), size);
 }
 
@@ -508,7 +512,7 @@ void TestValueRange::glideComesToRest()
     QTimer *timer = glideTimer(widget.get());
     QVERIFY(timer);
     QCOMPARE(ZebTest::invokeUntil(widget.get(), "updateValue", [timer] { return !timer->isActive(); }, 1000), ticks);
-    QCOMPARE(ZebTest::render(widget.get(), size), resting(control.plugin, size, to));
+    QCOMPARE(ZebTest::render(widget.get(), size), resting(control.plugin, size, {from, to}));
 }
 
 void TestValueRange::glideFollowsANewTarget_data()
@@ -546,7 +550,7 @@ void TestValueRange::glideFollowsANewTarget()
 
     widget->setProperty("value", second);
     QCOMPARE(ZebTest::invokeUntil(widget.get(), "updateValue", [timer] { return !timer->isActive(); }, 1000), ticksAfter);
-    QCOMPARE(ZebTest::render(widget.get(), size), resting(control.plugin, size, second));
+    QCOMPARE(ZebTest::render(widget.get(), size), resting(control.plugin, size, {second}));
 }
 
 ZEB_TEST(TestValueRange)
