@@ -44,7 +44,7 @@ QList<GaugeKind> gaugeKinds()
     };
 }
 
-QWidget *makeGauge(const QString &name)
+QWidget *createGaugeKind(const QString &name)
 {
     for (const GaugeKind &kind : gaugeKinds()) {
         if (name == kind.name) {

@@ -24,7 +24,7 @@ QList<GaugeKind> gaugeKinds();
 
 // Any gauge of the family by class name: the pointer gauges above and those whose value
 // follows rules of their own.  Null for an unknown name.
-QWidget *makeGauge(const QString &name);
+QWidget *createGaugeKind(const QString &name);
 
 // Calls setRange(double, double) through the meta-object.
 void setGaugeRange(QWidget *gauge, double minValue, double maxValue);

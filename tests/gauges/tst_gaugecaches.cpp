@@ -27,9 +27,9 @@ private Q_SLOTS:
     void translucentArcsFollowValue();
 };
 
-static std::unique_ptr<QWidget> createGauge(const QString &name)
+static std::unique_ptr<QWidget> restingGauge(const QString &name)
 {
-    std::unique_ptr<QWidget> gauge(makeGauge(name));
+    std::unique_ptr<QWidget> gauge(createGaugeKind(name));
     if (gauge) {
         gauge->setProperty("animation", false);
         gauge->setProperty("showUserValue", name == "GaugeSimple");
@@ -129,13 +129,13 @@ void TestGaugeCaches::settingAfterPaint()
     QFETCH(QString, property);
     QFETCH(QVariant, value);
 
-    std::unique_ptr<QWidget> painted = createGauge(gauge);
+    std::unique_ptr<QWidget> painted = restingGauge(gauge);
     const QImage before = ZebTest::render(painted.get(), 200, 200);
     QVERIFY(painted->setProperty(qPrintable(property), value));
     const QImage after = ZebTest::render(painted.get(), 200, 200);
     QVERIFY(after != before);
 
-    std::unique_ptr<QWidget> fresh = createGauge(gauge);
+    std::unique_ptr<QWidget> fresh = restingGauge(gauge);
     QVERIFY(fresh->setProperty(qPrintable(property), value));
     QCOMPARE(after, ZebTest::render(fresh.get(), 200, 200));
 }
@@ -156,14 +156,14 @@ void TestGaugeCaches::valueAfterPaint()
     QFETCH(QString, gauge);
     QFETCH(double, value);
 
-    std::unique_ptr<QWidget> painted = createGauge(gauge);
+    std::unique_ptr<QWidget> painted = restingGauge(gauge);
     painted->setProperty("showUserValue", false);
     const QImage before = ZebTest::render(painted.get(), 200, 200);
     setGaugeValue(painted.get(), value);
     const QImage after = ZebTest::render(painted.get(), 200, 200);
     QVERIFY(after != before);
 
-    std::unique_ptr<QWidget> fresh = createGauge(gauge);
+    std::unique_ptr<QWidget> fresh = restingGauge(gauge);
     fresh->setProperty("showUserValue", false);
     setGaugeValue(fresh.get(), value);
     QCOMPARE(after, ZebTest::render(fresh.get(), 200, 200));
@@ -197,7 +197,7 @@ void TestGaugeCaches::glideAfterPaint()
         // The decibel meter's marks show where it came to rest before.
         widget->setProperty("triangleColor", QColor(Qt::transparent));
     };
-    std::unique_ptr<QWidget> gliding = createGauge(gauge);
+    std::unique_ptr<QWidget> gliding = restingGauge(gauge);
     leaveOut(gliding.get());
     gliding->setProperty("animation", true);
     const double from = gliding->property("value").toDouble();
@@ -211,7 +211,7 @@ void TestGaugeCaches::glideAfterPaint()
         drawn += step;
     }
 
-    std::unique_ptr<QWidget> resting = createGauge(gauge);
+    std::unique_ptr<QWidget> resting = restingGauge(gauge);
     leaveOut(resting.get());
     setGaugeValue(resting.get(), drawn);
     QCOMPARE(frame, ZebTest::render(resting.get(), 200, 200));
@@ -229,12 +229,12 @@ void TestGaugeCaches::resizeAfterPaint()
 {
     QFETCH(QString, gauge);
 
-    std::unique_ptr<QWidget> painted = createGauge(gauge);
+    std::unique_ptr<QWidget> painted = restingGauge(gauge);
     ZebTest::render(painted.get(), 200, 200);
     setGaugeValue(painted.get(), 70);
     const QImage resized = ZebTest::render(painted.get(), 170, 260);
 
-    std::unique_ptr<QWidget> fresh = createGauge(gauge);
+    std::unique_ptr<QWidget> fresh = restingGauge(gauge);
     setGaugeValue(fresh.get(), 70);
     QCOMPARE(resized, ZebTest::render(fresh.get(), 170, 260));
 }
@@ -260,7 +260,7 @@ void TestGaugeCaches::fontAfterPaint()
     // The scale numbers are drawn in the widget's font, so a new font must reach the face.
     const QFont big(QStringLiteral("Arial"), 14);
     QWidget parent;
-    std::unique_ptr<QWidget> painted = createGauge(gauge);
+    std::unique_ptr<QWidget> painted = restingGauge(gauge);
     painted->setParent(&parent);
     const QImage before = ZebTest::render(painted.get(), 200, 200);
     if (inherited) {
@@ -271,7 +271,7 @@ void TestGaugeCaches::fontAfterPaint()
     const QImage after = ZebTest::render(painted.get(), 200, 200);
     QVERIFY(after != before);
 
-    std::unique_ptr<QWidget> fresh = createGauge(gauge);
+    std::unique_ptr<QWidget> fresh = restingGauge(gauge);
     fresh->setFont(big);
     QCOMPARE(after, ZebTest::render(fresh.get(), 200, 200));
 }
@@ -281,14 +281,14 @@ void TestGaugeCaches::translucentArcsFollowValue()
     // The arc gauge's rings are two pieces split at the drawn value.  In a translucent
     // colour their overlap shows, so the split must move with the value.
     const QColor translucent(50, 50, 50, 120);
-    std::unique_ptr<QWidget> painted = createGauge("GaugeArc");
+    std::unique_ptr<QWidget> painted = restingGauge("GaugeArc");
     painted->setProperty("arcColor", translucent);
     setGaugeValue(painted.get(), 30);
     ZebTest::render(painted.get(), 200, 200);
     setGaugeValue(painted.get(), 60);
     const QImage moved = ZebTest::render(painted.get(), 200, 200);
 
-    std::unique_ptr<QWidget> fresh = createGauge("GaugeArc");
+    std::unique_ptr<QWidget> fresh = restingGauge("GaugeArc");
     fresh->setProperty("arcColor", translucent);
     setGaugeValue(fresh.get(), 60);
     QCOMPARE(moved, ZebTest::render(fresh.get(), 200, 200));

@@ -19,14 +19,14 @@ private Q_SLOTS:
     void fractionLightsWholeUnits();
 };
 
-static double angleOf(double value, double minValue = 0, double maxValue = 150)
+static double decibelAngle(double value, double minValue = 0, double maxValue = 150)
 {
     return 40 + (value - minValue) * 280 / (maxValue - minValue);
 }
 
-static bool marked(const QImage &image, double value, double minValue = 0, double maxValue = 150)
+static bool decibelMarked(const QImage &image, double value, double minValue = 0, double maxValue = 150)
 {
-    return ZebTest::near(ZebTest::designPixel(image, onDial(angleOf(value, minValue, maxValue), 99.5)),
+    return ZebTest::near(ZebTest::designPixel(image, onDial(decibelAngle(value, minValue, maxValue), 99.5)),
                          QColor(214, 77, 84), 30);
 }
 
@@ -68,10 +68,10 @@ void TestGaugeDecibel::restingMarks()
         }
     }
     const QImage image = ZebTest::render(&meter, 400, 400);
-    QVERIFY2(marked(image, lowest), "lowest");
-    QVERIFY2(marked(image, highest), "highest");
+    QVERIFY2(decibelMarked(image, lowest), "lowest");
+    QVERIFY2(decibelMarked(image, highest), "highest");
     for (double value : unmarked) {
-        QVERIFY2(!marked(image, value), qPrintable(QString::number(value)));
+        QVERIFY2(!decibelMarked(image, value), qPrintable(QString::number(value)));
     }
 }
 
@@ -89,7 +89,7 @@ void TestGaugeDecibel::rangeFromAboveZero()
     // The needle runs from 74 to 92.5 over the top, in the rainbow there.
     const QColor needle = ZebTest::designPixel(image, onDial(180, 76));
     QVERIFY2(needle.alpha() == 255 && needle.green() > 200, qPrintable(ZebTest::describe(needle)));
-    QCOMPARE(ZebTest::designPixel(image, onDial(angleOf(100), 76)).alpha(), 0);
+    QCOMPARE(ZebTest::designPixel(image, onDial(decibelAngle(100), 76)).alpha(), 0);
 
     const double step = 280.0 / 100;
     auto tick = [&image, step](int i) { return ZebTest::designPixel(image, onDial(40 + i * step, 86)); };
@@ -99,7 +99,7 @@ void TestGaugeDecibel::rangeFromAboveZero()
     ZEB_COMPARE_COLOR(tick(100), meter.getBgColor(), 40);
     QCOMPARE(ZebTest::designPixel(image, onDial(40 + 101 * step, 86)).alpha(), 0); // no tick past the end
 
-    QVERIFY(marked(image, 50, 50, 150) && marked(image, 100, 50, 150));
+    QVERIFY(decibelMarked(image, 50, 50, 150) && decibelMarked(image, 100, 50, 150));
 }
 
 void TestGaugeDecibel::fractionLightsWholeUnits()
@@ -109,11 +109,11 @@ void TestGaugeDecibel::fractionLightsWholeUnits()
     GaugeDecibel meter;
     meter.setValue(37.1);
     const QImage image = ZebTest::render(&meter, 400, 400);
-    auto tick = [&image](double units) { return ZebTest::designPixel(image, onDial(angleOf(units), 86)); };
+    auto tick = [&image](double units) { return ZebTest::designPixel(image, onDial(decibelAngle(units), 86)); };
     ZEB_COMPARE_COLOR(tick(36), meter.getUsedColor(), 40);
     ZEB_COMPARE_COLOR(tick(38), meter.getBgColor(), 40);
     ZEB_COMPARE_COLOR(tick(150), meter.getBgColor(), 40);
-    QCOMPARE(ZebTest::designPixel(image, onDial(angleOf(151), 86)).alpha(), 0);
+    QCOMPARE(ZebTest::designPixel(image, onDial(decibelAngle(151), 86)).alpha(), 0);
 }
 
 ZEB_TEST(TestGaugeDecibel)

@@ -152,7 +152,7 @@ void TestGaugeDefaults::properties()
     QFETCH(QString, property);
     QFETCH(QVariant, expected);
 
-    std::unique_ptr<QWidget> widget(makeGauge(gauge));
+    std::unique_ptr<QWidget> widget(createGaugeKind(gauge));
     QVERIFY(widget);
     const QMetaProperty meta = widget->metaObject()->property(widget->metaObject()->indexOfProperty(qPrintable(property)));
     QVERIFY2(meta.isValid() && meta.isWritable(), qPrintable(property));
@@ -195,7 +195,7 @@ void TestGaugeDefaults::sizesAndFonts()
     QFETCH(QString, family);
     QFETCH(int, pointSize);
 
-    std::unique_ptr<QWidget> widget(makeGauge(gauge));
+    std::unique_ptr<QWidget> widget(createGaugeKind(gauge));
     QCOMPARE(widget->sizeHint(), hint);
     QCOMPARE(widget->minimumSizeHint(), minimum);
     if (family.isEmpty()) {

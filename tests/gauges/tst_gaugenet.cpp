@@ -27,19 +27,19 @@ private Q_SLOTS:
     void storedOnlySettings();
 };
 
-static const QSize big(400, 400);
-static const double scaleStart = 45;
+static const QSize netSize(400, 400);
+static const double netScaleStart = 45;
 
 // Whether the glow arc is lit at `along` degrees past the start of the scale.
-static bool lit(const QImage &image, double along)
+static bool netLit(const QImage &image, double along)
 {
-    const QColor glow = ZebTest::designPixel(image, onDial(scaleStart + along, 94));
+    const QColor glow = ZebTest::designPixel(image, onDial(netScaleStart + along, 94));
     return ZebTest::near(glow, QColor(70, 244, 66, 120), 16);
 }
 
-static bool dark(const QImage &image, double along)
+static bool netDark(const QImage &image, double along)
 {
-    return ZebTest::designPixel(image, onDial(scaleStart + along, 94)).alpha() == 0;
+    return ZebTest::designPixel(image, onDial(netScaleStart + along, 94)).alpha() == 0;
 }
 
 void TestGaugeNet::valueToAngle_data()
@@ -70,16 +70,16 @@ void TestGaugeNet::valueToAngle()
     GaugeNet gauge;
     gauge.setRange(minValue, maxValue);
     gauge.setValue(value);
-    const QImage image = ZebTest::render(&gauge, big);
+    const QImage image = ZebTest::render(&gauge, netSize);
 
     // The lit arcs end at the angle, on either side of the start for a negative one.
     const double inside = angle > 0 ? angle - 1.5 : angle / 2;
     const double outside = angle > 0 ? angle + 1.5 : 3;
-    QVERIFY2(lit(image, inside), qPrintable(ZebTest::describe(ZebTest::designPixel(image, onDial(scaleStart + inside, 94)))));
-    QVERIFY2(dark(image, outside), qPrintable(ZebTest::describe(ZebTest::designPixel(image, onDial(scaleStart + outside, 94)))));
+    QVERIFY2(netLit(image, inside), qPrintable(ZebTest::describe(ZebTest::designPixel(image, onDial(netScaleStart + inside, 94)))));
+    QVERIFY2(netDark(image, outside), qPrintable(ZebTest::describe(ZebTest::designPixel(image, onDial(netScaleStart + outside, 94)))));
     // The pointer (a needle with a line along it) turns to the same angle.
-    ZEB_COMPARE_COLOR(ZebTest::designPixel(image, onDial(scaleStart + angle, 40)), gauge.getPointerColor(), 8);
-    QVERIFY(!ZebTest::near(ZebTest::designPixel(image, onDial(scaleStart + angle + 20, 40)), gauge.getPointerColor(), 40));
+    ZEB_COMPARE_COLOR(ZebTest::designPixel(image, onDial(netScaleStart + angle, 40)), gauge.getPointerColor(), 8);
+    QVERIFY(!ZebTest::near(ZebTest::designPixel(image, onDial(netScaleStart + angle + 20, 40)), gauge.getPointerColor(), 40));
 }
 
 void TestGaugeNet::ticksLightAtTheirValue()
@@ -88,15 +88,15 @@ void TestGaugeNet::ticksLightAtTheirValue()
     // ticks up to the first of them are lit, the next one is not.
     GaugeNet gauge;
     gauge.setValue(640);
-    const QImage image = ZebTest::render(&gauge, big);
-    auto tick = [&image](double along) { return ZebTest::designPixel(image, onDial(scaleStart + along, 95)); };
+    const QImage image = ZebTest::render(&gauge, netSize);
+    auto tick = [&image](double along) { return ZebTest::designPixel(image, onDial(netScaleStart + along, 95)); };
     ZEB_COMPARE_COLOR(tick(180), gauge.getTextColor(), 40);
     ZEB_COMPARE_COLOR(tick(187.5), gauge.getTextColor(), 40);
     ZEB_COMPARE_COLOR(tick(195), gauge.getScaleColor(), 40);
     ZEB_COMPARE_COLOR(tick(270), gauge.getScaleColor(), 40);
 
     gauge.setValue(639);
-    ZEB_COMPARE_COLOR(ZebTest::designPixel(ZebTest::render(&gauge, big), onDial(scaleStart + 187.5, 95)),
+    ZEB_COMPARE_COLOR(ZebTest::designPixel(ZebTest::render(&gauge, netSize), onDial(netScaleStart + 187.5, 95)),
                       gauge.getScaleColor(), 40);
 }
 
@@ -135,12 +135,12 @@ void TestGaugeNet::rateTexts()
     gauge.setAnimation(ticks >= 0);
     gauge.setValue(to);
     ZebTest::invoke(&gauge, "updateValue", qMax(ticks, 0));
-    const QImage image = ZebTest::render(&gauge, big);
+    const QImage image = ZebTest::render(&gauge, netSize);
 
     // Below the centre, clear of the pointer, the discs and the arcs, only the rate and its
     // unit are drawn: written there by hand (on a premultiplied image, as the gauge keeps
     // its layers) they give the same pixels.
-    QImage expected(big, QImage::Format_ARGB32_Premultiplied);
+    QImage expected(netSize, QImage::Format_ARGB32_Premultiplied);
     expected.fill(Qt::transparent);
     QPainter painter(&expected);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -156,11 +156,11 @@ void TestGaugeNet::rateTexts()
     painter.drawText(QRectF(-100, 100 / 1.3, 200, 25), Qt::AlignCenter, unit);
     painter.end();
 
-    const QRect below(ZebTest::designToPixel(big, QPointF(-40, 46)), ZebTest::designToPixel(big, QPointF(40, 99)));
+    const QRect below(ZebTest::designToPixel(netSize, QPointF(-40, 46)), ZebTest::designToPixel(netSize, QPointF(40, 99)));
     QVERIFY2(ZebTest::largestDifference(image.copy(below), expected.copy(below)) <= 2, qPrintable(text + ' ' + unit));
 }
 
-static QTimer *sweepTimer(GaugeNet *gauge)
+static QTimer *netSweepTimer(GaugeNet *gauge)
 {
     for (QTimer *timer : gauge->findChildren<QTimer *>()) {
         if (timer->interval() != 10) {
@@ -175,14 +175,14 @@ void TestGaugeNet::timedSweep()
     FixedSource machine;
     GaugeNet gauge;
     gauge.setValue(3072);
-    QTimer *timer = sweepTimer(&gauge);
+    QTimer *timer = netSweepTimer(&gauge);
     QVERIFY(timer);
 
     // Only the time style sweeps.
     gauge.start();
     QVERIFY(!timer->isActive());
     gauge.setScaleStyle(GaugeNet::ScaleStyle_Time);
-    QVERIFY(dark(ZebTest::render(&gauge, big), 3));
+    QVERIFY(netDark(ZebTest::render(&gauge, netSize), 3));
     gauge.start();
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 100);
@@ -190,10 +190,10 @@ void TestGaugeNet::timedSweep()
     // 15 s in ticks of 100 ms over 270 degrees: 1.8 degrees a tick, while the pointer and
     // the text go on showing the value.
     ZebTest::invoke(&gauge, "updateScale", 50);
-    QImage image = ZebTest::render(&gauge, big);
-    QVERIFY(lit(image, 88.5));
-    QVERIFY(dark(image, 91.5));
-    ZEB_COMPARE_COLOR(ZebTest::designPixel(image, onDial(scaleStart + 221.5, 40)), gauge.getPointerColor(), 8);
+    QImage image = ZebTest::render(&gauge, netSize);
+    QVERIFY(netLit(image, 88.5));
+    QVERIFY(netDark(image, 91.5));
+    ZEB_COMPARE_COLOR(ZebTest::designPixel(image, onDial(netScaleStart + 221.5, 40)), gauge.getPointerColor(), 8);
 
     // The sweep goes on until more than 16 whole seconds have passed, and stays lit then.
     machine.clock = machine.clock.addSecs(16);
@@ -202,18 +202,18 @@ void TestGaugeNet::timedSweep()
     machine.clock = machine.clock.addSecs(1);
     ZebTest::invoke(&gauge, "updateScale");
     QVERIFY(!timer->isActive());
-    image = ZebTest::render(&gauge, big);
-    QVERIFY(lit(image, 90.5));
-    QVERIFY(dark(image, 93.5));
+    image = ZebTest::render(&gauge, netSize);
+    QVERIFY(netLit(image, 90.5));
+    QVERIFY(netDark(image, 93.5));
 
     // stop() clears it at once; start() begins again from the start of the scale.
     gauge.stop();
-    QVERIFY(dark(ZebTest::render(&gauge, big), 3));
+    QVERIFY(netDark(ZebTest::render(&gauge, netSize), 3));
     gauge.start();
     ZebTest::invoke(&gauge, "updateScale", 2);
-    image = ZebTest::render(&gauge, big);
-    QVERIFY(lit(image, 2));
-    QVERIFY(dark(image, 5));
+    image = ZebTest::render(&gauge, netSize);
+    QVERIFY(netLit(image, 2));
+    QVERIFY(netDark(image, 5));
 }
 
 void TestGaugeNet::sweepSettings()
@@ -221,7 +221,7 @@ void TestGaugeNet::sweepSettings()
     FixedSource machine;
     GaugeNet gauge;
     gauge.setScaleStyle(GaugeNet::ScaleStyle_Time);
-    QTimer *timer = sweepTimer(&gauge);
+    QTimer *timer = netSweepTimer(&gauge);
 
     // A period of 0 or less is refused: the sweep divides its length by it.
     for (int refused : {0, -100}) {
@@ -236,14 +236,14 @@ void TestGaugeNet::sweepSettings()
     gauge.setSeconds(1);
     gauge.start();
     ZebTest::invoke(&gauge, "updateScale");
-    QVERIFY(lit(ZebTest::render(&gauge, big), 268.5));
+    QVERIFY(netLit(ZebTest::render(&gauge, netSize), 268.5));
 
     // A sweep of no time at all does the same.
     gauge.setSeconds(0);
     gauge.setInterval(100);
     gauge.start();
     ZebTest::invoke(&gauge, "updateScale");
-    QVERIFY(lit(ZebTest::render(&gauge, big), 268.5));
+    QVERIFY(netLit(ZebTest::render(&gauge, netSize), 268.5));
 }
 
 void TestGaugeNet::storedOnlySettings()

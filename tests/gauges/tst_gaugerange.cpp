@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-using Pair = QPair<int, int>;
+using RangePair = QPair<int, int>;
 
 class TestGaugeRange : public QObject
 {
@@ -22,42 +22,42 @@ private Q_SLOTS:
     void circleStyle();
 };
 
-static QList<Pair> pairs(const QSignalSpy &spy)
+static QList<RangePair> rangePairs(const QSignalSpy &spy)
 {
-    QList<Pair> result;
+    QList<RangePair> result;
     for (const QList<QVariant> &args : spy) {
-        result << Pair(args.at(0).toInt(), args.at(1).toInt());
+        result << RangePair(args.at(0).toInt(), args.at(1).toInt());
     }
     return result;
 }
 
 void TestGaugeRange::stretch_data()
 {
-    QTest::addColumn<QList<Pair>>("calls"); // setLeftValue when second is INT_MIN, setRightValue when first is
-    QTest::addColumn<Pair>("stored");
-    QTest::addColumn<QList<Pair>>("reported");
+    QTest::addColumn<QList<RangePair>>("calls"); // setLeftValue when second is INT_MIN, setRightValue when first is
+    QTest::addColumn<RangePair>("stored");
+    QTest::addColumn<QList<RangePair>>("reported");
 
     const int keep = INT_MIN;
-    QTest::newRow("reversed is refused") << QList<Pair>{{60, 40}} << Pair(40, 60) << QList<Pair>{};
-    QTest::newRow("below the range is refused") << QList<Pair>{{-5, 50}} << Pair(40, 60) << QList<Pair>{};
-    QTest::newRow("above the range is refused") << QList<Pair>{{50, 101}} << Pair(40, 60) << QList<Pair>{};
-    QTest::newRow("the same stretch is reported again") << QList<Pair>{{40, 60}} << Pair(40, 60) << QList<Pair>{{40, 60}};
-    QTest::newRow("the whole range") << QList<Pair>{{0, 100}} << Pair(0, 100) << QList<Pair>{{0, 100}};
-    QTest::newRow("a single value") << QList<Pair>{{70, 70}} << Pair(70, 70) << QList<Pair>{{70, 70}};
-    QTest::newRow("left past right is refused") << QList<Pair>{{70, keep}} << Pair(40, 60) << QList<Pair>{};
-    QTest::newRow("right, then left") << QList<Pair>{{keep, 80}, {70, keep}} << Pair(70, 80)
-                                      << QList<Pair>{{40, 80}, {70, 80}};
+    QTest::newRow("reversed is refused") << QList<RangePair>{{60, 40}} << RangePair(40, 60) << QList<RangePair>{};
+    QTest::newRow("below the range is refused") << QList<RangePair>{{-5, 50}} << RangePair(40, 60) << QList<RangePair>{};
+    QTest::newRow("above the range is refused") << QList<RangePair>{{50, 101}} << RangePair(40, 60) << QList<RangePair>{};
+    QTest::newRow("the same stretch is reported again") << QList<RangePair>{{40, 60}} << RangePair(40, 60) << QList<RangePair>{{40, 60}};
+    QTest::newRow("the whole range") << QList<RangePair>{{0, 100}} << RangePair(0, 100) << QList<RangePair>{{0, 100}};
+    QTest::newRow("a single value") << QList<RangePair>{{70, 70}} << RangePair(70, 70) << QList<RangePair>{{70, 70}};
+    QTest::newRow("left past right is refused") << QList<RangePair>{{70, keep}} << RangePair(40, 60) << QList<RangePair>{};
+    QTest::newRow("right, then left") << QList<RangePair>{{keep, 80}, {70, keep}} << RangePair(70, 80)
+                                      << QList<RangePair>{{40, 80}, {70, 80}};
 }
 
 void TestGaugeRange::stretch()
 {
-    QFETCH(QList<Pair>, calls);
-    QFETCH(Pair, stored);
-    QFETCH(QList<Pair>, reported);
+    QFETCH(QList<RangePair>, calls);
+    QFETCH(RangePair, stored);
+    QFETCH(QList<RangePair>, reported);
 
     GaugeRange gauge;
     QSignalSpy spy(&gauge, &GaugeRange::valueChanged);
-    for (const Pair &call : calls) {
+    for (const RangePair &call : calls) {
         if (call.second == INT_MIN) {
             gauge.setLeftValue(call.first);
         } else if (call.first == INT_MIN) {
@@ -66,8 +66,8 @@ void TestGaugeRange::stretch()
             gauge.setLeftRightRange(call.first, call.second);
         }
     }
-    QCOMPARE(Pair(gauge.getLeftValue(), gauge.getRightValue()), stored);
-    QCOMPARE(pairs(spy), reported);
+    QCOMPARE(RangePair(gauge.getLeftValue(), gauge.getRightValue()), stored);
+    QCOMPARE(rangePairs(spy), reported);
     QCOMPARE(gauge.getValue(), 50); // the stretch never moves the value
 }
 
@@ -93,55 +93,55 @@ void TestGaugeRange::valueWithinStretch()
 
 void TestGaugeRange::rangePullsStretchAndValue_data()
 {
-    QTest::addColumn<Pair>("range");
-    QTest::addColumn<Pair>("stretch");
+    QTest::addColumn<RangePair>("range");
+    QTest::addColumn<RangePair>("stretch");
     QTest::addColumn<int>("value");
-    QTest::addColumn<QList<Pair>>("reported");
+    QTest::addColumn<QList<RangePair>>("reported");
 
     // From the stretch 40 to 60 and the value 50.
-    QTest::newRow("equal bounds are ignored") << Pair(20, 20) << Pair(40, 60) << 50 << QList<Pair>{};
-    QTest::newRow("reversed bounds are ignored") << Pair(80, 20) << Pair(40, 60) << 50 << QList<Pair>{};
-    QTest::newRow("wider, nothing moves") << Pair(-100, 200) << Pair(40, 60) << 50 << QList<Pair>{};
-    QTest::newRow("minimum raises the left end") << Pair(50, 100) << Pair(50, 60) << 50 << QList<Pair>{{50, 60}};
-    QTest::newRow("maximum lowers the right end") << Pair(0, 50) << Pair(40, 50) << 50 << QList<Pair>{{40, 50}};
-    QTest::newRow("both ends and the value") << Pair(52, 55) << Pair(52, 55) << 52 << QList<Pair>{{52, 55}};
+    QTest::newRow("equal bounds are ignored") << RangePair(20, 20) << RangePair(40, 60) << 50 << QList<RangePair>{};
+    QTest::newRow("reversed bounds are ignored") << RangePair(80, 20) << RangePair(40, 60) << 50 << QList<RangePair>{};
+    QTest::newRow("wider, nothing moves") << RangePair(-100, 200) << RangePair(40, 60) << 50 << QList<RangePair>{};
+    QTest::newRow("minimum raises the left end") << RangePair(50, 100) << RangePair(50, 60) << 50 << QList<RangePair>{{50, 60}};
+    QTest::newRow("maximum lowers the right end") << RangePair(0, 50) << RangePair(40, 50) << 50 << QList<RangePair>{{40, 50}};
+    QTest::newRow("both ends and the value") << RangePair(52, 55) << RangePair(52, 55) << 52 << QList<RangePair>{{52, 55}};
     // Past the whole stretch both ends meet at the near bound, still in order.
-    QTest::newRow("above the stretch") << Pair(70, 100) << Pair(70, 70) << 70 << QList<Pair>{{70, 70}};
-    QTest::newRow("below the stretch") << Pair(-30, 10) << Pair(10, 10) << 10 << QList<Pair>{{10, 10}};
+    QTest::newRow("above the stretch") << RangePair(70, 100) << RangePair(70, 70) << 70 << QList<RangePair>{{70, 70}};
+    QTest::newRow("below the stretch") << RangePair(-30, 10) << RangePair(10, 10) << 10 << QList<RangePair>{{10, 10}};
 }
 
 void TestGaugeRange::rangePullsStretchAndValue()
 {
-    QFETCH(Pair, range);
-    QFETCH(Pair, stretch);
+    QFETCH(RangePair, range);
+    QFETCH(RangePair, stretch);
     QFETCH(int, value);
-    QFETCH(QList<Pair>, reported);
+    QFETCH(QList<RangePair>, reported);
 
     GaugeRange gauge;
     QSignalSpy spy(&gauge, &GaugeRange::valueChanged);
     gauge.setRange(range.first, range.second);
-    QCOMPARE(Pair(gauge.getLeftValue(), gauge.getRightValue()), stretch);
+    QCOMPARE(RangePair(gauge.getLeftValue(), gauge.getRightValue()), stretch);
     QCOMPARE(gauge.getValue(), value);
-    QCOMPARE(pairs(spy), reported);
+    QCOMPARE(rangePairs(spy), reported);
     QVERIFY(gauge.getMinValue() <= gauge.getLeftValue() && gauge.getRightValue() <= gauge.getMaxValue());
 }
 
 void TestGaugeRange::litTicks_data()
 {
-    QTest::addColumn<Pair>("range");
-    QTest::addColumn<Pair>("stretch");
+    QTest::addColumn<RangePair>("range");
+    QTest::addColumn<RangePair>("stretch");
     QTest::addColumn<int>("firstLit");
     QTest::addColumn<int>("lastLit");
 
-    QTest::newRow("defaults: ticks 40 to 60 of 100") << Pair(0, 100) << Pair(40, 60) << 40 << 60;
-    QTest::newRow("a range from 50: ticks 10 to 30") << Pair(50, 150) << Pair(60, 80) << 10 << 30;
-    QTest::newRow("the whole range") << Pair(0, 100) << Pair(0, 100) << 0 << 100;
+    QTest::newRow("defaults: ticks 40 to 60 of 100") << RangePair(0, 100) << RangePair(40, 60) << 40 << 60;
+    QTest::newRow("a range from 50: ticks 10 to 30") << RangePair(50, 150) << RangePair(60, 80) << 10 << 30;
+    QTest::newRow("the whole range") << RangePair(0, 100) << RangePair(0, 100) << 0 << 100;
 }
 
 void TestGaugeRange::litTicks()
 {
-    QFETCH(Pair, range);
-    QFETCH(Pair, stretch);
+    QFETCH(RangePair, range);
+    QFETCH(RangePair, stretch);
     QFETCH(int, firstLit);
     QFETCH(int, lastLit);
 

@@ -23,25 +23,25 @@ private Q_SLOTS:
 };
 
 // Bar i stands at angle + i x (360 - 2 angle) / 100 degrees past six o'clock.
-static QColor bar(const QImage &image, int i, double angle = 40)
+static QColor roundBar(const QImage &image, int i, double angle = 40)
 {
     return ZebTest::designPixel(image, onDial(angle + i * (360 - 2 * angle) / 100, 87));
 }
 
 // Runs the relight to its end; the number of ticks it took.
-static int settle(GaugeRound *gauge)
+static int settleRelight(GaugeRound *gauge)
 {
     QTimer *timer = gauge->findChild<QTimer *>();
     return ZebTest::invokeUntil(gauge, "updateValue", [timer] { return !timer->isActive(); });
 }
 
 // Whether exactly the first `lit` bars are lit.
-static void compareLitBars(GaugeRound *gauge, int lit, double angle = 40)
+static void compareRoundBars(GaugeRound *gauge, int lit, double angle = 40)
 {
     const QImage image = ZebTest::render(gauge, 400, 400);
     for (int i : {0, lit - 1, lit, 99}) {
         if (i >= 0 && i < 100) {
-            ZEB_COMPARE_COLOR(bar(image, i, angle), i < lit ? gauge->getUsedColor() : gauge->getFreeColor(), 30);
+            ZEB_COMPARE_COLOR(roundBar(image, i, angle), i < lit ? gauge->getUsedColor() : gauge->getFreeColor(), 30);
         }
     }
 }
@@ -79,9 +79,9 @@ void TestGaugeRound::relight()
     QCOMPARE(ZebTest::arguments<int>(spy), reported);
 
     // Every accepted value starts from no bar at all.
-    compareLitBars(&gauge, 0);
-    QCOMPARE(settle(&gauge), ticks);
-    compareLitBars(&gauge, lit);
+    compareRoundBars(&gauge, 0);
+    QCOMPARE(settleRelight(&gauge), ticks);
+    compareRoundBars(&gauge, lit);
 }
 
 void TestGaugeRound::rangeRelights_data()
@@ -107,12 +107,12 @@ void TestGaugeRound::rangeRelights()
 
     GaugeRound gauge;
     gauge.setValue(50);
-    settle(&gauge);
+    settleRelight(&gauge);
     QSignalSpy spy(&gauge, &GaugeRound::valueChanged);
     gauge.setRange(minValue, maxValue);
     QCOMPARE(ZebTest::arguments<int>(spy), reported);
-    settle(&gauge);
-    compareLitBars(&gauge, lit);
+    settleRelight(&gauge);
+    compareRoundBars(&gauge, lit);
 }
 
 void TestGaugeRound::textCountsUp()
@@ -157,7 +157,7 @@ void TestGaugeRound::textCountsUp()
     compareTexts(QStringLiteral("0%"));
     ZebTest::invoke(&gauge, "updateValue", 10);
     compareTexts(QStringLiteral("10%"));
-    settle(&gauge);
+    settleRelight(&gauge);
     compareTexts(QStringLiteral("33%"));
 }
 
@@ -168,8 +168,8 @@ void TestGaugeRound::barsFollowTheAngle()
     gauge.setAngle(0);
     QCOMPARE(gauge.getAngle(), 0.0);
     gauge.setValue(75);
-    settle(&gauge);
-    compareLitBars(&gauge, 75, 0);
+    settleRelight(&gauge);
+    compareRoundBars(&gauge, 75, 0);
 
     gauge.setAngle(qQNaN());
     QCOMPARE(gauge.getAngle(), 0.0);

@@ -25,7 +25,7 @@ private Q_SLOTS:
 };
 
 // Whether a gauge has the property at all (a compass has neither angles nor a range).
-static bool has(const GaugeKind &kind, const char *property)
+static bool kindHas(const GaugeKind &kind, const char *property)
 {
     const std::unique_ptr<QWidget> widget(kind.create());
     return widget->metaObject()->indexOfProperty(property) >= 0;
@@ -75,7 +75,7 @@ void TestGaugeScale::absurdAngles_data()
     QTest::addColumn<int>("endAngle");
     const QList<GaugeKind> kinds = gaugeKinds();
     for (int i = 0; i < kinds.size(); ++i) {
-        if (!has(kinds.at(i), "startAngle")) {
+        if (!kindHas(kinds.at(i), "startAngle")) {
             continue;
         }
         QTest::newRow(qPrintable(QString("%1, largest start").arg(kinds.at(i).name))) << i << INT_MAX << INT_MIN;
@@ -140,7 +140,7 @@ void TestGaugeScale::absurdRanges_data()
     QTest::addColumn<double>("value");
     const QList<GaugeKind> kinds = gaugeKinds();
     for (int i = 0; i < kinds.size(); ++i) {
-        if (!has(kinds.at(i), "minValue")) {
+        if (!kindHas(kinds.at(i), "minValue")) {
             continue;
         }
         // The width of the widest range is beyond a double: a value's place in it is not

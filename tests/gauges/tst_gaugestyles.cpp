@@ -51,7 +51,7 @@ void TestGaugeStyles::nonEnumeratorKeepsStyle()
     QFETCH(int, taken);
     QFETCH(int, refused);
 
-    std::unique_ptr<QWidget> control(makeGauge(gauge));
+    std::unique_ptr<QWidget> control(createGaugeKind(gauge));
     QVERIFY(control);
     setGaugeValue(control.get(), 40);
 

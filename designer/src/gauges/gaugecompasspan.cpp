@@ -141,7 +141,7 @@ void GaugeCompassPan::drawPointer(QPainter *painter)
     painter->restore();
 }
 
-static QString sectorName(double heading)
+static QString compassSectorName(double heading)
 {
     if (heading == 0) {
         return QStringLiteral("正北");
@@ -176,7 +176,7 @@ void GaugeCompassPan::drawValue(QPainter *painter)
     font.setPixelSize(10);
     painter->setFont(font);
     painter->setPen(QColor(Qt::gray));
-    painter->drawText(QRectF(-100, 12, 200, 200), Qt::AlignTop | Qt::AlignHCenter, sectorName(value));
+    painter->drawText(QRectF(-100, 12, 200, 200), Qt::AlignTop | Qt::AlignHCenter, compassSectorName(value));
     painter->restore();
 }
 

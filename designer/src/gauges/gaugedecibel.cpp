@@ -132,7 +132,7 @@ void GaugeDecibel::drawAngle(QPainter *painter)
 // The rainbow pen: blue at the start of the scale (lower left) through green and yellow to
 // red at its end (lower right).  The painter is never turned for it, so the needle takes
 // the colour of the rainbow where it stands.
-static QPen rainbowPen(double gapAngle)
+static QPen decibelRainbowPen(double gapAngle)
 {
     QConicalGradient gradient(0, 0, -90);
     gradient.setColorAt(0, Qt::red);
@@ -145,7 +145,7 @@ static QPen rainbowPen(double gapAngle)
 }
 
 // A point of the painter's downward axis turned clockwise by `angle` degrees about the centre.
-static QPointF turned(const QPointF &point, double angle)
+static QPointF decibelTurned(const QPointF &point, double angle)
 {
     return QTransform().rotate(angle).map(point);
 }
@@ -157,23 +157,23 @@ void GaugeDecibel::drawRainbow(QPainter *painter)
 
     painter->save();
     painter->setBrush(Qt::NoBrush);
-    painter->setPen(rainbowPen(gapAngle));
+    painter->setPen(decibelRainbowPen(gapAngle));
     painter->drawArc(QRectF(-73.75, -73.75, 147.5, 147.5), int((270 - gapAngle - span) * 16), int(span * 16));
     for (double end : {-gapAngle, gapAngle}) {
-        painter->drawLine(turned(QPointF(0, 72.5), end), turned(QPointF(0, 70), end));
+        painter->drawLine(decibelTurned(QPointF(0, 72.5), end), decibelTurned(QPointF(0, 70), end));
     }
     painter->restore();
 }
 
 void GaugeDecibel::drawPointer(QPainter *painter)
 {
-    QPen pen = rainbowPen(gapAngle);
+    QPen pen = decibelRainbowPen(gapAngle);
     pen.setCapStyle(Qt::RoundCap);
     const double angle = scaleAngle(gauge->currentValue);
 
     painter->save();
     painter->setPen(pen);
-    painter->drawLine(turned(QPointF(0, 92.5), angle), turned(QPointF(0, 74), angle));
+    painter->drawLine(decibelTurned(QPointF(0, 92.5), angle), decibelTurned(QPointF(0, 74), angle));
     painter->restore();
 }
 

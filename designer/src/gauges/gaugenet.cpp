@@ -21,38 +21,38 @@ namespace {
 
 // The breakpoints of the scale: a rate in Kb/s and its angle along the scale from its start.
 // Between them the scale is linear; below the second one the first piece goes on down.
-struct Breakpoint {
+struct NetBreakpoint {
     double value;
     double angle;
 };
 
-const Breakpoint breakpoints[] = {
+const NetBreakpoint netBreakpoints[] = {
     {0, 0}, {128, 90}, {256, 135}, {512, 180}, {1024, 210}, {5120, 233}, {10240, 255}, {20480, 270},
 };
 
 // The ticks come in groups, each a major tick at its start value followed by minor ticks at
 // equal value steps.  The 37 ticks stand 7.5 degrees apart, so the ticks do not quite follow
 // the breakpoints: the major tick of 5120 stands at 232.5 degrees.
-struct TickGroup {
+struct NetTickGroup {
     double start;
     double step;
     int minors;
 };
 
-const TickGroup tickGroups[] = {
+const NetTickGroup netTickGroups[] = {
     {0, 32 / 3.0, 5}, {64, 32 / 3.0, 5}, {128, 64 / 3.0, 5}, {256, 128 / 3.0, 5}, {512, 128, 3},
     {1024, 4096 / 3.0, 2}, {5120, 5120 / 3.0, 2}, {10240, 5120, 1}, {20480, 0, 0},
 };
 
-struct ScaleTick {
+struct NetTick {
     double value;
     bool major;
 };
 
-QVector<ScaleTick> scaleTicks()
+QVector<NetTick> netTicks()
 {
-    QVector<ScaleTick> ticks;
-    for (const TickGroup &group : tickGroups) {
+    QVector<NetTick> ticks;
+    for (const NetTickGroup &group : netTickGroups) {
         ticks.append({group.start, true});
         for (int i = 1; i <= group.minors; ++i) {
             ticks.append({group.start + i * group.step, false});
@@ -61,14 +61,14 @@ QVector<ScaleTick> scaleTicks()
     return ticks;
 }
 
-struct ScaleLabel {
+struct NetLabel {
     int x;
     int y;
     const char *text;
 };
 
 // Each label's baseline starts at a fixed point of the design box.
-const ScaleLabel scaleLabels[] = {
+const NetLabel netLabels[] = {
     {-65, 53, "0k"}, {-80, 3, "64k"}, {-65, -50, "128k"}, {-10, -75, "256k"},
     {45, -50, "512k"}, {65, -17, "1M"}, {70, 15, "5M"}, {55, 45, "10M"},
 };
@@ -164,30 +164,30 @@ void GaugeNet::changeEvent(QEvent *event)
 
 double GaugeNet::getRotateByValue(double value)
 {
-    if (value <= breakpoints[1].value) {
-        return value * breakpoints[1].angle / breakpoints[1].value;
+    if (value <= netBreakpoints[1].value) {
+        return value * netBreakpoints[1].angle / netBreakpoints[1].value;
     }
-    for (auto b = std::begin(breakpoints) + 1; b + 1 != std::end(breakpoints); ++b) {
-        const Breakpoint &to = *(b + 1);
+    for (auto b = std::begin(netBreakpoints) + 1; b + 1 != std::end(netBreakpoints); ++b) {
+        const NetBreakpoint &to = *(b + 1);
         if (value <= to.value) {
             return b->angle + (value - b->value) * (to.angle - b->angle) / (to.value - b->value);
         }
     }
-    return std::rbegin(breakpoints)->angle;
+    return std::rbegin(netBreakpoints)->angle;
 }
 
 double GaugeNet::getValueByRotate(double rotate)
 {
-    if (rotate <= breakpoints[1].angle) {
-        return rotate * breakpoints[1].value / breakpoints[1].angle;
+    if (rotate <= netBreakpoints[1].angle) {
+        return rotate * netBreakpoints[1].value / netBreakpoints[1].angle;
     }
-    for (auto b = std::begin(breakpoints) + 1; b + 1 != std::end(breakpoints); ++b) {
-        const Breakpoint &to = *(b + 1);
+    for (auto b = std::begin(netBreakpoints) + 1; b + 1 != std::end(netBreakpoints); ++b) {
+        const NetBreakpoint &to = *(b + 1);
         if (rotate <= to.angle) {
             return b->value + (rotate - b->angle) * (to.value - b->value) / (to.angle - b->angle);
         }
     }
-    return std::rbegin(breakpoints)->value;
+    return std::rbegin(netBreakpoints)->value;
 }
 
 double GaugeNet::scaleSpan() const
@@ -226,7 +226,7 @@ void GaugeNet::drawArc(QPainter *painter)
 // A tick is lit once the shown value reaches its own value.
 void GaugeNet::drawScale(QPainter *painter)
 {
-    static const QVector<ScaleTick> ticks = scaleTicks();
+    static const QVector<NetTick> ticks = netTicks();
     const double shown = scaleStyle == ScaleStyle_Time ? timeValue : gauge->currentValue;
 
     painter->save();
@@ -234,7 +234,7 @@ void GaugeNet::drawScale(QPainter *painter)
     pen.setCapStyle(Qt::RoundCap);
     painter->setPen(pen);
     GaugeScale(startAngle, 0).drawTickRun(painter, ticks.size(), 7.5, [this, shown](qint64 i, QPen &pen) {
-        const ScaleTick &tick = ticks.at(int(i));
+        const NetTick &tick = ticks.at(int(i));
         pen.setColor(shown >= tick.value ? textColor : scaleColor);
         return GaugeScale::Tick{1.5, tick.major ? 86.0 : 92.0, 98};
     });
@@ -245,7 +245,7 @@ void GaugeNet::drawScaleNum(QPainter *painter)
 {
     painter->save();
     painter->setPen(scaleNumColor);
-    for (const ScaleLabel &label : scaleLabels) {
+    for (const NetLabel &label : netLabels) {
         painter->drawText(QPoint(label.x, label.y), QString::fromLatin1(label.text));
     }
     painter->restore();
