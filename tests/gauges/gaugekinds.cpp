@@ -4,13 +4,21 @@
 #include "gaugecar.h"
 #include "gaugecircle.h"
 #include "gaugecolor.h"
+#include "gaugecompass.h"
+#include "gaugecompasspan.h"
+#include "gaugedecibel.h"
+#include "gaugenet.h"
 #include "gaugepanel.h"
 #include "gaugepercent.h"
+#include "gaugeplane.h"
+#include "gaugerange.h"
+#include "gaugeround.h"
 #include "gaugesimple.h"
 #include "gaugespeed.h"
 #include "gaugewatch.h"
 #include "zebtest.h"
 
+#include <QVariant>
 #include <QtMath>
 
 QList<GaugeKind> gaugeKinds()
@@ -25,6 +33,9 @@ QList<GaugeKind> gaugeKinds()
         {"GaugeSpeed", ZebTest::create<GaugeSpeed>, true, true, true},
         {"GaugeWatch", ZebTest::create<GaugeWatch>, true, true, true},
         {"GaugePanel", ZebTest::create<GaugePanel>, true, true, true},
+        {"GaugeCompass", ZebTest::create<GaugeCompass>, true, true, false, false, false},
+        {"GaugeNet", ZebTest::create<GaugeNet>, true, true, true, false, true},
+        {"GaugeDecibel", ZebTest::create<GaugeDecibel>, false, true, true, false, false},
     };
 }
 
@@ -33,6 +44,17 @@ QWidget *createGaugeKind(const QString &name)
     for (const GaugeKind &kind : gaugeKinds()) {
         if (name == QLatin1String(kind.name)) {
             return kind.create();
+        }
+    }
+    const QList<QPair<const char *, ZebTest::WidgetFactory>> others{
+        {"GaugeCompassPan", ZebTest::create<GaugeCompassPan>},
+        {"GaugePlane", ZebTest::create<GaugePlane>},
+        {"GaugeRange", ZebTest::create<GaugeRange>},
+        {"GaugeRound", ZebTest::create<GaugeRound>},
+    };
+    for (const auto &other : others) {
+        if (name == QLatin1String(other.first)) {
+            return other.second();
         }
     }
     return nullptr;
@@ -45,7 +67,9 @@ void setGaugeRange(QWidget *gauge, double minValue, double maxValue)
 
 void setGaugeValue(QWidget *gauge, double value)
 {
-    QMetaObject::invokeMethod(gauge, "setValue", Q_ARG(double, value));
+    if (gauge->metaObject()->indexOfProperty("value") >= 0) {
+        gauge->setProperty("value", value);
+    }
 }
 
 QPointF onDial(double angle, double radius)

@@ -1,6 +1,7 @@
 #include "gaugekinds.h"
 #include "zebtest.h"
 
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -33,6 +34,10 @@ static std::unique_ptr<QWidget> restingGauge(const QString &name)
         gauge->setProperty("animation", false);
         gauge->setProperty("showUserValue", name == "GaugeSimple");
         setGaugeValue(gauge.get(), 50);
+        // The round dial relights its bars for every value: let it finish.
+        if (QTimer *relight = gauge->findChild<QTimer *>(); relight && relight->isActive()) {
+            ZebTest::invokeUntil(gauge.get(), "updateValue", [relight] { return !relight->isActive(); });
+        }
     }
     return gauge;
 }
@@ -86,6 +91,35 @@ void TestGaugeCaches::settingAfterPaint_data()
     for (const auto &c : cover) {
         QTest::newRow(qPrintable(QString("%1.%2").arg(std::get<0>(c), std::get<1>(c))))
             << std::get<0>(c) << std::get<1>(c) << std::get<2>(c);
+    }
+
+    // The layers of the gauges that draw a scale of their own, and of those that keep their
+    // whole picture until a setting changes.
+    const QList<std::tuple<const char *, QList<const char *>, QList<QPair<const char *, QVariant>>>> more{
+        {"GaugeCompass", {"crownColorStart", "bgColorEnd", "darkColor", "lightColor", "foreground", "textColor",
+                          "northPointerColor", "centerColorStart"}, {{"precision", 2}}},
+        {"GaugeCompassPan", {"bgColor", "textColor", "borderColor", "northDotColor", "otherDotColor", "pointerColor"},
+         {{"borderWidth", 20}}},
+        {"GaugePlane", {"borderOutColorEnd", "borderInColorStart", "bgColor", "planeColor", "glassColor", "scaleColor",
+                        "lineColor", "pointerColor", "handleColor"}, {{"degValue", 20}, {"rollValue", -30}}},
+        {"GaugeNet", {"arcColor", "scaleColor", "scaleNumColor", "pointerColor", "textColor"},
+         {{"startAngle", 30}, {"precision", 2}, {"scaleStyle", 1}, {"pointerStyle", 0}}},
+        {"GaugeRange", {"usedColor", "freeColor", "textColor", "rangeTextColor"},
+         {{"startAngle", 60}, {"scaleMajor", 20}, {"unit", QStringLiteral("°C")}, {"rangeStyle", 1}, {"leftValue", 10}}},
+        {"GaugeRound", {"usedColor", "freeColor", "rangeTextColor", "valueTextColor", "valueBgColor", "outBgColor",
+                        "centerBgColorStart", "centerBgColorEnd"},
+         {{"angle", 60}, {"unit", QStringLiteral("%")}, {"precision", 1}}},
+        {"GaugeDecibel", {"bgColor", "textColor", "usedColor", "triangleColor"}, {}},
+    };
+    for (const auto &gauge : more) {
+        for (const char *property : std::get<1>(gauge)) {
+            QTest::newRow(qPrintable(QString("%1.%2").arg(std::get<0>(gauge), property)))
+                << std::get<0>(gauge) << property << color;
+        }
+        for (const auto &setting : std::get<2>(gauge)) {
+            QTest::newRow(qPrintable(QString("%1.%2").arg(std::get<0>(gauge), setting.first)))
+                << std::get<0>(gauge) << setting.first << setting.second;
+        }
     }
 }
 
@@ -153,9 +187,18 @@ void TestGaugeCaches::glideAfterPaint()
     QFETCH(int, ticks);
 
     // Every frame of a glide, painted after the one before, shows what a gauge resting on
-    // the drawn value shows.
+    // the drawn value shows.  What tells of other values is left out of the comparison.
+    auto leaveOut = [&gauge](QWidget *widget) {
+        widget->setProperty("showUserValue", false);
+        // The compass's heading text already shows where the needle turns to.
+        if (gauge == QLatin1String("GaugeCompass")) {
+            widget->setProperty("textColor", QColor(Qt::transparent));
+        }
+        // The decibel meter's marks show where it came to rest before.
+        widget->setProperty("triangleColor", QColor(Qt::transparent));
+    };
     std::unique_ptr<QWidget> gliding = restingGauge(gauge);
-    gliding->setProperty("showUserValue", false);
+    leaveOut(gliding.get());
     gliding->setProperty("animation", true);
     const double from = gliding->property("value").toDouble();
     const double step = gliding->property("animationStep").toDouble();
@@ -169,7 +212,7 @@ void TestGaugeCaches::glideAfterPaint()
     }
 
     std::unique_ptr<QWidget> resting = restingGauge(gauge);
-    resting->setProperty("showUserValue", false);
+    leaveOut(resting.get());
     setGaugeValue(resting.get(), drawn);
     QCOMPARE(frame, ZebTest::render(resting.get(), 200, 200));
 }
@@ -201,7 +244,9 @@ void TestGaugeCaches::fontAfterPaint_data()
     QTest::addColumn<QString>("gauge");
     QTest::addColumn<bool>("inherited"); // the font comes from the parent
     for (const GaugeKind &kind : gaugeKinds()) {
-        QTest::newRow(qPrintable(QString("%1, own font").arg(kind.name))) << QString(kind.name) << false;
+        if (kind.fontFace) {
+            QTest::newRow(qPrintable(QString("%1, own font").arg(kind.name))) << QString(kind.name) << false;
+        }
     }
     // The panel meter sets no font of its own: its numbers follow the parent's.
     QTest::newRow("GaugePanel, parent's font") << QStringLiteral("GaugePanel") << true;

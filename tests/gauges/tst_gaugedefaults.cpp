@@ -95,6 +95,55 @@ void TestGaugeDefaults::properties_data()
         {"ringWidth", 10}, {"ringColor", QColor(54, 192, 254)}, {"scaleColor", QColor(34, 163, 169)},
         {"pointerColor", QColor(34, 163, 169)}, {"bgColor", QColor(Qt::transparent)},
         {"textColor", QColor(50, 50, 50)}, {"unit", QStringLiteral("V")}, {"text", QStringLiteral("电压")}});
+
+    addDefaults("GaugeCompass", Defaults{
+        {"value", 0.0}, {"precision", 0}, {"animation", false}, {"animationStep", 0.5},
+        {"crownColorStart", QColor(125, 32, 36)}, {"crownColorEnd", QColor(227, 77, 77)},
+        {"bgColorStart", QColor(81, 97, 113)}, {"bgColorEnd", QColor(28, 34, 40)},
+        {"darkColor", QColor(51, 60, 75)}, {"lightColor", QColor(109, 134, 162)},
+        {"foreground", QColor(255, 255, 255)}, {"textColor", QColor(20, 20, 20)},
+        {"northPointerColor", QColor(255, 107, 107)}, {"southPointerColor", QColor(100, 184, 255)},
+        {"centerColorStart", QColor(230, 230, 230)}, {"centerColorEnd", QColor(210, 210, 210)}});
+
+    addDefaults("GaugeCompassPan", Defaults{
+        {"value", 0.0}, {"bgColor", QColor(40, 45, 48)}, {"textColor", QColor(187, 191, 194)},
+        {"borderColor", QColor(34, 163, 169)}, {"borderWidth", 5}, {"northDotColor", QColor(214, 77, 84)},
+        {"otherDotColor", QColor(37, 40, 49)}, {"pointerColor", QColor(214, 77, 84)}});
+
+    addDefaults("GaugeNet", Defaults{
+        {"minValue", 0.0}, {"maxValue", 20480.0}, {"value", 0.0}, {"precision", 0}, {"scaleMajor", 10},
+        {"scaleMinor", 10}, {"startAngle", 45}, {"endAngle", 45}, {"animation", false}, {"animationStep", 1.0},
+        {"arcColor", QColor(26, 146, 211)}, {"scaleColor", QColor(26, 146, 211)},
+        {"scaleNumColor", QColor(139, 197, 230)}, {"pointerColor", QColor(255, 107, 107)},
+        {"textColor", QColor(70, 244, 66)}, {"pointerStyle", 2}, {"scaleStyle", 0}, {"seconds", 15},
+        {"interval", 100}});
+
+    addDefaults("GaugePlane", Defaults{
+        {"borderOutColorStart", QColor(180, 180, 180)}, {"borderOutColorEnd", QColor(50, 50, 50)},
+        {"borderInColorStart", QColor(50, 50, 50)}, {"borderInColorEnd", QColor(220, 220, 220)},
+        {"bgColor", QColor(41, 127, 184)}, {"planeColor", QColor(150, 108, 62)},
+        {"glassColor", QColor(250, 250, 250)}, {"scaleColor", QColor(255, 255, 255)},
+        {"lineColor", QColor(255, 255, 255)}, {"textColor", QColor(255, 255, 255)},
+        {"pointerColor", QColor(255, 107, 107)}, {"handleColor", QColor(254, 215, 0)},
+        {"degValue", 0}, {"rollValue", 0}});
+
+    addDefaults("GaugeRange", Defaults{
+        {"minValue", 0}, {"maxValue", 100}, {"value", 50}, {"leftValue", 40}, {"rightValue", 60},
+        {"scaleMajor", 100}, {"startAngle", 30}, {"endAngle", 30}, {"unit", QString()},
+        {"usedColor", QColor(24, 189, 155)}, {"freeColor", QColor(70, 70, 70)},
+        {"textColor", QColor(80, 80, 80)}, {"rangeTextColor", QColor(90, 90, 90)}, {"rangeStyle", 0}});
+
+    addDefaults("GaugeRound", range + Defaults{
+        {"precision", 0}, {"angle", 40}, {"unit", QString()},
+        {"usedColor", QColor(100, 184, 255)}, {"freeColor", QColor(70, 70, 70)},
+        {"rangeTextColor", QColor(137, 137, 137)}, {"valueTextColor", QColor(52, 155, 218)},
+        {"valueBgColor", QColor(239, 239, 239)}, {"outBgColor", QColor(233, 233, 233)},
+        {"centerBgColorStart", QColor(45, 204, 112)}, {"centerBgColorEnd", QColor(51, 152, 219)}});
+
+    addDefaults("GaugeDecibel", Defaults{
+        {"minValue", 0.0}, {"maxValue", 150.0}, {"value", 0.0}, {"animation", false}, {"animationStep", 1.0},
+        {"bgColor", QColor(34, 163, 169)}, {"textColor", QColor(0, 0, 0)}, {"usedColor", QColor(67, 206, 244)},
+        {"triangleColor", QColor(214, 77, 84)}});
 }
 
 void TestGaugeDefaults::properties()
@@ -129,6 +178,13 @@ void TestGaugeDefaults::sizesAndFonts_data()
     QTest::newRow("GaugeSpeed") << "GaugeSpeed" << QSize(200, 200) << QSize(50, 50) << "" << 0;
     QTest::newRow("GaugeWatch") << "GaugeWatch" << QSize(200, 200) << QSize(50, 50) << "Arial" << 8;
     QTest::newRow("GaugePanel") << "GaugePanel" << QSize(200, 200) << QSize(50, 50) << "" << 0;
+    QTest::newRow("GaugeCompass") << "GaugeCompass" << QSize(200, 200) << QSize(50, 50) << "Arial" << 9;
+    QTest::newRow("GaugeCompassPan") << "GaugeCompassPan" << QSize(200, 200) << QSize(50, 50) << "Microsoft Yahei" << 9;
+    QTest::newRow("GaugeNet") << "GaugeNet" << QSize(200, 200) << QSize(50, 50) << "Arial" << 8;
+    QTest::newRow("GaugePlane") << "GaugePlane" << QSize(200, 200) << QSize(50, 50) << "" << 0;
+    QTest::newRow("GaugeRange") << "GaugeRange" << QSize(200, 200) << QSize(50, 50) << "Arial" << 9;
+    QTest::newRow("GaugeRound") << "GaugeRound" << QSize(200, 200) << QSize(30, 30) << "Arial" << 9;
+    QTest::newRow("GaugeDecibel") << "GaugeDecibel" << QSize(200, 200) << QSize(50, 50) << "Arial" << 9;
 }
 
 void TestGaugeDefaults::sizesAndFonts()

@@ -3,6 +3,8 @@
 
 #include "valuerange.h"
 
+#include <functional>
+
 class QTimer;
 class QWidget;
 
@@ -35,6 +37,11 @@ public:
     bool reverse = false;    // direction of the running glide: false upward, true downward
     QTimer *timer = nullptr;
 
+    // Called each time the drawn value comes to rest on the set value: at once when it jumps,
+    // on the last tick when it glides.  A control that notes where its value settled (the
+    // marks of the lowest and highest reading) hooks in here.
+    std::function<void()> rested;
+
     // Stores an accepted range (finite, minimum below maximum) and returns true; any other is
     // ignored.  The control then hands pulledValue() to its own value setter, which does
     // nothing when the value already lies inside and otherwise emits the moved value.
@@ -65,15 +72,11 @@ private:
     QWidget *widget;
 };
 
-// The accessors and slots that every control holding an AnimatedValue in `member` writes the
-// same way: range getters, the single-bound setters, both value setters (emitting
-// valueChanged with the stored value as `SignalType`).
-#define ZEB_ANIMATED_VALUE_MEMBERS(Class, member, SignalType) \
-    double Class::getMinValue() const { return member->minValue; } \
-    double Class::getMaxValue() const { return member->maxValue; } \
+// The value getter and both value setters of a control holding an AnimatedValue in `member`
+// (emitting valueChanged with the stored value as `SignalType`).  A control with a fixed
+// range (a compass) has these alone.
+#define ZEB_ANIMATED_VALUE_SETTERS(Class, member, SignalType) \
     double Class::getValue() const { return member->value; } \
-    void Class::setMinValue(double minValue) { setRange(minValue, member->maxValue); } \
-    void Class::setMaxValue(double maxValue) { setRange(member->minValue, maxValue); } \
     void Class::setValue(int value) { setValue(double(value)); } \
     void Class::setValue(double value) \
     { \
@@ -83,6 +86,15 @@ private:
         emit valueChanged(ValueRange::signalValue<SignalType>(member->value)); \
         member->show(); \
     }
+
+// The accessors and slots that every control holding an AnimatedValue in `member` writes the
+// same way: range getters, the single-bound setters and the value setters above.
+#define ZEB_ANIMATED_VALUE_MEMBERS(Class, member, SignalType) \
+    double Class::getMinValue() const { return member->minValue; } \
+    double Class::getMaxValue() const { return member->maxValue; } \
+    void Class::setMinValue(double minValue) { setRange(minValue, member->maxValue); } \
+    void Class::setMaxValue(double maxValue) { setRange(member->minValue, maxValue); } \
+    ZEB_ANIMATED_VALUE_SETTERS(Class, member, SignalType)
 
 // Both range setters of a control whose cached face shows the range: a new range pulls the
 // value in through the control's own setter (signal included), then changeFace() redraws.

@@ -24,6 +24,20 @@ void GaugePointer::disc(QPainter *painter, const QColor &color, const QRectF &re
     painter->restore();
 }
 
+void GaugePointer::gradientDisc(QPainter *painter, qreal radius, const QColor &top, const QColor &bottom, qreal opacity)
+{
+    QLinearGradient gradient(0, -radius, 0, radius);
+    gradient.setColorAt(0, top);
+    gradient.setColorAt(1, bottom);
+
+    painter->save();
+    painter->setOpacity(opacity);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(gradient);
+    painter->drawEllipse(QRectF(-radius, -radius, radius * 2, radius * 2));
+    painter->restore();
+}
+
 void GaugePointer::needle(QPainter *painter, const QColor &color, const QPolygonF &shape, qreal from, qreal to,
                           qreal opacity, qreal angle)
 {

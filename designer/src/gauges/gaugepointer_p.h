@@ -20,6 +20,10 @@ inline void disc(QPainter *painter, const QColor &color, qreal radius, qreal opa
     disc(painter, color, QRectF(-radius, y - radius, radius * 2, radius * 2), opacity);
 }
 
+// A disc of `radius` about the origin without outline, filled with a vertical gradient from
+// `top` at its top to `bottom` at its bottom: the crowns, bezels and covers of the dials.
+void gradientDisc(QPainter *painter, qreal radius, const QColor &top, const QColor &bottom, qreal opacity = 1);
+
 // A needle outlined with a 1 wide pen, then a round-capped line 4 wide along its axis
 // from `from` to `to`.
 void needle(QPainter *painter, const QColor &color, const QPolygonF &shape, qreal from, qreal to,

@@ -65,6 +65,30 @@ void GaugeScale::drawTicks(QPainter *painter, QPen pen, int major, int minor,
     painter->restore();
 }
 
+void GaugeScale::drawTickRun(QPainter *painter, qint64 count, double step,
+                             const std::function<Tick(qint64 i, QPen &pen)> &tickAt) const
+{
+    if (count <= 0) {
+        return;
+    }
+    const qint64 stride = count / mostTicks + (count % mostTicks != 0 ? 1 : 0);
+    const double angleStep = step * double(stride);
+
+    painter->save();
+    painter->rotate(start);
+    QPen pen = painter->pen();
+    for (qint64 i = 0; i < count; i += stride) {
+        const Tick tick = tickAt(i, pen);
+        pen.setWidthF(tick.width);
+        painter->setPen(pen);
+        painter->drawLine(QLineF(0, tick.from, 0, tick.to));
+        if (std::isfinite(angleStep)) {
+            painter->rotate(angleStep);
+        }
+    }
+    painter->restore();
+}
+
 void GaugeScale::drawNumbers(QPainter *painter, double radius, int major, double minValue, double maxValue,
                              const std::function<QString(double number)> &format, double heightAdjust) const
 {

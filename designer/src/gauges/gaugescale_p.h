@@ -54,6 +54,14 @@ public:
                    const Tick &majorTick, const Tick &minorTick,
                    const std::function<void(QPen &pen, int k)> &recolor = {}) const;
 
+    // `count` ticks from the start of the scale, `step` degrees apart, for the dials whose
+    // ticks follow a rule of their own (one per unit, lit up to the value, a fixed list):
+    // `tickAt(i, pen)` sets the pen of tick i and returns its line.  More ticks than can be
+    // told apart are thinned to every k-th one, k steps apart, so an absurd count draws the
+    // same band promptly.
+    void drawTickRun(QPainter *painter, qint64 count, double step,
+                     const std::function<Tick(qint64 i, QPen &pen)> &tickAt) const;
+
     // major + 1 numbers, number i being minValue + i x (maxValue - minValue) / major as
     // `format` writes it, centred on the circle of `radius` at its place of the scale: left
     // edge at radius x cos(a) - width / 2, baseline at -radius x sin(a) + height / 4, both

@@ -11,6 +11,9 @@ public:
     using AnimatedValue::AnimatedValue;
 };
 
+// The value getter and setters of a gauge whose range is fixed (see animatedvalue.h).
+#define ZEB_GAUGE_VALUE_SETTERS(Class, SignalType) ZEB_ANIMATED_VALUE_SETTERS(Class, gauge, SignalType)
+
 // The range and value accessors and slots of a gauge (see animatedvalue.h).
 #define ZEB_GAUGE_VALUE_MEMBERS(Class, SignalType) ZEB_ANIMATED_VALUE_MEMBERS(Class, gauge, SignalType)
 
