@@ -4,8 +4,11 @@
 #include "gaugecar.h"
 #include "gaugecircle.h"
 #include "gaugecolor.h"
+#include "gaugedial.h"
+#include "gaugemini.h"
 #include "gaugepanel.h"
 #include "gaugepercent.h"
+#include "gaugeprogress.h"
 #include "gaugesimple.h"
 #include "gaugespeed.h"
 #include "gaugewatch.h"
@@ -30,7 +33,27 @@ QList<GaugeKind> gaugeKinds()
         {"GaugeSpeed", make<GaugeSpeed>, true, true, true},
         {"GaugeWatch", make<GaugeWatch>, true, true, true},
         {"GaugePanel", make<GaugePanel>, true, true, true},
+        {"GaugeDial", make<GaugeDial>, true, false, true},
+        {"GaugeMini", make<GaugeMini>, false, false, true, false},
+        {"GaugeProgress", make<GaugeProgress>, true, false, true, false},
     };
+}
+
+QWidget *makeGauge(const QString &name)
+{
+    for (const GaugeKind &kind : gaugeKinds()) {
+        if (name == kind.name) {
+            return kind.create();
+        }
+    }
+    const QList<QPair<const char *, QWidget *(*)()>> others{
+    };
+    for (const auto &other : others) {
+        if (name == other.first) {
+            return other.second();
+        }
+    }
+    return nullptr;
 }
 
 void setGaugeRange(QWidget *gauge, double minValue, double maxValue)

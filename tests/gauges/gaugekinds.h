@@ -16,9 +16,14 @@ struct GaugeKind {
     bool intSignal;   // valueChanged(int) carries the value truncated toward zero
     bool animated;    // has animation, animationStep and the updateValue timer slot
     bool intRange;    // has setRange(int, int) as well
+    bool divided = true; // has scaleMajor and scaleMinor
 };
 
 QList<GaugeKind> gaugeKinds();
+
+// Any gauge of the family by class name, those above and the others; nullptr for an unknown
+// name.
+QWidget *makeGauge(const QString &name);
 
 // Calls setRange(double, double) through the meta-object.
 void setGaugeRange(QWidget *gauge, double minValue, double maxValue);

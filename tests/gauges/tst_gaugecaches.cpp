@@ -28,16 +28,20 @@ private Q_SLOTS:
 
 static std::unique_ptr<QWidget> createGauge(const QString &name)
 {
-    for (const GaugeKind &kind : gaugeKinds()) {
-        if (name == kind.name) {
-            std::unique_ptr<QWidget> gauge(kind.create());
-            gauge->setProperty("animation", false);
-            gauge->setProperty("showUserValue", name == "GaugeSimple");
-            setGaugeValue(gauge.get(), 50);
-            return gauge;
-        }
+    std::unique_ptr<QWidget> gauge(makeGauge(name));
+    if (!gauge) {
+        return nullptr;
     }
-    return nullptr;
+    gauge->setProperty("animation", false);
+    gauge->setProperty("showUserValue", name == "GaugeSimple");
+    const QMetaObject *meta = gauge->metaObject();
+    if (meta->indexOfProperty("showValue") >= 0) {
+        gauge->setProperty("showValue", true);
+    }
+    if (meta->indexOfSlot("setValue(double)") >= 0) {
+        setGaugeValue(gauge.get(), 50);
+    }
+    return gauge;
 }
 
 void TestGaugeCaches::settingAfterPaint_data()
@@ -57,6 +61,10 @@ void TestGaugeCaches::settingAfterPaint_data()
         {"GaugeSpeed", {"ringColorMid", "ringColorEnd", "textColor", "bgColor", "ringWidth"}},
         {"GaugeWatch", {"crownColorEnd", "background", "foreground", "startAngle"}},
         {"GaugePanel", {"ringColor", "scaleColor", "bgColor", "ringWidth", "scaleMajor"}},
+        {"GaugeDial", {"darkColor", "lightColor", "textColor", "precision", "startAngle", "scaleMajor"}},
+        {"GaugeMini", {"borderColor", "bgColor", "textColor", "percentColor", "endAngle"}},
+        {"GaugeProgress", {"bgColor", "progressColor", "progressBgColor", "circleColorStart", "circleColorEnd",
+                           "textColor", "startAngle"}},
     };
     for (const auto &gauge : cases) {
         for (const char *property : gauge.second) {
@@ -85,6 +93,12 @@ void TestGaugeCaches::settingAfterPaint_data()
         {"GaugeSimple", "textColor", color},
         {"GaugeSimple", "title", QStringLiteral("压力")},
         {"GaugeSimple", "showOverlay", false},
+        {"GaugeDial", "showValue", false},
+        {"GaugeMini", "step", 7},
+        {"GaugeMini", "precision", 3},
+        {"GaugeMini", "doublePercent", false},
+        {"GaugeProgress", "showPointer", false},
+        {"GaugeProgress", "precision", 2},
     };
     for (const auto &c : cover) {
         QTest::newRow(qPrintable(QString("%1.%2").arg(std::get<0>(c), std::get<1>(c))))
@@ -203,8 +217,13 @@ void TestGaugeCaches::fontAfterPaint_data()
 {
     QTest::addColumn<QString>("gauge");
     QTest::addColumn<bool>("inherited"); // the font comes from the parent
+    // The knobs take only the family from the widget's font, at sizes of
+    // their own; their own tests change the family.
+    const QStringList familyOnly{"GaugeMini", "GaugeProgress"};
     for (const GaugeKind &kind : gaugeKinds()) {
-        QTest::newRow(qPrintable(QString("%1, own font").arg(kind.name))) << QString(kind.name) << false;
+        if (!familyOnly.contains(QLatin1String(kind.name))) {
+            QTest::newRow(qPrintable(QString("%1, own font").arg(kind.name))) << QString(kind.name) << false;
+        }
     }
     // The panel meter sets no font of its own: its numbers follow the parent's.
     QTest::newRow("GaugePanel, parent's font") << QStringLiteral("GaugePanel") << true;

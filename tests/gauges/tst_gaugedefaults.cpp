@@ -18,16 +18,6 @@ private Q_SLOTS:
     void sizesAndFonts();
 };
 
-static QWidget *createGauge(const QString &name)
-{
-    for (const GaugeKind &kind : gaugeKinds()) {
-        if (name == kind.name) {
-            return kind.create();
-        }
-    }
-    return nullptr;
-}
-
 using Defaults = QList<QPair<const char *, QVariant>>;
 
 static void addDefaults(const char *gauge, const Defaults &defaults)
@@ -105,6 +95,24 @@ void TestGaugeDefaults::properties_data()
         {"ringWidth", 10}, {"ringColor", QColor(54, 192, 254)}, {"scaleColor", QColor(34, 163, 169)},
         {"pointerColor", QColor(34, 163, 169)}, {"bgColor", QColor(Qt::transparent)},
         {"textColor", QColor(50, 50, 50)}, {"unit", QStringLiteral("V")}, {"text", QStringLiteral("电压")}});
+
+    addDefaults("GaugeDial", range + Defaults{
+        {"precision", 0}, {"scaleMajor", 10}, {"scaleMinor", 5}, {"startAngle", 45}, {"endAngle", 45},
+        {"darkColor", QColor(100, 100, 100)}, {"lightColor", QColor(250, 250, 250)}, {"textColor", QColor(0, 0, 0)},
+        {"showValue", true}, {"pointerStyle", 3}});
+
+    addDefaults("GaugeMini", Defaults{
+        {"minValue", -100.0}, {"maxValue", 100.0}, {"value", 0.0}, {"precision", 1}, {"step", 20},
+        {"startAngle", 45}, {"endAngle", 45}, {"borderColor", QColor(0, 0, 0)}, {"bgColor", QColor(50, 50, 50)},
+        {"textColor", QColor(0, 0, 0)}, {"percentColor", QColor(100, 184, 255)}, {"doublePercent", true},
+        {"showValue", false}, {"pointerStyle", 0}});
+
+    addDefaults("GaugeProgress", range + Defaults{
+        {"precision", 0}, {"startAngle", 0}, {"endAngle", 0}, {"bgColor", QColor(30, 30, 30)},
+        {"progressColor", QColor(100, 184, 255)}, {"progressBgColor", QColor(50, 50, 50)},
+        {"circleColorStart", QColor(80, 80, 80)}, {"circleColorEnd", QColor(50, 50, 50)},
+        {"textColor", QColor(200, 200, 200)}, {"showPointer", true}, {"showValue", false}, {"pointerStyle", 0}});
+
 }
 
 void TestGaugeDefaults::properties()
@@ -113,7 +121,7 @@ void TestGaugeDefaults::properties()
     QFETCH(QString, property);
     QFETCH(QVariant, expected);
 
-    std::unique_ptr<QWidget> widget(createGauge(gauge));
+    std::unique_ptr<QWidget> widget(makeGauge(gauge));
     QVERIFY(widget);
     const QMetaProperty meta = widget->metaObject()->property(widget->metaObject()->indexOfProperty(qPrintable(property)));
     QVERIFY2(meta.isValid() && meta.isWritable(), qPrintable(property));
@@ -130,7 +138,7 @@ void TestGaugeDefaults::sizesAndFonts_data()
     QTest::addColumn<QSize>("hint");
     QTest::addColumn<QSize>("minimum");
     QTest::addColumn<QString>("family"); // empty: the inherited font
-    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<int>("pointSize"); // -1: the family's default size
 
     QTest::newRow("GaugeCar") << "GaugeCar" << QSize(200, 200) << QSize(50, 50) << "Arial" << 8;
     QTest::newRow("GaugeCircle") << "GaugeCircle" << QSize(200, 100) << QSize(50, 25) << "Arial" << 8;
@@ -139,6 +147,10 @@ void TestGaugeDefaults::sizesAndFonts_data()
     QTest::newRow("GaugeSpeed") << "GaugeSpeed" << QSize(200, 200) << QSize(50, 50) << "" << 0;
     QTest::newRow("GaugeWatch") << "GaugeWatch" << QSize(200, 200) << QSize(50, 50) << "Arial" << 8;
     QTest::newRow("GaugePanel") << "GaugePanel" << QSize(200, 200) << QSize(50, 50) << "" << 0;
+    QTest::newRow("GaugeDial") << "GaugeDial" << QSize(200, 200) << QSize(50, 50) << "Arial" << 9;
+    QTest::newRow("GaugeMini") << "GaugeMini" << QSize(200, 200) << QSize(50, 50) << "Arial" << 9;
+    // The progress knob may be made smaller than the other gauges.
+    QTest::newRow("GaugeProgress") << "GaugeProgress" << QSize(200, 200) << QSize(20, 20) << "Arial" << 9;
 }
 
 void TestGaugeDefaults::sizesAndFonts()
@@ -149,14 +161,16 @@ void TestGaugeDefaults::sizesAndFonts()
     QFETCH(QString, family);
     QFETCH(int, pointSize);
 
-    std::unique_ptr<QWidget> widget(createGauge(gauge));
+    std::unique_ptr<QWidget> widget(makeGauge(gauge));
     QCOMPARE(widget->sizeHint(), hint);
     QCOMPARE(widget->minimumSizeHint(), minimum);
     if (family.isEmpty()) {
         QCOMPARE(widget->font(), QWidget().font());
     } else {
         QCOMPARE(widget->font().family(), family);
-        QCOMPARE(widget->font().pointSize(), pointSize);
+        if (pointSize > 0) {
+            QCOMPARE(widget->font().pointSize(), pointSize);
+        }
     }
 }
 

@@ -29,7 +29,9 @@ void TestGaugeScale::absurdDivisions_data()
     QTest::addColumn<int>("kind");
     const QList<GaugeKind> kinds = gaugeKinds();
     for (int i = 0; i < kinds.size(); ++i) {
-        QTest::newRow(kinds.at(i).name) << i;
+        if (kinds.at(i).divided) {
+            QTest::newRow(kinds.at(i).name) << i;
+        }
     }
 }
 

@@ -29,9 +29,13 @@ void TestGaugeStyles::nonEnumeratorKeepsStyle_data()
     const QList<QPair<const char *, const char *>> styles{
         {"GaugeArc", "pointerStyle"}, {"GaugeCar", "pointerStyle"}, {"GaugeCar", "pieStyle"},
         {"GaugeCircle", "pointerStyle"}, {"GaugeColor", "pointerStyle"}, {"GaugeSimple", "pointerStyle"},
+        {"GaugeDial", "pointerStyle"}, {"GaugeMini", "pointerStyle"}, {"GaugeProgress", "pointerStyle"},
     };
     for (const auto &style : styles) {
-        for (int refused : {-1, 4, INT_MIN, INT_MAX}) {
+        const std::unique_ptr<QWidget> control(makeGauge(style.first));
+        const QMetaObject *meta = control->metaObject();
+        const int pastLast = meta->property(meta->indexOfProperty(style.second)).enumerator().keyCount();
+        for (int refused : {-1, pastLast, INT_MIN, INT_MAX}) {
             QTest::newRow(qPrintable(QString("%1.%2 = %3").arg(style.first, style.second).arg(refused)))
                 << style.first << style.second << (QByteArray(style.second) == "pieStyle" ? 1 : 2) << refused;
         }
@@ -45,14 +49,11 @@ void TestGaugeStyles::nonEnumeratorKeepsStyle()
     QFETCH(int, taken);
     QFETCH(int, refused);
 
-    std::unique_ptr<QWidget> control;
-    for (const GaugeKind &kind : gaugeKinds()) {
-        if (gauge == kind.name) {
-            control.reset(kind.create());
-        }
-    }
+    std::unique_ptr<QWidget> control(makeGauge(gauge));
     QVERIFY(control);
-    setGaugeValue(control.get(), 40);
+    if (control->metaObject()->indexOfSlot("setValue(double)") >= 0) {
+        setGaugeValue(control.get(), 40);
+    }
 
     const QByteArray name = property.toLatin1();
     QVERIFY(control->setProperty(name, taken));
