@@ -5,6 +5,7 @@
 #include "gaugecircle.h"
 #include "gaugecolor.h"
 #include "gaugedial.h"
+#include "gaugelpm.h"
 #include "gaugemini.h"
 #include "gaugepanel.h"
 #include "gaugepercent.h"
@@ -36,6 +37,7 @@ QList<GaugeKind> gaugeKinds()
         {"GaugeDial", make<GaugeDial>, true, false, true},
         {"GaugeMini", make<GaugeMini>, false, false, true, false},
         {"GaugeProgress", make<GaugeProgress>, true, false, true, false},
+        {"GaugeLpm", make<GaugeLpm>, true, false, true, false},
     };
 }
 

@@ -65,6 +65,7 @@ void TestGaugeCaches::settingAfterPaint_data()
         {"GaugeMini", {"borderColor", "bgColor", "textColor", "percentColor", "endAngle"}},
         {"GaugeProgress", {"bgColor", "progressColor", "progressBgColor", "circleColorStart", "circleColorEnd",
                            "textColor", "startAngle"}},
+        {"GaugeLpm", {"bgColor", "percentColor", "textColor"}},
     };
     for (const auto &gauge : cases) {
         for (const char *property : gauge.second) {
@@ -99,6 +100,8 @@ void TestGaugeCaches::settingAfterPaint_data()
         {"GaugeMini", "doublePercent", false},
         {"GaugeProgress", "showPointer", false},
         {"GaugeProgress", "precision", 2},
+        {"GaugeLpm", "title", QStringLiteral("压力")},
+        {"GaugeLpm", "unit", QStringLiteral("L/s")},
     };
     for (const auto &c : cover) {
         QTest::newRow(qPrintable(QString("%1.%2").arg(std::get<0>(c), std::get<1>(c))))
@@ -217,9 +220,9 @@ void TestGaugeCaches::fontAfterPaint_data()
 {
     QTest::addColumn<QString>("gauge");
     QTest::addColumn<bool>("inherited"); // the font comes from the parent
-    // The knobs take only the family from the widget's font, at sizes of
+    // The knobs and the flow gauge take only the family from the widget's font, at sizes of
     // their own; their own tests change the family.
-    const QStringList familyOnly{"GaugeMini", "GaugeProgress"};
+    const QStringList familyOnly{"GaugeMini", "GaugeProgress", "GaugeLpm"};
     for (const GaugeKind &kind : gaugeKinds()) {
         if (!familyOnly.contains(QLatin1String(kind.name))) {
             QTest::newRow(qPrintable(QString("%1, own font").arg(kind.name))) << QString(kind.name) << false;

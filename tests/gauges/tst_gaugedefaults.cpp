@@ -101,6 +101,11 @@ void TestGaugeDefaults::properties_data()
         {"darkColor", QColor(100, 100, 100)}, {"lightColor", QColor(250, 250, 250)}, {"textColor", QColor(0, 0, 0)},
         {"showValue", true}, {"pointerStyle", 3}});
 
+    addDefaults("GaugeLpm", range + Defaults{
+        {"title", QStringLiteral("FLOW RATE")}, {"unit", QStringLiteral("LPM")},
+        {"bgColor", QColor(61, 60, 65, 0)}, {"percentColor", QColor(80, 140, 241)},
+        {"textColor", QColor(250, 250, 250)}});
+
     addDefaults("GaugeMini", Defaults{
         {"minValue", -100.0}, {"maxValue", 100.0}, {"value", 0.0}, {"precision", 1}, {"step", 20},
         {"startAngle", 45}, {"endAngle", 45}, {"borderColor", QColor(0, 0, 0)}, {"bgColor", QColor(50, 50, 50)},
@@ -148,6 +153,7 @@ void TestGaugeDefaults::sizesAndFonts_data()
     QTest::newRow("GaugeWatch") << "GaugeWatch" << QSize(200, 200) << QSize(50, 50) << "Arial" << 8;
     QTest::newRow("GaugePanel") << "GaugePanel" << QSize(200, 200) << QSize(50, 50) << "" << 0;
     QTest::newRow("GaugeDial") << "GaugeDial" << QSize(200, 200) << QSize(50, 50) << "Arial" << 9;
+    QTest::newRow("GaugeLpm") << "GaugeLpm" << QSize(200, 200) << QSize(50, 50) << "Arial" << 8;
     QTest::newRow("GaugeMini") << "GaugeMini" << QSize(200, 200) << QSize(50, 50) << "Arial" << 9;
     // The progress knob may be made smaller than the other gauges.
     QTest::newRow("GaugeProgress") << "GaugeProgress" << QSize(200, 200) << QSize(20, 20) << "Arial" << 9;

@@ -455,6 +455,7 @@ void TestGaugeKnobs::textsFollowFontFamily_data()
     QTest::newRow("GaugeDial") << "GaugeDial";
     QTest::newRow("GaugeMini") << "GaugeMini";
     QTest::newRow("GaugeProgress") << "GaugeProgress";
+    QTest::newRow("GaugeLpm, the flow gauge") << "GaugeLpm";
 }
 
 void TestGaugeKnobs::textsFollowFontFamily()
