@@ -3,6 +3,7 @@
 #include "gaugearc.h"
 #include "gaugecar.h"
 #include "gaugecircle.h"
+#include "gaugeclock.h"
 #include "gaugecolor.h"
 #include "gaugedial.h"
 #include "gaugelpm.h"
@@ -49,6 +50,7 @@ QWidget *makeGauge(const QString &name)
         }
     }
     const QList<QPair<const char *, QWidget *(*)()>> others{
+        {"GaugeClock", make<GaugeClock>},
     };
     for (const auto &other : others) {
         if (name == other.first) {

@@ -1,3 +1,4 @@
+#include "fixedsource.h"
 #include "gaugekinds.h"
 #include "zebtest.h"
 
@@ -66,6 +67,7 @@ void TestGaugeCaches::settingAfterPaint_data()
         {"GaugeProgress", {"bgColor", "progressColor", "progressBgColor", "circleColorStart", "circleColorEnd",
                            "textColor", "startAngle"}},
         {"GaugeLpm", {"bgColor", "percentColor", "textColor"}},
+        {"GaugeClock", {"crownColorStart", "crownColorEnd", "foreground", "background"}},
     };
     for (const auto &gauge : cases) {
         for (const char *property : gauge.second) {
@@ -102,6 +104,8 @@ void TestGaugeCaches::settingAfterPaint_data()
         {"GaugeProgress", "precision", 2},
         {"GaugeLpm", "title", QStringLiteral("压力")},
         {"GaugeLpm", "unit", QStringLiteral("L/s")},
+        {"GaugeClock", "pointerHourColor", color},
+        {"GaugeClock", "pointerSecColor", color},
     };
     for (const auto &c : cover) {
         QTest::newRow(qPrintable(QString("%1.%2").arg(std::get<0>(c), std::get<1>(c))))
@@ -114,6 +118,8 @@ void TestGaugeCaches::settingAfterPaint()
     QFETCH(QString, gauge);
     QFETCH(QString, property);
     QFETCH(QVariant, value);
+
+    FixedSource machine; // the clock's two faces show the same time
 
     std::unique_ptr<QWidget> painted = createGauge(gauge);
     const QImage before = ZebTest::render(painted.get(), 200, 200);

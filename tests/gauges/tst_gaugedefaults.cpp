@@ -96,6 +96,12 @@ void TestGaugeDefaults::properties_data()
         {"pointerColor", QColor(34, 163, 169)}, {"bgColor", QColor(Qt::transparent)},
         {"textColor", QColor(50, 50, 50)}, {"unit", QStringLiteral("V")}, {"text", QStringLiteral("电压")}});
 
+    addDefaults("GaugeClock", Defaults{
+        {"crownColorStart", QColor(255, 255, 255)}, {"crownColorEnd", QColor(166, 166, 166)},
+        {"foreground", QColor(255, 255, 255)}, {"background", QColor(65, 65, 65)},
+        {"pointerHourColor", QColor(160, 160, 160)}, {"pointerMinColor", QColor(160, 160, 160)},
+        {"pointerSecColor", QColor(160, 160, 160)}, {"secondStyle", 0}});
+
     addDefaults("GaugeDial", range + Defaults{
         {"precision", 0}, {"scaleMajor", 10}, {"scaleMinor", 5}, {"startAngle", 45}, {"endAngle", 45},
         {"darkColor", QColor(100, 100, 100)}, {"lightColor", QColor(250, 250, 250)}, {"textColor", QColor(0, 0, 0)},
@@ -152,6 +158,7 @@ void TestGaugeDefaults::sizesAndFonts_data()
     QTest::newRow("GaugeSpeed") << "GaugeSpeed" << QSize(200, 200) << QSize(50, 50) << "" << 0;
     QTest::newRow("GaugeWatch") << "GaugeWatch" << QSize(200, 200) << QSize(50, 50) << "Arial" << 8;
     QTest::newRow("GaugePanel") << "GaugePanel" << QSize(200, 200) << QSize(50, 50) << "" << 0;
+    QTest::newRow("GaugeClock") << "GaugeClock" << QSize(200, 200) << QSize(50, 50) << "Arial" << 9;
     QTest::newRow("GaugeDial") << "GaugeDial" << QSize(200, 200) << QSize(50, 50) << "Arial" << 9;
     QTest::newRow("GaugeLpm") << "GaugeLpm" << QSize(200, 200) << QSize(50, 50) << "Arial" << 8;
     QTest::newRow("GaugeMini") << "GaugeMini" << QSize(200, 200) << QSize(50, 50) << "Arial" << 9;
