@@ -4,6 +4,7 @@
 #include "gaugecar.h"
 #include "gaugecircle.h"
 #include "gaugeclock.h"
+#include "gaugecloud.h"
 #include "gaugecolor.h"
 #include "gaugedial.h"
 #include "gaugelpm.h"
@@ -51,6 +52,7 @@ QWidget *makeGauge(const QString &name)
     }
     const QList<QPair<const char *, QWidget *(*)()>> others{
         {"GaugeClock", make<GaugeClock>},
+        {"GaugeCloud", make<GaugeCloud>},
     };
     for (const auto &other : others) {
         if (name == other.first) {

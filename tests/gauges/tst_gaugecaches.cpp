@@ -68,6 +68,7 @@ void TestGaugeCaches::settingAfterPaint_data()
                            "textColor", "startAngle"}},
         {"GaugeLpm", {"bgColor", "percentColor", "textColor"}},
         {"GaugeClock", {"crownColorStart", "crownColorEnd", "foreground", "background"}},
+        {"GaugeCloud", {"baseColor", "bgColor", "arcColor", "borderColor", "textColor"}},
     };
     for (const auto &gauge : cases) {
         for (const char *property : gauge.second) {
@@ -106,6 +107,8 @@ void TestGaugeCaches::settingAfterPaint_data()
         {"GaugeLpm", "unit", QStringLiteral("L/s")},
         {"GaugeClock", "pointerHourColor", color},
         {"GaugeClock", "pointerSecColor", color},
+        {"GaugeCloud", "iconText", QStringLiteral("f0d8")},
+        {"GaugeCloud", "cloudStyle", 3},
     };
     for (const auto &c : cover) {
         QTest::newRow(qPrintable(QString("%1.%2").arg(std::get<0>(c), std::get<1>(c))))

@@ -102,6 +102,13 @@ void TestGaugeDefaults::properties_data()
         {"pointerHourColor", QColor(160, 160, 160)}, {"pointerMinColor", QColor(160, 160, 160)},
         {"pointerSecColor", QColor(160, 160, 160)}, {"secondStyle", 0}});
 
+    addDefaults("GaugeCloud", Defaults{
+        {"baseColor", QColor(63, 67, 76)}, {"bgColor", QColor(25, 31, 37)}, {"arcColor", QColor(41, 45, 54)},
+        {"borderColor", QColor(34, 163, 169)}, {"textColor", QColor(210, 210, 210)},
+        {"enterColor", QColor(14, 153, 160)}, {"pressColor", QColor(255, 255, 255)},
+        {"iconText", QStringLiteral("0xf0d7")}, {"centerText", QStringLiteral("0xf021")}, {"cloudStyle", 0},
+        {"autoRepeat", true}, {"autoRepeatDelay", 500}, {"autoRepeatInterval", 200}});
+
     addDefaults("GaugeDial", range + Defaults{
         {"precision", 0}, {"scaleMajor", 10}, {"scaleMinor", 5}, {"startAngle", 45}, {"endAngle", 45},
         {"darkColor", QColor(100, 100, 100)}, {"lightColor", QColor(250, 250, 250)}, {"textColor", QColor(0, 0, 0)},
@@ -159,6 +166,7 @@ void TestGaugeDefaults::sizesAndFonts_data()
     QTest::newRow("GaugeWatch") << "GaugeWatch" << QSize(200, 200) << QSize(50, 50) << "Arial" << 8;
     QTest::newRow("GaugePanel") << "GaugePanel" << QSize(200, 200) << QSize(50, 50) << "" << 0;
     QTest::newRow("GaugeClock") << "GaugeClock" << QSize(200, 200) << QSize(50, 50) << "Arial" << 9;
+    QTest::newRow("GaugeCloud") << "GaugeCloud" << QSize(200, 200) << QSize(50, 50) << "FontAwesome" << -1;
     QTest::newRow("GaugeDial") << "GaugeDial" << QSize(200, 200) << QSize(50, 50) << "Arial" << 9;
     QTest::newRow("GaugeLpm") << "GaugeLpm" << QSize(200, 200) << QSize(50, 50) << "Arial" << 8;
     QTest::newRow("GaugeMini") << "GaugeMini" << QSize(200, 200) << QSize(50, 50) << "Arial" << 9;
