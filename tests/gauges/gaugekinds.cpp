@@ -15,6 +15,7 @@
 #include "gaugesimple.h"
 #include "gaugespeed.h"
 #include "gaugewatch.h"
+#include "gaugeweather.h"
 
 #include <QtMath>
 
@@ -53,6 +54,7 @@ QWidget *makeGauge(const QString &name)
     const QList<QPair<const char *, QWidget *(*)()>> others{
         {"GaugeClock", make<GaugeClock>},
         {"GaugeCloud", make<GaugeCloud>},
+        {"GaugeWeather", make<GaugeWeather>},
     };
     for (const auto &other : others) {
         if (name == other.first) {

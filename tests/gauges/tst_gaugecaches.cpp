@@ -69,6 +69,9 @@ void TestGaugeCaches::settingAfterPaint_data()
         {"GaugeLpm", {"bgColor", "percentColor", "textColor"}},
         {"GaugeClock", {"crownColorStart", "crownColorEnd", "foreground", "background"}},
         {"GaugeCloud", {"baseColor", "bgColor", "arcColor", "borderColor", "textColor"}},
+        {"GaugeWeather", {"outerRingBgColor", "innerRingBgColor", "innerScaleNumColor",
+                          "centerPixMapNegativeColor", "outerValueTextColor", "innerNegativeValueTextColor",
+                          "innerStartAngle"}},
     };
     for (const auto &gauge : cases) {
         for (const char *property : gauge.second) {
@@ -109,6 +112,7 @@ void TestGaugeCaches::settingAfterPaint_data()
         {"GaugeClock", "pointerSecColor", color},
         {"GaugeCloud", "iconText", QStringLiteral("f0d8")},
         {"GaugeCloud", "cloudStyle", 3},
+        {"GaugeWeather", "weatherType", 7},
     };
     for (const auto &c : cover) {
         QTest::newRow(qPrintable(QString("%1.%2").arg(std::get<0>(c), std::get<1>(c))))

@@ -131,6 +131,18 @@ void TestGaugeDefaults::properties_data()
         {"circleColorStart", QColor(80, 80, 80)}, {"circleColorEnd", QColor(50, 50, 50)},
         {"textColor", QColor(200, 200, 200)}, {"showPointer", true}, {"showValue", false}, {"pointerStyle", 0}});
 
+    addDefaults("GaugeWeather", Defaults{
+        {"outerValue", 0.0}, {"outerMinValue", 0.0}, {"outerMaxValue", 100.0}, {"outerStartAngle", 0},
+        {"outerEndAngle", 0}, {"outerRingBgColor", QColor(250, 250, 250)}, {"outerRingColor", QColor(34, 163, 169)},
+        {"innerValue", 0.0}, {"innerMinValue", -50.0}, {"innerMaxValue", 50.0}, {"innerStartAngle", 0},
+        {"innerEndAngle", 135}, {"innerRingBgColor", QColor(250, 250, 250)},
+        {"innerRingNegativeColor", QColor(252, 81, 90)}, {"innerRingPositiveColor", QColor(0, 254, 254)},
+        {"innerScaleMajor", 2}, {"innerScaleMinor", 0}, {"innerScaleColor", QColor(255, 255, 255)},
+        {"innerScaleNumColor", QColor(255, 255, 255)}, {"centerPixMapNegativeColor", QColor(252, 81, 90)},
+        {"centerPixMapPositiveColor", QColor(0, 254, 254)}, {"outerValueTextColor", QColor(34, 163, 169)},
+        {"innerNegativeValueTextColor", QColor(252, 81, 90)}, {"innerPositiveValueTextColor", QColor(0, 254, 254)},
+        {"animation", false}, {"animationStep", 2.0}, {"weatherType", 0}});
+
 }
 
 void TestGaugeDefaults::properties()
@@ -172,6 +184,7 @@ void TestGaugeDefaults::sizesAndFonts_data()
     QTest::newRow("GaugeMini") << "GaugeMini" << QSize(200, 200) << QSize(50, 50) << "Arial" << 9;
     // The progress knob may be made smaller than the other gauges.
     QTest::newRow("GaugeProgress") << "GaugeProgress" << QSize(200, 200) << QSize(20, 20) << "Arial" << 9;
+    QTest::newRow("GaugeWeather") << "GaugeWeather" << QSize(200, 200) << QSize(50, 50) << "Arial" << 9;
 }
 
 void TestGaugeDefaults::sizesAndFonts()

@@ -30,7 +30,7 @@ void TestGaugeStyles::nonEnumeratorKeepsStyle_data()
         {"GaugeArc", "pointerStyle"}, {"GaugeCar", "pointerStyle"}, {"GaugeCar", "pieStyle"},
         {"GaugeCircle", "pointerStyle"}, {"GaugeColor", "pointerStyle"}, {"GaugeSimple", "pointerStyle"},
         {"GaugeDial", "pointerStyle"}, {"GaugeMini", "pointerStyle"}, {"GaugeProgress", "pointerStyle"},
-        {"GaugeClock", "secondStyle"}, {"GaugeCloud", "cloudStyle"}, 
+        {"GaugeClock", "secondStyle"}, {"GaugeCloud", "cloudStyle"}, {"GaugeWeather", "weatherType"},
     };
     for (const auto &style : styles) {
         const std::unique_ptr<QWidget> control(makeGauge(style.first));
