@@ -7,6 +7,7 @@
 #include "gaugecloud.h"
 #include "gaugecolor.h"
 #include "gaugedial.h"
+#include "gaugeedit.h"
 #include "gaugelpm.h"
 #include "gaugemini.h"
 #include "gaugepanel.h"
@@ -55,6 +56,7 @@ QWidget *makeGauge(const QString &name)
         {"GaugeClock", make<GaugeClock>},
         {"GaugeCloud", make<GaugeCloud>},
         {"GaugeWeather", make<GaugeWeather>},
+        {"GaugeEdit", make<GaugeEdit>},
     };
     for (const auto &other : others) {
         if (name == other.first) {

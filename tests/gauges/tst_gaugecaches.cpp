@@ -72,6 +72,8 @@ void TestGaugeCaches::settingAfterPaint_data()
         {"GaugeWeather", {"outerRingBgColor", "innerRingBgColor", "innerScaleNumColor",
                           "centerPixMapNegativeColor", "outerValueTextColor", "innerNegativeValueTextColor",
                           "innerStartAngle"}},
+        {"GaugeEdit", {"outerCircleColor", "innerCircleColor", "centerCircleColor", "usedColor", "freeColor",
+                       "textColor", "startAngle"}},
     };
     for (const auto &gauge : cases) {
         for (const char *property : gauge.second) {
@@ -113,6 +115,7 @@ void TestGaugeCaches::settingAfterPaint_data()
         {"GaugeCloud", "iconText", QStringLiteral("f0d8")},
         {"GaugeCloud", "cloudStyle", 3},
         {"GaugeWeather", "weatherType", 7},
+        {"GaugeEdit", "unit", QStringLiteral("kPa")},
     };
     for (const auto &c : cover) {
         QTest::newRow(qPrintable(QString("%1.%2").arg(std::get<0>(c), std::get<1>(c))))
@@ -136,7 +139,16 @@ void TestGaugeCaches::settingAfterPaint()
 
     std::unique_ptr<QWidget> fresh = createGauge(gauge);
     QVERIFY(fresh->setProperty(qPrintable(property), value));
-    QCOMPARE(after, ZebTest::render(fresh.get(), 200, 200));
+    const QImage expected = ZebTest::render(fresh.get(), 200, 200);
+    if (gauge == QLatin1String("GaugeEdit")) {
+        // The editor keeps the picture of its large digits from an earlier paint, and Qt
+        // draws glyphs that large as outlines whose edges shift by a few levels of grey with
+        // the sizes of the text drawn before (the unit, here).  A stale layer differs by far
+        // more.
+        QVERIFY(ZebTest::largestDifference(after, expected) <= 10);
+    } else {
+        QCOMPARE(after, expected);
+    }
 }
 
 void TestGaugeCaches::valueAfterPaint_data()

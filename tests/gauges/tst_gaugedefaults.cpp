@@ -143,6 +143,11 @@ void TestGaugeDefaults::properties_data()
         {"innerNegativeValueTextColor", QColor(252, 81, 90)}, {"innerPositiveValueTextColor", QColor(0, 254, 254)},
         {"animation", false}, {"animationStep", 2.0}, {"weatherType", 0}});
 
+    addDefaults("GaugeEdit", range + Defaults{
+        {"unit", QStringLiteral("℃")}, {"startAngle", 60}, {"endAngle", 60}, {"animation", false},
+        {"animationStep", 0.5}, {"outerCircleColor", QColor(80, 80, 80)}, {"innerCircleColor", QColor(60, 60, 60)},
+        {"centerCircleColor", QColor(60, 60, 60)}, {"usedColor", QColor(24, 189, 155)},
+        {"freeColor", QColor(250, 250, 250)}, {"textColor", QColor(255, 255, 255)}});
 }
 
 void TestGaugeDefaults::properties()
@@ -185,6 +190,7 @@ void TestGaugeDefaults::sizesAndFonts_data()
     // The progress knob may be made smaller than the other gauges.
     QTest::newRow("GaugeProgress") << "GaugeProgress" << QSize(200, 200) << QSize(20, 20) << "Arial" << 9;
     QTest::newRow("GaugeWeather") << "GaugeWeather" << QSize(200, 200) << QSize(50, 50) << "Arial" << 9;
+    QTest::newRow("GaugeEdit") << "GaugeEdit" << QSize(200, 200) << QSize(50, 50) << "" << 0;
 }
 
 void TestGaugeDefaults::sizesAndFonts()
