@@ -3,19 +3,27 @@
 #include "gaugearc.h"
 #include "gaugecar.h"
 #include "gaugecircle.h"
+#include "gaugeclock.h"
+#include "gaugecloud.h"
 #include "gaugecolor.h"
 #include "gaugecompass.h"
 #include "gaugecompasspan.h"
 #include "gaugedecibel.h"
+#include "gaugedial.h"
+#include "gaugeedit.h"
+#include "gaugelpm.h"
+#include "gaugemini.h"
 #include "gaugenet.h"
 #include "gaugepanel.h"
 #include "gaugepercent.h"
 #include "gaugeplane.h"
+#include "gaugeprogress.h"
 #include "gaugerange.h"
 #include "gaugeround.h"
 #include "gaugesimple.h"
 #include "gaugespeed.h"
 #include "gaugewatch.h"
+#include "gaugeweather.h"
 #include "zebtest.h"
 
 #include <QVariant>
@@ -36,6 +44,10 @@ QList<GaugeKind> gaugeKinds()
         {"GaugeCompass", ZebTest::create<GaugeCompass>, true, true, false, false, false},
         {"GaugeNet", ZebTest::create<GaugeNet>, true, true, true, false, true},
         {"GaugeDecibel", ZebTest::create<GaugeDecibel>, false, true, true, false, false},
+        {"GaugeDial", ZebTest::create<GaugeDial>, true, false, true},
+        {"GaugeMini", ZebTest::create<GaugeMini>, false, false, true, false},
+        {"GaugeProgress", ZebTest::create<GaugeProgress>, true, false, true, false},
+        {"GaugeLpm", ZebTest::create<GaugeLpm>, true, false, true, false},
     };
 }
 
@@ -51,6 +63,10 @@ QWidget *createGaugeKind(const QString &name)
         {"GaugePlane", ZebTest::create<GaugePlane>},
         {"GaugeRange", ZebTest::create<GaugeRange>},
         {"GaugeRound", ZebTest::create<GaugeRound>},
+        {"GaugeClock", ZebTest::create<GaugeClock>},
+        {"GaugeCloud", ZebTest::create<GaugeCloud>},
+        {"GaugeWeather", ZebTest::create<GaugeWeather>},
+        {"GaugeEdit", ZebTest::create<GaugeEdit>},
     };
     for (const auto &other : others) {
         if (name == QLatin1String(other.first)) {

@@ -1,3 +1,4 @@
+#include "fixedsource.h"
 #include "gaugekinds.h"
 #include "zebtest.h"
 
@@ -30,14 +31,21 @@ private Q_SLOTS:
 static std::unique_ptr<QWidget> restingGauge(const QString &name)
 {
     std::unique_ptr<QWidget> gauge(createGaugeKind(name));
-    if (gauge) {
-        gauge->setProperty("animation", false);
-        gauge->setProperty("showUserValue", name == "GaugeSimple");
+    if (!gauge) {
+        return nullptr;
+    }
+    gauge->setProperty("animation", false);
+    gauge->setProperty("showUserValue", name == "GaugeSimple");
+    const QMetaObject *meta = gauge->metaObject();
+    if (meta->indexOfProperty("showValue") >= 0) {
+        gauge->setProperty("showValue", true);
+    }
+    if (meta->indexOfSlot("setValue(double)") >= 0) {
         setGaugeValue(gauge.get(), 50);
-        // The round dial relights its bars for every value: let it finish.
-        if (QTimer *relight = gauge->findChild<QTimer *>(); relight && relight->isActive()) {
-            ZebTest::invokeUntil(gauge.get(), "updateValue", [relight] { return !relight->isActive(); });
-        }
+    }
+    // The round dial relights its bars for every value: let it finish.
+    if (QTimer *relight = gauge->findChild<QTimer *>(); relight && relight->isActive()) {
+        ZebTest::invokeUntil(gauge.get(), "updateValue", [relight] { return !relight->isActive(); });
     }
     return gauge;
 }
@@ -59,6 +67,18 @@ void TestGaugeCaches::settingAfterPaint_data()
         {"GaugeSpeed", {"ringColorMid", "ringColorEnd", "textColor", "bgColor", "ringWidth"}},
         {"GaugeWatch", {"crownColorEnd", "background", "foreground", "startAngle"}},
         {"GaugePanel", {"ringColor", "scaleColor", "bgColor", "ringWidth", "scaleMajor"}},
+        {"GaugeDial", {"darkColor", "lightColor", "textColor", "precision", "startAngle", "scaleMajor"}},
+        {"GaugeMini", {"borderColor", "bgColor", "textColor", "percentColor", "endAngle"}},
+        {"GaugeProgress", {"bgColor", "progressColor", "progressBgColor", "circleColorStart", "circleColorEnd",
+                           "textColor", "startAngle"}},
+        {"GaugeLpm", {"bgColor", "percentColor", "textColor"}},
+        {"GaugeClock", {"crownColorStart", "crownColorEnd", "foreground", "background"}},
+        {"GaugeCloud", {"baseColor", "bgColor", "arcColor", "borderColor", "textColor"}},
+        {"GaugeWeather", {"outerRingBgColor", "innerRingBgColor", "innerScaleNumColor",
+                          "centerPixMapNegativeColor", "outerValueTextColor", "innerNegativeValueTextColor",
+                          "innerStartAngle"}},
+        {"GaugeEdit", {"outerCircleColor", "innerCircleColor", "centerCircleColor", "usedColor", "freeColor",
+                       "textColor", "startAngle"}},
     };
     for (const auto &gauge : cases) {
         for (const char *property : gauge.second) {
@@ -87,6 +107,20 @@ void TestGaugeCaches::settingAfterPaint_data()
         {"GaugeSimple", "textColor", color},
         {"GaugeSimple", "title", QStringLiteral("压力")},
         {"GaugeSimple", "showOverlay", false},
+        {"GaugeDial", "showValue", false},
+        {"GaugeMini", "step", 7},
+        {"GaugeMini", "precision", 3},
+        {"GaugeMini", "doublePercent", false},
+        {"GaugeProgress", "showPointer", false},
+        {"GaugeProgress", "precision", 2},
+        {"GaugeLpm", "title", QStringLiteral("压力")},
+        {"GaugeLpm", "unit", QStringLiteral("L/s")},
+        {"GaugeClock", "pointerHourColor", color},
+        {"GaugeClock", "pointerSecColor", color},
+        {"GaugeCloud", "iconText", QStringLiteral("f0d8")},
+        {"GaugeCloud", "cloudStyle", 3},
+        {"GaugeWeather", "weatherType", 7},
+        {"GaugeEdit", "unit", QStringLiteral("kPa")},
     };
     for (const auto &c : cover) {
         QTest::newRow(qPrintable(QString("%1.%2").arg(std::get<0>(c), std::get<1>(c))))
@@ -129,6 +163,8 @@ void TestGaugeCaches::settingAfterPaint()
     QFETCH(QString, property);
     QFETCH(QVariant, value);
 
+    FixedSource machine; // the clock's two faces show the same time
+
     std::unique_ptr<QWidget> painted = restingGauge(gauge);
     const QImage before = ZebTest::render(painted.get(), 200, 200);
     QVERIFY(painted->setProperty(qPrintable(property), value));
@@ -137,7 +173,16 @@ void TestGaugeCaches::settingAfterPaint()
 
     std::unique_ptr<QWidget> fresh = restingGauge(gauge);
     QVERIFY(fresh->setProperty(qPrintable(property), value));
-    QCOMPARE(after, ZebTest::render(fresh.get(), 200, 200));
+    const QImage expected = ZebTest::render(fresh.get(), 200, 200);
+    if (gauge == QLatin1String("GaugeEdit")) {
+        // The editor keeps the picture of its large digits from an earlier paint, and Qt
+        // draws glyphs that large as outlines whose edges shift by a few levels of grey with
+        // the sizes of the text drawn before (the unit, here).  A stale layer differs by far
+        // more.
+        QVERIFY(ZebTest::largestDifference(after, expected) <= 10);
+    } else {
+        QCOMPARE(after, expected);
+    }
 }
 
 void TestGaugeCaches::valueAfterPaint_data()
@@ -243,8 +288,11 @@ void TestGaugeCaches::fontAfterPaint_data()
 {
     QTest::addColumn<QString>("gauge");
     QTest::addColumn<bool>("inherited"); // the font comes from the parent
+    // The knobs and the flow gauge take only the family from the widget's font, at sizes of
+    // their own; their own tests change the family.
+    const QStringList familyOnly{"GaugeMini", "GaugeProgress", "GaugeLpm"};
     for (const GaugeKind &kind : gaugeKinds()) {
-        if (kind.fontFace) {
+        if (kind.fontFace && !familyOnly.contains(QLatin1String(kind.name))) {
             QTest::newRow(qPrintable(QString("%1, own font").arg(kind.name))) << QString(kind.name) << false;
         }
     }

@@ -35,9 +35,14 @@ void TestGaugeStyles::nonEnumeratorKeepsStyle_data()
         {"GaugeArc", "pointerStyle", 2}, {"GaugeCar", "pointerStyle", 2}, {"GaugeCar", "pieStyle", 1},
         {"GaugeCircle", "pointerStyle", 2}, {"GaugeColor", "pointerStyle", 2}, {"GaugeSimple", "pointerStyle", 2},
         {"GaugeNet", "pointerStyle", 0}, {"GaugeNet", "scaleStyle", 1}, {"GaugeRange", "rangeStyle", 1},
+        {"GaugeDial", "pointerStyle", 2}, {"GaugeMini", "pointerStyle", 2}, {"GaugeProgress", "pointerStyle", 2},
+        {"GaugeClock", "secondStyle", 2}, {"GaugeCloud", "cloudStyle", 2}, {"GaugeWeather", "weatherType", 2},
     };
     for (const auto &style : styles) {
-        for (int refused : {-1, 4, INT_MIN, INT_MAX}) {
+        const std::unique_ptr<QWidget> control(createGaugeKind(style.gauge));
+        const QMetaObject *meta = control->metaObject();
+        const int pastLast = meta->property(meta->indexOfProperty(style.property)).enumerator().keyCount();
+        for (int refused : {-1, pastLast, INT_MIN, INT_MAX}) {
             QTest::newRow(qPrintable(QString("%1.%2 = %3").arg(style.gauge, style.property).arg(refused)))
                 << style.gauge << style.property << style.taken << refused;
         }
@@ -53,7 +58,9 @@ void TestGaugeStyles::nonEnumeratorKeepsStyle()
 
     std::unique_ptr<QWidget> control(createGaugeKind(gauge));
     QVERIFY(control);
-    setGaugeValue(control.get(), 40);
+    if (control->metaObject()->indexOfSlot("setValue(double)") >= 0) {
+        setGaugeValue(control.get(), 40);
+    }
 
     const QByteArray name = property.toLatin1();
     QVERIFY(control->setProperty(name, taken));

@@ -87,6 +87,17 @@ private:
         member->show(); \
     }
 
+// The accessors that every control holding an AnimatedValue in `member` writes the same way:
+// range getters, the single-bound setters and setValue(int).  A control whose
+// setValue(double) does more than emit one valueChanged writes that one itself.
+#define ZEB_ANIMATED_VALUE_ACCESSORS(Class, member) \
+    double Class::getMinValue() const { return member->minValue; } \
+    double Class::getMaxValue() const { return member->maxValue; } \
+    double Class::getValue() const { return member->value; } \
+    void Class::setMinValue(double minValue) { setRange(minValue, member->maxValue); } \
+    void Class::setMaxValue(double maxValue) { setRange(member->minValue, maxValue); } \
+    void Class::setValue(int value) { setValue(double(value)); }
+
 // The accessors and slots that every control holding an AnimatedValue in `member` writes the
 // same way: range getters, the single-bound setters and the value setters above.
 #define ZEB_ANIMATED_VALUE_MEMBERS(Class, member, SignalType) \

@@ -29,12 +29,10 @@ int GaugeScale::arcSpan(double length)
     return int(qBound(-4.0 * 360 * 16, length * 16, 4.0 * 360 * 16));
 }
 
-// Past this many intervals neighbouring ticks lie far closer than the thinnest tick is
-// wide (a twentieth of a degree on a whole circle) and merge into one band, and past this
-// many numbers the texts pile into one smudge.  A finer scale is drawn with fewer divisions,
-// which looks alike and keeps an absurd setting from walking billions of steps or
-// overflowing their count.
-static const int mostTicks = 7200;
+// Past mostTicks intervals the ticks merge into one band, and past this many numbers the
+// texts pile into one smudge.  A finer scale is drawn with fewer divisions, which looks
+// alike and keeps an absurd setting from walking billions of steps or overflowing their
+// count.
 static const int mostNumbers = 720;
 
 void GaugeScale::drawTicks(QPainter *painter, QPen pen, int major, int minor,

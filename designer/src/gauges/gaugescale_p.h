@@ -45,9 +45,13 @@ public:
         qreal to;
     };
 
+    // Past this many intervals neighbouring ticks lie far closer than the thinnest tick is
+    // wide (a twentieth of a degree on a whole circle) and merge into one band.
+    static constexpr int mostTicks = 7200;
+
     // major x minor + 1 ticks from the start to the end of the scale; every minor-th one,
-    // the first included, is a major tick.  A scale too fine to tell the ticks apart is
-    // drawn with fewer divisions.  `recolor`, when given, may change the pen
+    // the first included, is a major tick.  A scale too fine to tell the ticks apart (more
+    // than mostTicks intervals) is drawn with fewer divisions.  `recolor`, when given, may change the pen
     // before major tick k (0, 1, ...) is drawn; minor ticks keep the pen of the major tick
     // before them.
     void drawTicks(QPainter *painter, QPen pen, int major, int minor,

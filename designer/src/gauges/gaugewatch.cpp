@@ -90,11 +90,7 @@ void GaugeWatch::drawCrown(QPainter *painter)
 
 void GaugeWatch::drawBg(QPainter *painter)
 {
-    painter->save();
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(background);
-    painter->drawEllipse(QRectF(-92, -92, 184, 184));
-    painter->restore();
+    GaugePointer::disc(painter, background, 92);
 }
 
 void GaugeWatch::drawScale(QPainter *painter)
