@@ -43,8 +43,10 @@ static std::unique_ptr<QWidget> restingGauge(const QString &name)
     if (meta->indexOfSlot("setValue(double)") >= 0) {
         setGaugeValue(gauge.get(), 50);
     }
-    // The round dial relights its bars for every value: let it finish.
-    if (QTimer *relight = gauge->findChild<QTimer *>(); relight && relight->isActive()) {
+    // The round dial relights its bars for every value: let it finish.  (The clock's timer
+    // runs all the time and is no glide.)
+    QTimer *relight = gauge->findChild<QTimer *>();
+    if (relight && relight->isActive() && meta->indexOfSlot("updateValue()") >= 0) {
         ZebTest::invokeUntil(gauge.get(), "updateValue", [relight] { return !relight->isActive(); });
     }
     return gauge;

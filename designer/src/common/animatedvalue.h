@@ -72,12 +72,24 @@ private:
     QWidget *widget;
 };
 
-// The value getter and both value setters of a control holding an AnimatedValue in `member`
-// (emitting valueChanged with the stored value as `SignalType`).  A control with a fixed
-// range (a compass) has these alone.
-#define ZEB_ANIMATED_VALUE_SETTERS(Class, member, SignalType) \
+// The range getters and the single-bound setters of a control holding an AnimatedValue in
+// `member`; each setter goes through the control's own setRange().
+#define ZEB_ANIMATED_RANGE_ACCESSORS(Class, member) \
+    double Class::getMinValue() const { return member->minValue; } \
+    double Class::getMaxValue() const { return member->maxValue; } \
+    void Class::setMinValue(double minValue) { setRange(minValue, member->maxValue); } \
+    void Class::setMaxValue(double maxValue) { setRange(member->minValue, maxValue); }
+
+// The value getter and setValue(int).  A control whose setValue(double) does more than emit
+// one valueChanged (an editable gauge) takes these and writes that setter itself.
+#define ZEB_ANIMATED_VALUE_ACCESSORS(Class, member) \
     double Class::getValue() const { return member->value; } \
-    void Class::setValue(int value) { setValue(double(value)); } \
+    void Class::setValue(int value) { setValue(double(value)); }
+
+// The value getter and both value setters, emitting valueChanged with the stored value as
+// `SignalType`.  A control with a fixed range (a compass) has these alone.
+#define ZEB_ANIMATED_VALUE_SETTERS(Class, member, SignalType) \
+    ZEB_ANIMATED_VALUE_ACCESSORS(Class, member) \
     void Class::setValue(double value) \
     { \
         if (!member->setValue(value)) { \
@@ -87,24 +99,9 @@ private:
         member->show(); \
     }
 
-// The accessors that every control holding an AnimatedValue in `member` writes the same way:
-// range getters, the single-bound setters and setValue(int).  A control whose
-// setValue(double) does more than emit one valueChanged writes that one itself.
-#define ZEB_ANIMATED_VALUE_ACCESSORS(Class, member) \
-    double Class::getMinValue() const { return member->minValue; } \
-    double Class::getMaxValue() const { return member->maxValue; } \
-    double Class::getValue() const { return member->value; } \
-    void Class::setMinValue(double minValue) { setRange(minValue, member->maxValue); } \
-    void Class::setMaxValue(double maxValue) { setRange(member->minValue, maxValue); } \
-    void Class::setValue(int value) { setValue(double(value)); }
-
-// The accessors and slots that every control holding an AnimatedValue in `member` writes the
-// same way: range getters, the single-bound setters and the value setters above.
+// The accessors and slots that every ranged control holding an AnimatedValue writes the same way.
 #define ZEB_ANIMATED_VALUE_MEMBERS(Class, member, SignalType) \
-    double Class::getMinValue() const { return member->minValue; } \
-    double Class::getMaxValue() const { return member->maxValue; } \
-    void Class::setMinValue(double minValue) { setRange(minValue, member->maxValue); } \
-    void Class::setMaxValue(double maxValue) { setRange(member->minValue, maxValue); } \
+    ZEB_ANIMATED_RANGE_ACCESSORS(Class, member) \
     ZEB_ANIMATED_VALUE_SETTERS(Class, member, SignalType)
 
 // Both range setters of a control whose cached face shows the range: a new range pulls the
