@@ -3,14 +3,30 @@
 #include "gaugearc.h"
 #include "gaugecar.h"
 #include "gaugecircle.h"
+#include "gaugeclock.h"
+#include "gaugecloud.h"
 #include "gaugecolor.h"
+#include "gaugecompass.h"
+#include "gaugecompasspan.h"
+#include "gaugedecibel.h"
+#include "gaugedial.h"
+#include "gaugeedit.h"
+#include "gaugelpm.h"
+#include "gaugemini.h"
+#include "gaugenet.h"
 #include "gaugepanel.h"
 #include "gaugepercent.h"
+#include "gaugeplane.h"
+#include "gaugeprogress.h"
+#include "gaugerange.h"
+#include "gaugeround.h"
 #include "gaugesimple.h"
 #include "gaugespeed.h"
 #include "gaugewatch.h"
+#include "gaugeweather.h"
 #include "zebtest.h"
 
+#include <QVariant>
 #include <QtMath>
 
 QList<GaugeKind> gaugeKinds()
@@ -25,6 +41,13 @@ QList<GaugeKind> gaugeKinds()
         {"GaugeSpeed", ZebTest::create<GaugeSpeed>, true, true, true},
         {"GaugeWatch", ZebTest::create<GaugeWatch>, true, true, true},
         {"GaugePanel", ZebTest::create<GaugePanel>, true, true, true},
+        {"GaugeCompass", ZebTest::create<GaugeCompass>, true, true, false, false, false},
+        {"GaugeNet", ZebTest::create<GaugeNet>, true, true, true, false, true},
+        {"GaugeDecibel", ZebTest::create<GaugeDecibel>, false, true, true, false, false},
+        {"GaugeDial", ZebTest::create<GaugeDial>, true, false, true},
+        {"GaugeMini", ZebTest::create<GaugeMini>, false, false, true, false},
+        {"GaugeProgress", ZebTest::create<GaugeProgress>, true, false, true, false},
+        {"GaugeLpm", ZebTest::create<GaugeLpm>, true, false, true, false},
     };
 }
 
@@ -33,6 +56,21 @@ QWidget *createGaugeKind(const QString &name)
     for (const GaugeKind &kind : gaugeKinds()) {
         if (name == QLatin1String(kind.name)) {
             return kind.create();
+        }
+    }
+    const QList<QPair<const char *, ZebTest::WidgetFactory>> others{
+        {"GaugeCompassPan", ZebTest::create<GaugeCompassPan>},
+        {"GaugePlane", ZebTest::create<GaugePlane>},
+        {"GaugeRange", ZebTest::create<GaugeRange>},
+        {"GaugeRound", ZebTest::create<GaugeRound>},
+        {"GaugeClock", ZebTest::create<GaugeClock>},
+        {"GaugeCloud", ZebTest::create<GaugeCloud>},
+        {"GaugeWeather", ZebTest::create<GaugeWeather>},
+        {"GaugeEdit", ZebTest::create<GaugeEdit>},
+    };
+    for (const auto &other : others) {
+        if (name == QLatin1String(other.first)) {
+            return other.second();
         }
     }
     return nullptr;
@@ -45,7 +83,9 @@ void setGaugeRange(QWidget *gauge, double minValue, double maxValue)
 
 void setGaugeValue(QWidget *gauge, double value)
 {
-    QMetaObject::invokeMethod(gauge, "setValue", Q_ARG(double, value));
+    if (gauge->metaObject()->indexOfProperty("value") >= 0) {
+        gauge->setProperty("value", value);
+    }
 }
 
 QPointF onDial(double angle, double radius)

@@ -1,6 +1,8 @@
+#include "fixedsource.h"
 #include "gaugekinds.h"
 #include "zebtest.h"
 
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -29,10 +31,23 @@ private Q_SLOTS:
 static std::unique_ptr<QWidget> restingGauge(const QString &name)
 {
     std::unique_ptr<QWidget> gauge(createGaugeKind(name));
-    if (gauge) {
-        gauge->setProperty("animation", false);
-        gauge->setProperty("showUserValue", name == "GaugeSimple");
+    if (!gauge) {
+        return nullptr;
+    }
+    gauge->setProperty("animation", false);
+    gauge->setProperty("showUserValue", name == "GaugeSimple");
+    const QMetaObject *meta = gauge->metaObject();
+    if (meta->indexOfProperty("showValue") >= 0) {
+        gauge->setProperty("showValue", true);
+    }
+    if (meta->indexOfSlot("setValue(double)") >= 0) {
         setGaugeValue(gauge.get(), 50);
+    }
+    // The round dial relights its bars for every value: let it finish.  (The clock's timer
+    // runs all the time and is no glide.)
+    QTimer *relight = gauge->findChild<QTimer *>();
+    if (relight && relight->isActive() && meta->indexOfSlot("updateValue()") >= 0) {
+        ZebTest::invokeUntil(gauge.get(), "updateValue", [relight] { return !relight->isActive(); });
     }
     return gauge;
 }
@@ -54,6 +69,18 @@ void TestGaugeCaches::settingAfterPaint_data()
         {"GaugeSpeed", {"ringColorMid", "ringColorEnd", "textColor", "bgColor", "ringWidth"}},
         {"GaugeWatch", {"crownColorEnd", "background", "foreground", "startAngle"}},
         {"GaugePanel", {"ringColor", "scaleColor", "bgColor", "ringWidth", "scaleMajor"}},
+        {"GaugeDial", {"darkColor", "lightColor", "textColor", "precision", "startAngle", "scaleMajor"}},
+        {"GaugeMini", {"borderColor", "bgColor", "textColor", "percentColor", "endAngle"}},
+        {"GaugeProgress", {"bgColor", "progressColor", "progressBgColor", "circleColorStart", "circleColorEnd",
+                           "textColor", "startAngle"}},
+        {"GaugeLpm", {"bgColor", "percentColor", "textColor"}},
+        {"GaugeClock", {"crownColorStart", "crownColorEnd", "foreground", "background"}},
+        {"GaugeCloud", {"baseColor", "bgColor", "arcColor", "borderColor", "textColor"}},
+        {"GaugeWeather", {"outerRingBgColor", "innerRingBgColor", "innerScaleNumColor",
+                          "centerPixMapNegativeColor", "outerValueTextColor", "innerNegativeValueTextColor",
+                          "innerStartAngle"}},
+        {"GaugeEdit", {"outerCircleColor", "innerCircleColor", "centerCircleColor", "usedColor", "freeColor",
+                       "textColor", "startAngle"}},
     };
     for (const auto &gauge : cases) {
         for (const char *property : gauge.second) {
@@ -82,10 +109,53 @@ void TestGaugeCaches::settingAfterPaint_data()
         {"GaugeSimple", "textColor", color},
         {"GaugeSimple", "title", QStringLiteral("压力")},
         {"GaugeSimple", "showOverlay", false},
+        {"GaugeDial", "showValue", false},
+        {"GaugeMini", "step", 7},
+        {"GaugeMini", "precision", 3},
+        {"GaugeMini", "doublePercent", false},
+        {"GaugeProgress", "showPointer", false},
+        {"GaugeProgress", "precision", 2},
+        {"GaugeLpm", "title", QStringLiteral("压力")},
+        {"GaugeLpm", "unit", QStringLiteral("L/s")},
+        {"GaugeClock", "pointerHourColor", color},
+        {"GaugeClock", "pointerSecColor", color},
+        {"GaugeCloud", "iconText", QStringLiteral("f0d8")},
+        {"GaugeCloud", "cloudStyle", 3},
+        {"GaugeWeather", "weatherType", 7},
+        {"GaugeEdit", "unit", QStringLiteral("kPa")},
     };
     for (const auto &c : cover) {
         QTest::newRow(qPrintable(QString("%1.%2").arg(std::get<0>(c), std::get<1>(c))))
             << std::get<0>(c) << std::get<1>(c) << std::get<2>(c);
+    }
+
+    // The layers of the gauges that draw a scale of their own, and of those that keep their
+    // whole picture until a setting changes.
+    const QList<std::tuple<const char *, QList<const char *>, QList<QPair<const char *, QVariant>>>> more{
+        {"GaugeCompass", {"crownColorStart", "bgColorEnd", "darkColor", "lightColor", "foreground", "textColor",
+                          "northPointerColor", "centerColorStart"}, {{"precision", 2}}},
+        {"GaugeCompassPan", {"bgColor", "textColor", "borderColor", "northDotColor", "otherDotColor", "pointerColor"},
+         {{"borderWidth", 20}}},
+        {"GaugePlane", {"borderOutColorEnd", "borderInColorStart", "bgColor", "planeColor", "glassColor", "scaleColor",
+                        "lineColor", "pointerColor", "handleColor"}, {{"degValue", 20}, {"rollValue", -30}}},
+        {"GaugeNet", {"arcColor", "scaleColor", "scaleNumColor", "pointerColor", "textColor"},
+         {{"startAngle", 30}, {"precision", 2}, {"scaleStyle", 1}, {"pointerStyle", 0}}},
+        {"GaugeRange", {"usedColor", "freeColor", "textColor", "rangeTextColor"},
+         {{"startAngle", 60}, {"scaleMajor", 20}, {"unit", QStringLiteral("°C")}, {"rangeStyle", 1}, {"leftValue", 10}}},
+        {"GaugeRound", {"usedColor", "freeColor", "rangeTextColor", "valueTextColor", "valueBgColor", "outBgColor",
+                        "centerBgColorStart", "centerBgColorEnd"},
+         {{"angle", 60}, {"unit", QStringLiteral("%")}, {"precision", 1}}},
+        {"GaugeDecibel", {"bgColor", "textColor", "usedColor", "triangleColor"}, {}},
+    };
+    for (const auto &gauge : more) {
+        for (const char *property : std::get<1>(gauge)) {
+            QTest::newRow(qPrintable(QString("%1.%2").arg(std::get<0>(gauge), property)))
+                << std::get<0>(gauge) << property << color;
+        }
+        for (const auto &setting : std::get<2>(gauge)) {
+            QTest::newRow(qPrintable(QString("%1.%2").arg(std::get<0>(gauge), setting.first)))
+                << std::get<0>(gauge) << setting.first << setting.second;
+        }
     }
 }
 
@@ -95,6 +165,8 @@ void TestGaugeCaches::settingAfterPaint()
     QFETCH(QString, property);
     QFETCH(QVariant, value);
 
+    FixedSource machine; // the clock's two faces show the same time
+
     std::unique_ptr<QWidget> painted = restingGauge(gauge);
     const QImage before = ZebTest::render(painted.get(), 200, 200);
     QVERIFY(painted->setProperty(qPrintable(property), value));
@@ -103,7 +175,16 @@ void TestGaugeCaches::settingAfterPaint()
 
     std::unique_ptr<QWidget> fresh = restingGauge(gauge);
     QVERIFY(fresh->setProperty(qPrintable(property), value));
-    QCOMPARE(after, ZebTest::render(fresh.get(), 200, 200));
+    const QImage expected = ZebTest::render(fresh.get(), 200, 200);
+    if (gauge == QLatin1String("GaugeEdit")) {
+        // The editor keeps the picture of its large digits from an earlier paint, and Qt
+        // draws glyphs that large as outlines whose edges shift by a few levels of grey with
+        // the sizes of the text drawn before (the unit, here).  A stale layer differs by far
+        // more.
+        QVERIFY(ZebTest::largestDifference(after, expected) <= 10);
+    } else {
+        QCOMPARE(after, expected);
+    }
 }
 
 void TestGaugeCaches::valueAfterPaint_data()
@@ -153,9 +234,18 @@ void TestGaugeCaches::glideAfterPaint()
     QFETCH(int, ticks);
 
     // Every frame of a glide, painted after the one before, shows what a gauge resting on
-    // the drawn value shows.
+    // the drawn value shows.  What tells of other values is left out of the comparison.
+    auto leaveOut = [&gauge](QWidget *widget) {
+        widget->setProperty("showUserValue", false);
+        // The compass's heading text already shows where the needle turns to.
+        if (gauge == QLatin1String("GaugeCompass")) {
+            widget->setProperty("textColor", QColor(Qt::transparent));
+        }
+        // The decibel meter's marks show where it came to rest before.
+        widget->setProperty("triangleColor", QColor(Qt::transparent));
+    };
     std::unique_ptr<QWidget> gliding = restingGauge(gauge);
-    gliding->setProperty("showUserValue", false);
+    leaveOut(gliding.get());
     gliding->setProperty("animation", true);
     const double from = gliding->property("value").toDouble();
     const double step = gliding->property("animationStep").toDouble();
@@ -169,7 +259,7 @@ void TestGaugeCaches::glideAfterPaint()
     }
 
     std::unique_ptr<QWidget> resting = restingGauge(gauge);
-    resting->setProperty("showUserValue", false);
+    leaveOut(resting.get());
     setGaugeValue(resting.get(), drawn);
     QCOMPARE(frame, ZebTest::render(resting.get(), 200, 200));
 }
@@ -200,8 +290,13 @@ void TestGaugeCaches::fontAfterPaint_data()
 {
     QTest::addColumn<QString>("gauge");
     QTest::addColumn<bool>("inherited"); // the font comes from the parent
+    // The knobs and the flow gauge take only the family from the widget's font, at sizes of
+    // their own; their own tests change the family.
+    const QStringList familyOnly{"GaugeMini", "GaugeProgress", "GaugeLpm"};
     for (const GaugeKind &kind : gaugeKinds()) {
-        QTest::newRow(qPrintable(QString("%1, own font").arg(kind.name))) << QString(kind.name) << false;
+        if (kind.fontFace && !familyOnly.contains(QLatin1String(kind.name))) {
+            QTest::newRow(qPrintable(QString("%1, own font").arg(kind.name))) << QString(kind.name) << false;
+        }
     }
     // The panel meter sets no font of its own: its numbers follow the parent's.
     QTest::newRow("GaugePanel, parent's font") << QStringLiteral("GaugePanel") << true;

@@ -24,12 +24,21 @@ private Q_SLOTS:
     void absurdRanges();
 };
 
+// Whether a gauge has the property at all (a compass has neither angles nor a range).
+static bool kindHas(const GaugeKind &kind, const char *property)
+{
+    const std::unique_ptr<QWidget> widget(kind.create());
+    return widget->metaObject()->indexOfProperty(property) >= 0;
+}
+
 void TestGaugeScale::absurdDivisions_data()
 {
     QTest::addColumn<int>("kind");
     const QList<GaugeKind> kinds = gaugeKinds();
     for (int i = 0; i < kinds.size(); ++i) {
-        QTest::newRow(kinds.at(i).name) << i;
+        if (kinds.at(i).divisions) {
+            QTest::newRow(kinds.at(i).name) << i;
+        }
     }
 }
 
@@ -66,6 +75,9 @@ void TestGaugeScale::absurdAngles_data()
     QTest::addColumn<int>("endAngle");
     const QList<GaugeKind> kinds = gaugeKinds();
     for (int i = 0; i < kinds.size(); ++i) {
+        if (!kindHas(kinds.at(i), "startAngle")) {
+            continue;
+        }
         QTest::newRow(qPrintable(QString("%1, largest start").arg(kinds.at(i).name))) << i << INT_MAX << INT_MIN;
         QTest::newRow(qPrintable(QString("%1, smallest start").arg(kinds.at(i).name))) << i << INT_MIN << INT_MAX;
     }
@@ -128,6 +140,9 @@ void TestGaugeScale::absurdRanges_data()
     QTest::addColumn<double>("value");
     const QList<GaugeKind> kinds = gaugeKinds();
     for (int i = 0; i < kinds.size(); ++i) {
+        if (!kindHas(kinds.at(i), "minValue")) {
+            continue;
+        }
         // The width of the widest range is beyond a double: a value's place in it is not
         // a number unless worked out with care.
         QTest::newRow(qPrintable(QString("%1, widest range, value at its end").arg(kinds.at(i).name)))
@@ -152,10 +167,11 @@ void TestGaugeScale::absurdRanges()
     setGaugeRange(widget.get(), minValue, maxValue);
     setGaugeValue(widget.get(), value);
 
-    // Every gauge but the hubless percent gauge still draws a hub or a needle foot at the
-    // middle of its design box, or (the half dial) at the middle of its bottom edge.
+    // Every gauge but the hubless percent gauge and decibel meter still draws a hub or a
+    // needle foot at the middle of its design box, or (the half dial) at the middle of its
+    // bottom edge.
     const QImage image = ZebTest::render(widget.get(), 200, 200);
-    if (QByteArray(gauge.name) != "GaugePercent") {
+    if (QByteArray(gauge.name) != "GaugePercent" && QByteArray(gauge.name) != "GaugeDecibel") {
         const QColor middle = QByteArray(gauge.name) == "GaugeCircle" ? ZebTest::pixel(image, 100, 179)
                                                                       : ZebTest::pixel(image, 100, 100);
         QVERIFY2(middle.alpha() > 0, ZebTest::describe(middle));

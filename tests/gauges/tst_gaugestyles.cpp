@@ -26,14 +26,25 @@ void TestGaugeStyles::nonEnumeratorKeepsStyle_data()
     QTest::addColumn<int>("taken");   // an enumerator other than the default
     QTest::addColumn<int>("refused");
 
-    const QList<QPair<const char *, const char *>> styles{
-        {"GaugeArc", "pointerStyle"}, {"GaugeCar", "pointerStyle"}, {"GaugeCar", "pieStyle"},
-        {"GaugeCircle", "pointerStyle"}, {"GaugeColor", "pointerStyle"}, {"GaugeSimple", "pointerStyle"},
+    const struct
+    {
+        const char *gauge;
+        const char *property;
+        int taken;
+    } styles[] = {
+        {"GaugeArc", "pointerStyle", 2}, {"GaugeCar", "pointerStyle", 2}, {"GaugeCar", "pieStyle", 1},
+        {"GaugeCircle", "pointerStyle", 2}, {"GaugeColor", "pointerStyle", 2}, {"GaugeSimple", "pointerStyle", 2},
+        {"GaugeNet", "pointerStyle", 0}, {"GaugeNet", "scaleStyle", 1}, {"GaugeRange", "rangeStyle", 1},
+        {"GaugeDial", "pointerStyle", 2}, {"GaugeMini", "pointerStyle", 2}, {"GaugeProgress", "pointerStyle", 2},
+        {"GaugeClock", "secondStyle", 2}, {"GaugeCloud", "cloudStyle", 2}, {"GaugeWeather", "weatherType", 2},
     };
     for (const auto &style : styles) {
-        for (int refused : {-1, 4, INT_MIN, INT_MAX}) {
-            QTest::newRow(qPrintable(QString("%1.%2 = %3").arg(style.first, style.second).arg(refused)))
-                << style.first << style.second << (QByteArray(style.second) == "pieStyle" ? 1 : 2) << refused;
+        const std::unique_ptr<QWidget> control(createGaugeKind(style.gauge));
+        const QMetaObject *meta = control->metaObject();
+        const int pastLast = meta->property(meta->indexOfProperty(style.property)).enumerator().keyCount();
+        for (int refused : {-1, pastLast, INT_MIN, INT_MAX}) {
+            QTest::newRow(qPrintable(QString("%1.%2 = %3").arg(style.gauge, style.property).arg(refused)))
+                << style.gauge << style.property << style.taken << refused;
         }
     }
 }
@@ -45,14 +56,11 @@ void TestGaugeStyles::nonEnumeratorKeepsStyle()
     QFETCH(int, taken);
     QFETCH(int, refused);
 
-    std::unique_ptr<QWidget> control;
-    for (const GaugeKind &kind : gaugeKinds()) {
-        if (gauge == kind.name) {
-            control.reset(kind.create());
-        }
-    }
+    std::unique_ptr<QWidget> control(createGaugeKind(gauge));
     QVERIFY(control);
-    setGaugeValue(control.get(), 40);
+    if (control->metaObject()->indexOfSlot("setValue(double)") >= 0) {
+        setGaugeValue(control.get(), 40);
+    }
 
     const QByteArray name = property.toLatin1();
     QVERIFY(control->setProperty(name, taken));

@@ -83,6 +83,22 @@ void TestExtremeSettings::paintsPromptly_data()
                                      {"valueRight", widest}, {"space", intMax}};
     QTest::newRow("RulerLine: margin and pointer width at the int limits")
         << "RulerLine" << Settings{{"space", intMin}, {"pointerWidth", intMax}, {"value", 50.0}};
+    QTest::newRow("GaugeDecibel: range without a finite span, one tick per unit")
+        << "GaugeDecibel" << Settings{{"minValue", -widest}, {"maxValue", widest}, {"value", widest}};
+    QTest::newRow("GaugeDecibel: range narrower than any unit")
+        << "GaugeDecibel" << Settings{{"maxValue", 1e-300}, {"value", 1e-300}};
+    QTest::newRow("GaugeNet: range without a finite span, value at its start")
+        << "GaugeNet" << Settings{{"minValue", -widest}, {"maxValue", widest}, {"value", -widest}, {"startAngle", intMin}};
+    QTest::newRow("GaugeRange: finest ticks over a span past any turn")
+        << "GaugeRange" << Settings{{"scaleMajor", intMax}, {"startAngle", intMin}, {"endAngle", intMin},
+                                    {"minValue", intMin}, {"maxValue", intMax}, {"rightValue", intMax}};
+    QTest::newRow("GaugeRange: circle style over the whole int range")
+        << "GaugeRange" << Settings{{"rangeStyle", 1}, {"minValue", intMin}, {"maxValue", intMax},
+                                    {"leftValue", intMin}, {"startAngle", intMax}};
+    QTest::newRow("GaugeRound: bars turned past any turn, the range's ends far apart")
+        << "GaugeRound" << Settings{{"angle", intMin}, {"minValue", -widest}, {"maxValue", widest}, {"value", 1.0}};
+    QTest::newRow("GaugeCompassPan: border past the panel, heading far out")
+        << "GaugeCompassPan" << Settings{{"borderWidth", intMax}, {"value", -huge}};
 }
 
 void TestExtremeSettings::paintsPromptly()

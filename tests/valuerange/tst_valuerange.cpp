@@ -23,7 +23,11 @@
 // - every double property named animationStep or step is a step.
 //
 // A control judges an unchanged value before clamping, as the gauges do, unless it is named
-// in unchangedAfterClamp (ValueRange::Unchanged::AfterClamp).
+// in unchangedAfterClamp (ValueRange::Unchanged::AfterClamp).  A control named in
+// refusedOutside refuses a value outside the range instead of clamping it
+// (ValueRange::Outside::Refuse); when its value must also lie in a window of its own, between
+// the properties leftValue<Side> and rightValue<Side>, the window is opened to the whole range
+// first.
 
 namespace {
 
@@ -38,6 +42,9 @@ const QStringList unchangedAfterClamp = {};
 // refused.
 const QStringList spacingSteps = {QStringLiteral("ProgressColor.step")};
 
+// The controls whose value setter refuses a value outside the range.
+const QStringList refusedOutside = {QStringLiteral("GaugeRange")};
+
 struct Range
 {
     QByteArray control; // class name, for the row names
@@ -48,6 +55,8 @@ struct Range
     QByteArray signal;       // SIGNAL() form of valueChanged<Side>, empty when there is none
     bool intSignal = false;
     bool unchangedAfterClamp = false;
+    bool refusedOutside = false;
+    bool window = false; // the value must lie between leftValue<Side> and rightValue<Side>
 };
 
 struct Control
@@ -81,7 +90,8 @@ private:
     static void setRange(QWidget *control, const Range &range, double minValue, double maxValue);
     static void setValue(QWidget *control, const Range &range, double value);
     static double read(QWidget *control, const Range &range, const char *property);
-    QImage resting(int plugin, const QSize &size, double value) const;
+    static void openWindow(QWidget *control, const Range &range);
+    QImage resting(int plugin, const QSize &size, const QList<double> &values) const;
 
 private Q_SLOTS:
     void initTestCase();
@@ -132,6 +142,8 @@ void TestValueRange::initTestCase()
             range.intValued = intValued;
             range.intOverload = !intValued && meta->indexOfSlot("setRange" + side + "(int,int)") >= 0;
             range.unchangedAfterClamp = unchangedAfterClamp.contains(QLatin1String(name));
+            range.refusedOutside = refusedOutside.contains(QLatin1String(name));
+            range.window = has("leftValue" + side) && has("rightValue" + side);
             for (const char *type : {"int", "double"}) {
                 const QByteArray signature = "valueChanged" + side + '(' + type + ')';
                 if (meta->indexOfSignal(signature) >= 0) {
@@ -191,6 +203,19 @@ double TestValueRange::read(QWidget *control, const Range &range, const char *pr
     return control->property(property + range.side).toDouble();
 }
 
+// Widens the window the value must lie in to the whole range: the left end first, as the
+// window never reaches past the range.
+void TestValueRange::openWindow(QWidget *control, const Range &range)
+{
+    if (!range.window) {
+        return;
+    }
+    QVERIFY(control->setProperty("leftValue" + range.side, control->property("minValue" + range.side)));
+    QVERIFY(control->setProperty("rightValue" + range.side, control->property("maxValue" + range.side)));
+    QCOMPARE(read(control, range, "leftValue"), read(control, range, "minValue"));
+    QCOMPARE(read(control, range, "rightValue"), read(control, range, "maxValue"));
+}
+
 void TestValueRange::setValue_data()
 {
     QTest::addColumn<Range>("range");
@@ -209,6 +234,9 @@ void TestValueRange::setValue_data()
         const char *name;
         bool wholeNumbers; // the case applies to int ranges too
         Unchanged unchanged;
+        // Every value lies outside the range: a control that refuses such values keeps the
+        // minimum it was set to and reports nothing.
+        bool outside;
         double min;
         double max;
         QList<double> values;
@@ -216,20 +244,21 @@ void TestValueRange::setValue_data()
         QList<double> payloads;
         QList<double> intPayloads;
     } cases[] = {
-        {"in range", true, Either, 0, 100, {42}, 42, {42}, {42}},
-        {"fraction, truncated toward zero in an int signal", false, Either, 0, 100, {37.6}, 37.6, {37.6}, {37}},
-        {"negative fraction, truncated toward zero", false, Either, -10, 10, {-2.7}, -2.7, {-2.7}, {-2}},
-        {"above max clamps", true, Either, 0, 100, {150}, 100, {100}, {100}},
-        {"below min clamps", true, Either, 10, 100, {-5}, 10, {10}, {10}},
-        {"same out-of-range value twice is reported twice", true, BeforeClamp, 0, 100, {150, 150}, 100, {100, 100},
-         {100, 100}},
-        {"same out-of-range value twice is reported once", true, AfterClamp, 0, 100, {150, 150}, 100, {100}, {100}},
-        {"the bound after a clamped bound is unchanged", true, Either, 0, 100, {150, 100}, 100, {100}, {100}},
-        {"same value again is ignored", true, Either, 0, 100, {30, 30}, 30, {30}, {30}},
-        {"unchanged initial value is ignored", true, Either, 0, 100, {0}, 0, {}, {}},
-        {"not a number is refused", false, Either, 0, 100, {30, nan}, 30, {30}, {30}},
-        {"infinities are refused", false, Either, 0, 100, {30, inf, -inf}, 30, {30}, {30}},
-        {"beyond the int range an int signal holds to it", false, Either, -1e10, 1e10, {5e9, -5e9}, -5e9,
+        {"in range", true, Either, false, 0, 100, {42}, 42, {42}, {42}},
+        {"fraction, truncated toward zero in an int signal", false, Either, false, 0, 100, {37.6}, 37.6, {37.6}, {37}},
+        {"negative fraction, truncated toward zero", false, Either, false, -10, 10, {-2.7}, -2.7, {-2.7}, {-2}},
+        {"above max clamps", true, Either, true, 0, 100, {150}, 100, {100}, {100}},
+        {"below min clamps", true, Either, true, 10, 100, {-5}, 10, {10}, {10}},
+        {"same out-of-range value twice is reported twice", true, BeforeClamp, true, 0, 100, {150, 150}, 100,
+         {100, 100}, {100, 100}},
+        {"same out-of-range value twice is reported once", true, AfterClamp, true, 0, 100, {150, 150}, 100, {100},
+         {100}},
+        {"the bound after a clamped bound is unchanged", true, Either, false, 0, 100, {150, 100}, 100, {100}, {100}},
+        {"same value again is ignored", true, Either, false, 0, 100, {30, 30}, 30, {30}, {30}},
+        {"unchanged initial value is ignored", true, Either, false, 0, 100, {0}, 0, {}, {}},
+        {"not a number is refused", false, Either, false, 0, 100, {30, nan}, 30, {30}, {30}},
+        {"infinities are refused", false, Either, false, 0, 100, {30, inf, -inf}, 30, {30}, {30}},
+        {"beyond the int range an int signal holds to it", false, Either, false, -1e10, 1e10, {5e9, -5e9}, -5e9,
          {5e9, -5e9}, {intMax, intMin}},
     };
 
@@ -239,8 +268,10 @@ void TestValueRange::setValue_data()
                 || c.unchanged == (range.unchangedAfterClamp ? BeforeClamp : AfterClamp)) {
                 continue;
             }
-            QTest::newRow(rowName(range.control, range.side, c.name)) << range << c.min << c.max << c.values << c.stored
-                                                                      << c.payloads << c.intPayloads;
+            const bool refused = c.outside && range.refusedOutside;
+            QTest::newRow(rowName(range.control, range.side, c.name))
+                << range << c.min << c.max << c.values << (refused ? c.min : c.stored)
+                << (refused ? QList<double>() : c.payloads) << (refused ? QList<double>() : c.intPayloads);
         }
     }
 }
@@ -259,6 +290,12 @@ void TestValueRange::setValue()
     setRange(control.get(), range, min, max);
     QCOMPARE(read(control.get(), range, "minValue"), min);
     QCOMPARE(read(control.get(), range, "maxValue"), max);
+    if (range.refusedOutside) {
+        // A value it refuses leaves the control where it was: at the minimum, for the table.
+        openWindow(control.get(), range);
+        setValue(control.get(), range, min);
+        QCOMPARE(read(control.get(), range, "value"), min);
+    }
 
     std::unique_ptr<QSignalSpy> spy;
     if (!range.signal.isEmpty()) {
@@ -275,8 +312,10 @@ void TestValueRange::setValue()
 
     // The int overload of a double value setter goes the same way.
     if (!range.intValued && control->metaObject()->indexOfSlot("setValue" + range.side + "(int)") >= 0) {
+        const double before = read(control.get(), range, "value");
         QVERIFY(QMetaObject::invokeMethod(control.get(), "setValue" + range.side, Q_ARG(int, 12)));
-        QCOMPARE(read(control.get(), range, "value"), qBound(min, 12.0, max));
+        const bool inside = min <= 12 && 12 <= max;
+        QCOMPARE(read(control.get(), range, "value"), inside || !range.refusedOutside ? qBound(min, 12.0, max) : before);
     }
 }
 
@@ -345,7 +384,9 @@ void TestValueRange::setRange()
     const double initialMin = read(control.get(), range, "minValue");
     const double initialMax = read(control.get(), range, "maxValue");
     QVERIFY(initialMin <= value && value <= initialMax);
+    openWindow(control.get(), range);
     setValue(control.get(), range, value);
+    QCOMPARE(read(control.get(), range, "value"), value);
     std::unique_ptr<QSignalSpy> spy;
     if (!range.signal.isEmpty()) {
         spy = std::make_unique<QSignalSpy>(control.get(), range.signal.constData());
@@ -414,13 +455,17 @@ void TestValueRange::stepsThatNeverArriveAreRefused()
     }
 }
 
-// What a control shows once its drawn value rests on `value`: a fresh control of the same
-// class set there without animation, painted at `size`.
-QImage TestValueRange::resting(int plugin, const QSize &size, double value) const
+// What a control shows once its drawn value rests on the last of `values`: a fresh control
+// of the same class set to each of them in turn without animation, painted at `size`.  A
+// control that marks the values it came to rest on (the lowest and highest reading) has
+// rested on the same ones.
+QImage TestValueRange::resting(int plugin, const QSize &size, const QList<double> &values) const
 {
     const std::unique_ptr<QWidget> reference = create(plugin);
     reference->setProperty("animation", false);
-    reference->setProperty("value", value);
+    for (double value : values) {
+        reference->setProperty("value", value);
+    }
     return ZebTest::render(reference.get(), size);
 }
 
@@ -475,7 +520,7 @@ void TestValueRange::glideComesToRest()
     QTimer *timer = glideTimer(widget.get());
     QVERIFY(timer);
     QCOMPARE(ZebTest::invokeUntil(widget.get(), "updateValue", [timer] { return !timer->isActive(); }, 1000), ticks);
-    QCOMPARE(ZebTest::render(widget.get(), size), resting(control.plugin, size, to));
+    QCOMPARE(ZebTest::render(widget.get(), size), resting(control.plugin, size, {from, to}));
 }
 
 void TestValueRange::glideFollowsANewTarget_data()
@@ -513,7 +558,7 @@ void TestValueRange::glideFollowsANewTarget()
 
     widget->setProperty("value", second);
     QCOMPARE(ZebTest::invokeUntil(widget.get(), "updateValue", [timer] { return !timer->isActive(); }, 1000), ticksAfter);
-    QCOMPARE(ZebTest::render(widget.get(), size), resting(control.plugin, size, second));
+    QCOMPARE(ZebTest::render(widget.get(), size), resting(control.plugin, size, {second}));
 }
 
 ZEB_TEST(TestValueRange)

@@ -19,6 +19,8 @@
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
+#include "systemservices.h"
+
 #include <memory>
 
 namespace {
@@ -193,6 +195,13 @@ QImage screenWidgetIcon()
     return icon;
 }
 
+// The clocks draw the time they read: a fixed one makes their icons the same on every run.
+class FixedClock : public SystemServices::Source
+{
+public:
+    QDateTime now() const override { return QDateTime(QDate(2020, 1, 1), QTime(10, 8, 36)); }
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -212,6 +221,9 @@ int main(int argc, char **argv)
         out << "cannot create " << dir.path() << "\n";
         return 1;
     }
+
+    const FixedClock clock;
+    SystemServices::setSource(&clock);
 
     QPluginLoader loader(QStringLiteral(ZEB_LIBRARY_FILE));
     auto *collection = qobject_cast<QDesignerCustomWidgetCollectionInterface *>(loader.instance());
@@ -248,5 +260,6 @@ int main(int argc, char **argv)
     ok = save(QStringLiteral("screenwidget"), screenWidgetIcon()) && ok;
 
     out << written << " icon(s) written\n";
+    SystemServices::setSource(nullptr);
     return ok ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "imageclock.h"
 
+#include "clockhands.h"
 #include "enumvalue.h"
 #include "systemservices.h"
 
@@ -14,15 +15,6 @@ namespace {
 // Menu texts of the looks, in the order of ClockStyle.
 const char *const clockStyleCaptions[] = {"黑色风格", "银色风格", "红色风格", "花瓣风格"};
 
-// Menu texts of the second hand's movements, in the order of SecondStyle.  The effect
-// action always offers the movement after the current one.
-const char *const secondCaptions[] = {"普通效果", "弹簧效果", "连续效果", "隐藏效果"};
-
-QString nextSecondCaption(ImageClock::SecondStyle style)
-{
-    return QString::fromUtf8(secondCaptions[(int(style) + 1) % int(std::size(secondCaptions))]);
-}
-
 // Hands and the centre cap are strips of 13 x 129 pixels pointing at twelve, drawn with
 // their middle on the pivot.
 const QRect handRect(-6, -64, 13, 129);
@@ -33,11 +25,7 @@ ImageClock::ImageClock(QWidget *parent)
     : QWidget(parent)
     , clockStyle(ClockStyle_System)
     , secondStyle(SecondStyle_Normal)
-    , hour(0)
-    , min(0)
-    , sec(0)
-    , msec(0)
-    , secondAngle(0)
+    , hands(new ClockHands(this))
 {
     setFont(QFont(QStringLiteral("Microsoft Yahei"), 9));
 
@@ -46,32 +34,21 @@ ImageClock::ImageClock(QWidget *parent)
         connect(action, &QAction::triggered, this, &ImageClock::doAction);
         addAction(action);
     }
-    secondStyleAction = new QAction(nextSecondCaption(SecondStyle_Normal), this);
-    connect(secondStyleAction, &QAction::triggered, this, &ImageClock::doAction);
-    addAction(secondStyleAction);
+    connect(hands->action, &QAction::triggered, this, &ImageClock::doAction);
+    addAction(hands->action);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
     imageNames << QStringLiteral("trad") << QStringLiteral("system") << QStringLiteral("modern")
                << QStringLiteral("flower");
 
-    timer = new QTimer(this);
-    timer->setInterval(1000);
-    connect(timer, &QTimer::timeout, this, &ImageClock::updateTime);
-    timer->start();
-
-    springTimer = new QTimer(this);
-    springTimer->setInterval(30);
-    connect(springTimer, &QTimer::timeout, this, &ImageClock::updateSpring);
+    connect(hands->timer, &QTimer::timeout, this, &ImageClock::updateTime);
+    connect(hands->springTimer, &QTimer::timeout, this, &ImageClock::updateSpring);
 
     loadImages();
     updateTime();
 }
 
-ImageClock::~ImageClock()
-{
-    timer->stop();
-    springTimer->stop();
-}
+ImageClock::~ImageClock() = default;
 
 void ImageClock::loadImages()
 {
@@ -121,18 +98,18 @@ void ImageClock::drawHand(QPainter *painter, const QImage &image, double angle)
 
 void ImageClock::drawHour(QPainter *painter)
 {
-    drawHand(painter, hourImage, (hour + min / 60.0) * 30);
+    drawHand(painter, hourImage, hands->hourAngle());
 }
 
 void ImageClock::drawMin(QPainter *painter)
 {
-    drawHand(painter, minImage, (min + sec / 60.0) * 6);
+    drawHand(painter, minImage, hands->minuteAngle());
 }
 
 void ImageClock::drawSec(QPainter *painter)
 {
     if (secondStyle != SecondStyle_Hide) {
-        drawHand(painter, secImage, secondAngle);
+        drawHand(painter, secImage, hands->secondAngle);
     }
 }
 
@@ -154,38 +131,21 @@ void ImageClock::doAction()
             return;
         }
     }
-    for (int i = 0; i < int(std::size(secondCaptions)); ++i) {
-        if (text == QString::fromUtf8(secondCaptions[i])) {
-            setSecondStyle(SecondStyle(i));
-            return;
-        }
+    if (action == hands->action) {
+        setSecondStyle(SecondStyle(hands->styleOfAction()));
     }
 }
 
 void ImageClock::updateTime()
 {
-    const QTime now = SystemServices::now().time();
-    hour = now.hour();
-    min = now.minute();
-    sec = now.second();
-    msec = now.msec();
-
-    if (secondStyle != SecondStyle_Hide) {
-        secondAngle = (sec + msec / 1000.0) * 6;
-        if (secondStyle == SecondStyle_Spring) {
-            // Overshoot by five degrees; the spring timer puts the hand back.
-            secondAngle += 5;
-            springTimer->start();
-        }
-    }
+    hands->read();
     update();
 }
 
 void ImageClock::updateSpring()
 {
-    secondAngle = (sec + msec / 1000.0) * 6;
+    hands->unspring();
     update();
-    springTimer->stop();
 }
 
 ImageClock::ClockStyle ImageClock::getClockStyle() const { return clockStyle; }
@@ -214,9 +174,7 @@ void ImageClock::setSecondStyle(const SecondStyle &secondStyle)
     if (!assignEnumerator(this->secondStyle, secondStyle)) {
         return;
     }
-    timer->setInterval(secondStyle == SecondStyle_Continue ? 100 : 1000);
-    secondStyleAction->setText(nextSecondCaption(secondStyle));
-    if (secondStyle == SecondStyle_Normal) {
+    if (hands->setStyle(secondStyle)) {
         // A hand that was hidden comes back at once, in its place.
         updateTime();
     } else {

@@ -7,8 +7,9 @@
 #include <QStringList>
 #include <QWidget>
 
-class QAction;
-class QTimer;
+#include <memory>
+
+class ClockHands;
 
 // An analogue wall clock of 130 x 130 pixels put together from six pictures per look: a
 // face, the hour, minute and second hands, a centre cap and a glass highlight.  The right
@@ -62,15 +63,7 @@ private:
     QImage dotImage;
     QImage highlightsImage;
 
-    int hour; // the local time read at the last tick
-    int min;
-    int sec;
-    int msec;
-    double secondAngle; // degrees clockwise from twelve
-
-    QTimer *timer;       // the tick: 1000 ms, 100 ms while the second hand sweeps
-    QTimer *springTimer; // ends the spring's overshoot
-    QAction *secondStyleAction;
+    std::unique_ptr<ClockHands> hands; // the time, the tick and the second hand's movement
 
     void loadImages();
     void drawHand(QPainter *painter, const QImage &image, double angle);

@@ -53,6 +53,9 @@ void AnimatedValue::show()
     if (!animation || !timer) {
         currentValue = value;
         widget->update();
+        if (rested) {
+            rested();
+        }
     } else {
         timer->start();
     }
@@ -60,11 +63,15 @@ void AnimatedValue::show()
 
 void AnimatedValue::step()
 {
-    if (!ValueGlide::step(currentValue, value, animationStep) && timer) {
+    const bool moving = ValueGlide::step(currentValue, value, animationStep);
+    if (!moving && timer) {
         timer->stop();
     }
     reverse = currentValue > value;
     widget->update();
+    if (!moving && rested) {
+        rested();
+    }
 }
 
 bool AnimatedValue::setAnimationStep(double animationStep)

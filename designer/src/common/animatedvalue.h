@@ -3,6 +3,8 @@
 
 #include "valuerange.h"
 
+#include <functional>
+
 class QTimer;
 class QWidget;
 
@@ -35,6 +37,11 @@ public:
     bool reverse = false;    // direction of the running glide: false upward, true downward
     QTimer *timer = nullptr;
 
+    // Called each time the drawn value comes to rest on the set value: at once when it jumps,
+    // on the last tick when it glides.  A control that notes where its value settled (the
+    // marks of the lowest and highest reading) hooks in here.
+    std::function<void()> rested;
+
     // Stores an accepted range (finite, minimum below maximum) and returns true; any other is
     // ignored.  The control then hands pulledValue() to its own value setter, which does
     // nothing when the value already lies inside and otherwise emits the moved value.
@@ -65,16 +72,24 @@ private:
     QWidget *widget;
 };
 
-// The accessors and slots that every control holding an AnimatedValue in `member` writes the
-// same way: range getters, the single-bound setters, both value setters (emitting
-// valueChanged with the stored value as `SignalType`).
-#define ZEB_ANIMATED_VALUE_MEMBERS(Class, member, SignalType) \
+// The range getters and the single-bound setters of a control holding an AnimatedValue in
+// `member`; each setter goes through the control's own setRange().
+#define ZEB_ANIMATED_RANGE_ACCESSORS(Class, member) \
     double Class::getMinValue() const { return member->minValue; } \
     double Class::getMaxValue() const { return member->maxValue; } \
-    double Class::getValue() const { return member->value; } \
     void Class::setMinValue(double minValue) { setRange(minValue, member->maxValue); } \
-    void Class::setMaxValue(double maxValue) { setRange(member->minValue, maxValue); } \
-    void Class::setValue(int value) { setValue(double(value)); } \
+    void Class::setMaxValue(double maxValue) { setRange(member->minValue, maxValue); }
+
+// The value getter and setValue(int).  A control whose setValue(double) does more than emit
+// one valueChanged (an editable gauge) takes these and writes that setter itself.
+#define ZEB_ANIMATED_VALUE_ACCESSORS(Class, member) \
+    double Class::getValue() const { return member->value; } \
+    void Class::setValue(int value) { setValue(double(value)); }
+
+// The value getter and both value setters, emitting valueChanged with the stored value as
+// `SignalType`.  A control with a fixed range (a compass) has these alone.
+#define ZEB_ANIMATED_VALUE_SETTERS(Class, member, SignalType) \
+    ZEB_ANIMATED_VALUE_ACCESSORS(Class, member) \
     void Class::setValue(double value) \
     { \
         if (!member->setValue(value)) { \
@@ -83,6 +98,11 @@ private:
         emit valueChanged(ValueRange::signalValue<SignalType>(member->value)); \
         member->show(); \
     }
+
+// The accessors and slots that every ranged control holding an AnimatedValue writes the same way.
+#define ZEB_ANIMATED_VALUE_MEMBERS(Class, member, SignalType) \
+    ZEB_ANIMATED_RANGE_ACCESSORS(Class, member) \
+    ZEB_ANIMATED_VALUE_SETTERS(Class, member, SignalType)
 
 // Both range setters of a control whose cached face shows the range: a new range pulls the
 // value in through the control's own setter (signal included), then changeFace() redraws.

@@ -3,10 +3,15 @@
 
 #include "facecache.h"
 
+#include <QVector>
+
+#include <initializer_list>
+
 // A layer of a control that changes with one number only (a band split at the drawn value,
-// say): painted into an image when the number differs from the last frame's and blitted
-// otherwise, so a control at rest repaints at the cost of a blit while a moving one pays
-// for the drawing it needs anyway.
+// say), or with a few (a band lit by a sweep under a pointer at the drawn value): painted
+// into an image when a number differs from the last frame's and blitted otherwise, so a
+// control at rest repaints at the cost of a blit while a moving one pays for the drawing it
+// needs anyway.
 class ValueCache
 {
 public:
@@ -16,10 +21,17 @@ public:
 
     void draw(QPainter *painter, const QWidget *widget, double value, const FaceCache::Painter &paintLayer)
     {
-        if (!painted || value != paintedValue) {
+        draw(painter, widget, {value}, paintLayer);
+    }
+
+    void draw(QPainter *painter, const QWidget *widget, std::initializer_list<double> values,
+              const FaceCache::Painter &paintLayer)
+    {
+        const QVector<double> key(values);
+        if (!painted || key != paintedValues) {
             face.invalidate();
             painted = true;
-            paintedValue = value;
+            paintedValues = key;
         }
         face.draw(painter, widget, paintLayer);
     }
@@ -27,7 +39,7 @@ public:
 private:
     FaceCache face;
     bool painted = false;
-    double paintedValue = 0;
+    QVector<double> paintedValues;
 };
 
 #endif // ZEB_VALUECACHE_H

@@ -18,10 +18,10 @@
 //   range, so a value beyond it reports the nearest int.
 //
 // The controls differ only where their own rules say so, and those differences are the
-// parameters here: whether "unchanged" is judged before or after clamping, whether crossed
-// bounds are refused or put in order (storeOrdered), and what a control does with a value
-// that a new range leaves outside (its own setter, so its signal goes out, is the usual
-// answer).
+// parameters here: whether "unchanged" is judged before or after clamping, whether a value
+// outside the range is clamped or refused, whether crossed bounds are refused or put in order
+// (storeOrdered), and what a control does with a value that a new range leaves outside
+// (its own setter, so its signal goes out, is the usual answer).
 namespace ValueRange {
 
 template <typename T>
@@ -84,12 +84,25 @@ enum class Unchanged : int {
     AfterClamp
 };
 
+// What a value setter does with a value outside the range: clamp it into the range (most
+// controls), or refuse it and keep the stored value (a control whose value must already lie
+// in a window it shows, such as the selected stretch of a range dial).
+enum class Outside : int {
+    Clamp,
+    Refuse
+};
+
 // The first half of every value setter: refuses a value that is not finite, clamps it into
-// the range and stores it.  Returns whether the setter goes on (emit, repaint, animate).
+// the range (or refuses it there) and stores it.  Returns whether the setter goes on (emit,
+// repaint, animate).
 template <typename T, typename U>
-inline bool assign(T &stored, U value, T minValue, T maxValue, Unchanged when = Unchanged::AfterClamp)
+inline bool assign(T &stored, U value, T minValue, T maxValue, Unchanged when = Unchanged::AfterClamp,
+                   Outside outside = Outside::Clamp)
 {
     if (!isFinite(value)) {
+        return false;
+    }
+    if (outside == Outside::Refuse && (double(value) < double(minValue) || double(value) > double(maxValue))) {
         return false;
     }
     if (when == Unchanged::BeforeClamp && double(value) == double(stored)) {

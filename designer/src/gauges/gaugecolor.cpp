@@ -106,19 +106,7 @@ void GaugeColor::changeEvent(QEvent *event)
 
 void GaugeColor::drawCircle(QPainter *painter, int radius, const QColor &color1, const QColor &color2)
 {
-    QLinearGradient gradient(0, -radius, 0, radius);
-    gradient.setColorAt(0, color1);
-    gradient.setColorAt(1, color2);
-
-    painter->save();
-    painter->setPen(Qt::NoPen);
-    if (color1 == color2) {
-        painter->setBrush(color1);
-    } else {
-        painter->setBrush(gradient);
-    }
-    painter->drawEllipse(QPointF(0, 0), radius, radius);
-    painter->restore();
+    GaugePointer::gradientDisc(painter, radius, color1, color2);
 }
 
 void GaugeColor::drawPercent(QPainter *painter, int radius, double opacity)

@@ -29,12 +29,10 @@ int GaugeScale::arcSpan(double length)
     return int(qBound(-4.0 * 360 * 16, length * 16, 4.0 * 360 * 16));
 }
 
-// Past this many intervals neighbouring ticks lie far closer than the thinnest tick is
-// wide (a twentieth of a degree on a whole circle) and merge into one band, and past this
-// many numbers the texts pile into one smudge.  A finer scale is drawn with fewer divisions,
-// which looks alike and keeps an absurd setting from walking billions of steps or
-// overflowing their count.
-static const int mostTicks = 7200;
+// Past mostTicks intervals the ticks merge into one band, and past this many numbers the
+// texts pile into one smudge.  A finer scale is drawn with fewer divisions, which looks
+// alike and keeps an absurd setting from walking billions of steps or overflowing their
+// count.
 static const int mostNumbers = 720;
 
 void GaugeScale::drawTicks(QPainter *painter, QPen pen, int major, int minor,
@@ -62,6 +60,30 @@ void GaugeScale::drawTicks(QPainter *painter, QPen pen, int major, int minor,
         painter->rotate(angleStep);
     }
 
+    painter->restore();
+}
+
+void GaugeScale::drawTickRun(QPainter *painter, qint64 count, double step,
+                             const std::function<Tick(qint64 i, QPen &pen)> &tickAt) const
+{
+    if (count <= 0) {
+        return;
+    }
+    const qint64 stride = count / mostTicks + (count % mostTicks != 0 ? 1 : 0);
+    const double angleStep = step * double(stride);
+
+    painter->save();
+    painter->rotate(start);
+    QPen pen = painter->pen();
+    for (qint64 i = 0; i < count; i += stride) {
+        const Tick tick = tickAt(i, pen);
+        pen.setWidthF(tick.width);
+        painter->setPen(pen);
+        painter->drawLine(QLineF(0, tick.from, 0, tick.to));
+        if (std::isfinite(angleStep)) {
+            painter->rotate(angleStep);
+        }
+    }
     painter->restore();
 }
 

@@ -45,14 +45,26 @@ public:
         qreal to;
     };
 
+    // Past this many intervals neighbouring ticks lie far closer than the thinnest tick is
+    // wide (a twentieth of a degree on a whole circle) and merge into one band.
+    static constexpr int mostTicks = 7200;
+
     // major x minor + 1 ticks from the start to the end of the scale; every minor-th one,
-    // the first included, is a major tick.  A scale too fine to tell the ticks apart is
-    // drawn with fewer divisions.  `recolor`, when given, may change the pen
+    // the first included, is a major tick.  A scale too fine to tell the ticks apart (more
+    // than mostTicks intervals) is drawn with fewer divisions.  `recolor`, when given, may change the pen
     // before major tick k (0, 1, ...) is drawn; minor ticks keep the pen of the major tick
     // before them.
     void drawTicks(QPainter *painter, QPen pen, int major, int minor,
                    const Tick &majorTick, const Tick &minorTick,
                    const std::function<void(QPen &pen, int k)> &recolor = {}) const;
+
+    // `count` ticks from the start of the scale, `step` degrees apart, for the dials whose
+    // ticks follow a rule of their own (one per unit, lit up to the value, a fixed list):
+    // `tickAt(i, pen)` sets the pen of tick i and returns its line.  More ticks than can be
+    // told apart are thinned to every k-th one, k steps apart, so an absurd count draws the
+    // same band promptly.
+    void drawTickRun(QPainter *painter, qint64 count, double step,
+                     const std::function<Tick(qint64 i, QPen &pen)> &tickAt) const;
 
     // major + 1 numbers, number i being minValue + i x (maxValue - minValue) / major as
     // `format` writes it, centred on the circle of `radius` at its place of the scale: left

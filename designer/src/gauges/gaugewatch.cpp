@@ -2,6 +2,7 @@
 
 #include "assign.h"
 #include "facecache.h"
+#include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
 
@@ -84,24 +85,12 @@ void GaugeWatch::changeEvent(QEvent *event)
 
 void GaugeWatch::drawCrown(QPainter *painter)
 {
-    QLinearGradient gradient(0, -99, 0, 99);
-    gradient.setColorAt(0, crownColorStart);
-    gradient.setColorAt(1, crownColorEnd);
-
-    painter->save();
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(gradient);
-    painter->drawEllipse(QRectF(-99, -99, 198, 198));
-    painter->restore();
+    GaugePointer::gradientDisc(painter, 99, crownColorStart, crownColorEnd);
 }
 
 void GaugeWatch::drawBg(QPainter *painter)
 {
-    painter->save();
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(background);
-    painter->drawEllipse(QRectF(-92, -92, 184, 184));
-    painter->restore();
+    GaugePointer::disc(painter, background, 92);
 }
 
 void GaugeWatch::drawScale(QPainter *painter)
