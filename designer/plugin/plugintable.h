@@ -2,8 +2,8 @@
 // control: ZEB_PLUGIN(class, default object name, is a container).  The class's header is
 // its name in lower case, its icon ":/ico/<name in lower case>.png".
 //
-// A control that is not built yet keeps its row commented out; building it means writing
-// its files, drawing its icon (tools/make-icons.sh) and taking the comment marks away.
+// Every row names a built control with its icon in designer/ico (tools/make-icons.sh draws
+// a missing one); the plugin tests hold the list and its order to what Designer must offer.
 //
 // This file is read twice: by the collection, which defines ZEB_PLUGIN to create each
 // plugin, and by the build, which writes a plugin class for every row.

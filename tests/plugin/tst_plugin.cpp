@@ -1,6 +1,8 @@
 #include "zebtest.h"
 
 #include <QBuffer>
+#include <QDirIterator>
+#include <QHash>
 #include <QLibrary>
 #include <QPluginLoader>
 #include <QPointer>
@@ -27,6 +29,47 @@ QVector<Row> tableRows()
 #include "plugintable.h"
 #undef ZEB_PLUGIN
     return rows;
+}
+
+// What Designer must offer, written out independently of the plugin table: the 129 controls
+// in the order the collection creates them.
+const char *const offeredControls[] = {
+    "GaugeArc", "GaugePercent", "GaugeCar", "GaugeCircle", "GaugeClock", "GaugeCompass",
+    "GaugeCompassPan", "GaugeDial", "GaugeMini", "GaugePlane", "GaugeProgress", "GaugeRound",
+    "GaugeRange", "GaugeSimple", "GaugeWatch", "GaugeNet", "GaugeSpeed", "GaugeLpm", "GaugeColor",
+    "GaugeCloud", "GaugeWeather", "GaugeDecibel", "GaugePanel", "GaugeEdit", "ProgressButton",
+    "ProgressColor", "ProgressPercent", "ProgressRound", "ProgressWait", "ProgressWater",
+    "ProgressThree", "ProgressPlay", "ProgressRing", "ProgressArc", "ProgressShadow", "ProgressTip",
+    "NavBar", "NavButton", "NavLabel", "NavListView", "NavProgress", "ButtonGroup", "NavTitle",
+    "WaveBar", "WaveChart", "WaveData", "WaveDouble", "WaveLine", "WavePlot", "WaveWater",
+    "RulerBar", "RulerLine", "RulerSlider", "RulerDouble", "RulerTemp", "RulerScale",
+    "RulerProgress", "SliderSelect", "SliderRange", "SliderTip", "BarVolume", "BarVUMeter",
+    "ColorComboBox", "ColorPanelBar", "ColorPanelFader", "ColorPanelHSB", "ColorPanelBtn",
+    "ColorButton", "ColorStyle", "AdsWidget", "AdsWidget2", "AnimationButton1", "AnimationButton2",
+    "ButtonDefence", "ImageAnimation", "ImageCalendar", "ImageClock", "ImagePilot", "ImagePower",
+    "ImageSwitch", "ImageView", "Battery", "LightButton", "LightPoint", "MagicFish", "MagicMouse",
+    "MagicPool", "RoundCircle", "RoundWidget", "RoundLogo", "SwitchButton", "OvenTimer", "Tumbler",
+    "TumblerDateTime", "LunarCalendarItem", "LunarCalendarWidget", "TiledBg", "TelWidget",
+    "CustomGraphics", "CustomRocker", "CustomPie", "CustomRing", "ScanTanTan", "ShadowCalendar",
+    "ShadowClock", "TimeAxis", "AntLine", "ComboBox", "LcdDateTime", "LcdNumber", "LedNumber",
+    "LedText", "DeviceSizeTable", "CpuMemoryLabel", "TextMoveWidget", "PanelItem", "PanelWidget",
+    "VerifiedCode", "IconEditor", "IPAddress", "SelectWidget", "VideoPanel", "VideoPlayback",
+    "VideoWidget", "XListWidget", "XListWidgetVS", "XListWidgetVT", "XSlider", "XProgressBar",
+};
+
+// The plugins whose default object name is not the class name with a lower-case first letter.
+const QHash<QString, QString> &ownObjectNames()
+{
+    static const QHash<QString, QString> names{
+        {QStringLiteral("WavePlot"), QStringLiteral("waveWidget")},
+        {QStringLiteral("CpuMemoryLabel"), QStringLiteral("cpuMemorylabel")},
+        {QStringLiteral("IPAddress"), QStringLiteral("ipaddress")},
+        {QStringLiteral("XListWidget"), QStringLiteral("xlistWidget")},
+        {QStringLiteral("XListWidgetVS"), QStringLiteral("xlistWidgetVS")},
+        {QStringLiteral("XListWidgetVT"), QStringLiteral("xlistWidgetVT")},
+        {QStringLiteral("XSlider"), QStringLiteral("xslider")},
+    };
+    return names;
 }
 
 QSize expectedIconSize(const QString &lowerName)
@@ -76,7 +119,9 @@ private Q_SLOTS:
     void initTestCase();
     void metadataBlock();
     void oneInstance();
+    void offersEveryControlInOrder();
     void pluginsInTableOrder();
+    void iconTreeHoldsOnlyIcons();
     void pluginDescriptions_data();
     void pluginDescriptions();
     void initializeOnce();
@@ -139,6 +184,47 @@ void TestPlugin::oneInstance()
     QCOMPARE(qobject_cast<QDesignerCustomWidgetCollectionInterface *>(first)->customWidgets(), plugins);
 }
 
+void TestPlugin::offersEveryControlInOrder()
+{
+    const int count = int(sizeof(offeredControls) / sizeof(offeredControls[0]));
+    QCOMPARE(count, 129);
+    QCOMPARE(plugins.size(), count);
+    for (int i = 0; i < count; ++i) {
+        const QString className = QLatin1String(offeredControls[i]);
+        QDesignerCustomWidgetInterface *plugin = plugins.at(i);
+        QCOMPARE(plugin->name(), className);
+
+        QString objectName = ownObjectNames().value(className);
+        if (objectName.isEmpty()) {
+            objectName = className.left(1).toLower() + className.mid(1);
+        }
+        QCOMPARE(plugin->domXml(),
+                 QStringLiteral("<widget class=\"%1\" name=\"%2\">\n</widget>\n").arg(className, objectName));
+        const bool container = className == QLatin1String("PanelItem") || className == QLatin1String("PanelWidget");
+        QCOMPARE(plugin->isContainer(), container);
+    }
+    QCOMPARE(plugins.at(24)->name(), QStringLiteral("ProgressButton"));
+    QCOMPARE(plugins.at(119)->includeFile(), QStringLiteral("ipaddress.h"));
+}
+
+void TestPlugin::iconTreeHoldsOnlyIcons()
+{
+    // One icon per control and the four that belong to no control, nothing else.
+    QStringList files;
+    QDirIterator it(QStringLiteral(":/ico"), QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        files << it.next();
+    }
+    QCOMPARE(files.size(), 133);
+    for (const QString &file : files) {
+        QVERIFY2(file.endsWith(QLatin1String(".png")), qPrintable(file));
+    }
+    for (QDesignerCustomWidgetInterface *plugin : plugins) {
+        QVERIFY(files.contains(":/ico/" + plugin->name().toLower() + ".png"));
+    }
+}
+
 void TestPlugin::pluginsInTableOrder()
 {
     const QVector<Row> rows = tableRows();
@@ -159,7 +245,7 @@ void TestPlugin::pluginsInTableOrder()
     for (const Row &row : rows) {
         containers += row.container ? 1 : 0;
     }
-    QVERIFY(containers <= 2);
+    QCOMPARE(containers, 2);
 }
 
 void TestPlugin::pluginDescriptions_data()
