@@ -12,6 +12,8 @@
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
+#include <algorithm>
+
 namespace {
 
 struct Row {
@@ -122,6 +124,8 @@ private Q_SLOTS:
     void offersEveryControlInOrder();
     void pluginsInTableOrder();
     void iconTreeHoldsOnlyIcons();
+    void controlsDeriveFromTheirQtBase_data();
+    void controlsDeriveFromTheirQtBase();
     void pluginDescriptions_data();
     void pluginDescriptions();
     void initializeOnce();
@@ -223,6 +227,55 @@ void TestPlugin::iconTreeHoldsOnlyIcons()
     for (QDesignerCustomWidgetInterface *plugin : plugins) {
         QVERIFY(files.contains(":/ico/" + plugin->name().toLower() + ".png"));
     }
+}
+
+void TestPlugin::controlsDeriveFromTheirQtBase_data()
+{
+    // Controls built on a Qt widget other than QWidget itself; every other gauge, navigation,
+    // progress, ruler, calendar, clock and drawing control derives from QWidget directly.
+    const QHash<QString, QString> bases{
+        {QStringLiteral("NavButton"), QStringLiteral("QPushButton")},
+        {QStringLiteral("NavLabel"), QStringLiteral("QLabel")},
+        {QStringLiteral("NavListView"), QStringLiteral("QListView")},
+        {QStringLiteral("XListWidget"), QStringLiteral("QListWidget")},
+        {QStringLiteral("XListWidgetVS"), QStringLiteral("QListWidget")},
+        {QStringLiteral("XListWidgetVT"), QStringLiteral("QListWidget")},
+        {QStringLiteral("SliderTip"), QStringLiteral("QSlider")},
+        {QStringLiteral("XSlider"), QStringLiteral("QSlider")},
+        {QStringLiteral("XProgressBar"), QStringLiteral("QProgressBar")},
+        {QStringLiteral("TimeAxis"), QStringLiteral("QScrollArea")},
+        {QStringLiteral("LcdDateTime"), QStringLiteral("QLCDNumber")},
+        {QStringLiteral("DeviceSizeTable"), QStringLiteral("QTableWidget")},
+        {QStringLiteral("CpuMemoryLabel"), QStringLiteral("QLabel")},
+    };
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("base");
+    // The first 117 controls and the lists and bars at the end, less the colour, picture and
+    // utility controls whose bases their own families' tests hold.
+    const QStringList ownFamilies{"Color", "Ads", "Animation", "ButtonDefence", "ImageAnimation",
+                                  "ImagePilot", "ImagePower", "ImageSwitch", "ImageView", "Battery",
+                                  "Light", "SwitchButton", "TiledBg", "ComboBox", "LcdNumber", "Led",
+                                  "TextMove", "VerifiedCode", "IconEditor", "IPAddress", "SelectWidget",
+                                  "Video"};
+    const int count = int(sizeof(offeredControls) / sizeof(offeredControls[0]));
+    for (int i = 0; i < count; ++i) {
+        const QString name = QLatin1String(offeredControls[i]);
+        const bool own = std::any_of(ownFamilies.begin(), ownFamilies.end(),
+                                     [&name](const QString &prefix) { return name.startsWith(prefix); });
+        if (!own) {
+            QTest::newRow(offeredControls[i]) << i << bases.value(name, QStringLiteral("QWidget"));
+        }
+    }
+}
+
+void TestPlugin::controlsDeriveFromTheirQtBase()
+{
+    QFETCH(int, index);
+    QFETCH(QString, base);
+    QWidget parent;
+    QWidget *control = plugins.at(index)->createWidget(&parent);
+    QCOMPARE(control->parentWidget(), &parent);
+    QCOMPARE(QString::fromLatin1(control->metaObject()->superClass()->className()), base);
 }
 
 void TestPlugin::pluginsInTableOrder()
