@@ -36,6 +36,28 @@ inline bool validLongStep(int step) { return step != 0; }
 inline bool acceptsLongStep(int longStep, int shortStep) { return longStep >= shortStep && validLongStep(longStep); }
 inline bool acceptsShortStep(int shortStep, int longStep) { return shortStep <= longStep && validShortStep(shortStep); }
 
+// The precision and step setters of a ruler: a precision above 3 and the steps above are
+// refused; an accepted change redraws the cached face.
+#define ZEB_RULER_STEP_SETTERS(Class) \
+    void Class::setPrecision(int precision) \
+    { \
+        if (precision <= 3 && assignChanged(this->precision, precision)) { \
+            changeFace(); \
+        } \
+    } \
+    void Class::setLongStep(int longStep) \
+    { \
+        if (RulerTicks::acceptsLongStep(longStep, shortStep) && assignChanged(this->longStep, longStep)) { \
+            changeFace(); \
+        } \
+    } \
+    void Class::setShortStep(int shortStep) \
+    { \
+        if (RulerTicks::acceptsShortStep(shortStep, longStep) && assignChanged(this->shortStep, shortStep)) { \
+            changeFace(); \
+        } \
+    }
+
 // Walks a line of `length` pixels that stands for minValue..maxValue and hands each tick
 // to `visit`.  The walk starts at the truncated end value (maxValue when `fromMax`, else
 // minValue) at offset 0 and moves by `shortStep` value units, shortStep * length / range

@@ -140,26 +140,7 @@ QSize RulerBar::minimumSizeHint() const
     return QSize(20, 50);
 }
 
-void RulerBar::setPrecision(int precision)
-{
-    if (precision <= 3 && assignChanged(this->precision, precision)) {
-        changeFace();
-    }
-}
-
-void RulerBar::setLongStep(int longStep)
-{
-    if (RulerTicks::acceptsLongStep(longStep, shortStep) && assignChanged(this->longStep, longStep)) {
-        changeFace();
-    }
-}
-
-void RulerBar::setShortStep(int shortStep)
-{
-    if (RulerTicks::acceptsShortStep(shortStep, longStep) && assignChanged(this->shortStep, shortStep)) {
-        changeFace();
-    }
-}
+ZEB_RULER_STEP_SETTERS(RulerBar)
 
 void RulerBar::setSpace(int space)
 {

@@ -146,26 +146,7 @@ QSize RulerLine::minimumSizeHint() const
     return QSize(50, 12);
 }
 
-void RulerLine::setPrecision(int precision)
-{
-    if (precision <= 3 && assignChanged(this->precision, precision)) {
-        changeFace();
-    }
-}
-
-void RulerLine::setLongStep(int longStep)
-{
-    if (RulerTicks::acceptsLongStep(longStep, shortStep) && assignChanged(this->longStep, longStep)) {
-        changeFace();
-    }
-}
-
-void RulerLine::setShortStep(int shortStep)
-{
-    if (RulerTicks::acceptsShortStep(shortStep, longStep) && assignChanged(this->shortStep, shortStep)) {
-        changeFace();
-    }
-}
+ZEB_RULER_STEP_SETTERS(RulerLine)
 
 void RulerLine::setSpace(int space)
 {

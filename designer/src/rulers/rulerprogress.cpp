@@ -161,26 +161,7 @@ QSize RulerProgress::minimumSizeHint() const
     return QSize(50, 20);
 }
 
-void RulerProgress::setPrecision(int precision)
-{
-    if (precision <= 3 && assignChanged(this->precision, precision)) {
-        changeFace();
-    }
-}
-
-void RulerProgress::setLongStep(int longStep)
-{
-    if (RulerTicks::acceptsLongStep(longStep, shortStep) && assignChanged(this->longStep, longStep)) {
-        changeFace();
-    }
-}
-
-void RulerProgress::setShortStep(int shortStep)
-{
-    if (RulerTicks::acceptsShortStep(shortStep, longStep) && assignChanged(this->shortStep, shortStep)) {
-        changeFace();
-    }
-}
+ZEB_RULER_STEP_SETTERS(RulerProgress)
 
 void RulerProgress::setRulerTop(bool rulerTop)
 {

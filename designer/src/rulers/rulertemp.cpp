@@ -238,26 +238,7 @@ QSize RulerTemp::minimumSizeHint() const
     return QSize(20, 50);
 }
 
-void RulerTemp::setPrecision(int precision)
-{
-    if (precision <= 3 && assignChanged(this->precision, precision)) {
-        changeFace();
-    }
-}
-
-void RulerTemp::setLongStep(int longStep)
-{
-    if (RulerTicks::acceptsLongStep(longStep, shortStep) && assignChanged(this->longStep, longStep)) {
-        changeFace();
-    }
-}
-
-void RulerTemp::setShortStep(int shortStep)
-{
-    if (RulerTicks::acceptsShortStep(shortStep, longStep) && assignChanged(this->shortStep, shortStep)) {
-        changeFace();
-    }
-}
+ZEB_RULER_STEP_SETTERS(RulerTemp)
 
 void RulerTemp::setSpace(int space)
 {

@@ -259,26 +259,7 @@ QSize RulerSlider::minimumSizeHint() const
     return QSize(50, 50);
 }
 
-void RulerSlider::setPrecision(int precision)
-{
-    if (precision <= 3 && assignChanged(this->precision, precision)) {
-        changeFace();
-    }
-}
-
-void RulerSlider::setLongStep(int longStep)
-{
-    if (RulerTicks::acceptsLongStep(longStep, shortStep) && assignChanged(this->longStep, longStep)) {
-        changeFace();
-    }
-}
-
-void RulerSlider::setShortStep(int shortStep)
-{
-    if (RulerTicks::acceptsShortStep(shortStep, longStep) && assignChanged(this->shortStep, shortStep)) {
-        changeFace();
-    }
-}
+ZEB_RULER_STEP_SETTERS(RulerSlider)
 
 void RulerSlider::setSpace(int space)
 {
