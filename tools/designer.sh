@@ -39,12 +39,13 @@ Closed categories=Layouts, Spacers, Buttons, Item Views (Model-Based), Item Widg
 CONF
 export XDG_CONFIG_HOME="$work"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+# A screen tall enough for the whole group, one control a line.
+Xvfb -displayfd 3 -screen 0 1280x3500x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 
-"$designer" "$@" >"$work/designer.log" 2>&1 &
+"$designer" -geometry 1280x3500+0+0 "$@" >"$work/designer.log" 2>&1 &
 designer_pid=$!
 sleep "${ZEB_DESIGNER_WAIT:-8}"
 if ! kill -0 "$designer_pid" 2>/dev/null; then
