@@ -123,12 +123,24 @@ void click(QWidget *control, const QPoint &at)
     QCoreApplication::sendEvent(control, &release);
 }
 
+// The row of a table of icons (stagings, pictograms) that names the given one, or null.
+template <typename Row>
+const Row *rowNamed(const QVector<Row> &table, const QString &name)
+{
+    for (const Row &row : table) {
+        if (name == QLatin1String(row.name)) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
 // A control whose default shows little at icon size is staged: given demo data through its
 // public API, rendered at a size of its own (a slider rendered low, so its track is a band
 // and not a hairline) and cropped to the part that makes it recognisable.
 struct Staging
 {
-    const char *className;
+    const char *name;               // the class
     QSize renderSize;               // invalid: the size hint
     QRect crop;                     // null: the whole render
     void (*setUp)(QWidget *control);
@@ -326,15 +338,6 @@ const QVector<Staging> &stagings()
     return table;
 }
 
-const Staging *stagingOf(const QString &className)
-{
-    for (const Staging &staging : stagings()) {
-        if (className == QLatin1String(staging.className)) {
-            return &staging;
-        }
-    }
-    return nullptr;
-}
 
 QImage renderControl(QWidget *control, const QSize &size)
 {
@@ -361,7 +364,7 @@ QImage controlIcon(QDesignerCustomWidgetInterface *plugin)
 {
     const QString lower = plugin->name().toLower();
     std::unique_ptr<QWidget> control(plugin->createWidget(nullptr));
-    const Staging *staging = stagingOf(plugin->name());
+    const Staging *staging = rowNamed(stagings(), plugin->name());
     if (staging && staging->setUp) {
         staging->setUp(control.get());
     }
@@ -380,11 +383,8 @@ QImage controlIcon(QDesignerCustomWidgetInterface *plugin)
     return fitted(shot, iconSize(lower));
 }
 
-QImage flowLayoutIcon(const QSize &box)
+void flowLayoutIcon(QPainter &p)
 {
-    QImage icon = canvas(box);
-    QPainter p(&icon);
-    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     const QList<QRectF> items = {{2, 3, 12, 7}, {16, 3, 14, 7}, {2, 12, 8, 7}, {12, 12, 18, 7}, {2, 21, 16, 7}};
     const QList<QColor> colours = {QColor(26, 188, 156), QColor(52, 152, 219), QColor(155, 89, 182),
@@ -393,14 +393,11 @@ QImage flowLayoutIcon(const QSize &box)
         p.setBrush(colours.at(i));
         p.drawRoundedRect(items.at(i), 2, 2);
     }
-    return icon;
 }
 
-QImage qrCodeIcon(const QSize &box)
+void qrCodeIcon(QPainter &p)
 {
-    QImage icon = canvas(box);
-    QPainter p(&icon);
-    p.fillRect(icon.rect(), Qt::white);
+    p.fillRect(QRect(0, 0, p.device()->width(), p.device()->height()), Qt::white);
     auto finder = [&p](int x, int y) {
         p.fillRect(x, y, 9, 9, Qt::black);
         p.fillRect(x + 1, y + 1, 7, 7, Qt::white);
@@ -420,14 +417,10 @@ QImage qrCodeIcon(const QSize &box)
             }
         }
     }
-    return icon;
 }
 
-QImage scanRadarIcon(const QSize &box)
+void scanRadarIcon(QPainter &p)
 {
-    QImage icon = canvas(box);
-    QPainter p(&icon);
-    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(10, 40, 20));
     p.drawEllipse(QRectF(1, 1, 30, 30));
@@ -442,14 +435,10 @@ QImage scanRadarIcon(const QSize &box)
     p.drawEllipse(QRectF(6, 6, 20, 20));
     p.drawEllipse(QRectF(11, 11, 10, 10));
     p.drawLine(16, 16, 16, 2);
-    return icon;
 }
 
-QImage screenWidgetIcon(const QSize &box)
+void screenWidgetIcon(QPainter &p)
 {
-    QImage icon = canvas(box);
-    QPainter p(&icon);
-    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(60, 60, 60), 2));
     p.setBrush(QColor(120, 170, 220));
     p.drawRoundedRect(QRectF(2, 4, 28, 19), 2, 2);
@@ -459,7 +448,6 @@ QImage screenWidgetIcon(const QSize &box)
     p.setPen(dash);
     p.setBrush(QColor(255, 255, 255, 60));
     p.drawRect(QRectF(8, 8, 14, 10));
-    return icon;
 }
 
 // A titled panel: the library's green frame with its title bar, and the grid of them that
@@ -474,24 +462,17 @@ void drawPanel(QPainter &p, const QRectF &r, qreal title)
     p.drawRect(r.adjusted(1.5, title, -1.5, -1.5));
 }
 
-QImage panelWidgetIcon(const QSize &box)
+void panelWidgetIcon(QPainter &p)
 {
-    QImage icon = canvas(box);
-    QPainter p(&icon);
-    p.setRenderHint(QPainter::Antialiasing);
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < 2; ++column) {
             drawPanel(p, QRectF(1 + column * 16, 2 + row * 15, 14, 13), 4);
         }
     }
-    return icon;
 }
 
-QImage videoWidgetIcon(const QSize &box)
+void videoWidgetIcon(QPainter &p)
 {
-    QImage icon = canvas(box);
-    QPainter p(&icon);
-    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(34, 163, 169), 2));
     p.setBrush(QColor(20, 20, 20));
     p.drawRect(QRectF(2, 5, 28, 22));
@@ -499,15 +480,11 @@ QImage videoWidgetIcon(const QSize &box)
     p.setBrush(Qt::white);
     p.drawPolygon(QPolygonF({QPointF(13, 10.5), QPointF(22, 16), QPointF(13, 21.5)}));
     p.fillRect(QRectF(22, 8, 5, 1.5), QColor(255, 0, 0));
-    return icon;
 }
 
 // The phone book: contacts under a letter banner, and the letter index down the right edge.
-QImage telWidgetIcon(const QSize &box)
+void telWidgetIcon(QPainter &p)
 {
-    QImage icon = canvas(box);
-    QPainter p(&icon);
-    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(250, 250, 250));
     p.drawRoundedRect(QRectF(1, 1, 30, 30), 2, 2);
@@ -523,16 +500,13 @@ QImage telWidgetIcon(const QSize &box)
     for (int i = 0; i < 8; ++i) {
         p.fillRect(QRectF(27, 3 + i * 3.4, 2.5, 1.8), i == 2 ? QColor(34, 163, 169) : QColor(100, 100, 100));
     }
-    return icon;
 }
 
 // The captcha makes a new code from the system's random source every time, so its icon is a
 // drawing of one: tilted letters of different colours over noise dots and lines.
-QImage verifiedCodeIcon(const QSize &box)
+void verifiedCodeIcon(QPainter &p)
 {
-    QImage icon = canvas(box);
-    QPainter p(&icon);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(QPen(QColor(180, 180, 180), 1));
     p.setBrush(QColor(245, 245, 245));
     p.drawRect(QRectF(0.5, 6.5, 31, 19));
@@ -564,7 +538,6 @@ QImage verifiedCodeIcon(const QSize &box)
         p.drawText(QPointF(0, 0), code.mid(i, 1));
         p.restore();
     }
-    return icon;
 }
 
 // Icons drawn here rather than rendered: the four that belong to no control (named as their
@@ -572,8 +545,17 @@ QImage verifiedCodeIcon(const QSize &box)
 struct Pictogram
 {
     const char *name;
-    QImage (*draw)(const QSize &box);
+    void (*draw)(QPainter &p);  // on a transparent icon, antialiased, in icon pixels
 };
+
+QImage drawn(const Pictogram &pictogram, const QSize &box)
+{
+    QImage icon = canvas(box);
+    QPainter p(&icon);
+    p.setRenderHint(QPainter::Antialiasing);
+    pictogram.draw(p);
+    return icon;
+}
 
 const QVector<Pictogram> &pictograms()
 {
@@ -590,15 +572,6 @@ const QVector<Pictogram> &pictograms()
     return table;
 }
 
-const Pictogram *pictogramOf(const QString &className)
-{
-    for (const Pictogram &pictogram : pictograms()) {
-        if (className == QLatin1String(pictogram.name)) {
-            return &pictogram;
-        }
-    }
-    return nullptr;
-}
 
 // The clocks draw the time they read: a fixed one makes their icons the same on every run.
 class FixedClock : public SystemServices::Source
@@ -672,7 +645,7 @@ int main(int argc, char **argv)
 
     QSet<QString> named;
     for (const Staging &staging : stagings()) {
-        named.insert(QLatin1String(staging.className));
+        named.insert(QLatin1String(staging.name));
     }
     for (const Pictogram &pictogram : pictograms()) {
         named.insert(QLatin1String(pictogram.name));
@@ -683,9 +656,9 @@ int main(int argc, char **argv)
             continue;
         }
         const QString lower = plugin->name().toLower();
-        const Pictogram *pictogram = pictogramOf(plugin->name());
+        const Pictogram *pictogram = rowNamed(pictograms(), plugin->name());
         if (pictogram) {
-            save(lower, pictogram->draw(iconSize(lower)), 2);
+            save(lower, drawn(*pictogram, iconSize(lower)), 2);
         } else {
             save(lower, controlIcon(plugin), 3);
         }
@@ -695,7 +668,7 @@ int main(int argc, char **argv)
         if (name.at(0).isLower()) {
             named.remove(name);
             if (wanted(name)) {
-                save(name, pictogram.draw(iconSize(name)), 2);
+                save(name, drawn(pictogram, iconSize(name)), 2);
             }
         }
     }
