@@ -86,21 +86,22 @@ void MovingRoundLogo(benchmark::State &state)
 }
 BENCHMARK(MovingRoundLogo)->Unit(benchmark::kMicrosecond);
 
-// The sweep turning with a ring always alive: a click on the avatar sends out a new one
-// as soon as the last has reached the sweep's edge.
+// The sweep turning alone (0), and with a ring always alive (1): a click on the avatar
+// sends out a new one as soon as the last has reached the sweep's edge.
 void MovingScanTanTan(benchmark::State &state)
 {
     ScanTanTan radar;
+    const bool rings = state.range(0) != 0;
     int ticks = 0;
     PaintBench::runMoving(state, &radar, [&] {
         // A ring lives (scan radius - avatar radius) / ring step = 24 ticks by default.
-        if (ticks++ % 24 == 0) {
+        if (rings && ticks++ % 24 == 0) {
             clickAt(&radar, QPoint(100, 100));
         }
         tickOf(&radar, "changeScan");
         tickOf(&radar, "changeRing");
     });
 }
-BENCHMARK(MovingScanTanTan)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MovingScanTanTan)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
