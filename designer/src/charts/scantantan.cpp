@@ -2,6 +2,7 @@
 
 #include "assign.h"
 #include "drawbounds.h"
+#include "spritecache.h"
 #include "sweepdisc_p.h"
 #include "valuerange.h"
 
@@ -29,88 +30,16 @@ constexpr int PulseLegMs = 300;
 
 } // namespace
 
-// Pictures of what the radar draws over and over, each drawn once into an image of its box
-// and blitted from then on: the avatar with its border at each radius the pulse passes
-// through (the scaled, clipped picture and its round border cost many times a blit), and a
-// ring at each radius, width and opacity it passes through (an antialiased circle of a wide
-// pen costs more than the rest of a frame together).
-template <typename Key>
-class ScanSprites
-{
-public:
-    using Painter = std::function<void(QPainter *painter)>;
-
-    void clear()
-    {
-        sprites.clear();
-        keptPixels = 0;
-    }
-
-    // Blits the sprite of `key`, painting it first with `paint` (widget coordinates, clipped
-    // to `box`) when it is not at hand.
-    void draw(QPainter *painter, const QWidget *widget, const Key &key, const QRect &box, const Painter &paint)
-    {
-        const qreal ratio = widget->devicePixelRatioF();
-        if (widget->size() != size || ratio != this->ratio) {
-            clear();
-            size = widget->size();
-            this->ratio = ratio;
-        }
-        auto sprite = sprites.find(key);
-        if (sprite == sprites.end() || sprite->box != box) {
-            const QSize pixels = box.size() * ratio;
-            const qint64 area = qint64(pixels.width()) * pixels.height();
-            if (sprite != sprites.end()) {
-                keptPixels -= qint64(sprite->image.width()) * sprite->image.height();
-                sprites.erase(sprite);
-            }
-            // More looks than the animations pass through come only from outside, and a
-            // large widget's would cost too much memory: those are drawn as they come.
-            if (sprites.size() >= MaxSprites || keptPixels + area > MaxPixels) {
-                painter->save();
-                painter->resetTransform();
-                painter->setClipRect(box, Qt::IntersectClip);
-                paint(painter);
-                painter->restore();
-                return;
-            }
-            QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(ratio);
-            image.fill(Qt::transparent);
-            QPainter p(&image);
-            p.translate(-box.topLeft());
-            paint(&p);
-            p.end();
-            keptPixels += area;
-            sprite = sprites.insert(key, {box, image});
-        }
-        painter->save();
-        painter->resetTransform();
-        painter->drawImage(sprite->box.topLeft(), sprite->image);
-        painter->restore();
-    }
-
-private:
-    static constexpr int MaxSprites = 64;
-    static constexpr qint64 MaxPixels = 1024 * 1024; // 4 MB
-
-    struct Sprite
-    {
-        QRect box;
-        QImage image;
-    };
-    QHash<Key, Sprite> sprites;
-    qint64 keptPixels = 0;
-    QSize size;
-    qreal ratio = 0;
-};
-
-class AvatarSprites : public ScanSprites<int>
+// The avatar with its border at each radius the pulse passes through (the scaled, clipped
+// picture and its round border cost many times a blit), and a ring at each radius, width
+// and opacity it passes through (an antialiased circle of a wide pen costs more than the
+// rest of a frame together).
+class AvatarSprites : public SpriteCache<int>
 {
 };
 
 // A ring's look: its radius, its opacity and the bits of its width.
-class RingSprites : public ScanSprites<QPair<QPair<int, int>, quint32>>
+class RingSprites : public SpriteCache<QPair<QPair<int, int>, quint32>>
 {
 };
 
