@@ -3,7 +3,7 @@
 #include "assign.h"
 #include "designbox.h"
 #include "facecache.h"
-#include "pixelblend.h"
+#include "coveragemask.h"
 
 #include <QHash>
 #include <QPainter>
@@ -11,15 +11,14 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 // The pinwheel, composed by hand.  Filling a petal turned to some angle costs the painter
 // many times a blit, whatever the angle; here each petal's coverage at each angle the wheel
-// turns through is worked out once by the painter and kept as runs of pixels (a turn of the
-// wheel passes the same few hundred angles over and over), and a frame writes the petals'
-// colours through them with the painter's own arithmetic into a layer blitted over the ring.
-// Beyond a few megabytes of runs (a large widget, many colours) a petal is filled as before.
+// turns through is kept (a turn of the wheel passes the same few hundred angles over and
+// over), and a frame writes the petals' colours through it into a layer blitted over the
+// ring.  Beyond a few megabytes of coverage (a large widget, many colours) a petal is filled
+// as before.
 class RoundLogoPetals
 {
 public:
@@ -34,33 +33,18 @@ public:
               int rotateAngle);
 
 private:
-    struct Run
-    {
-        int offset; // of its first pixel in the layer
-        int length;
-        int covers; // index of its coverage in `covers`, or -1 when covered whole
-    };
-    struct Mask
-    {
-        QVector<Run> runs;
-        QByteArray covers;
-        QRect bounds; // in layer pixels
-    };
-
     static constexpr qint64 MaxBytes = 4 * 1024 * 1024;
 
-    QHash<qint64, Mask> masks; // by angle, in millionths of a degree
+    QHash<qint64, CoverageMask> masks; // by angle, in millionths of a degree
     qint64 keptBytes = 0;
     QImage layer;
     QRect dirty; // what the last composition wrote
-    // Each petal's colour, as the painter holds a brush's (premultiplied from 16 bits a
-    // channel), at each coverage.
-    QVector<std::array<QRgb, 256>> shades;
+    QVector<CoverageMask::Shade> shades; // of each petal's colour
     bool composed = false;
     int composedAngle = 0;
 
     QTransform petalTransform(const QWidget *widget, int rotateAngle, int index, double step) const;
-    const Mask *mask(qint64 key, const QPainterPath &petal, const QTransform &transform);
+    const CoverageMask *mask(qint64 key, const QPainterPath &petal, const QTransform &transform);
 };
 
 QTransform RoundLogoPetals::petalTransform(const QWidget *widget, int rotateAngle, int index, double step) const
@@ -78,56 +62,17 @@ QTransform RoundLogoPetals::petalTransform(const QWidget *widget, int rotateAngl
     return world * QTransform::fromScale(ratio, ratio);
 }
 
-const RoundLogoPetals::Mask *RoundLogoPetals::mask(qint64 key, const QPainterPath &petal, const QTransform &transform)
+const CoverageMask *RoundLogoPetals::mask(qint64 key, const QPainterPath &petal, const QTransform &transform)
 {
     auto kept = masks.constFind(key);
     if (kept != masks.constEnd()) {
         return &kept.value();
     }
-    const QRect bounds = transform.mapRect(petal.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1) & layer.rect();
-    if (bounds.isEmpty() || keptBytes >= MaxBytes) {
+    if (keptBytes >= MaxBytes) {
         return nullptr;
     }
-    QImage cover(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-    cover.fill(Qt::transparent);
-    QPainter p(&cover);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.setTransform(transform * QTransform::fromTranslate(-bounds.x(), -bounds.y()));
-    p.drawPath(petal);
-    p.end();
-
-    Mask made;
-    made.bounds = bounds;
-    const int stride = layer.bytesPerLine() / int(sizeof(QRgb));
-    for (int y = 0; y < cover.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(cover.constScanLine(y));
-        int x = 0;
-        while (x < cover.width()) {
-            const int first = qAlpha(line[x]);
-            if (first == 0) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            Run run{(bounds.y() + y) * stride + bounds.x() + x, 0, -1};
-            if (first == 255) {
-                while (x < cover.width() && qAlpha(line[x]) == 255) {
-                    ++x;
-                }
-            } else {
-                run.covers = made.covers.size();
-                while (x < cover.width() && qAlpha(line[x]) != 0 && qAlpha(line[x]) != 255) {
-                    made.covers.append(char(qAlpha(line[x])));
-                    ++x;
-                }
-            }
-            run.length = x - start;
-            made.runs.append(run);
-        }
-    }
-    keptBytes += made.runs.size() * qint64(sizeof(Run)) + made.covers.size();
+    const CoverageMask made(petal, transform, layer.size());
+    keptBytes += made.bytes();
     return &masks.insert(key, made).value();
 }
 
@@ -148,23 +93,16 @@ void RoundLogoPetals::draw(QPainter *painter, const QWidget *widget, const QPain
         dirty = QRect();
         composed = false;
     }
-
     if (shades.size() != colors.size()) {
-        shades.resize(colors.size());
-        for (int i = 0; i < colors.size(); ++i) {
-            const QRgb colour = colors.at(i).rgba64().premultiplied().toArgb32();
-            shades[i][0] = 0;
-            for (int coverage = 1; coverage < 256; ++coverage) {
-                shades[i][size_t(coverage)] = coverage == 255 ? colour : PixelBlend::byteMul(colour, coverage);
-            }
+        shades.clear();
+        for (const QColor &colour : colors) {
+            shades.append(CoverageMask::shade(colour));
         }
     }
 
     if (!composed || composedAngle != rotateAngle) {
-        QRgb *bits = reinterpret_cast<QRgb *>(layer.bits());
-        const int stride = layer.bytesPerLine() / int(sizeof(QRgb));
         for (int y = dirty.top(); y <= dirty.bottom(); ++y) {
-            std::fill_n(bits + y * stride + dirty.left(), dirty.width(), QRgb(0));
+            std::fill_n(reinterpret_cast<QRgb *>(layer.scanLine(y)) + dirty.left(), dirty.width(), QRgb(0));
         }
         dirty = QRect();
 
@@ -172,37 +110,18 @@ void RoundLogoPetals::draw(QPainter *painter, const QWidget *widget, const QPain
         for (int i = 0; i < colors.size(); ++i) {
             const QTransform transform = petalTransform(widget, rotateAngle, i, step);
             const double angle = std::fmod(rotateAngle + i * step, 360.0);
-            const Mask *kept = mask(qRound64((angle < 0 ? angle + 360 : angle) * 1e6), petal, transform);
-            if (!kept) {
-                QPainter p(&layer);
-                p.setRenderHint(QPainter::Antialiasing);
-                p.setPen(Qt::NoPen);
-                p.setBrush(colors.at(i));
-                p.setTransform(transform * QTransform::fromScale(1 / ratio, 1 / ratio));
-                p.drawPath(petal);
-                dirty |= transform.mapRect(petal.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1) & layer.rect();
+            if (const CoverageMask *kept = mask(qRound64((angle < 0 ? angle + 360 : angle) * 1e6), petal, transform)) {
+                kept->fill(&layer, shades.at(i));
+                dirty |= kept->bounds();
                 continue;
             }
-            // A pixel that no petal covered yet takes the shade as it stands.
-            const std::array<QRgb, 256> &shade = shades.at(i);
-            const QRgb colour = shade[255];
-            const uchar *covers = reinterpret_cast<const uchar *>(kept->covers.constData());
-            const bool opaque = qAlpha(colour) == 255;
-            for (const Run &run : kept->runs) {
-                QRgb *pixel = bits + run.offset;
-                const int length = run.length;
-                if (run.covers < 0 && opaque) {
-                    std::fill_n(pixel, length, colour);
-                    continue;
-                }
-                const uchar *cover = run.covers < 0 ? nullptr : covers + run.covers;
-                for (int k = 0; k < length; ++k) {
-                    const QRgb source = shade[cover ? cover[k] : 255];
-                    const QRgb under = pixel[k];
-                    pixel[k] = under == 0 ? source : source + PixelBlend::byteMul(under, 255 - qAlpha(source));
-                }
-            }
-            dirty |= kept->bounds;
+            QPainter p(&layer);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(colors.at(i));
+            p.setTransform(transform * QTransform::fromScale(1 / ratio, 1 / ratio));
+            p.drawPath(petal);
+            dirty |= transform.mapRect(petal.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1) & layer.rect();
         }
         composed = true;
         composedAngle = rotateAngle;

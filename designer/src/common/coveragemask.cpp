@@ -1,0 +1,121 @@
+#include "coveragemask.h"
+
+#include "pixelblend.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+
+#include <algorithm>
+#include <cstring>
+
+CoverageMask::Shade CoverageMask::shade(const QColor &colour)
+{
+    const QRgb premultiplied = colour.rgba64().premultiplied().toArgb32();
+    Shade shade;
+    shade[0] = 0;
+    for (int coverage = 1; coverage < 255; ++coverage) {
+        shade[size_t(coverage)] = PixelBlend::byteMul(premultiplied, coverage);
+    }
+    shade[255] = premultiplied;
+    return shade;
+}
+
+CoverageMask::CoverageMask(const QPainterPath &path, const QTransform &toLayer, const QSize &layerSize)
+{
+    box = toLayer.mapRect(path.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1) & QRect(QPoint(0, 0), layerSize);
+    if (box.isEmpty()) {
+        return;
+    }
+    QImage cover(box.size(), QImage::Format_ARGB32_Premultiplied);
+    cover.fill(Qt::transparent);
+    QPainter painter(&cover);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.setTransform(toLayer * QTransform::fromTranslate(-box.x(), -box.y()));
+    painter.drawPath(path);
+    painter.end();
+
+    for (int y = 0; y < cover.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(cover.constScanLine(y));
+        int x = 0;
+        while (x < cover.width()) {
+            const int first = qAlpha(line[x]);
+            if (first == 0) {
+                ++x;
+                continue;
+            }
+            Run run{box.x() + x, box.y() + y, 0, -1};
+            const int start = x;
+            if (first == 255) {
+                while (x < cover.width() && qAlpha(line[x]) == 255) {
+                    ++x;
+                }
+            } else {
+                run.covers = covers.size();
+                while (x < cover.width() && qAlpha(line[x]) != 0 && qAlpha(line[x]) != 255) {
+                    covers.append(char(qAlpha(line[x])));
+                    ++x;
+                }
+            }
+            run.length = x - start;
+            runs.append(run);
+        }
+    }
+    runs.squeeze();
+    covers.squeeze();
+}
+
+qint64 CoverageMask::bytes() const
+{
+    return runs.size() * qint64(sizeof(Run)) + covers.size();
+}
+
+void CoverageMask::fill(QImage *layer, const Shade &shade) const
+{
+    const QRgb colour = shade[255];
+    const bool opaque = qAlpha(colour) == 255;
+    const uchar *coverage = reinterpret_cast<const uchar *>(covers.constData());
+    uchar *bits = layer->bits();
+    const qsizetype stride = layer->bytesPerLine();
+    for (const Run &run : runs) {
+        QRgb *pixel = reinterpret_cast<QRgb *>(bits + run.y * stride) + run.x;
+        const int length = run.length;
+        if (run.covers < 0 && opaque) {
+            std::fill_n(pixel, length, colour);
+            continue;
+        }
+        const uchar *cover = run.covers < 0 ? nullptr : coverage + run.covers;
+        for (int k = 0; k < length; ++k) {
+            const QRgb source = shade[cover ? cover[k] : 255];
+            const QRgb under = pixel[k];
+            // A pixel that nothing covered yet takes the shade as it stands.
+            pixel[k] = under == 0 ? source : source + PixelBlend::byteMul(under, 255 - qAlpha(source));
+        }
+    }
+}
+
+void CoverageMask::fill(QImage *layer, const QImage &texture, const QPoint &origin) const
+{
+    const uchar *coverage = reinterpret_cast<const uchar *>(covers.constData());
+    uchar *bits = layer->bits();
+    const qsizetype stride = layer->bytesPerLine();
+    const uchar *textureBits = texture.constBits();
+    const qsizetype textureStride = texture.bytesPerLine();
+    for (const Run &run : runs) {
+        QRgb *pixel = reinterpret_cast<QRgb *>(bits + run.y * stride) + run.x;
+        const QRgb *source = reinterpret_cast<const QRgb *>(textureBits + (run.y - origin.y()) * textureStride) + (run.x - origin.x());
+        const uchar *cover = run.covers < 0 ? nullptr : coverage + run.covers;
+        for (int k = 0; k < run.length; ++k) {
+            QRgb s = source[k];
+            if (cover) {
+                s = PixelBlend::byteMul(s, cover[k]);
+            } else if (qAlpha(s) == 255) {
+                pixel[k] = s;
+                continue;
+            }
+            pixel[k] = s + PixelBlend::byteMul(pixel[k], 255 - qAlpha(s));
+        }
+    }
+}
