@@ -1,9 +1,11 @@
 #include "roundcircle.h"
 
 #include "assign.h"
+#include "coveragemask.h"
 #include "facecache.h"
 #include "valuecache.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -26,6 +28,39 @@ QRadialGradient shading(const QPointF &centre, double radius, const QColor &star
 
 } // namespace
 
+// The quarters at each angle the wheel turns through: their coverage is worked out once and
+// the shading written through it (a textured quarter costs the painter many times a copy).
+// Beyond a megabyte (a large widget, an odd step) a quarter is filled as it comes.
+class RoundCircleQuarters
+{
+public:
+    const CoverageMask *mask(double start, const QPainterPath &quarter, const QSize &layerSize)
+    {
+        if (layerSize != size) {
+            masks.clear();
+            keptBytes = 0;
+            size = layerSize;
+        }
+        const qint64 key = qRound64(start * 1e6);
+        auto kept = masks.constFind(key);
+        if (kept != masks.constEnd()) {
+            return &kept.value();
+        }
+        if (keptBytes >= MaxBytes) {
+            return nullptr;
+        }
+        const CoverageMask made(quarter, QTransform(), layerSize);
+        keptBytes += made.bytes();
+        return &masks.insert(key, made).value();
+    }
+
+private:
+    static constexpr qint64 MaxBytes = 1024 * 1024;
+    QHash<qint64, CoverageMask> masks; // by start angle, in millionths of a degree
+    qint64 keptBytes = 0;
+    QSize size;
+};
+
 RoundCircle::RoundCircle(QWidget *parent)
     : QWidget(parent)
     , step(5)
@@ -41,6 +76,7 @@ RoundCircle::RoundCircle(QWidget *parent)
     , timer(new QTimer(this))
     , face(new ValueCache)
     , background(new FaceCache)
+    , quarters(new RoundCircleQuarters)
 {
     timer->setInterval(30);
     connect(timer, &QTimer::timeout, this, &RoundCircle::updateAngle);
@@ -97,16 +133,29 @@ void RoundCircle::drawPie(QPainter *painter)
     const double turn = std::fmod(angle, 360.0);
     const double start = clockWise ? -turn : turn;
 
+    // On the layer of the turn, in its own pixels, the quarters are written through their
+    // kept coverage.
+    QImage *layer = painter->device()->devType() == QInternal::Image ? static_cast<QImage *>(painter->device()) : nullptr;
+    const bool composed = layer && ratio == 1 && painter->combinedTransform().isIdentity()
+                          && layer->format() == QImage::Format_ARGB32_Premultiplied;
+
     painter->save();
     painter->setPen(Qt::NoPen);
     for (int i = 0; i < 4; ++i) {
+        QPainterPath quarter(centre);
+        quarter.arcTo(square, start + i * 90, 90);
+        quarter.closeSubpath();
+        if (composed) {
+            const double angle = std::fmod(start + i * 90, 360.0);
+            if (const CoverageMask *kept = quarters->mask(angle < 0 ? angle + 360 : angle, quarter, layer->size())) {
+                kept->fill(layer, shades[i % 2], shadedSquare.topLeft());
+                continue;
+            }
+        }
         // A texture's brush transform counts in the texture's own pixels.
         QBrush shade(shades[i % 2]);
         shade.setTransform(QTransform::fromTranslate(shadedSquare.x() * ratio, shadedSquare.y() * ratio));
         painter->setBrush(shade);
-        QPainterPath quarter(centre);
-        quarter.arcTo(square, start + i * 90, 90);
-        quarter.closeSubpath();
         painter->drawPath(quarter);
     }
     painter->restore();

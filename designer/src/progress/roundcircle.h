@@ -8,6 +8,7 @@
 #include <memory>
 
 class FaceCache;
+class RoundCircleQuarters;
 class QTimer;
 class ValueCache;
 
@@ -51,6 +52,7 @@ private:
     QTimer *timer;
     std::unique_ptr<ValueCache> face;       // the picture at the current turn
     std::unique_ptr<FaceCache> background;  // the disc under the wheel, which never turns
+    std::unique_ptr<RoundCircleQuarters> quarters;
     // The shading of each pair of quarters over the whole square of the wheel: a quarter's
     // shading does not turn with it, so the turning quarters are cut from these.
     QImage shades[2];
