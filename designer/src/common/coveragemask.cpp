@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstring>
@@ -118,4 +119,61 @@ void CoverageMask::fill(QImage *layer, const QImage &texture, const QPoint &orig
             pixel[k] = s + PixelBlend::byteMul(pixel[k], 255 - qAlpha(s));
         }
     }
+}
+
+bool CoverageLayer::begin(const QWidget *widget)
+{
+    const qreal ratio = widget->devicePixelRatioF();
+    const QSize pixels = widget->size() * ratio;
+    if (pixels.isEmpty()) {
+        return false;
+    }
+    if (layer.size() != pixels || layer.devicePixelRatio() != ratio) {
+        layer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        layer.setDevicePixelRatio(ratio);
+        layer.fill(Qt::transparent);
+        masks.clear();
+        keptBytes = 0;
+        dirty = QRect();
+    }
+    for (int y = dirty.top(); y <= dirty.bottom(); ++y) {
+        std::fill_n(reinterpret_cast<QRgb *>(layer.scanLine(y)) + dirty.left(), dirty.width(), QRgb(0));
+    }
+    dirty = QRect();
+    return true;
+}
+
+void CoverageLayer::fill(qint64 key, const QPainterPath &path, const QTransform &toLayer,
+                         const CoverageMask::Shade &shade, const QBrush &brush)
+{
+    auto kept = masks.constFind(key);
+    if (kept == masks.constEnd() && keptBytes < MaxBytes) {
+        const CoverageMask made(path, toLayer, layer.size());
+        keptBytes += made.bytes();
+        kept = masks.insert(key, made);
+    }
+    if (kept != masks.constEnd()) {
+        kept->fill(&layer, shade);
+        dirty |= kept->bounds();
+        return;
+    }
+    QPainter painter(&layer);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(brush);
+    const qreal ratio = layer.devicePixelRatio();
+    painter.setTransform(toLayer * QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.drawPath(path);
+    dirty |= toLayer.mapRect(path.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1) & layer.rect();
+}
+
+void CoverageLayer::draw(QPainter *painter) const
+{
+    if (dirty.isEmpty()) {
+        return;
+    }
+    painter->save();
+    painter->resetTransform();
+    painter->drawImage(QPointF(dirty.topLeft()) / layer.devicePixelRatio(), layer, dirty);
+    painter->restore();
 }

@@ -2,14 +2,18 @@
 #define ZEB_COVERAGEMASK_H
 
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QRect>
 #include <QVector>
 
 #include <array>
 
+class QBrush;
+class QPainter;
 class QPainterPath;
 class QTransform;
+class QWidget;
 
 // The antialiased coverage of one shape under one transform, worked out once by the painter
 // and kept as runs of pixels of a layer image, so that a control whose shapes move through a
@@ -49,6 +53,37 @@ private:
     QVector<Run> runs;
     QByteArray covers;
     QRect box;
+};
+
+// A layer of the widget's size into which a control writes moving shapes through coverage it
+// keeps by a key of its own (an angle, a sweep), blitted over what lies under them.  Beyond a
+// few megabytes of kept coverage (a large widget, looks that come only from outside) a shape
+// is filled by the painter as it comes, with the same pixels.
+class CoverageLayer
+{
+public:
+    // Starts a frame: the layer is made for the widget's size (forgetting the coverage of
+    // another size) and what the last frame wrote is cleared.  False when there is nothing
+    // to draw on.
+    bool begin(const QWidget *widget);
+    // The layer's pixels per widget unit: the shapes' transforms end in it.
+    qreal ratio() const { return layer.devicePixelRatio(); }
+
+    // Writes `path` under `toLayer` (layer pixels) in `shade`, through the coverage kept for
+    // `key`, or filled with `brush` when none can be kept.
+    void fill(qint64 key, const QPainterPath &path, const QTransform &toLayer, const CoverageMask::Shade &shade,
+              const QBrush &brush);
+
+    // Blits what this frame wrote at the widget's origin.
+    void draw(QPainter *painter) const;
+
+private:
+    static constexpr qint64 MaxBytes = 4 * 1024 * 1024;
+
+    QHash<qint64, CoverageMask> masks;
+    qint64 keptBytes = 0;
+    QImage layer;
+    QRect dirty; // what the frame wrote, in layer pixels
 };
 
 #endif // ZEB_COVERAGEMASK_H

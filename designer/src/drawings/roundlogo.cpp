@@ -1,24 +1,21 @@
 #include "roundlogo.h"
 
 #include "assign.h"
+#include "coveragemask.h"
 #include "designbox.h"
 #include "facecache.h"
-#include "coveragemask.h"
 
-#include <QHash>
 #include <QPainter>
 #include <QTimer>
 #include <QtMath>
 
-#include <algorithm>
 #include <cmath>
 
 // The pinwheel, composed by hand.  Filling a petal turned to some angle costs the painter
 // many times a blit, whatever the angle; here each petal's coverage at each angle the wheel
 // turns through is kept (a turn of the wheel passes the same few hundred angles over and
 // over), and a frame writes the petals' colours through it into a layer blitted over the
-// ring.  Beyond a few megabytes of coverage (a large widget, many colours) a petal is filled
-// as before.
+// ring.
 class RoundLogoPetals
 {
 public:
@@ -30,111 +27,47 @@ public:
     }
 
     void draw(QPainter *painter, const QWidget *widget, const QPainterPath &petal, const QList<QColor> &colors,
-              int rotateAngle);
+              int rotateAngle)
+    {
+        if (shades.size() != colors.size()) {
+            shades.clear();
+            for (const QColor &colour : colors) {
+                shades.append(CoverageMask::shade(colour));
+            }
+        }
+        const QSize pixels = widget->size() * widget->devicePixelRatioF();
+        if (!composed || composedAngle != rotateAngle || pixels != composedPixels) {
+            if (!layer.begin(widget)) {
+                return;
+            }
+            // As the painter of a layer in the design box turns petal after petal.
+            const int side = qMin(widget->width(), widget->height());
+            QTransform world;
+            world.translate(widget->width() / 2, widget->height() / 2);
+            world.scale(side / 200.0, side / 200.0);
+            world.rotate(rotateAngle);
+            const double step = colors.isEmpty() ? 0 : 360.0 / colors.size();
+            for (int i = 0; i < colors.size(); ++i) {
+                double angle = std::fmod(rotateAngle + i * step, 360.0);
+                angle = angle < 0 ? angle + 360 : angle;
+                layer.fill(qRound64(angle * 1e6), petal, world * QTransform::fromScale(layer.ratio(), layer.ratio()),
+                           shades.at(i), colors.at(i));
+                world.rotate(step);
+            }
+            composed = true;
+            composedAngle = rotateAngle;
+            composedPixels = pixels;
+        }
+        layer.draw(painter);
+    }
 
 private:
-    static constexpr qint64 MaxBytes = 4 * 1024 * 1024;
-
-    QHash<qint64, CoverageMask> masks; // by angle, in millionths of a degree
-    qint64 keptBytes = 0;
-    QImage layer;
-    QRect dirty; // what the last composition wrote
+    CoverageLayer layer; // keeps each petal's coverage by its angle, in millionths of a degree
     QVector<CoverageMask::Shade> shades; // of each petal's colour
     bool composed = false;
     int composedAngle = 0;
-
-    QTransform petalTransform(const QWidget *widget, int rotateAngle, int index, double step) const;
-    const CoverageMask *mask(qint64 key, const QPainterPath &petal, const QTransform &transform);
+    QSize composedPixels;
 };
-
-QTransform RoundLogoPetals::petalTransform(const QWidget *widget, int rotateAngle, int index, double step) const
-{
-    // As the painter of a layer in the design box turns petal after petal.
-    const int side = qMin(widget->width(), widget->height());
-    QTransform world;
-    world.translate(widget->width() / 2, widget->height() / 2);
-    world.scale(side / 200.0, side / 200.0);
-    world.rotate(rotateAngle);
-    for (int i = 0; i < index; ++i) {
-        world.rotate(step);
-    }
-    const qreal ratio = layer.devicePixelRatio();
-    return world * QTransform::fromScale(ratio, ratio);
-}
-
-const CoverageMask *RoundLogoPetals::mask(qint64 key, const QPainterPath &petal, const QTransform &transform)
-{
-    auto kept = masks.constFind(key);
-    if (kept != masks.constEnd()) {
-        return &kept.value();
-    }
-    if (keptBytes >= MaxBytes) {
-        return nullptr;
-    }
-    const CoverageMask made(petal, transform, layer.size());
-    keptBytes += made.bytes();
-    return &masks.insert(key, made).value();
-}
-
-void RoundLogoPetals::draw(QPainter *painter, const QWidget *widget, const QPainterPath &petal,
-                           const QList<QColor> &colors, int rotateAngle)
-{
-    const qreal ratio = widget->devicePixelRatioF();
-    const QSize pixels = widget->size() * ratio;
-    if (pixels.isEmpty()) {
-        return;
-    }
-    if (layer.size() != pixels || layer.devicePixelRatio() != ratio) {
-        layer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        layer.setDevicePixelRatio(ratio);
-        layer.fill(Qt::transparent);
-        masks.clear();
-        keptBytes = 0;
-        dirty = QRect();
-        composed = false;
-    }
-    if (shades.size() != colors.size()) {
-        shades.clear();
-        for (const QColor &colour : colors) {
-            shades.append(CoverageMask::shade(colour));
-        }
-    }
-
-    if (!composed || composedAngle != rotateAngle) {
-        for (int y = dirty.top(); y <= dirty.bottom(); ++y) {
-            std::fill_n(reinterpret_cast<QRgb *>(layer.scanLine(y)) + dirty.left(), dirty.width(), QRgb(0));
-        }
-        dirty = QRect();
-
-        const double step = colors.isEmpty() ? 0 : 360.0 / colors.size();
-        for (int i = 0; i < colors.size(); ++i) {
-            const QTransform transform = petalTransform(widget, rotateAngle, i, step);
-            const double angle = std::fmod(rotateAngle + i * step, 360.0);
-            if (const CoverageMask *kept = mask(qRound64((angle < 0 ? angle + 360 : angle) * 1e6), petal, transform)) {
-                kept->fill(&layer, shades.at(i));
-                dirty |= kept->bounds();
-                continue;
-            }
-            QPainter p(&layer);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(Qt::NoPen);
-            p.setBrush(colors.at(i));
-            p.setTransform(transform * QTransform::fromScale(1 / ratio, 1 / ratio));
-            p.drawPath(petal);
-            dirty |= transform.mapRect(petal.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1) & layer.rect();
-        }
-        composed = true;
-        composedAngle = rotateAngle;
-    }
-
-    if (dirty.isEmpty()) {
-        return;
-    }
-    painter->save();
-    painter->resetTransform();
-    painter->drawImage(QPointF(dirty.topLeft()) / ratio, layer, dirty);
-    painter->restore();
-}
 
 RoundLogo::RoundLogo(QWidget *parent)
     : QWidget(parent)
