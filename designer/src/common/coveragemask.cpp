@@ -23,8 +23,19 @@ CoverageMask::Shade CoverageMask::shade(const QColor &colour)
 }
 
 CoverageMask::CoverageMask(const QPainterPath &path, const QTransform &toLayer, const QSize &layerSize)
+    : CoverageMask(toLayer.mapRect(path.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1) & QRect(QPoint(0, 0), layerSize),
+                   [&path, &toLayer](QPainter *painter, const QColor &colour) {
+                       painter->setPen(Qt::NoPen);
+                       painter->setBrush(colour);
+                       painter->setTransform(toLayer, true);
+                       painter->drawPath(path);
+                   })
 {
-    box = toLayer.mapRect(path.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1) & QRect(QPoint(0, 0), layerSize);
+}
+
+CoverageMask::CoverageMask(const QRect &box, const Shape &shape)
+    : box(box)
+{
     if (box.isEmpty()) {
         return;
     }
@@ -32,12 +43,15 @@ CoverageMask::CoverageMask(const QPainterPath &path, const QTransform &toLayer, 
     cover.fill(Qt::transparent);
     QPainter painter(&cover);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    painter.setTransform(toLayer * QTransform::fromTranslate(-box.x(), -box.y()));
-    painter.drawPath(path);
+    painter.translate(-box.x(), -box.y());
+    shape(&painter, Qt::white);
     painter.end();
+    collect(cover);
+}
 
+// The runs of `cover`'s alpha, which is the coverage of white painted on transparent.
+void CoverageMask::collect(const QImage &cover)
+{
     for (int y = 0; y < cover.height(); ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(cover.constScanLine(y));
         int x = 0;
@@ -121,6 +135,12 @@ void CoverageMask::fill(QImage *layer, const QImage &texture, const QPoint &orig
     }
 }
 
+void CoverageLayer::clear()
+{
+    masks.clear();
+    keptBytes = 0;
+}
+
 bool CoverageLayer::begin(const QWidget *widget)
 {
     const qreal ratio = widget->devicePixelRatioF();
@@ -132,8 +152,7 @@ bool CoverageLayer::begin(const QWidget *widget)
         layer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         layer.setDevicePixelRatio(ratio);
         layer.fill(Qt::transparent);
-        masks.clear();
-        keptBytes = 0;
+        clear();
         dirty = QRect();
     }
     for (int y = dirty.top(); y <= dirty.bottom(); ++y) {
@@ -143,18 +162,26 @@ bool CoverageLayer::begin(const QWidget *widget)
     return true;
 }
 
+const CoverageMask *CoverageLayer::kept(qint64 key, const std::function<CoverageMask()> &make)
+{
+    auto found = masks.constFind(key);
+    if (found == masks.constEnd()) {
+        if (keptBytes >= MaxBytes) {
+            return nullptr;
+        }
+        const CoverageMask made = make();
+        keptBytes += made.bytes();
+        found = masks.insert(key, made);
+    }
+    return &found.value();
+}
+
 void CoverageLayer::fill(qint64 key, const QPainterPath &path, const QTransform &toLayer,
                          const CoverageMask::Shade &shade, const QBrush &brush)
 {
-    auto kept = masks.constFind(key);
-    if (kept == masks.constEnd() && keptBytes < MaxBytes) {
-        const CoverageMask made(path, toLayer, layer.size());
-        keptBytes += made.bytes();
-        kept = masks.insert(key, made);
-    }
-    if (kept != masks.constEnd()) {
-        kept->fill(&layer, shade);
-        dirty |= kept->bounds();
+    if (const CoverageMask *mask = kept(key, [&] { return CoverageMask(path, toLayer, layer.size()); })) {
+        mask->fill(&layer, shade);
+        dirty |= mask->bounds();
         return;
     }
     QPainter painter(&layer);
@@ -165,6 +192,24 @@ void CoverageLayer::fill(qint64 key, const QPainterPath &path, const QTransform 
     painter.setTransform(toLayer * QTransform::fromScale(1 / ratio, 1 / ratio));
     painter.drawPath(path);
     dirty |= toLayer.mapRect(path.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1) & layer.rect();
+}
+
+void CoverageLayer::fill(qint64 key, const QRect &box, const CoverageMask::Shade &shade, const QColor &colour,
+                         const CoverageMask::Shape &shape)
+{
+    const QRect cut = box & layer.rect();
+    if (const CoverageMask *mask = kept(key, [&] { return CoverageMask(cut, shape); })) {
+        mask->fill(&layer, shade);
+        dirty |= mask->bounds();
+        return;
+    }
+    QPainter painter(&layer);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal ratio = layer.devicePixelRatio();
+    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.setClipRect(cut);
+    shape(&painter, colour);
+    dirty |= cut;
 }
 
 void CoverageLayer::draw(QPainter *painter) const

@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <array>
+#include <functional>
 
 class QBrush;
 class QPainter;
@@ -30,8 +31,13 @@ public:
     static Shade shade(const QColor &colour);
 
     CoverageMask() = default;
+    // Paints a shape in the given colour on a painter in layer pixels, antialiased.
+    using Shape = std::function<void(QPainter *painter, const QColor &colour)>;
+
     // The coverage of `path` under `toLayer` (layer pixels), cut to a layer of `layerSize`.
     CoverageMask(const QPainterPath &path, const QTransform &toLayer, const QSize &layerSize);
+    // The coverage of what `shape` paints within `box` (layer pixels).
+    CoverageMask(const QRect &box, const Shape &shape);
 
     QRect bounds() const { return box; } // in layer pixels
     qint64 bytes() const;
@@ -43,6 +49,8 @@ public:
     void fill(QImage *layer, const QImage &texture, const QPoint &origin) const;
 
 private:
+    void collect(const QImage &cover);
+
     struct Run
     {
         int x;
@@ -66,6 +74,8 @@ public:
     // another size) and what the last frame wrote is cleared.  False when there is nothing
     // to draw on.
     bool begin(const QWidget *widget);
+    // Forgets the kept coverage, after a change of the shapes' geometry.
+    void clear();
     // The layer's pixels per widget unit: the shapes' transforms end in it.
     qreal ratio() const { return layer.devicePixelRatio(); }
 
@@ -73,12 +83,18 @@ public:
     // `key`, or filled with `brush` when none can be kept.
     void fill(qint64 key, const QPainterPath &path, const QTransform &toLayer, const CoverageMask::Shade &shade,
               const QBrush &brush);
+    // Writes what `shape` paints within `box` (layer pixels) in `colour`, whose shade is
+    // `shade`, through the coverage kept for `key`, or paints it when none can be kept.
+    void fill(qint64 key, const QRect &box, const CoverageMask::Shade &shade, const QColor &colour,
+              const CoverageMask::Shape &shape);
 
     // Blits what this frame wrote at the widget's origin.
     void draw(QPainter *painter) const;
 
 private:
     static constexpr qint64 MaxBytes = 4 * 1024 * 1024;
+
+    const CoverageMask *kept(qint64 key, const std::function<CoverageMask()> &make);
 
     QHash<qint64, CoverageMask> masks;
     qint64 keptBytes = 0;
