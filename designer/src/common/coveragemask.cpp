@@ -22,15 +22,19 @@ CoverageMask::Shade CoverageMask::shade(const QColor &colour)
     return shade;
 }
 
-CoverageMask::CoverageMask(const QPainterPath &path, const QTransform &toLayer, const QSize &layerSize)
-    : CoverageMask(toLayer.mapRect(path.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1) & QRect(QPoint(0, 0), layerSize),
-                   [&path, &toLayer](QPainter *painter, const QColor &colour) {
-                       painter->setPen(Qt::NoPen);
-                       painter->setBrush(colour);
-                       painter->setTransform(toLayer, true);
-                       painter->drawPath(path);
-                   })
+CoverageMask::Shape CoverageMask::pathShape(const QPainterPath &path, const QTransform &toLayer)
 {
+    return [&path, toLayer](QPainter *painter, const QColor &colour) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(colour);
+        painter->setTransform(toLayer, true);
+        painter->drawPath(path);
+    };
+}
+
+QRect CoverageMask::pathBox(const QPainterPath &path, const QTransform &toLayer)
+{
+    return toLayer.mapRect(path.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
 CoverageMask::CoverageMask(const QRect &box, const Shape &shape)
@@ -177,21 +181,9 @@ const CoverageMask *CoverageLayer::kept(qint64 key, const std::function<Coverage
 }
 
 void CoverageLayer::fill(qint64 key, const QPainterPath &path, const QTransform &toLayer,
-                         const CoverageMask::Shade &shade, const QBrush &brush)
+                         const CoverageMask::Shade &shade, const QColor &colour)
 {
-    if (const CoverageMask *mask = kept(key, [&] { return CoverageMask(path, toLayer, layer.size()); })) {
-        mask->fill(&layer, shade);
-        dirty |= mask->bounds();
-        return;
-    }
-    QPainter painter(&layer);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(brush);
-    const qreal ratio = layer.devicePixelRatio();
-    painter.setTransform(toLayer * QTransform::fromScale(1 / ratio, 1 / ratio));
-    painter.drawPath(path);
-    dirty |= toLayer.mapRect(path.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1) & layer.rect();
+    fill(key, CoverageMask::pathBox(path, toLayer), shade, colour, CoverageMask::pathShape(path, toLayer));
 }
 
 void CoverageLayer::fill(qint64 key, const QRect &box, const CoverageMask::Shade &shade, const QColor &colour,

@@ -10,7 +10,6 @@
 #include <array>
 #include <functional>
 
-class QBrush;
 class QPainter;
 class QPainterPath;
 class QTransform;
@@ -34,8 +33,9 @@ public:
     // Paints a shape in the given colour on a painter in layer pixels, antialiased.
     using Shape = std::function<void(QPainter *painter, const QColor &colour)>;
 
-    // The coverage of `path` under `toLayer` (layer pixels), cut to a layer of `layerSize`.
-    CoverageMask(const QPainterPath &path, const QTransform &toLayer, const QSize &layerSize);
+    // Fills `path` under `toLayer` (layer pixels), and the layer pixels it may touch.
+    static Shape pathShape(const QPainterPath &path, const QTransform &toLayer);
+    static QRect pathBox(const QPainterPath &path, const QTransform &toLayer);
     // The coverage of what `shape` paints within `box` (layer pixels).
     CoverageMask(const QRect &box, const Shape &shape);
 
@@ -79,10 +79,10 @@ public:
     // The layer's pixels per widget unit: the shapes' transforms end in it.
     qreal ratio() const { return layer.devicePixelRatio(); }
 
-    // Writes `path` under `toLayer` (layer pixels) in `shade`, through the coverage kept for
-    // `key`, or filled with `brush` when none can be kept.
+    // Writes `path` under `toLayer` (layer pixels) in `colour`, whose shade is `shade`,
+    // through the coverage kept for `key`, or fills it when none can be kept.
     void fill(qint64 key, const QPainterPath &path, const QTransform &toLayer, const CoverageMask::Shade &shade,
-              const QBrush &brush);
+              const QColor &colour);
     // Writes what `shape` paints within `box` (layer pixels) in `colour`, whose shade is
     // `shade`, through the coverage kept for `key`, or paints it when none can be kept.
     void fill(qint64 key, const QRect &box, const CoverageMask::Shade &shade, const QColor &colour,

@@ -49,7 +49,8 @@ public:
         if (keptBytes >= MaxBytes) {
             return nullptr;
         }
-        const CoverageMask made(quarter, QTransform(), layerSize);
+        const CoverageMask made(CoverageMask::pathBox(quarter, QTransform()) & QRect(QPoint(0, 0), layerSize),
+                                CoverageMask::pathShape(quarter, QTransform()));
         keptBytes += made.bytes();
         return &masks.insert(key, made).value();
     }
