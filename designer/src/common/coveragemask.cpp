@@ -2,6 +2,7 @@
 
 #include "pixelblend.h"
 
+#include <QBrush>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
@@ -24,9 +25,9 @@ CoverageMask::Shade CoverageMask::shade(const QColor &colour)
 
 CoverageMask::Shape CoverageMask::pathShape(const QPainterPath &path, const QTransform &toLayer)
 {
-    return [&path, toLayer](QPainter *painter, const QColor &colour) {
+    return [&path, toLayer](QPainter *painter, const QBrush &brush) {
         painter->setPen(Qt::NoPen);
-        painter->setBrush(colour);
+        painter->setBrush(brush);
         painter->setTransform(toLayer, true);
         painter->drawPath(path);
     };
@@ -48,7 +49,7 @@ CoverageMask::CoverageMask(const QRect &box, const Shape &shape)
     QPainter painter(&cover);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(-box.x(), -box.y());
-    shape(&painter, Qt::white);
+    shape(&painter, QBrush(Qt::white));
     painter.end();
     collect(cover);
 }
@@ -126,6 +127,17 @@ void CoverageMask::fill(QImage *layer, const QImage &texture, const QPoint &orig
         QRgb *pixel = reinterpret_cast<QRgb *>(bits + run.y * stride) + run.x;
         const QRgb *source = reinterpret_cast<const QRgb *>(textureBits + (run.y - origin.y()) * textureStride) + (run.x - origin.x());
         const uchar *cover = run.covers < 0 ? nullptr : coverage + run.covers;
+        if (!cover) {
+            // Covered whole by an opaque stretch of texture: a copy.
+            uint alphas = 0xff;
+            for (int k = 0; k < run.length; ++k) {
+                alphas &= qAlpha(source[k]);
+            }
+            if (alphas == 0xff) {
+                std::memcpy(pixel, source, size_t(run.length) * sizeof(QRgb));
+                continue;
+            }
+        }
         for (int k = 0; k < run.length; ++k) {
             QRgb s = source[k];
             if (cover) {
@@ -166,18 +178,30 @@ bool CoverageLayer::begin(const QWidget *widget)
     return true;
 }
 
-const CoverageMask *CoverageLayer::kept(qint64 key, const std::function<CoverageMask()> &make)
+// Writes through the coverage kept for `key` (made when new and within the budget) with
+// `through`, or paints `shape` with `brush` on the layer.
+void CoverageLayer::write(qint64 key, const QRect &box, bool keep, const QBrush &brush,
+                          const CoverageMask::Shape &shape, const std::function<void(const CoverageMask &mask)> &through)
 {
+    const QRect cut = box & layer.rect();
     auto found = masks.constFind(key);
-    if (found == masks.constEnd()) {
-        if (keptBytes >= MaxBytes) {
-            return nullptr;
-        }
-        const CoverageMask made = make();
+    if (keep && found == masks.constEnd() && keptBytes < MaxBytes) {
+        const CoverageMask made(cut, shape);
         keptBytes += made.bytes();
         found = masks.insert(key, made);
     }
-    return &found.value();
+    if (keep && found != masks.constEnd()) {
+        through(found.value());
+        dirty |= found->bounds();
+        return;
+    }
+    QPainter painter(&layer);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal ratio = layer.devicePixelRatio();
+    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.setClipRect(cut);
+    shape(&painter, brush);
+    dirty |= cut;
 }
 
 void CoverageLayer::fill(qint64 key, const QPainterPath &path, const QTransform &toLayer,
@@ -189,19 +213,14 @@ void CoverageLayer::fill(qint64 key, const QPainterPath &path, const QTransform 
 void CoverageLayer::fill(qint64 key, const QRect &box, const CoverageMask::Shade &shade, const QColor &colour,
                          const CoverageMask::Shape &shape)
 {
-    const QRect cut = box & layer.rect();
-    if (const CoverageMask *mask = kept(key, [&] { return CoverageMask(cut, shape); })) {
-        mask->fill(&layer, shade);
-        dirty |= mask->bounds();
-        return;
-    }
-    QPainter painter(&layer);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const qreal ratio = layer.devicePixelRatio();
-    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    painter.setClipRect(cut);
-    shape(&painter, colour);
-    dirty |= cut;
+    write(key, box, true, colour, shape, [this, &shade](const CoverageMask &mask) { mask.fill(&layer, shade); });
+}
+
+void CoverageLayer::fill(qint64 key, const QRect &box, const QImage &texture, const QPoint &origin,
+                         const QBrush &brush, bool keep, const CoverageMask::Shape &shape)
+{
+    write(key, box, keep, brush, shape,
+          [this, &texture, &origin](const CoverageMask &mask) { mask.fill(&layer, texture, origin); });
 }
 
 void CoverageLayer::draw(QPainter *painter) const

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 
+class QBrush;
 class QPainter;
 class QPainterPath;
 class QTransform;
@@ -30,8 +31,8 @@ public:
     static Shade shade(const QColor &colour);
 
     CoverageMask() = default;
-    // Paints a shape in the given colour on a painter in layer pixels, antialiased.
-    using Shape = std::function<void(QPainter *painter, const QColor &colour)>;
+    // Paints a shape with the given brush on a painter in layer pixels, antialiased.
+    using Shape = std::function<void(QPainter *painter, const QBrush &brush)>;
 
     // Fills `path` under `toLayer` (layer pixels), and the layer pixels it may touch.
     static Shape pathShape(const QPainterPath &path, const QTransform &toLayer);
@@ -87,6 +88,10 @@ public:
     // `shade`, through the coverage kept for `key`, or paints it when none can be kept.
     void fill(qint64 key, const QRect &box, const CoverageMask::Shade &shade, const QColor &colour,
               const CoverageMask::Shape &shape);
+    // The same with `texture` placed at `origin` of the layer, or with `brush`, the brush
+    // that places it so, when the coverage is not kept or `keep` is false.
+    void fill(qint64 key, const QRect &box, const QImage &texture, const QPoint &origin, const QBrush &brush,
+              bool keep, const CoverageMask::Shape &shape);
 
     // Blits what this frame wrote at the widget's origin.
     void draw(QPainter *painter) const;
@@ -94,7 +99,8 @@ public:
 private:
     static constexpr qint64 MaxBytes = 4 * 1024 * 1024;
 
-    const CoverageMask *kept(qint64 key, const std::function<CoverageMask()> &make);
+    void write(qint64 key, const QRect &box, bool keep, const QBrush &brush, const CoverageMask::Shape &shape,
+               const std::function<void(const CoverageMask &mask)> &through);
 
     QHash<qint64, CoverageMask> masks;
     qint64 keptBytes = 0;

@@ -135,10 +135,10 @@ void ProgressButton::drawProgress(QPainter *painter)
         toLayer *= QTransform::fromScale(arcs->layer.ratio(), arcs->layer.ratio());
         const double reach = r2 + arcPen.widthF();
         const QRect box = toLayer.mapRect(QRectF(-reach, -reach, 2 * reach, 2 * reach)).toAlignedRect().adjusted(-2, -2, 2, 2);
-        arcs->layer.fill(sweep, box, arcs->shade, lineColor, [&](QPainter *p, const QColor &colour) {
+        arcs->layer.fill(sweep, box, arcs->shade, lineColor, [&](QPainter *p, const QBrush &brush) {
             p->setTransform(toLayer, true);
             QPen pen = arcPen;
-            pen.setColor(colour);
+            pen.setColor(brush.color());
             p->setPen(pen);
             p->setBrush(Qt::NoBrush);
             p->drawArc(QRect(-r2, -r2, 2 * r2, 2 * r2), 90 * 16, sweep);

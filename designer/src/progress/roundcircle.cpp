@@ -3,9 +3,8 @@
 #include "assign.h"
 #include "coveragemask.h"
 #include "facecache.h"
-#include "valuecache.h"
 
-#include <QHash>
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -28,38 +27,16 @@ QRadialGradient shading(const QPointF &centre, double radius, const QColor &star
 
 } // namespace
 
-// The quarters at each angle the wheel turns through: their coverage is worked out once and
-// the shading written through it (a textured quarter costs the painter many times a copy).
-// Beyond a megabyte (a large widget, an odd step) a quarter is filled as it comes.
+// The quarters at the current turn, in a layer over the disc: their coverage at each angle the
+// wheel turns through is kept and the shading written through it (a textured quarter costs
+// the painter many times a copy).
 class RoundCircleQuarters
 {
 public:
-    const CoverageMask *mask(double start, const QPainterPath &quarter, const QSize &layerSize)
-    {
-        if (layerSize != size) {
-            masks.clear();
-            keptBytes = 0;
-            size = layerSize;
-        }
-        const qint64 key = qRound64(start * 1e6);
-        auto kept = masks.constFind(key);
-        if (kept != masks.constEnd()) {
-            return &kept.value();
-        }
-        if (keptBytes >= MaxBytes) {
-            return nullptr;
-        }
-        const CoverageMask made(CoverageMask::pathBox(quarter, QTransform()) & QRect(QPoint(0, 0), layerSize),
-                                CoverageMask::pathShape(quarter, QTransform()));
-        keptBytes += made.bytes();
-        return &masks.insert(key, made).value();
-    }
-
-private:
-    static constexpr qint64 MaxBytes = 1024 * 1024;
-    QHash<qint64, CoverageMask> masks; // by start angle, in millionths of a degree
-    qint64 keptBytes = 0;
-    QSize size;
+    CoverageLayer layer; // keeps each quarter by its start angle, in millionths of a degree
+    bool composed = false;
+    double composedAngle = 0;
+    QSize composedPixels;
 };
 
 RoundCircle::RoundCircle(QWidget *parent)
@@ -75,7 +52,6 @@ RoundCircle::RoundCircle(QWidget *parent)
     , angle(0)
     , radius(0)
     , timer(new QTimer(this))
-    , face(new ValueCache)
     , background(new FaceCache)
     , quarters(new RoundCircleQuarters)
 {
@@ -94,14 +70,11 @@ void RoundCircle::paintEvent(QPaintEvent *)
     radius = qMin(width(), height()) / 2 - 5;
 
     QPainter painter(this);
-    face->draw(&painter, this, angle, [this](QPainter *p) {
-        background->draw(p, this, [this](QPainter *bp) {
-            bp->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-            drawBg(bp);
-        });
-        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        drawPie(p);
+    background->draw(&painter, this, [this](QPainter *bp) {
+        bp->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        drawBg(bp);
     });
+    drawPie(&painter);
 }
 
 void RoundCircle::drawBg(QPainter *painter)
@@ -124,42 +97,39 @@ void RoundCircle::drawPie(QPainter *painter)
     if (radius <= 0) {
         return;
     }
-    const qreal ratio = painter->device()->devicePixelRatioF();
-    shadeQuarters(ratio);
-    const QPointF centre = rect().center();
-    const double reach = PieReach * radius;
-    const QRectF square(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach);
-    // The same turn in a number that stays small whatever the step has added up to; the
-    // quarters' angles run counter-clockwise.
-    const double turn = std::fmod(angle, 360.0);
-    const double start = clockWise ? -turn : turn;
-
-    // On the layer of the turn, in its own pixels, the quarters are written through their
-    // kept coverage.
-    QImage *layer = painter->device()->devType() == QInternal::Image ? static_cast<QImage *>(painter->device()) : nullptr;
-    const bool composed = layer && ratio == 1 && painter->combinedTransform().isIdentity()
-                          && layer->format() == QImage::Format_ARGB32_Premultiplied;
-
-    painter->save();
-    painter->setPen(Qt::NoPen);
-    for (int i = 0; i < 4; ++i) {
-        QPainterPath quarter(centre);
-        quarter.arcTo(square, start + i * 90, 90);
-        quarter.closeSubpath();
-        if (composed) {
-            const double angle = std::fmod(start + i * 90, 360.0);
-            if (const CoverageMask *kept = quarters->mask(angle < 0 ? angle + 360 : angle, quarter, layer->size())) {
-                kept->fill(layer, shades[i % 2], shadedSquare.topLeft());
-                continue;
-            }
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (!quarters->composed || quarters->composedAngle != angle || quarters->composedPixels != pixels) {
+        if (!quarters->layer.begin(this)) {
+            return;
         }
-        // A texture's brush transform counts in the texture's own pixels.
-        QBrush shade(shades[i % 2]);
-        shade.setTransform(QTransform::fromTranslate(shadedSquare.x() * ratio, shadedSquare.y() * ratio));
-        painter->setBrush(shade);
-        painter->drawPath(quarter);
+        shadeQuarters(ratio);
+        const QPointF centre = rect().center();
+        const double reach = PieReach * radius;
+        const QRectF square(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach);
+        // The same turn in a number that stays small whatever the step has added up to; the
+        // quarters' angles run counter-clockwise.
+        const double turn = std::fmod(angle, 360.0);
+        const double start = clockWise ? -turn : turn;
+        const QTransform toLayer = QTransform::fromScale(ratio, ratio);
+        for (int i = 0; i < 4; ++i) {
+            QPainterPath quarter(centre);
+            quarter.arcTo(square, start + i * 90, 90);
+            quarter.closeSubpath();
+            // A texture's brush transform counts in the texture's own pixels.
+            QBrush shade(shades[i % 2]);
+            shade.setTransform(QTransform::fromTranslate(shadedSquare.x() * ratio, shadedSquare.y() * ratio));
+            double key = std::fmod(start + i * 90, 360.0);
+            key = key < 0 ? key + 360 : key;
+            // The shading is written pixel for pixel at a ratio of 1 only.
+            quarters->layer.fill(qRound64(key * 1e6), CoverageMask::pathBox(quarter, toLayer), shades[i % 2],
+                                 shadedSquare.topLeft(), shade, ratio == 1, CoverageMask::pathShape(quarter, toLayer));
+        }
+        quarters->composed = true;
+        quarters->composedAngle = angle;
+        quarters->composedPixels = pixels;
     }
-    painter->restore();
+    quarters->layer.draw(painter);
 }
 
 // Paints the shading of both pairs of quarters, unless it is painted for this size already:
@@ -187,7 +157,7 @@ void RoundCircle::shadeQuarters(qreal ratio)
 
 void RoundCircle::changeFace()
 {
-    face->invalidate();
+    quarters->composed = false;
     background->invalidate();
     shadedSquare = QRect();
     update();
