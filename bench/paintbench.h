@@ -24,6 +24,24 @@ inline void run(benchmark::State &state, QWidget *widget, const QSize &size)
     }
 }
 
+// Paints `widget` at 200 x 200 once per iteration after `tick`, which moves it on as its
+// timer would: the time per iteration is the time per moving frame.
+template <typename Tick>
+void runMoving(benchmark::State &state, QWidget *widget, Tick tick)
+{
+    const QSize size(200, 200);
+    widget->resize(size);
+    widget->ensurePolished();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    widget->render(&image);
+    for (auto _ : state) {
+        tick();
+        widget->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
 } // namespace PaintBench
 
 #endif // ZEB_PAINTBENCH_H

@@ -17,30 +17,13 @@
 
 namespace {
 
-// Paints `widget` once per iteration after `tick`, which moves it on as its timer would.
-template <typename Tick>
-void runMoving(benchmark::State &state, QWidget *widget, Tick tick)
-{
-    const QSize size(200, 200);
-    widget->resize(size);
-    widget->ensurePolished();
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    widget->render(&image);
-    for (auto _ : state) {
-        tick();
-        widget->render(&image);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
-
 // The water waves move on every paint.
 void MovingProgressPercentWave(benchmark::State &state)
 {
     ProgressPercent percent;
     percent.setPercentStyle(ProgressPercent::PercentStyle_Arc_Wave);
     percent.setValue(50);
-    runMoving(state, &percent, [] {});
+    PaintBench::runMoving(state, &percent, [] {});
 }
 BENCHMARK(MovingProgressPercentWave)->Unit(benchmark::kMicrosecond);
 
@@ -48,7 +31,7 @@ void MovingProgressWater(benchmark::State &state)
 {
     ProgressWater water;
     water.setValue(50);
-    runMoving(state, &water, [] {});
+    PaintBench::runMoving(state, &water, [] {});
 }
 BENCHMARK(MovingProgressWater)->Unit(benchmark::kMicrosecond);
 
@@ -56,14 +39,14 @@ void MovingProgressWait(benchmark::State &state)
 {
     ProgressWait wait;
     wait.setBarStyle(ProgressWait::BarStyle(state.range(0)));
-    runMoving(state, &wait, [&wait] { QMetaObject::invokeMethod(&wait, "updateValue"); });
+    PaintBench::runMoving(state, &wait, [&wait] { QMetaObject::invokeMethod(&wait, "updateValue"); });
 }
 BENCHMARK(MovingProgressWait)->DenseRange(ProgressWait::BarStyle_Arc, ProgressWait::BarStyle_DoubleCircle)->Unit(benchmark::kMicrosecond);
 
 void MovingRoundCircle(benchmark::State &state)
 {
     RoundCircle circle;
-    runMoving(state, &circle, [&circle] { QMetaObject::invokeMethod(&circle, "updateAngle"); });
+    PaintBench::runMoving(state, &circle, [&circle] { QMetaObject::invokeMethod(&circle, "updateAngle"); });
 }
 BENCHMARK(MovingRoundCircle)->Unit(benchmark::kMicrosecond);
 
@@ -75,7 +58,7 @@ void MovingProgressButton(benchmark::State &state)
     QTimer *timer = button.findChild<QTimer *>();
     auto step = [&button] { QMetaObject::invokeMethod(&button, "progress"); };
     int sweep = 359;
-    runMoving(state, &button, [&] {
+    PaintBench::runMoving(state, &button, [&] {
         if (sweep == 359) {
             while (timer->isActive()) {
                 step();

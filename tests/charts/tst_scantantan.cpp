@@ -25,6 +25,7 @@ private Q_SLOTS:
     void ringLifetime_data();
     void ringLifetime();
     void ringsOfSeveralClicks();
+    void keptRingsTakeANewColour();
     void scanRadiusOfZeroRemovesRings();
     void sweepTurns_data();
     void sweepTurns();
@@ -220,6 +221,29 @@ void TestScanTanTan::ringsOfSeveralClicks()
     const QImage image = ZebTest::render(&scan, 400, 400);
     QCOMPARE(ringOpacity(image, 62), 255 - 2 * 62);
     QCOMPARE(ringOpacity(image, 52), 151);
+}
+
+// Each look of a ring is drawn once and kept: a ring sent out after a change of colour
+// draws as on a fresh radar.
+void TestScanTanTan::keptRingsTakeANewColour()
+{
+    ScanTanTan scan;
+    ringsOnly(&scan);
+    click(&scan, QPoint(200, 200), QPoint(200, 200));
+    for (int tick = 0; tick < 25; ++tick) {
+        ZebTest::invoke(&scan, "changeRing");
+        ZebTest::render(&scan, 400, 400);
+    }
+    scan.setRingColor(Qt::red);
+    click(&scan, QPoint(200, 200), QPoint(200, 200));
+    ZebTest::invoke(&scan, "changeRing", 6);
+
+    ScanTanTan fresh;
+    ringsOnly(&fresh);
+    fresh.setRingColor(Qt::red);
+    click(&fresh, QPoint(200, 200), QPoint(200, 200));
+    ZebTest::invoke(&fresh, "changeRing", 6);
+    QCOMPARE(ZebTest::largestDifference(ZebTest::render(&scan, 400, 400), ZebTest::render(&fresh, 400, 400)), 0);
 }
 
 void TestScanTanTan::scanRadiusOfZeroRemovesRings()

@@ -15,6 +15,8 @@ private Q_SLOTS:
     void smallMaxRadiusEndsAtOnce_data();
     void smallMaxRadiusEndsAtOnce();
     void maxRadiusTakenAtNextTick();
+    void keptRipplesFollowPlaceAndSettings_data();
+    void keptRipplesFollowPlaceAndSettings();
 };
 
 namespace {
@@ -146,6 +148,47 @@ void TestMagicPool::maxRadiusTakenAtNextTick()
     ZebTest::invoke(&pool, "updateValue", 30); // radius 65, past the default end
     QVERIFY(timerOf(&pool)->isActive());
     verifyRing(ZebTest::render(&pool, 200, 200), QPoint(100, 100), 65);
+}
+
+void TestMagicPool::keptRipplesFollowPlaceAndSettings_data()
+{
+    QTest::addColumn<QPoint>("second");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("elsewhere") << QPoint(30, 70) << QByteArray() << QVariant();
+    QTest::newRow("cut by the edge") << QPoint(3, 96) << QByteArray() << QVariant();
+    QTest::newRow("borderWidth") << QPoint(50, 50) << QByteArray("borderWidth") << QVariant(9);
+    QTest::newRow("borderColor") << QPoint(50, 50) << QByteArray("borderColor") << QVariant(QColor(Qt::red));
+    QTest::newRow("bgColor") << QPoint(50, 50) << QByteArray("bgColor") << QVariant(QColor(0, 0, 255, 100));
+}
+
+// A ripple drawn once at each radius is kept: a second one, at another place or after a
+// change of setting, draws as the first ripple of a fresh pool.
+void TestMagicPool::keptRipplesFollowPlaceAndSettings()
+{
+    QFETCH(QPoint, second);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+
+    MagicPool pool;
+    press(&pool, QPoint(50, 50));
+    while (timerOf(&pool)->isActive()) {
+        ZebTest::invoke(&pool, "updateValue");
+        ZebTest::render(&pool, 100, 100);
+    }
+    MagicPool fresh;
+    if (!property.isEmpty()) {
+        QVERIFY(pool.setProperty(property.constData(), value));
+        QVERIFY(fresh.setProperty(property.constData(), value));
+    }
+    press(&pool, second);
+    press(&fresh, second);
+    for (int tick = 0; tick < 6; ++tick) {
+        ZebTest::invoke(&pool, "updateValue");
+        ZebTest::invoke(&fresh, "updateValue");
+    }
+    QCOMPARE(ZebTest::largestDifference(ZebTest::render(&pool, 100, 100), ZebTest::render(&fresh, 100, 100)), 0);
 }
 
 ZEB_TEST(TestMagicPool)

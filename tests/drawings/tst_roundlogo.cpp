@@ -18,6 +18,8 @@ private Q_SLOTS:
     void stopAndStart();
     void newBackgroundReachesTheRing();
     void newColoursReachThePetals();
+    void keptPetalsFollowTheSize_data();
+    void keptPetalsFollowTheSize();
 };
 
 namespace {
@@ -166,6 +168,37 @@ void TestRoundLogo::newColoursReachThePetals()
     fresh.setColors(colors);
     ZebTest::invoke(&fresh, "updateValue", 7);
     QCOMPARE(ZebTest::largestDifference(ZebTest::render(&logo, 200, 200), ZebTest::render(&fresh, 200, 200)), 0);
+}
+
+void TestRoundLogo::keptPetalsFollowTheSize_data()
+{
+    QTest::addColumn<QSize>("first");
+    QTest::addColumn<QSize>("second");
+    QTest::addColumn<int>("ticks");
+
+    QTest::newRow("grown") << QSize(200, 200) << QSize(300, 240) << 12;
+    QTest::newRow("shrunk") << QSize(300, 300) << QSize(120, 150) << 12;
+    // So large that the kept petals soon fill their memory and the rest are filled as they
+    // come: both ways give the same pixels.
+    QTest::newRow("beyond the kept petals") << QSize(1000, 1000) << QSize(1000, 1000) << 44;
+}
+
+// Each petal's look at each angle is kept for the size it was drawn at: after turning a
+// while and a change of size, a frame draws as on a fresh logo.
+void TestRoundLogo::keptPetalsFollowTheSize()
+{
+    QFETCH(QSize, first);
+    QFETCH(QSize, second);
+    QFETCH(int, ticks);
+
+    RoundLogo logo;
+    for (int tick = 0; tick < ticks; ++tick) {
+        ZebTest::render(&logo, first);
+        ZebTest::invoke(&logo, "updateValue");
+    }
+    RoundLogo fresh;
+    ZebTest::invoke(&fresh, "updateValue", ticks);
+    QCOMPARE(ZebTest::largestDifference(ZebTest::render(&logo, second), ZebTest::render(&fresh, second)), 0);
 }
 
 ZEB_TEST(TestRoundLogo)

@@ -57,6 +57,8 @@ private Q_SLOTS:
     void pressWhileRunningIsIgnored();
     void resizeDuringTheArc();
     void outline();
+    void keptArcsFollowSettings_data();
+    void keptArcsFollowSettings();
 };
 
 void TestProgressButton::defaults()
@@ -216,6 +218,43 @@ void TestProgressButton::outline()
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, 6, 40), buttonBg, 2);
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, 100, 2), buttonBorder, 2);
     QCOMPARE(ZebTest::pixel(image, 100, 0).alpha(), 0);
+}
+
+void TestProgressButton::keptArcsFollowSettings_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("lineWidth") << QByteArray("lineWidth") << QVariant(14);
+    QTest::newRow("borderWidth") << QByteArray("borderWidth") << QVariant(6);
+    QTest::newRow("lineColor") << QByteArray("lineColor") << QVariant(QColor(Qt::red));
+}
+
+// The arc of each sweep is kept from one press to the next: after a whole sequence and a
+// change of setting, the arcs of the next one draw as on a fresh button.
+void TestProgressButton::keptArcsFollowSettings()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+
+    ProgressButton button;
+    button.resize(200, 200);
+    press(&button);
+    while (timerOf(&button)->isActive()) {
+        ZebTest::invoke(&button, "progress");
+        ZebTest::render(&button, 200, 200);
+    }
+    QVERIFY(button.setProperty(property.constData(), value));
+    ProgressButton fresh;
+    fresh.resize(200, 200);
+    QVERIFY(fresh.setProperty(property.constData(), value));
+    press(&button);
+    press(&fresh);
+    for (int tick = 0; tick < 120; ++tick) {
+        ZebTest::invoke(&button, "progress");
+        ZebTest::invoke(&fresh, "progress");
+    }
+    QCOMPARE(ZebTest::largestDifference(ZebTest::render(&button, 200, 200), ZebTest::render(&fresh, 200, 200)), 0);
 }
 
 ZEB_TEST(TestProgressButton)

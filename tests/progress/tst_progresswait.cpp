@@ -45,6 +45,8 @@ private Q_SLOTS:
     void percentage();
     void absurdCounts_data();
     void absurdCounts();
+    void keptStepsFollowSettings_data();
+    void keptStepsFollowSettings();
 };
 
 void TestProgressWait::defaults()
@@ -289,6 +291,42 @@ void TestProgressWait::absurdCounts()
     const QImage sampled = ZebTest::renderFresh<ProgressWait>({{"barStyle", style}, {"maxValue", INT_MAX}}, size);
     QVERIFY(ZebTest::designPixel(all, QPointF(0, 80)).alpha() > 100);
     QVERIFY2(ZebTest::largestDifference(all, sampled) <= 8, qPrintable(QString::number(ZebTest::largestDifference(all, sampled))));
+}
+
+void TestProgressWait::keptStepsFollowSettings_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("foreground") << QByteArray("foreground") << QVariant(QColor(Qt::red));
+    QTest::newRow("background") << QByteArray("background") << QVariant(QColor(Qt::green));
+    QTest::newRow("clockWise") << QByteArray("clockWise") << QVariant(false);
+    QTest::newRow("showPercent") << QByteArray("showPercent") << QVariant(true);
+    QTest::newRow("barStyle") << QByteArray("barStyle") << QVariant(int(ProgressWait::BarStyle_Ring));
+}
+
+// Every step drawn once is kept: after a change of setting each step still draws as on a
+// fresh wait.
+void TestProgressWait::keptStepsFollowSettings()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+
+    ProgressWait changed;
+    changed.setBarStyle(ProgressWait::BarStyle_Arc);
+    for (int step = 0; step <= changed.getMaxValue(); ++step) {
+        changed.setCurrentValue(step);
+        ZebTest::render(&changed, 200, 200);
+    }
+    QVERIFY(changed.setProperty(property.constData(), value));
+    ProgressWait fresh;
+    fresh.setBarStyle(ProgressWait::BarStyle_Arc);
+    QVERIFY(fresh.setProperty(property.constData(), value));
+    for (int step = 0; step <= changed.getMaxValue(); ++step) {
+        changed.setCurrentValue(step);
+        fresh.setCurrentValue(step);
+        QCOMPARE(ZebTest::largestDifference(ZebTest::render(&changed, 200, 200), ZebTest::render(&fresh, 200, 200)), 0);
+    }
 }
 
 ZEB_TEST(TestProgressWait)

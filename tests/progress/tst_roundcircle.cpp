@@ -15,6 +15,8 @@ private Q_SLOTS:
     void quarters();
     void fullTurnStartsOver();
     void tinyWidgetDrawsNothing();
+    void keptQuartersFollowSizeAndSettings_data();
+    void keptQuartersFollowSizeAndSettings();
 };
 
 void TestRoundCircle::defaults()
@@ -103,6 +105,48 @@ void TestRoundCircle::tinyWidgetDrawsNothing()
     RoundCircle circle;
     const QImage image = ZebTest::render(&circle, 9, 9);
     QCOMPARE(image, [] { QImage empty(9, 9, QImage::Format_ARGB32); empty.fill(Qt::transparent); return empty; }());
+}
+
+void TestRoundCircle::keptQuartersFollowSizeAndSettings_data()
+{
+    QTest::addColumn<QSize>("first");
+    QTest::addColumn<QSize>("second");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("resized") << QSize(200, 200) << QSize(150, 180) << 20 << QByteArray() << QVariant();
+    QTest::newRow("colour") << QSize(200, 200) << QSize(200, 200) << 20 << QByteArray("pieColor1Start")
+                            << QVariant(QColor(Qt::red));
+    QTest::newRow("clockWise") << QSize(200, 200) << QSize(200, 200) << 20 << QByteArray("clockWise") << QVariant(false);
+    // So large that the kept quarters soon fill their memory and the rest are filled as
+    // they come: both ways give the same pixels.
+    QTest::newRow("beyond the kept quarters") << QSize(1000, 1000) << QSize(1000, 1000) << 17 << QByteArray()
+                                              << QVariant();
+}
+
+// The quarters' looks at each turn are kept: after turning a while and a change of size or
+// setting, the wheel draws as a fresh one turned as far.
+void TestRoundCircle::keptQuartersFollowSizeAndSettings()
+{
+    QFETCH(QSize, first);
+    QFETCH(QSize, second);
+    QFETCH(int, ticks);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+
+    RoundCircle circle;
+    for (int tick = 0; tick < ticks; ++tick) {
+        ZebTest::render(&circle, first);
+        ZebTest::invoke(&circle, "updateAngle");
+    }
+    RoundCircle fresh;
+    if (!property.isEmpty()) {
+        QVERIFY(circle.setProperty(property.constData(), value));
+        QVERIFY(fresh.setProperty(property.constData(), value));
+    }
+    ZebTest::invoke(&fresh, "updateAngle", ticks);
+    QCOMPARE(ZebTest::largestDifference(ZebTest::render(&circle, second), ZebTest::render(&fresh, second)), 0);
 }
 
 ZEB_TEST(TestRoundCircle)

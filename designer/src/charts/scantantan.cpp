@@ -2,6 +2,7 @@
 
 #include "assign.h"
 #include "drawbounds.h"
+#include "spritecache.h"
 #include "sweepdisc_p.h"
 #include "valuerange.h"
 
@@ -17,6 +18,7 @@
 #include <QtMath>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <iterator>
 
@@ -28,53 +30,17 @@ constexpr int PulseLegMs = 300;
 
 } // namespace
 
-// The avatar with its border at each radius the pulse passes through, each drawn once into an
-// image of the avatar's box: the scaled, clipped picture and its round border cost many times
-// a blit, and the pulse runs through the same few radii every time.
-class AvatarSprites
+// The avatar with its border at each radius the pulse passes through (the scaled, clipped
+// picture and its round border cost many times a blit), and a ring at each radius, width
+// and opacity it passes through (an antialiased circle of a wide pen costs more than the
+// rest of a frame together).
+class AvatarSprites : public SpriteCache<int>
 {
-public:
-    using Painter = std::function<void(QPainter *painter)>;
+};
 
-    void clear() { sprites.clear(); }
-
-    // Blits the avatar of `radius`, painting it first with `paintAvatar` (widget coordinates,
-    // clipped to `box`) when it is not at hand.
-    void draw(QPainter *painter, const QWidget *widget, int radius, const QRect &box, const Painter &paintAvatar)
-    {
-        const qreal ratio = widget->devicePixelRatioF();
-        // More radii than a pulse passes through come only from outside; they are not kept.
-        if (widget->size() != size || ratio != this->ratio || sprites.size() > 64) {
-            sprites.clear();
-            size = widget->size();
-            this->ratio = ratio;
-        }
-        auto sprite = sprites.find(radius);
-        if (sprite == sprites.end() || sprite->box != box) {
-            QImage image(box.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(ratio);
-            image.fill(Qt::transparent);
-            QPainter p(&image);
-            p.translate(-box.topLeft());
-            paintAvatar(&p);
-            p.end();
-            sprite = sprites.insert(radius, {box, image});
-        }
-        painter->save();
-        painter->resetTransform();
-        painter->drawImage(sprite->box.topLeft(), sprite->image);
-        painter->restore();
-    }
-
-private:
-    struct Sprite
-    {
-        QRect box;
-        QImage image;
-    };
-    QHash<int, Sprite> sprites;
-    QSize size;
-    qreal ratio = 0;
+// A ring's look: its radius, its opacity and the bits of its width.
+class RingSprites : public SpriteCache<QPair<QPair<int, int>, quint32>>
+{
 };
 
 ScanTanTan::ScanTanTan(QWidget *parent)
@@ -95,6 +61,7 @@ ScanTanTan::ScanTanTan(QWidget *parent)
     , scanAngle(0)
     , sweep(new SweepDisc)
     , avatars(new AvatarSprites)
+    , ringSprites(new RingSprites)
 {
     sweep->setColor(scanColor);
 
@@ -181,7 +148,13 @@ void ScanTanTan::paintEvent(QPaintEvent *)
 // The widget pixels that the avatar of the current radius may touch.
 QRect ScanTanTan::avatarBox() const
 {
-    const double reach = DrawBounds::extent(qAbs(qint64(currentRadius))) * (qMin(width(), height()) / 200.0) + 2;
+    return designBox(DrawBounds::extent(qAbs(qint64(currentRadius))));
+}
+
+// The widget pixels within `reach` design units of the centre, and a margin for antialiasing.
+QRect ScanTanTan::designBox(double reach) const
+{
+    reach = reach * (qMin(width(), height()) / 200.0) + 2;
     const QPointF centre(width() / 2, height() / 2);
     return DrawBounds::rect(centre - QPointF(reach, reach), centre + QPointF(reach, reach)).toAlignedRect() & rect();
 }
@@ -236,16 +209,27 @@ void ScanTanTan::drawScan(QPainter *painter)
 
 void ScanTanTan::drawRing(QPainter *painter)
 {
-    painter->save();
-    painter->setBrush(Qt::NoBrush);
     for (const Ring &ring : qAsConst(rings)) {
-        QColor color = ringColor;
-        color.setAlpha(qBound(0, 255 - ring.alpha, 255));
-        painter->setPen(QPen(color, qBound(0.0, double(ring.width), 32767.0)));
+        const int alpha = qBound(0, 255 - ring.alpha, 255);
+        const double penWidth = qBound(0.0, double(ring.width), 32767.0);
         const double radius = DrawBounds::extent(ring.radius);
-        painter->drawEllipse(QPointF(0, 0), radius, radius);
+        quint32 widthBits;
+        std::memcpy(&widthBits, &ring.width, sizeof widthBits);
+        const QRect box = designBox(radius + penWidth / 2);
+        if (box.isEmpty()) {
+            continue;
+        }
+        ringSprites->draw(painter, this, qMakePair(qMakePair(ring.radius, alpha), widthBits), box,
+                          [this, alpha, penWidth, radius](QPainter *p) {
+                              p->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+                              transformToDesign(p);
+                              QColor color = ringColor;
+                              color.setAlpha(alpha);
+                              p->setPen(QPen(color, penWidth));
+                              p->setBrush(Qt::NoBrush);
+                              p->drawEllipse(QPointF(0, 0), radius, radius);
+                          });
     }
-    painter->restore();
 }
 
 // Clipped to the avatar's circle, so only the inner half of the border's width shows.
@@ -407,6 +391,7 @@ void ScanTanTan::setScanColor(const QColor &scanColor)
 void ScanTanTan::setRingColor(const QColor &ringColor)
 {
     if (assignChanged(this->ringColor, ringColor)) {
+        ringSprites->clear();
         update();
     }
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 class AvatarSprites;
+class RingSprites;
 class QConicalGradient;
 class QSequentialAnimationGroup;
 class QTimer;
@@ -81,11 +82,13 @@ private:
 
     std::unique_ptr<SweepDisc> sweep;
     std::unique_ptr<AvatarSprites> avatars;
+    std::unique_ptr<RingSprites> ringSprites;
 
     void transformToDesign(QPainter *painter) const;
     QConicalGradient sweepGradient() const;
     QRectF sweepRect() const;
     QRect avatarBox() const;
+    QRect designBox(double reach) const;
     void changeAvatar();
 
 private Q_SLOTS:

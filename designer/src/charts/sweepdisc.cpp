@@ -1,5 +1,7 @@
 #include "sweepdisc_p.h"
 
+#include "pixelblend.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QWidget>
@@ -7,16 +9,6 @@
 #include <cmath>
 
 namespace {
-
-// Every channel of a premultiplied colour times a / 255, rounded as the painter rounds.
-QRgb byteMul(QRgb colour, int a)
-{
-    const auto channel = [a](uint value) {
-        const uint t = value * uint(a);
-        return int((t + (t >> 8) + 0x80) >> 8);
-    };
-    return qRgba(channel(qRed(colour)), channel(qGreen(colour)), channel(qBlue(colour)), channel(qAlpha(colour)));
-}
 
 // Items grouped by a key of 0..keys - 1: start[k] up to start[k + 1] index the grouped
 // items of key k, in the order they came.
@@ -150,8 +142,8 @@ void SweepDisc::draw(QPainter *painter, const QWidget *widget, const QPointF &ce
         // the painter composes a partly covered pixel.
         for (int i = edgeStart.at(a); i < edgeStart.at(a + 1); ++i) {
             const EdgePixel &pixel = edgePixels.at(i);
-            const QRgb outline = byteMul(c, pixel.outline);
-            bits[pixel.offset] = outline + byteMul(byteMul(c, pixel.disc), 255 - qAlpha(outline));
+            const QRgb outline = PixelBlend::byteMul(c, pixel.outline);
+            bits[pixel.offset] = outline + PixelBlend::byteMul(PixelBlend::byteMul(c, pixel.disc), 255 - qAlpha(outline));
         }
     }
     shownValid = true;

@@ -45,8 +45,11 @@ void FaceCache::draw(QPainter *painter, const QWidget *widget, const Painter &pa
     }
 
     if (!valid || image.size() != pixels || image.devicePixelRatio() != ratio) {
-        image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
+        // A face repainted at the same size (a layer that moves) reuses its pixels' memory.
+        if (image.size() != pixels || image.devicePixelRatio() != ratio) {
+            image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+        }
         // Same resolution as the widget, so that fonts in points keep their size.
         image.setDotsPerMeterX(qRound(widget->logicalDpiX() / 0.0254));
         image.setDotsPerMeterY(qRound(widget->logicalDpiY() / 0.0254));

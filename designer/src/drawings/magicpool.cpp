@@ -2,6 +2,7 @@
 
 #include "assign.h"
 #include "drawbounds.h"
+#include "spritecache.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +14,12 @@ constexpr int startRadius = 5;
 
 } // namespace
 
+// The ripple at each radius it grows through, drawn once round its centre and blitted
+// wherever the next click puts it.
+class MagicPoolSprites : public SpriteCache<int>
+{
+};
+
 MagicPool::MagicPool(QWidget *parent)
     : QWidget(parent)
     , maxRadius(35)
@@ -21,6 +28,7 @@ MagicPool::MagicPool(QWidget *parent)
     , bgColor(34, 163, 169, 0)
     , rippleVisible(false)
     , radius(startRadius)
+    , sprites(new MagicPoolSprites)
 {
     timer = new QTimer(this);
     timer->setInterval(20);
@@ -32,6 +40,12 @@ MagicPool::~MagicPool()
     if (timer->isActive()) {
         timer->stop();
     }
+}
+
+void MagicPool::changeSprites()
+{
+    sprites->clear();
+    update();
 }
 
 void MagicPool::mousePressEvent(QMouseEvent *event)
@@ -59,12 +73,21 @@ void MagicPool::paintEvent(QPaintEvent *)
     if (!rippleVisible) {
         return;
     }
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(borderColor, DrawBounds::penWidth(borderWidth)));
-    painter.setBrush(bgColor);
     const int drawn = DrawBounds::extent(radius);
-    painter.drawEllipse(lastPoint, drawn, drawn);
+    const int pen = DrawBounds::penWidth(borderWidth);
+    // Round the centre, cut to the widget.
+    const int reach = drawn + pen / 2 + 2;
+    const QRect box = QRect(-reach, -reach, 2 * reach + 1, 2 * reach + 1) & rect().translated(-lastPoint);
+    if (box.isEmpty()) {
+        return;
+    }
+    QPainter painter(this);
+    sprites->draw(&painter, this, drawn, box, [this, drawn, pen](QPainter *p) {
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(QPen(borderColor, pen));
+        p->setBrush(bgColor);
+        p->drawEllipse(QPoint(0, 0), drawn, drawn);
+    }, lastPoint);
 }
 
 int MagicPool::getMaxRadius() const { return maxRadius; }
@@ -92,20 +115,20 @@ void MagicPool::setMaxRadius(int maxRadius)
 void MagicPool::setBorderWidth(int borderWidth)
 {
     if (assignChanged(this->borderWidth, borderWidth)) {
-        update();
+        changeSprites();
     }
 }
 
 void MagicPool::setBorderColor(const QColor &borderColor)
 {
     if (assignChanged(this->borderColor, borderColor)) {
-        update();
+        changeSprites();
     }
 }
 
 void MagicPool::setBgColor(const QColor &bgColor)
 {
     if (assignChanged(this->bgColor, bgColor)) {
-        update();
+        changeSprites();
     }
 }

@@ -7,6 +7,9 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <memory>
+
+class MagicPoolSprites;
 class QTimer;
 
 // A click ripple: a mouse press starts a circle at the pressed point that grows by 2 pixels
@@ -38,6 +41,9 @@ private:
     int radius;         // of the running ripple
     QPoint lastPoint;   // its centre: where the mouse was last pressed
     QTimer *timer;
+    std::unique_ptr<MagicPoolSprites> sprites;
+
+    void changeSprites();
 
 private Q_SLOTS:
     void updateValue();

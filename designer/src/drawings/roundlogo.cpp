@@ -1,13 +1,73 @@
 #include "roundlogo.h"
 
 #include "assign.h"
+#include "coveragemask.h"
 #include "designbox.h"
 #include "facecache.h"
-#include "valuecache.h"
 
 #include <QPainter>
 #include <QTimer>
 #include <QtMath>
+
+#include <cmath>
+
+// The pinwheel, composed by hand.  Filling a petal turned to some angle costs the painter
+// many times a blit, whatever the angle; here each petal's coverage at each angle the wheel
+// turns through is kept (a turn of the wheel passes the same few hundred angles over and
+// over), and a frame writes the petals' colours through it into a layer blitted over the
+// ring.
+class RoundLogoPetals
+{
+public:
+    // The petals must be composed again (new colours).
+    void invalidate()
+    {
+        composed = false;
+        shades.clear();
+    }
+
+    void draw(QPainter *painter, const QWidget *widget, const QPainterPath &petal, const QList<QColor> &colors,
+              int rotateAngle)
+    {
+        if (shades.size() != colors.size()) {
+            shades.clear();
+            for (const QColor &colour : colors) {
+                shades.append(CoverageMask::shade(colour));
+            }
+        }
+        const QSize pixels = widget->size() * widget->devicePixelRatioF();
+        if (!composed || composedAngle != rotateAngle || pixels != composedPixels) {
+            if (!layer.begin(widget)) {
+                return;
+            }
+            // As the painter of a layer in the design box turns petal after petal.
+            const int side = qMin(widget->width(), widget->height());
+            QTransform world;
+            world.translate(widget->width() / 2, widget->height() / 2);
+            world.scale(side / 200.0, side / 200.0);
+            world.rotate(rotateAngle);
+            const double step = colors.isEmpty() ? 0 : 360.0 / colors.size();
+            for (int i = 0; i < colors.size(); ++i) {
+                double angle = std::fmod(rotateAngle + i * step, 360.0);
+                angle = angle < 0 ? angle + 360 : angle;
+                layer.fill(qRound64(angle * 1e6), petal, world * QTransform::fromScale(layer.ratio(), layer.ratio()),
+                           shades.at(i), colors.at(i));
+                world.rotate(step);
+            }
+            composed = true;
+            composedAngle = rotateAngle;
+            composedPixels = pixels;
+        }
+        layer.draw(painter);
+    }
+
+private:
+    CoverageLayer layer; // keeps each petal's coverage by its angle, in millionths of a degree
+    QVector<CoverageMask::Shade> shades; // of each petal's colour
+    bool composed = false;
+    int composedAngle = 0;
+    QSize composedPixels;
+};
 
 RoundLogo::RoundLogo(QWidget *parent)
     : QWidget(parent)
@@ -17,7 +77,7 @@ RoundLogo::RoundLogo(QWidget *parent)
               QColor("#5DF25A"), QColor("#B8F458"), QColor("#F1DC5C")})
     , rotateAngle(0)
     , background(new FaceCache)
-    , pinwheel(new ValueCache(true))
+    , pinwheel(new RoundLogoPetals)
 {
     setFont(QFont(QStringLiteral("Arial"), 9));
 
@@ -77,11 +137,8 @@ void RoundLogo::paintEvent(QPaintEvent *)
     });
 
     // A repaint at the same angle (an expose, an overlapping window) costs a blit; a tick
-    // draws the petals once, into the layer.
-    pinwheel->draw(&painter, this, rotateAngle, [this](QPainter *p) {
-        toDesignBox(p, this);
-        drawLogo(p);
-    });
+    // composes the petals once, into the layer.
+    pinwheel->draw(&painter, this, petal, colors, rotateAngle);
 }
 
 void RoundLogo::drawBg(QPainter *painter)

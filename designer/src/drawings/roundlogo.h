@@ -11,7 +11,7 @@
 #include <memory>
 
 class FaceCache;
-class ValueCache;
+class RoundLogoPetals;
 class QTimer;
 
 // A turning emblem: a ring in `bgColor` under a pinwheel of petals, one petal per colour of
@@ -45,7 +45,7 @@ private:
     QPainterPath ring;  // fixed shapes of the design box
     QPainterPath petal;
     std::unique_ptr<FaceCache> background; // the ring, which does not turn
-    std::unique_ptr<ValueCache> pinwheel;  // the petals at the last angle drawn
+    std::unique_ptr<RoundLogoPetals> pinwheel; // the petals at the last angle drawn
 
     int timerInterval() const;
 

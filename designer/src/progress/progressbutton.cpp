@@ -1,6 +1,7 @@
 #include "progressbutton.h"
 
 #include "assign.h"
+#include "coveragemask.h"
 #include "drawbounds.h"
 #include "facecache.h"
 #include "valuecache.h"
@@ -15,6 +16,16 @@ constexpr int DialRadius = 99;
 constexpr int LargestDialText = 200;
 
 } // namespace
+
+// The sweeping arc, written through the coverage of each sweep, in the line colour.
+class ProgressButtonArcs
+{
+public:
+    CoverageLayer layer;
+    CoverageMask::Shade shade;
+    QColor shadeColor;
+    bool shaded = false;
+};
 
 ProgressButton::ProgressButton(QWidget *parent)
     : QWidget(parent)
@@ -31,6 +42,7 @@ ProgressButton::ProgressButton(QWidget *parent)
     , face(new FaceCache)
     , dial(new FaceCache)
     , dialText(new ValueCache(true))
+    , arcs(new ProgressButtonArcs)
 {
     timer->setInterval(10);
     connect(timer, &QTimer::timeout, this, &ProgressButton::progress);
@@ -107,13 +119,32 @@ void ProgressButton::drawProgress(QPainter *painter)
         p->drawEllipse(dialSquare);
     });
 
-    // The arc starts at twelve o'clock and grows clockwise.
-    painter->save();
-    openDesignBox(painter);
-    painter->setPen(arcPen);
-    painter->setBrush(Qt::NoBrush);
-    painter->drawArc(QRect(-r2, -r2, 2 * r2, 2 * r2), 90 * 16, int(-value * 16));
-    painter->restore();
+    // The arc starts at twelve o'clock and grows clockwise.  Each sweep's arc is written
+    // through its coverage, kept for the next press.
+    if (arcs->layer.begin(this)) {
+        if (!arcs->shaded || arcs->shadeColor != lineColor) {
+            arcs->shade = CoverageMask::shade(lineColor);
+            arcs->shadeColor = lineColor;
+            arcs->shaded = true;
+        }
+        const int sweep = int(-value * 16);
+        const int side = qMin(width(), height());
+        QTransform toLayer;
+        toLayer.translate(width() / 2, height() / 2);
+        toLayer.scale(side / 200.0, side / 200.0);
+        toLayer *= QTransform::fromScale(arcs->layer.ratio(), arcs->layer.ratio());
+        const double reach = r2 + arcPen.widthF();
+        const QRect box = toLayer.mapRect(QRectF(-reach, -reach, 2 * reach, 2 * reach)).toAlignedRect().adjusted(-2, -2, 2, 2);
+        arcs->layer.fill(sweep, box, arcs->shade, lineColor, [&](QPainter *p, const QBrush &brush) {
+            p->setTransform(toLayer, true);
+            QPen pen = arcPen;
+            pen.setColor(brush.color());
+            p->setPen(pen);
+            p->setBrush(Qt::NoBrush);
+            p->drawArc(QRect(-r2, -r2, 2 * r2, 2 * r2), 90 * 16, sweep);
+        });
+        arcs->layer.draw(painter);
+    }
 
     dialText->draw(painter, this, percent(), [this, r2, &dialSquare, &arcPen](QPainter *p) {
         const int size = qMin(r2 - 15, LargestDialText);
@@ -219,6 +250,8 @@ QSize ProgressButton::minimumSizeHint() const
 void ProgressButton::setLineWidth(int lineWidth)
 {
     if (assignChanged(this->lineWidth, lineWidth)) {
+        // The arc's radius and width follow.
+        arcs->layer.clear();
         changeFace();
     }
 }
@@ -233,6 +266,8 @@ void ProgressButton::setLineColor(const QColor &lineColor)
 void ProgressButton::setBorderWidth(int borderWidth)
 {
     if (assignChanged(this->borderWidth, borderWidth)) {
+        // The arc's radius and width follow.
+        arcs->layer.clear();
         changeFace();
     }
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class FaceCache;
+class ProgressButtonArcs;
 class QTimer;
 class ValueCache;
 
@@ -53,6 +54,7 @@ private:
     // The dial and its percentage change seldom while the arc sweeps on every tick.
     std::unique_ptr<FaceCache> dial;
     std::unique_ptr<ValueCache> dialText;
+    std::unique_ptr<ProgressButtonArcs> arcs;
 
     void openDesignBox(QPainter *painter) const;
     int percent() const;

@@ -3,7 +3,7 @@
 #include "assign.h"
 #include "drawbounds.h"
 #include "enumvalue.h"
-#include "valuecache.h"
+#include "framecache.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -37,6 +37,12 @@ QColor withAlpha(QColor color, double alpha)
 
 } // namespace
 
+// A look is the step and, for the pulsing discs, their two radii: the timer runs through
+// the same dozen or so looks over and over, each drawn once.
+class ProgressWaitFrames : public FrameCache<QPair<int, QPair<int, int>>>
+{
+};
+
 ProgressWait::ProgressWait(QWidget *parent)
     : QWidget(parent)
     , clockWise(true)
@@ -49,7 +55,7 @@ ProgressWait::ProgressWait(QWidget *parent)
     , foreground(100, 184, 255)
     , textColor(100, 184, 255)
     , timer(new QTimer(this))
-    , face(new ValueCache)
+    , frames(new ProgressWaitFrames)
 {
     resetDoubleCircle();
     timer->setInterval(interval);
@@ -72,16 +78,20 @@ void ProgressWait::resizeEvent(QResizeEvent *)
 
 void ProgressWait::paintEvent(QPaintEvent *)
 {
-    // The pulsing discs move on every paint; every other look shows the current step.
-    if (barStyle == BarStyle_DoubleCircle) {
-        face->invalidate();
+    // The pulsing discs move on every paint, before it: the look drawn is the one they reach.
+    const bool pulsing = barStyle == BarStyle_DoubleCircle;
+    if (pulsing) {
+        pulseDoubleCircle();
     }
+    const QPair<int, int> pulse = pulsing ? qMakePair(leftRadius, rightRadius) : qMakePair(0, 0);
+    // The discs show the step only through the percentage.
+    const int step = pulsing && !showPercent ? 0 : currentValue;
 
     const int width = this->width();
     const int height = this->height();
     const int side = qMin(width, height);
     QPainter painter(this);
-    face->draw(&painter, this, currentValue, [this, width, height, side](QPainter *p) {
+    frames->draw(&painter, this, qMakePair(step, pulse), [this, width, height, side](QPainter *p) {
         p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         p->translate(width / 2, height / 2);
         p->scale(side / 200.0, side / 200.0);
@@ -251,7 +261,7 @@ void ProgressWait::drawSingleCircle(QPainter *painter)
     painter->restore();
 }
 
-void ProgressWait::drawDoubleCircle(QPainter *painter)
+void ProgressWait::pulseDoubleCircle()
 {
     if (leftRadius <= minRadius) {
         leftIncrease = true;
@@ -265,7 +275,10 @@ void ProgressWait::drawDoubleCircle(QPainter *painter)
     }
     leftRadius += leftIncrease ? offsetRadius : -offsetRadius;
     rightRadius += rightIncrease ? offsetRadius : -offsetRadius;
+}
 
+void ProgressWait::drawDoubleCircle(QPainter *painter)
+{
     painter->save();
     painter->setPen(Qt::NoPen);
     painter->setBrush(foreground);
@@ -319,7 +332,7 @@ void ProgressWait::resetDoubleCircle()
 
 void ProgressWait::changeFace()
 {
-    face->invalidate();
+    frames->clear();
     update();
 }
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 class QTimer;
-class ValueCache;
+class ProgressWaitFrames;
 
 // An endless busy indicator: a timer counts a step round and round (0, 1, ..., maxValue, 0,
 // ...), and each of seven looks turns the step into motion: a turning yin-yang, a ring of
@@ -78,11 +78,12 @@ private:
     bool rightIncrease;
 
     QTimer *timer;
-    std::unique_ptr<ValueCache> face; // the picture of the current step
+    std::unique_ptr<ProgressWaitFrames> frames; // the pictures of the steps drawn so far
 
     static double degreesToRadians(double degrees);
     double turn() const;
     void resetDoubleCircle();
+    void pulseDoubleCircle();
     void changeFace();
 
 private Q_SLOTS:

@@ -1,8 +1,9 @@
 #include "roundcircle.h"
 
 #include "assign.h"
+#include "coveragemask.h"
 #include "facecache.h"
-#include "valuecache.h"
+
 
 #include <QPainter>
 #include <QPainterPath>
@@ -26,6 +27,18 @@ QRadialGradient shading(const QPointF &centre, double radius, const QColor &star
 
 } // namespace
 
+// The quarters at the current turn, in a layer over the disc: their coverage at each angle the
+// wheel turns through is kept and the shading written through it (a textured quarter costs
+// the painter many times a copy).
+class RoundCircleQuarters
+{
+public:
+    CoverageLayer layer; // keeps each quarter by its start angle, in millionths of a degree
+    bool composed = false;
+    double composedAngle = 0;
+    QSize composedPixels;
+};
+
 RoundCircle::RoundCircle(QWidget *parent)
     : QWidget(parent)
     , step(5)
@@ -39,8 +52,8 @@ RoundCircle::RoundCircle(QWidget *parent)
     , angle(0)
     , radius(0)
     , timer(new QTimer(this))
-    , face(new ValueCache)
     , background(new FaceCache)
+    , quarters(new RoundCircleQuarters)
 {
     timer->setInterval(30);
     connect(timer, &QTimer::timeout, this, &RoundCircle::updateAngle);
@@ -57,14 +70,11 @@ void RoundCircle::paintEvent(QPaintEvent *)
     radius = qMin(width(), height()) / 2 - 5;
 
     QPainter painter(this);
-    face->draw(&painter, this, angle, [this](QPainter *p) {
-        background->draw(p, this, [this](QPainter *bp) {
-            bp->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-            drawBg(bp);
-        });
-        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        drawPie(p);
+    background->draw(&painter, this, [this](QPainter *bp) {
+        bp->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        drawBg(bp);
     });
+    drawPie(&painter);
 }
 
 void RoundCircle::drawBg(QPainter *painter)
@@ -87,29 +97,39 @@ void RoundCircle::drawPie(QPainter *painter)
     if (radius <= 0) {
         return;
     }
-    const qreal ratio = painter->device()->devicePixelRatioF();
-    shadeQuarters(ratio);
-    const QPointF centre = rect().center();
-    const double reach = PieReach * radius;
-    const QRectF square(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach);
-    // The same turn in a number that stays small whatever the step has added up to; the
-    // quarters' angles run counter-clockwise.
-    const double turn = std::fmod(angle, 360.0);
-    const double start = clockWise ? -turn : turn;
-
-    painter->save();
-    painter->setPen(Qt::NoPen);
-    for (int i = 0; i < 4; ++i) {
-        // A texture's brush transform counts in the texture's own pixels.
-        QBrush shade(shades[i % 2]);
-        shade.setTransform(QTransform::fromTranslate(shadedSquare.x() * ratio, shadedSquare.y() * ratio));
-        painter->setBrush(shade);
-        QPainterPath quarter(centre);
-        quarter.arcTo(square, start + i * 90, 90);
-        quarter.closeSubpath();
-        painter->drawPath(quarter);
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (!quarters->composed || quarters->composedAngle != angle || quarters->composedPixels != pixels) {
+        if (!quarters->layer.begin(this)) {
+            return;
+        }
+        shadeQuarters(ratio);
+        const QPointF centre = rect().center();
+        const double reach = PieReach * radius;
+        const QRectF square(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach);
+        // The same turn in a number that stays small whatever the step has added up to; the
+        // quarters' angles run counter-clockwise.
+        const double turn = std::fmod(angle, 360.0);
+        const double start = clockWise ? -turn : turn;
+        const QTransform toLayer = QTransform::fromScale(ratio, ratio);
+        for (int i = 0; i < 4; ++i) {
+            QPainterPath quarter(centre);
+            quarter.arcTo(square, start + i * 90, 90);
+            quarter.closeSubpath();
+            // A texture's brush transform counts in the texture's own pixels.
+            QBrush shade(shades[i % 2]);
+            shade.setTransform(QTransform::fromTranslate(shadedSquare.x() * ratio, shadedSquare.y() * ratio));
+            double key = std::fmod(start + i * 90, 360.0);
+            key = key < 0 ? key + 360 : key;
+            // The shading is written pixel for pixel at a ratio of 1 only.
+            quarters->layer.fill(qRound64(key * 1e6), CoverageMask::pathBox(quarter, toLayer), shades[i % 2],
+                                 shadedSquare.topLeft(), shade, ratio == 1, CoverageMask::pathShape(quarter, toLayer));
+        }
+        quarters->composed = true;
+        quarters->composedAngle = angle;
+        quarters->composedPixels = pixels;
     }
-    painter->restore();
+    quarters->layer.draw(painter);
 }
 
 // Paints the shading of both pairs of quarters, unless it is painted for this size already:
@@ -137,7 +157,7 @@ void RoundCircle::shadeQuarters(qreal ratio)
 
 void RoundCircle::changeFace()
 {
-    face->invalidate();
+    quarters->composed = false;
     background->invalidate();
     shadedSquare = QRect();
     update();

@@ -8,8 +8,8 @@
 #include <memory>
 
 class FaceCache;
+class RoundCircleQuarters;
 class QTimer;
-class ValueCache;
 
 // A decorative busy indicator: a disc shaded from its centre, with a wheel of four quarter
 // pies on top, shaded alike in two alternating colour pairs, that turns by `step` degrees
@@ -49,8 +49,8 @@ private:
     double angle;  // the wheel's turn in degrees
     double radius; // the disc's radius, worked out on every paint
     QTimer *timer;
-    std::unique_ptr<ValueCache> face;       // the picture at the current turn
     std::unique_ptr<FaceCache> background;  // the disc under the wheel, which never turns
+    std::unique_ptr<RoundCircleQuarters> quarters; // the pie at the current turn
     // The shading of each pair of quarters over the whole square of the wheel: a quarter's
     // shading does not turn with it, so the turning quarters are cut from these.
     QImage shades[2];

@@ -60,22 +60,56 @@ void WaterFill::draw(QPainter *painter, const Waves &waves, double offset, const
     QPolygonF second;
     first << place(waves.startX, waves.endY);
     second << place(waves.startX, waves.endY);
+    double lowestCrest = reach.top();
     for (qint64 x = from; x <= to; ++x) {
         const double wx = waves.density * double(x);
         first << place(x, waves.amplitude * std::sin(wx + offset) + waves.level);
         second << place(x, waves.amplitude * std::sin(waves.reverse ? -wx + offset + 10.0 : wx + offset + behind) + waves.level);
+        lowestCrest = qMax(lowestCrest, qMax(first.last().y(), second.last().y()));
     }
     first << place(waves.endX, waves.endY);
     second << place(waves.endX, waves.endY);
 
+    // Below the lowest point of both waves and above the box's bottom, both cover every
+    // pixel of the area whole (their sides lie outside it): there the water is the two tints
+    // blitted one over the other, the same pixels as filling, at the cost of a copy.  Only
+    // the band that the waves cross is filled, with the waves closed along the top of the
+    // blitted rows: a horizontal edge on a pixel boundary leaves the coverage above it as
+    // it was.
+    const double bottom = qMin(first.last().y(), second.last().y());
+    const int deepTop = int(std::ceil(lowestCrest)) + 1;
+    const int deepBottom = int(std::floor(bottom)) - 1;
+    const QRect deep = QRect(QPoint(area.left(), deepTop), QPoint(area.right(), deepBottom)) & area;
+    QPolygonF firstBand = first;
+    QPolygonF secondBand = second;
+    if (!deep.isEmpty()) {
+        for (QPolygonF *band : {&firstBand, &secondBand}) {
+            band->first().setY(deep.top());
+            band->last().setY(deep.top());
+        }
+        painter->save();
+        painter->setClipRect(deep, Qt::IntersectClip);
+        painter->drawImage(area.topLeft(), tints[0]);
+        painter->drawImage(area.topLeft(), tints[1]);
+        painter->restore();
+    }
+
     painter->setPen(Qt::NoPen);
-    const QPolygonF *surfaces[2] = {&first, &second};
-    for (int i = 0; i < 2; ++i) {
-        // A texture's brush transform counts in the texture's own pixels.
-        QBrush water(tints[i]);
-        water.setTransform(QTransform::fromTranslate(area.x() * ratio, area.y() * ratio));
-        painter->setBrush(water);
-        painter->drawPolygon(*surfaces[i]);
+    auto fill = [&](const QPolygonF &firstWave, const QPolygonF &secondWave) {
+        const QPolygonF *surfaces[2] = {&firstWave, &secondWave};
+        for (int i = 0; i < 2; ++i) {
+            // A texture's brush transform counts in the texture's own pixels.
+            QBrush water(tints[i]);
+            water.setTransform(QTransform::fromTranslate(area.x() * ratio, area.y() * ratio));
+            painter->setBrush(water);
+            painter->drawPolygon(*surfaces[i]);
+        }
+    };
+    fill(firstBand, secondBand);
+    // What the box's bottom leaves of the area below the blitted rows, if anything.
+    if (!deep.isEmpty() && deep.bottom() < area.bottom()) {
+        painter->setClipRect(QRect(QPoint(area.left(), deep.bottom() + 1), area.bottomRight()), Qt::IntersectClip);
+        fill(first, second);
     }
     painter->restore();
 }

@@ -1,0 +1,111 @@
+#ifndef ZEB_COVERAGEMASK_H
+#define ZEB_COVERAGEMASK_H
+
+#include <QByteArray>
+#include <QHash>
+#include <QImage>
+#include <QRect>
+#include <QVector>
+
+#include <array>
+#include <functional>
+
+class QBrush;
+class QPainter;
+class QPainterPath;
+class QTransform;
+class QWidget;
+
+// The antialiased coverage of one shape under one transform, worked out once by the painter
+// and kept as runs of pixels of a layer image, so that a control whose shapes move through a
+// cycle of a few hundred places (a petal turning a degree a tick, a quarter of a pie turning
+// by a step) writes them frame after frame at little more than the cost of copying pixels.
+// The writes use the painter's own arithmetic: the pixels are the ones the painter's fill of
+// the shape would give on the same layer.
+class CoverageMask
+{
+public:
+    // A solid brush colour at every coverage, as the painter holds it (premultiplied from
+    // 16 bits a channel): shade[255] is the colour, shade[c] the colour times c / 255.
+    using Shade = std::array<QRgb, 256>;
+    static Shade shade(const QColor &colour);
+
+    CoverageMask() = default;
+    // Paints a shape with the given brush on a painter in layer pixels, antialiased.
+    using Shape = std::function<void(QPainter *painter, const QBrush &brush)>;
+
+    // Fills `path` under `toLayer` (layer pixels), and the layer pixels it may touch.
+    static Shape pathShape(const QPainterPath &path, const QTransform &toLayer);
+    static QRect pathBox(const QPainterPath &path, const QTransform &toLayer);
+    // The coverage of what `shape` paints within `box` (layer pixels).
+    CoverageMask(const QRect &box, const Shape &shape);
+
+    QRect bounds() const { return box; } // in layer pixels
+    qint64 bytes() const;
+
+    // Fills the shape in a solid colour over the layer's pixels.
+    void fill(QImage *layer, const Shade &shade) const;
+    // Fills the shape with `texture` placed with its top-left pixel at `origin` of the layer,
+    // covering every pixel of the shape (a texture brush under a whole-pixel translation).
+    void fill(QImage *layer, const QImage &texture, const QPoint &origin) const;
+
+private:
+    void collect(const QImage &cover);
+
+    struct Run
+    {
+        int x;
+        int y;
+        int length;
+        int covers; // index of its coverage in `covers`, or -1 when covered whole
+    };
+    QVector<Run> runs;
+    QByteArray covers;
+    QRect box;
+};
+
+// A layer of the widget's size into which a control writes moving shapes through coverage it
+// keeps by a key of its own (an angle, a sweep), blitted over what lies under them.  Beyond a
+// few megabytes of kept coverage (a large widget, looks that come only from outside) a shape
+// is filled by the painter as it comes, with the same pixels.
+class CoverageLayer
+{
+public:
+    // Starts a frame: the layer is made for the widget's size (forgetting the coverage of
+    // another size) and what the last frame wrote is cleared.  False when there is nothing
+    // to draw on.
+    bool begin(const QWidget *widget);
+    // Forgets the kept coverage, after a change of the shapes' geometry.
+    void clear();
+    // The layer's pixels per widget unit: the shapes' transforms end in it.
+    qreal ratio() const { return layer.devicePixelRatio(); }
+
+    // Writes `path` under `toLayer` (layer pixels) in `colour`, whose shade is `shade`,
+    // through the coverage kept for `key`, or fills it when none can be kept.
+    void fill(qint64 key, const QPainterPath &path, const QTransform &toLayer, const CoverageMask::Shade &shade,
+              const QColor &colour);
+    // Writes what `shape` paints within `box` (layer pixels) in `colour`, whose shade is
+    // `shade`, through the coverage kept for `key`, or paints it when none can be kept.
+    void fill(qint64 key, const QRect &box, const CoverageMask::Shade &shade, const QColor &colour,
+              const CoverageMask::Shape &shape);
+    // The same with `texture` placed at `origin` of the layer, or with `brush`, the brush
+    // that places it so, when the coverage is not kept or `keep` is false.
+    void fill(qint64 key, const QRect &box, const QImage &texture, const QPoint &origin, const QBrush &brush,
+              bool keep, const CoverageMask::Shape &shape);
+
+    // Blits what this frame wrote at the widget's origin.
+    void draw(QPainter *painter) const;
+
+private:
+    static constexpr qint64 MaxBytes = 4 * 1024 * 1024;
+
+    void write(qint64 key, const QRect &box, bool keep, const QBrush &brush, const CoverageMask::Shape &shape,
+               const std::function<void(const CoverageMask &mask)> &through);
+
+    QHash<qint64, CoverageMask> masks;
+    qint64 keptBytes = 0;
+    QImage layer;
+    QRect dirty; // what the frame wrote, in layer pixels
+};
+
+#endif // ZEB_COVERAGEMASK_H
