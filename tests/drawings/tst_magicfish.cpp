@@ -21,6 +21,8 @@ private Q_SLOTS:
     void finsFlapOnlyWhenAsked();
     void changedFishDrawsAsFreshOne_data();
     void changedFishDrawsAsFreshOne();
+    void keptLooksComeBack_data();
+    void keptLooksComeBack();
     void refusedNumbers_data();
     void refusedNumbers();
 };
@@ -224,6 +226,37 @@ void TestMagicFish::changedFishDrawsAsFreshOne()
         ZebTest::invoke(&changed, "updateValue");
         ZebTest::invoke(&fresh, "updateValue");
     }
+}
+
+void TestMagicFish::keptLooksComeBack_data()
+{
+    QTest::addColumn<bool>("finMove");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("still fins") << false << QSize(200, 200);
+    QTest::newRow("flapping fins") << true << QSize(200, 200);
+    // Too large to keep any look: every frame is painted as it comes.
+    QTest::newRow("beyond the kept looks") << true << QSize(1100, 1000);
+}
+
+// Each part's looks are kept as the fish swims: a whole cycle of 120 ticks and more later, a
+// frame drawn from what was kept is the frame a fresh fish draws at the same tick.
+void TestMagicFish::keptLooksComeBack()
+{
+    QFETCH(bool, finMove);
+    QFETCH(QSize, size);
+
+    MagicFish fish;
+    fish.setFinMove(finMove);
+    const int ticks = size.width() > 1000 ? 3 : 125;
+    for (int tick = 0; tick < ticks; ++tick) {
+        ZebTest::render(&fish, size);
+        ZebTest::invoke(&fish, "updateValue");
+    }
+    MagicFish fresh;
+    fresh.setFinMove(finMove);
+    ZebTest::invoke(&fresh, "updateValue", ticks);
+    QCOMPARE(ZebTest::largestDifference(ZebTest::render(&fish, size), ZebTest::render(&fresh, size)), 0);
 }
 
 void TestMagicFish::refusedNumbers_data()

@@ -159,6 +159,11 @@ void CoverageLayer::clear()
 
 bool CoverageLayer::begin(const QWidget *widget)
 {
+    return begin(widget, QImage());
+}
+
+bool CoverageLayer::begin(const QWidget *widget, const QImage &under)
+{
     const qreal ratio = widget->devicePixelRatioF();
     const QSize pixels = widget->size() * ratio;
     if (pixels.isEmpty()) {
@@ -170,10 +175,25 @@ bool CoverageLayer::begin(const QWidget *widget)
         layer.fill(Qt::transparent);
         clear();
         dirty = QRect();
+        underKey = 0;
+    }
+    const bool over = under.size() == layer.size() && under.format() == layer.format();
+    if (over && under.cacheKey() != underKey) {
+        // A new picture under the shapes: all of it, once.
+        dirty = layer.rect();
+    } else if (!over && underKey != 0) {
+        dirty = layer.rect();
     }
     for (int y = dirty.top(); y <= dirty.bottom(); ++y) {
-        std::fill_n(reinterpret_cast<QRgb *>(layer.scanLine(y)) + dirty.left(), dirty.width(), QRgb(0));
+        QRgb *line = reinterpret_cast<QRgb *>(layer.scanLine(y)) + dirty.left();
+        if (over) {
+            std::memcpy(line, reinterpret_cast<const QRgb *>(under.constScanLine(y)) + dirty.left(),
+                        size_t(dirty.width()) * sizeof(QRgb));
+        } else {
+            std::fill_n(line, dirty.width(), QRgb(0));
+        }
     }
+    underKey = over ? under.cacheKey() : 0;
     dirty = QRect();
     return true;
 }
@@ -225,11 +245,13 @@ void CoverageLayer::fill(qint64 key, const QRect &box, const QImage &texture, co
 
 void CoverageLayer::draw(QPainter *painter) const
 {
-    if (dirty.isEmpty()) {
+    // Over a picture, the whole layer shows; else what this frame wrote.
+    const QRect shown = underKey != 0 ? layer.rect() : dirty;
+    if (shown.isEmpty()) {
         return;
     }
     painter->save();
     painter->resetTransform();
-    painter->drawImage(QPointF(dirty.topLeft()) / layer.devicePixelRatio(), layer, dirty);
+    painter->drawImage(QPointF(shown.topLeft()) / layer.devicePixelRatio(), layer, shown);
     painter->restore();
 }

@@ -75,6 +75,10 @@ public:
     // another size) and what the last frame wrote is cleared.  False when there is nothing
     // to draw on.
     bool begin(const QWidget *widget);
+    // The same over `under`, a picture of the layer's size (what lies under the moving
+    // shapes): what the last frame wrote is put back as `under` has it, and the frame blits
+    // `under` with the shapes, in one pass.  A null `under`, or one of another size, clears.
+    bool begin(const QWidget *widget, const QImage &under);
     // Forgets the kept coverage, after a change of the shapes' geometry.
     void clear();
     // The layer's pixels per widget unit: the shapes' transforms end in it.
@@ -106,6 +110,7 @@ private:
     qint64 keptBytes = 0;
     QImage layer;
     QRect dirty; // what the frame wrote, in layer pixels
+    qint64 underKey = 0; // of the picture the layer holds under the shapes, 0 for none
 };
 
 #endif // ZEB_COVERAGEMASK_H

@@ -8,14 +8,17 @@
 // painter would have made them.
 namespace PixelBlend {
 
-// Every channel of a premultiplied colour times a / 255, rounded as the painter rounds.
+// Every channel of a premultiplied colour times a / 255, rounded as the painter rounds:
+// (t + (t >> 8) + 0x80) >> 8 of each channel's t = value * a, two channels at a time (a
+// product fits its 16 bits, so the lanes never carry into each other).
 inline QRgb byteMul(QRgb colour, int a)
 {
-    const auto channel = [a](uint value) {
-        const uint t = value * uint(a);
-        return int((t + (t >> 8) + 0x80) >> 8);
-    };
-    return qRgba(channel(qRed(colour)), channel(qGreen(colour)), channel(qBlue(colour)), channel(qAlpha(colour)));
+    const uint factor = uint(a);
+    uint low = (colour & 0xff00ff) * factor;
+    low = ((low + ((low >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    uint high = ((colour >> 8) & 0xff00ff) * factor;
+    high = (high + ((high >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return high | low;
 }
 
 // A solid premultiplied colour over `pixel` at `coverage` (1 .. 255), as the painter fills a

@@ -2,14 +2,16 @@
 
 #include "assign.h"
 #include "drawbounds.h"
-#include "framecache.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
 #include <QtMath>
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -30,8 +32,118 @@ double cosDegrees(double degrees)
 
 } // namespace
 
-class MagicFishFrames : public FrameCache<qint64>
+// What one part of the fish (head and body, a fin, the tail) shows: the part, then the
+// motions it follows (the sway, the fin beat, the three swings of the tail), each in
+// nano-units of a sine, far below anything a pixel shows.  The same look reached from
+// another phase may differ in its last bits.
+struct MagicFishLook
 {
+    std::array<qint64, 6> parts;
+
+    bool operator==(const MagicFishLook &other) const { return parts == other.parts; }
+    friend uint qHash(const MagicFishLook &look, uint seed = 0)
+    {
+        return qHashRange(look.parts.begin(), look.parts.end(), seed);
+    }
+};
+
+// Every look of each part of the fish, drawn once and kept as the image of the box it covers.
+// With the default speed the head and body take ten looks (the sway), the fins and the tail
+// 120 each, every one a small part of the widget; looks past the limits (a large widget,
+// speeds and waves whose cycle never closes) are painted as they come.
+class MagicFishFrames
+{
+public:
+    void clear()
+    {
+        looks.clear();
+        keptBytes = 0;
+    }
+
+    void draw(QPainter *painter, const QWidget *widget, const MagicFishLook &look,
+              const std::function<void(QPainter *)> &paintPart)
+    {
+        const qreal ratio = widget->devicePixelRatioF();
+        const QSize pixels = widget->size() * ratio;
+        if (pixels != scratch.size() || ratio != scratch.devicePixelRatio()) {
+            clear();
+            scratch = QImage();
+            if (qint64(pixels.width()) * pixels.height() <= MaxScratchPixels && !pixels.isEmpty()) {
+                scratch = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+                scratch.setDevicePixelRatio(ratio);
+            }
+        }
+        auto found = looks.constFind(look);
+        if (found == looks.constEnd()) {
+            if (scratch.isNull() || looks.size() >= MaxLooks || keptBytes >= MaxBytes) {
+                paintPart(painter);
+                return;
+            }
+            found = looks.insert(look, take(paintPart));
+            keptBytes += found->image.sizeInBytes();
+        }
+        if (found->image.isNull()) {
+            return;
+        }
+        painter->save();
+        painter->resetTransform();
+        painter->drawImage(QPointF(found->at) / scratch.devicePixelRatio(), found->image);
+        painter->restore();
+    }
+
+private:
+    static constexpr int MaxLooks = 1024;
+    static constexpr qint64 MaxBytes = 4 * 1024 * 1024;
+    static constexpr qint64 MaxScratchPixels = 1024 * 1024;
+
+    struct Kept
+    {
+        QPoint at; // of the image's top-left pixel, in widget pixels
+        QImage image;
+    };
+
+    // Paints the part on the cleared scratch image and keeps the box it covers.
+    Kept take(const std::function<void(QPainter *)> &paintPart)
+    {
+        scratch.fill(Qt::transparent);
+        QPainter p(&scratch);
+        p.setRenderHint(QPainter::Antialiasing);
+        paintPart(&p);
+        p.end();
+        int top = scratch.height();
+        int bottom = -1;
+        int left = scratch.width();
+        int right = -1;
+        for (int y = 0; y < scratch.height(); ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(scratch.constScanLine(y));
+            int first = 0;
+            while (first < scratch.width() && line[first] == 0) {
+                ++first;
+            }
+            if (first == scratch.width()) {
+                continue;
+            }
+            int last = scratch.width() - 1;
+            while (line[last] == 0) {
+                --last;
+            }
+            top = qMin(top, y);
+            bottom = y;
+            left = qMin(left, first);
+            right = qMax(right, last);
+        }
+        if (bottom < 0) {
+            return Kept();
+        }
+        const QRect box(QPoint(left, top), QPoint(right, bottom));
+        QImage image = scratch.copy(box);
+        image.setDevicePixelRatio(scratch.devicePixelRatio());
+        return {box.topLeft(), image};
+    }
+
+    QHash<MagicFishLook, Kept> looks;
+    qint64 keptBytes = 0;
+    QImage scratch; // the widget's size, or null when too large to keep looks of
 };
 
 MagicFish::MagicFish(QWidget *parent)
@@ -126,28 +238,22 @@ void MagicFish::paintEvent(QPaintEvent *)
     const QPointF leftFin = calcPoint(headPos, 0.9 * headLen, angle + 110);
     const QPointF rightFin = calcPoint(headPos, 0.9 * headLen, angle - 110);
 
-    if (finMove) {
-        drawHead(&painter);
-        drawBody(&painter, bodyEnd, angle);
-        drawFin(&painter, leftFin, true, angle);
-        drawFin(&painter, rightFin, false, angle);
-        drawTail(&painter, bodyEnd, angle);
-        return;
-    }
-
-    // Still fins: everything up to the tail's root follows the sway alone.  The same sway
-    // reached from another phase may differ in its last bits: frames are kept per
-    // nano-degree, far below anything a pixel shows.
-    const qint64 swayKey = qRound64(sway * 1e9);
-    frames->draw(&painter, this, swayKey, [&](QPainter *p) {
-        p->setRenderHint(QPainter::Antialiasing);
+    // Each part follows the phase through a few angles: a part in a look already kept is a
+    // blit.
+    const auto nano = [](double value) { return qRound64(value * 1e9); };
+    const qint64 swayKey = nano(sway);
+    const qint64 finKey = finMove ? nano(sinDegrees(phaseAngle(16.1))) : 0;
+    frames->draw(&painter, this, {{0, swayKey, 0, 0, 0, 0}}, [&](QPainter *p) {
         drawHead(p);
         drawBody(p, bodyEnd, angle);
-        drawFin(p, leftFin, true, angle);
-        drawFin(p, rightFin, false, angle);
-        drawTailRoot(p, bodyEnd);
     });
-    drawTailJoint(&painter, bodyEnd, angle);
+    frames->draw(&painter, this, {{1, swayKey, finKey, 0, 0, 0}},
+                 [&](QPainter *p) { drawFin(p, leftFin, true, angle); });
+    frames->draw(&painter, this, {{2, swayKey, finKey, 0, 0, 0}},
+                 [&](QPainter *p) { drawFin(p, rightFin, false, angle); });
+    const MagicFishLook tail{{3, swayKey, 0, nano(cosDegrees(phaseAngle(1.5))), nano(sinDegrees(phaseAngle(1.7))),
+                              nano(sinDegrees(phaseAngle(1.9)))}};
+    frames->draw(&painter, this, tail, [&](QPainter *p) { drawTail(p, bodyEnd, angle); });
 }
 
 void MagicFish::drawHead(QPainter *painter)

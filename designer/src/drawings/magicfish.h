@@ -62,8 +62,7 @@ private:
     double tailLen;
     QPointF headPos; // centre of the head as last painted
     QTimer *timer;
-    // The head, body, still fins and tail root, which follow the sway alone: it takes ten
-    // values with the default speed.
+    // The whole fish at each look it passes through: 120 with the default speed and wave.
     std::unique_ptr<MagicFishFrames> frames;
 
     void setLengths(double headLen);

@@ -3,19 +3,19 @@
 #include "assign.h"
 #include "coveragemask.h"
 #include "designbox.h"
-#include "facecache.h"
 
 #include <QPainter>
 #include <QTimer>
 #include <QtMath>
 
 #include <cmath>
+#include <functional>
 
 // The pinwheel, composed by hand.  Filling a petal turned to some angle costs the painter
 // many times a blit, whatever the angle; here each petal's coverage at each angle the wheel
 // turns through is kept (a turn of the wheel passes the same few hundred angles over and
-// over), and a frame writes the petals' colours through it into a layer blitted over the
-// ring.
+// over), and a frame writes the petals' colours through it into a layer that holds the ring
+// under them, blitted in one pass.
 class RoundLogoPetals
 {
 public:
@@ -26,8 +26,15 @@ public:
         shades.clear();
     }
 
+    // The ring must be painted again (a new colour).
+    void invalidateRing()
+    {
+        ring = QImage();
+        composed = false;
+    }
+
     void draw(QPainter *painter, const QWidget *widget, const QPainterPath &petal, const QList<QColor> &colors,
-              int rotateAngle)
+              int rotateAngle, const std::function<void(QPainter *)> &paintRing)
     {
         if (shades.size() != colors.size()) {
             shades.clear();
@@ -35,9 +42,21 @@ public:
                 shades.append(CoverageMask::shade(colour));
             }
         }
-        const QSize pixels = widget->size() * widget->devicePixelRatioF();
+        const qreal ratio = widget->devicePixelRatioF();
+        const QSize pixels = widget->size() * ratio;
+        if (pixels.isEmpty()) {
+            return;
+        }
+        if (ring.size() != pixels || ring.devicePixelRatio() != ratio) {
+            ring = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            ring.setDevicePixelRatio(ratio);
+            ring.fill(Qt::transparent);
+            QPainter p(&ring);
+            paintRing(&p);
+            composed = false;
+        }
         if (!composed || composedAngle != rotateAngle || pixels != composedPixels) {
-            if (!layer.begin(widget)) {
+            if (!layer.begin(widget, ring)) {
                 return;
             }
             // As the painter of a layer in the design box turns petal after petal.
@@ -63,6 +82,7 @@ public:
 
 private:
     CoverageLayer layer; // keeps each petal's coverage by its angle, in millionths of a degree
+    QImage ring;         // under the petals, which does not turn
     QVector<CoverageMask::Shade> shades; // of each petal's colour
     bool composed = false;
     int composedAngle = 0;
@@ -76,7 +96,6 @@ RoundLogo::RoundLogo(QWidget *parent)
     , colors({QColor("#F1B45B"), QColor("#F2765C"), QColor("#6D59EF"), QColor("#5C9EF2"), QColor("#5CE6F3"),
               QColor("#5DF25A"), QColor("#B8F458"), QColor("#F1DC5C")})
     , rotateAngle(0)
-    , background(new FaceCache)
     , pinwheel(new RoundLogoPetals)
 {
     setFont(QFont(QStringLiteral("Arial"), 9));
@@ -131,14 +150,12 @@ void RoundLogo::updateValue()
 void RoundLogo::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    background->draw(&painter, this, [this](QPainter *p) {
+    // A repaint at the same angle (an expose, an overlapping window) costs a blit; a tick
+    // composes the petals once, over the ring, into the layer.
+    pinwheel->draw(&painter, this, petal, colors, rotateAngle, [this](QPainter *p) {
         toDesignBox(p, this);
         drawBg(p);
     });
-
-    // A repaint at the same angle (an expose, an overlapping window) costs a blit; a tick
-    // composes the petals once, into the layer.
-    pinwheel->draw(&painter, this, petal, colors, rotateAngle);
 }
 
 void RoundLogo::drawBg(QPainter *painter)
@@ -194,7 +211,7 @@ void RoundLogo::setSpeed(int speed)
 void RoundLogo::setBgColor(const QColor &bgColor)
 {
     if (assignChanged(this->bgColor, bgColor)) {
-        background->invalidate();
+        pinwheel->invalidateRing();
         update();
     }
 }

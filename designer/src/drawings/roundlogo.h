@@ -10,7 +10,6 @@
 
 #include <memory>
 
-class FaceCache;
 class RoundLogoPetals;
 class QTimer;
 
@@ -44,8 +43,7 @@ private:
 
     QPainterPath ring;  // fixed shapes of the design box
     QPainterPath petal;
-    std::unique_ptr<FaceCache> background; // the ring, which does not turn
-    std::unique_ptr<RoundLogoPetals> pinwheel; // the petals at the last angle drawn
+    std::unique_ptr<RoundLogoPetals> pinwheel; // the ring and the petals at the last angle drawn
 
     int timerInterval() const;
 
