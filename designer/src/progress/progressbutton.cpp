@@ -5,7 +5,6 @@
 #include "drawbounds.h"
 #include "facecache.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <QTimer>
 
@@ -152,14 +151,14 @@ void ProgressButton::drawProgress(QPainter *painter)
         if (size >= 1) {
             const int shown = percent();
             const QString text = QStringLiteral("%1%").arg(shown);
-            QFont font;
-            font.setPixelSize(size);
-            // The text's line box with room for any ink past its advances, in layer pixels.
-            const QRect line = QFontMetrics(font).boundingRect(dialSquare, Qt::AlignCenter, text);
-            const QRect textBox = toLayer.mapRect(QRectF(line).adjusted(-size / 2.0, -size / 2.0, size / 2.0, size / 2.0))
-                                      .toAlignedRect();
+            // The text's rows with room to spare, across the whole layer: the coverage keeps
+            // only what the text covers.
+            const QRect rows = toLayer.mapRect(QRectF(-r1, -size, 2 * r1, 2 * size)).toAlignedRect();
+            const QRect textBox(0, rows.top(), DrawBounds::length(qint64(width() * arcs->layer.ratio())), rows.height());
             arcs->layer.fill(TextKeys + shown, textBox, arcs->shade, lineColor, [&](QPainter *p, const QBrush &brush) {
                 p->setTransform(toLayer, true);
+                QFont font;
+                font.setPixelSize(size);
                 p->setFont(font);
                 QPen pen = arcPen;
                 pen.setColor(brush.color());
