@@ -34,6 +34,8 @@ private Q_SLOTS:
     void sweepFrameByFrameEqualsOneJump();
     void pulseIgnoredWhileHidden();
     void absurdStepsStayBounded();
+    void keptEdgesFollowChanges_data();
+    void keptEdgesFollowChanges();
 };
 
 namespace {
@@ -422,6 +424,43 @@ void TestScanTanTan::absurdStepsStayBounded()
             ZebTest::invoke(&scan, "changeRing");
             ZebTest::render(&scan, 200, 200);
         }
+    }
+}
+
+using ScanChange = void (*)(ScanTanTan *);
+Q_DECLARE_METATYPE(ScanChange)
+
+void TestScanTanTan::keptEdgesFollowChanges_data()
+{
+    QTest::addColumn<ScanChange>("change");
+
+    QTest::newRow("colour") << ScanChange([](ScanTanTan *scan) { scan->setScanColor(blue); });
+    QTest::newRow("radius") << ScanChange([](ScanTanTan *scan) { scan->setScanRadius(70); });
+    QTest::newRow("width") << ScanChange([](ScanTanTan *scan) { scan->setScanWidth(6); });
+    QTest::newRow("size") << ScanChange([](ScanTanTan *scan) { scan->resize(260, 180); });
+}
+
+// The sweep's edge is kept at every angle it turned through: after a whole turn and a change,
+// the edge of each next angle draws as on a fresh radar.
+void TestScanTanTan::keptEdgesFollowChanges()
+{
+    QFETCH(ScanChange, change);
+
+    ScanTanTan scan;
+    scan.resize(200, 200);
+    for (int tick = 0; tick < 190; ++tick) {
+        ZebTest::render(&scan, scan.size());
+        ZebTest::invoke(&scan, "changeScan");
+    }
+    change(&scan);
+    ScanTanTan fresh;
+    fresh.resize(200, 200);
+    change(&fresh);
+    ZebTest::invoke(&fresh, "changeScan", 190);
+    for (int tick = 0; tick < 6; ++tick) {
+        QCOMPARE(ZebTest::largestDifference(ZebTest::render(&scan, scan.size()), ZebTest::render(&fresh, fresh.size())), 0);
+        ZebTest::invoke(&scan, "changeScan");
+        ZebTest::invoke(&fresh, "changeScan");
     }
 }
 

@@ -224,18 +224,23 @@ void TestProgressButton::keptArcsFollowSettings_data()
 {
     QTest::addColumn<QByteArray>("property");
     QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QSize>("size");
 
-    QTest::newRow("lineWidth") << QByteArray("lineWidth") << QVariant(14);
-    QTest::newRow("borderWidth") << QByteArray("borderWidth") << QVariant(6);
-    QTest::newRow("lineColor") << QByteArray("lineColor") << QVariant(QColor(Qt::red));
+    QTest::newRow("lineWidth") << QByteArray("lineWidth") << QVariant(14) << QSize(200, 200);
+    QTest::newRow("borderWidth") << QByteArray("borderWidth") << QVariant(6) << QSize(200, 200);
+    QTest::newRow("lineColor") << QByteArray("lineColor") << QVariant(QColor(Qt::red)) << QSize(200, 200);
+    QTest::newRow("smaller") << QByteArray("lineColor") << QVariant(QColor(Qt::red)) << QSize(150, 170);
+    QTest::newRow("larger") << QByteArray("lineWidth") << QVariant(3) << QSize(320, 300);
 }
 
-// The arc of each sweep is kept from one press to the next: after a whole sequence and a
-// change of setting, the arcs of the next one draw as on a fresh button.
+// The arc of each sweep and the text of each percent are kept from one press to the next:
+// after a whole sequence and a change of setting or size, the next one draws as on a fresh
+// button.
 void TestProgressButton::keptArcsFollowSettings()
 {
     QFETCH(QByteArray, property);
     QFETCH(QVariant, value);
+    QFETCH(QSize, size);
 
     ProgressButton button;
     button.resize(200, 200);
@@ -246,15 +251,21 @@ void TestProgressButton::keptArcsFollowSettings()
     }
     QVERIFY(button.setProperty(property.constData(), value));
     ProgressButton fresh;
-    fresh.resize(200, 200);
+    fresh.resize(size);
     QVERIFY(fresh.setProperty(property.constData(), value));
+    button.resize(size);
     press(&button);
     press(&fresh);
     for (int tick = 0; tick < 120; ++tick) {
         ZebTest::invoke(&button, "progress");
         ZebTest::invoke(&fresh, "progress");
     }
-    QCOMPARE(ZebTest::largestDifference(ZebTest::render(&button, 200, 200), ZebTest::render(&fresh, 200, 200)), 0);
+    // A few frames on, through texts and arcs the first sequence kept.
+    for (int tick = 0; tick < 9; ++tick) {
+        ZebTest::invoke(&button, "progress");
+        ZebTest::invoke(&fresh, "progress");
+        QCOMPARE(ZebTest::largestDifference(ZebTest::render(&button, size), ZebTest::render(&fresh, size)), 0);
+    }
 }
 
 ZEB_TEST(TestProgressButton)

@@ -1,5 +1,6 @@
 #include "progresspercent.h"
 #include "drawntext.h"
+#include "keptphases.h"
 #include "pictureprobe.h"
 #include "zebtest.h"
 
@@ -23,6 +24,8 @@ class TestProgressPercent : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void keptPhasesFollowChanges_data();
+    void keptPhasesFollowChanges();
     void defaults();
     void refusedSettings();
     void shapes_data();
@@ -198,6 +201,25 @@ void TestProgressPercent::flatWaterHoldsStill()
     percent.setValue(0);
     const QImage empty = ZebTest::render(&percent, 200, 200);
     QCOMPARE(ZebTest::render(&percent, 200, 200), empty);
+}
+
+void TestProgressPercent::keptPhasesFollowChanges_data()
+{
+    KeptPhases::addColumns();
+    const ZebTest::Settings base{{"percentStyle", int(ProgressPercent::PercentStyle_Arc_Wave)}, {"value", 40}};
+    QTest::newRow("level") << base << ZebTest::Settings{{"value", 65}} << QSize(200, 200);
+    QTest::newRow("density") << base << ZebTest::Settings{{"waterDensity", 3.5}} << QSize(200, 200);
+    QTest::newRow("ring") << base << ZebTest::Settings{{"percentStyle", int(ProgressPercent::PercentStyle_Wave)}}
+                          << QSize(200, 200);
+    QTest::newRow("smaller") << base << ZebTest::Settings{} << QSize(120, 150);
+    QTest::newRow("larger") << base << ZebTest::Settings{} << QSize(300, 280);
+}
+
+// The waves of each phase are kept through the cycle: a change of setting or size must reach
+// the next frame.
+void TestProgressPercent::keptPhasesFollowChanges()
+{
+    KeptPhases::compare<ProgressPercent>();
 }
 
 ZEB_TEST(TestProgressPercent)

@@ -1,5 +1,6 @@
 #include "progresswater.h"
 #include "drawntext.h"
+#include "keptphases.h"
 #include "pictureprobe.h"
 #include "zebtest.h"
 
@@ -27,6 +28,8 @@ class TestProgressWater : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void keptPhasesFollowChanges_data();
+    void keptPhasesFollowChanges();
     void defaults();
     void refusedSettings();
     void vessels_data();
@@ -220,6 +223,27 @@ void TestProgressWater::startAndStop()
     QCOMPARE(progress.getValue(), 100);
     QCOMPARE(ZebTest::arguments<int>(spy), QList<int>{100});
     QVERIFY(!timer->isActive());
+}
+
+void TestProgressWater::keptPhasesFollowChanges_data()
+{
+    KeptPhases::addColumns();
+    const ZebTest::Settings base{{"value", 40}, {"showValue", false}};
+    QTest::newRow("level") << base << ZebTest::Settings{{"value", 65}} << QSize(200, 200);
+    QTest::newRow("height") << base << ZebTest::Settings{{"waterHeight", 0.07}} << QSize(200, 200);
+    QTest::newRow("reverse") << base << ZebTest::Settings{{"reverse", true}} << QSize(200, 200);
+    QTest::newRow("colour") << base << ZebTest::Settings{{"usedColor", QColor(200, 30, 30)}} << QSize(200, 200);
+    QTest::newRow("vessel") << base << ZebTest::Settings{{"percentStyle", int(ProgressWater::PercentStyle_Ellipse)}}
+                            << QSize(200, 200);
+    QTest::newRow("smaller") << base << ZebTest::Settings{} << QSize(150, 120);
+    QTest::newRow("larger") << base << ZebTest::Settings{} << QSize(260, 300);
+}
+
+// The waves of each phase are kept through the cycle: a change of setting or size must reach
+// the next frame.
+void TestProgressWater::keptPhasesFollowChanges()
+{
+    KeptPhases::compare<ProgressWater>();
 }
 
 ZEB_TEST(TestProgressWater)

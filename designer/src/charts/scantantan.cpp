@@ -8,6 +8,7 @@
 
 #include <QConicalGradient>
 #include <QHash>
+#include <QImage>
 #include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +19,7 @@
 #include <QtMath>
 
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <iterator>
@@ -43,6 +45,121 @@ class RingSprites : public SpriteCache<QPair<QPair<int, int>, quint32>>
 {
 };
 
+// The sweep's straight edge at each start angle it turns through, as the painter draws it
+// over nothing: the gradient pen's premultiplied pixels, kept row by row.  A frame writes the
+// current angle's pixels on a layer and blits them over the disc, which composes them as
+// drawing the edge there would.  The edges are forgotten with the widget's size and with
+// any setting that shapes or colours them; beyond a bound an edge is drawn as it comes.
+class ScanEdges
+{
+public:
+    struct Row
+    {
+        int y;
+        int x;
+        int count;
+        int start; // index of its first pixel in `pixels`
+    };
+    struct Edge
+    {
+        QVector<Row> rows;
+        QVector<QRgb> pixels;
+        QRect bounds; // in layer pixels
+    };
+
+    void clear()
+    {
+        edges.clear();
+        keptBytes = 0;
+    }
+
+    // Draws the edge of `angle` with `paint` (widget coordinates), through the kept pixels
+    // when it is kept or can be.
+    void draw(QPainter *painter, const QWidget *widget, int angle, const QRect &box,
+              const std::function<void(QPainter *p)> &paint)
+    {
+        const qreal ratio = widget->devicePixelRatioF();
+        const QSize size = widget->size() * ratio;
+        if (layer.size() != size || layer.devicePixelRatio() != ratio) {
+            clear();
+            layer = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            layer.setDevicePixelRatio(ratio);
+            layer.fill(Qt::transparent);
+            dirty = QRect();
+        }
+        auto edge = edges.constFind(angle);
+        if (edge == edges.constEnd() && keptBytes < MaxBytes && !box.isEmpty()) {
+            edge = edges.insert(angle, make(box, ratio, paint));
+            keptBytes += edge->rows.size() * qint64(sizeof(Row)) + edge->pixels.size() * qint64(sizeof(QRgb));
+        }
+        if (edge == edges.constEnd()) {
+            painter->save();
+            painter->resetTransform();
+            paint(painter);
+            painter->restore();
+            return;
+        }
+        for (int y = dirty.top(); y <= dirty.bottom(); ++y) {
+            std::fill_n(reinterpret_cast<QRgb *>(layer.scanLine(y)) + dirty.left(), dirty.width(), QRgb(0));
+        }
+        dirty = edge->bounds;
+        for (const Row &row : edge->rows) {
+            std::copy_n(edge->pixels.constData() + row.start, row.count, reinterpret_cast<QRgb *>(layer.scanLine(row.y)) + row.x);
+        }
+        if (dirty.isEmpty()) {
+            return;
+        }
+        painter->save();
+        painter->resetTransform();
+        painter->drawImage(QPointF(dirty.topLeft()) / ratio, layer, dirty);
+        painter->restore();
+    }
+
+private:
+    static constexpr qint64 MaxBytes = 1024 * 1024;
+
+    // The edge painted alone over `box` (widget pixels), its painted stretch of each row.
+    static Edge make(const QRect &box, qreal ratio, const std::function<void(QPainter *p)> &paint)
+    {
+        const QRect pixels(box.topLeft() * ratio, box.size() * ratio);
+        QImage alone(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        alone.setDevicePixelRatio(ratio);
+        alone.fill(Qt::transparent);
+        QPainter p(&alone);
+        p.translate(-box.topLeft());
+        paint(&p);
+        p.end();
+
+        Edge edge;
+        for (int y = 0; y < alone.height(); ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(alone.constScanLine(y));
+            int first = 0;
+            while (first < alone.width() && line[first] == 0) {
+                ++first;
+            }
+            if (first == alone.width()) {
+                continue;
+            }
+            int last = alone.width() - 1;
+            while (line[last] == 0) {
+                --last;
+            }
+            const int count = last - first + 1;
+            edge.rows.append({pixels.y() + y, pixels.x() + first, count, edge.pixels.size()});
+            edge.pixels.append(QVector<QRgb>(line + first, line + last + 1));
+            edge.bounds |= QRect(pixels.x() + first, pixels.y() + y, count, 1);
+        }
+        edge.rows.squeeze();
+        edge.pixels.squeeze();
+        return edge;
+    }
+
+    QHash<int, Edge> edges;
+    qint64 keptBytes = 0;
+    QImage layer;
+    QRect dirty;
+};
+
 ScanTanTan::ScanTanTan(QWidget *parent)
     : QWidget(parent)
     , image(QStringLiteral(":/image/head.jpg"))
@@ -62,6 +179,7 @@ ScanTanTan::ScanTanTan(QWidget *parent)
     , sweep(new SweepDisc)
     , avatars(new AvatarSprites)
     , ringSprites(new RingSprites)
+    , edges(new ScanEdges)
 {
     sweep->setColor(scanColor);
 
@@ -199,12 +317,17 @@ void ScanTanTan::drawScan(QPainter *painter)
                     p->drawEllipse(sweepRect());
                 });
 
-    QPen pen(QBrush(sweepGradient()), DrawBounds::penWidth(scanWidth), Qt::SolidLine, Qt::FlatCap);
-    painter->setPen(pen);
-    const double radians = qDegreesToRadians(double(scanAngle));
-    const double radius = DrawBounds::length(scanRadius);
-    painter->drawLine(QPointF(0, 0), QPointF(radius * std::cos(radians), -radius * std::sin(radians)));
     painter->restore();
+
+    const double radius = DrawBounds::length(scanRadius);
+    const int penWidth = DrawBounds::penWidth(scanWidth);
+    edges->draw(painter, this, scanAngle, designBox(radius + penWidth), [this, radius, penWidth](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        transformToDesign(p);
+        p->setPen(QPen(QBrush(sweepGradient()), penWidth, Qt::SolidLine, Qt::FlatCap));
+        const double radians = qDegreesToRadians(double(scanAngle));
+        p->drawLine(QPointF(0, 0), QPointF(radius * std::cos(radians), -radius * std::sin(radians)));
+    });
 }
 
 void ScanTanTan::drawRing(QPainter *painter)
@@ -347,6 +470,7 @@ void ScanTanTan::setScanRadius(int scanRadius)
 {
     if (assignChanged(this->scanRadius, scanRadius)) {
         sweep->invalidate();
+        edges->clear();
         update();
     }
 }
@@ -355,6 +479,7 @@ void ScanTanTan::setScanWidth(int scanWidth)
 {
     if (assignChanged(this->scanWidth, scanWidth)) {
         sweep->invalidate();
+        edges->clear();
         update();
     }
 }
@@ -384,6 +509,7 @@ void ScanTanTan::setScanColor(const QColor &scanColor)
 {
     if (assignChanged(this->scanColor, scanColor)) {
         sweep->setColor(scanColor);
+        edges->clear();
         update();
     }
 }

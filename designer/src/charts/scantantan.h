@@ -13,6 +13,7 @@
 
 class AvatarSprites;
 class RingSprites;
+class ScanEdges;
 class QConicalGradient;
 class QSequentialAnimationGroup;
 class QTimer;
@@ -83,6 +84,7 @@ private:
     std::unique_ptr<SweepDisc> sweep;
     std::unique_ptr<AvatarSprites> avatars;
     std::unique_ptr<RingSprites> ringSprites;
+    std::unique_ptr<ScanEdges> edges;
 
     void transformToDesign(QPainter *painter) const;
     QConicalGradient sweepGradient() const;

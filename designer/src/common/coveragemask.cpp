@@ -85,6 +85,12 @@ void CoverageMask::collect(const QImage &cover)
     }
     runs.squeeze();
     covers.squeeze();
+    // The bounds shrink to what the shape covers, so that a layer blits no empty margin.
+    QRect ink;
+    for (const Run &run : runs) {
+        ink |= QRect(run.x, run.y, run.length, 1);
+    }
+    box = ink;
 }
 
 qint64 CoverageMask::bytes() const

@@ -40,7 +40,7 @@ public:
     // The coverage of what `shape` paints within `box` (layer pixels).
     CoverageMask(const QRect &box, const Shape &shape);
 
-    QRect bounds() const { return box; } // in layer pixels
+    QRect bounds() const { return box; } // what the shape covers, in layer pixels
     qint64 bytes() const;
 
     // Fills the shape in a solid colour over the layer's pixels.

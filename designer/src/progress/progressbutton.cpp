@@ -4,7 +4,6 @@
 #include "coveragemask.h"
 #include "drawbounds.h"
 #include "facecache.h"
-#include "valuecache.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -14,10 +13,14 @@ namespace {
 constexpr int DialRadius = 99;
 // The largest text of the dial, in design units: a taller one shows nothing more of itself.
 constexpr int LargestDialText = 200;
+// The keys of the percent texts' coverage, clear of the arc's sweeps (0 down to -5760).
+constexpr qint64 TextKeys = qint64(1) << 32;
 
 } // namespace
 
-// The sweeping arc, written through the coverage of each sweep, in the line colour.
+// The sweeping arc and the percentage, written through the coverage of each sweep and of each
+// percent text, in the line colour: after the first run the dial's moving parts cost a copy
+// of pixels, and the large text no longer goes through the font's outlines on every change.
 class ProgressButtonArcs
 {
 public:
@@ -40,8 +43,7 @@ ProgressButton::ProgressButton(QWidget *parent)
     , tempWidth(width())
     , timer(new QTimer(this))
     , face(new FaceCache)
-    , dial(new FaceCache)
-    , dialText(new ValueCache(true))
+    , dial(new FaceCache(true))
     , arcs(new ProgressButtonArcs)
 {
     timer->setInterval(10);
@@ -143,21 +145,29 @@ void ProgressButton::drawProgress(QPainter *painter)
             p->setBrush(Qt::NoBrush);
             p->drawArc(QRect(-r2, -r2, 2 * r2, 2 * r2), 90 * 16, sweep);
         });
+
+        // The percentage: its coverage is kept per percent, apart from the arc's sweeps.
+        const int size = qMin(r2 - 15, LargestDialText);
+        if (size >= 1) {
+            const int shown = percent();
+            const QString text = QStringLiteral("%1%").arg(shown);
+            // The text's rows with room to spare, across the whole layer: the coverage keeps
+            // only what the text covers.
+            const QRect rows = toLayer.mapRect(QRectF(-r1, -size, 2 * r1, 2 * size)).toAlignedRect();
+            const QRect textBox(0, rows.top(), DrawBounds::length(qint64(width() * arcs->layer.ratio())), rows.height());
+            arcs->layer.fill(TextKeys + shown, textBox, arcs->shade, lineColor, [&](QPainter *p, const QBrush &brush) {
+                p->setTransform(toLayer, true);
+                QFont font;
+                font.setPixelSize(size);
+                p->setFont(font);
+                QPen pen = arcPen;
+                pen.setColor(brush.color());
+                p->setPen(pen);
+                p->drawText(dialSquare, Qt::AlignCenter, text);
+            });
+        }
         arcs->layer.draw(painter);
     }
-
-    dialText->draw(painter, this, percent(), [this, r2, &dialSquare, &arcPen](QPainter *p) {
-        const int size = qMin(r2 - 15, LargestDialText);
-        if (size < 1) {
-            return;
-        }
-        openDesignBox(p);
-        QFont font;
-        font.setPixelSize(size);
-        p->setFont(font);
-        p->setPen(arcPen);
-        p->drawText(dialSquare, Qt::AlignCenter, QStringLiteral("%1%").arg(percent()));
-    });
 }
 
 // The 200 x 200 design box of the dial: the origin at the centre in whole pixels, scaled by
@@ -197,7 +207,6 @@ void ProgressButton::changeFace()
 {
     face->invalidate();
     dial->invalidate();
-    dialText->invalidate();
     update();
 }
 

@@ -10,7 +10,6 @@
 class FaceCache;
 class ProgressButtonArcs;
 class QTimer;
-class ValueCache;
 
 // A self-animating start button: a press narrows the rounded button reading "开 始" in
 // steps until it is a circle, which becomes a dial whose arc sweeps a full turn clockwise
@@ -51,9 +50,8 @@ private:
     int tempWidth; // the width of the button shape in pixels
     QTimer *timer;
     std::unique_ptr<FaceCache> face;       // the button shape of the current step
-    // The dial and its percentage change seldom while the arc sweeps on every tick.
+    // The dial changes seldom while the arc sweeps on every tick.
     std::unique_ptr<FaceCache> dial;
-    std::unique_ptr<ValueCache> dialText;
     std::unique_ptr<ProgressButtonArcs> arcs;
 
     void openDesignBox(QPainter *painter) const;

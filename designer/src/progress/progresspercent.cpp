@@ -191,7 +191,7 @@ void ProgressPercent::drawWave(QPainter *painter, int radius)
 
     QPainterPath disc;
     disc.addEllipse(QRectF(-r, -r, 2 * r, 2 * r));
-    water->draw(painter, waves, offset, disc, usedColor);
+    water->draw(painter, this, waves, offset, disc, usedColor);
 }
 
 void ProgressPercent::drawValue(QPainter *painter, int radius)

@@ -157,7 +157,7 @@ void ProgressWater::drawProgress(QPainter *painter)
     waves.surface = value == minValue ? WaterFill::Surface::Empty
                   : value == maxValue ? WaterFill::Surface::Full
                                       : WaterFill::Surface::Waving;
-    water->draw(painter, waves, offset, vessel, usedColor);
+    water->draw(painter, this, waves, offset, vessel, usedColor);
 }
 
 void ProgressWater::drawValue(QPainter *painter)

@@ -4,8 +4,10 @@
 
 #include <QPainter>
 #include <QPaintDevice>
+#include <QWidget>
 
 #include <cmath>
+#include <cstring>
 
 double WaterFill::advance(double offset, int endX)
 {
@@ -13,7 +15,8 @@ double WaterFill::advance(double offset, int endX)
     return offset > endX / 2 ? 0.0 : offset;
 }
 
-void WaterFill::draw(QPainter *painter, const Waves &waves, double offset, const QPainterPath &vessel, const QColor &color)
+void WaterFill::draw(QPainter *painter, const QWidget *widget, const Waves &waves, double offset,
+                     const QPainterPath &vessel, const QColor &color)
 {
     // Flat water on the bottom of the box encloses nothing.
     if (waves.surface == Surface::Empty) {
@@ -42,6 +45,72 @@ void WaterFill::draw(QPainter *painter, const Waves &waves, double offset, const
         return;
     }
 
+    // The waves of one phase look the same on every pass of the cycle: below the band they
+    // cross, the tints are blitted; the band itself is written through the coverage kept for
+    // the phase, one layer a wave, each blitted as the painter would have filled it.
+    if (!sameShape(waves) || widget->size() * ratio != shapeSize) {
+        forgetPhases();
+        shape = waves;
+        shapeSize = widget->size() * ratio;
+    }
+    qint64 phase;
+    static_assert(sizeof(phase) == sizeof(offset), "a phase is keyed by its bits");
+    std::memcpy(&phase, &offset, sizeof(phase));
+    auto known = deeps.constFind(phase);
+    Surfaces surfaces;
+    if (known == deeps.constEnd()) {
+        surfaces = walk(toDevice, waves, offset);
+        known = deeps.size() < MaxPhases ? deeps.insert(phase, surfaces.deep) : deeps.constEnd();
+    }
+    const QRect deep = known != deeps.constEnd() ? known.value() : surfaces.deep;
+    if (!deep.isEmpty()) {
+        painter->save();
+        painter->setClipRect(deep, Qt::IntersectClip);
+        painter->drawImage(area.topLeft(), tints[0]);
+        painter->drawImage(area.topLeft(), tints[1]);
+        painter->restore();
+    }
+
+    const QRect box(area.topLeft() * ratio, area.size() * ratio);
+    const QPoint origin = box.topLeft();
+    for (int i = 0; i < 2; ++i) {
+        if (!layers[i].begin(widget)) {
+            continue;
+        }
+        // A texture's brush transform counts in the texture's own pixels.
+        QBrush water(tints[i]);
+        water.setTransform(QTransform::fromTranslate(origin.x(), origin.y()));
+        layers[i].fill(phase, box, tints[i], origin, water, true, [&](QPainter *p, const QBrush &brush) {
+            if (surfaces.bands[i].isEmpty()) {
+                surfaces = walk(toDevice, waves, offset);
+            }
+            p->setTransform(QTransform::fromScale(ratio, ratio), true);
+            p->setPen(Qt::NoPen);
+            p->setBrush(brush);
+            p->drawPolygon(surfaces.bands[i]);
+        });
+        layers[i].draw(painter);
+    }
+
+    // What the box's bottom leaves of the area below the blitted rows, if anything.
+    if (!deep.isEmpty() && deep.bottom() < area.bottom()) {
+        if (surfaces.waves[0].isEmpty()) {
+            surfaces = walk(toDevice, waves, offset);
+        }
+        painter->setClipRect(QRect(QPoint(area.left(), deep.bottom() + 1), area.bottomRight()), Qt::IntersectClip);
+        painter->setPen(Qt::NoPen);
+        for (int i = 0; i < 2; ++i) {
+            QBrush water(tints[i]);
+            water.setTransform(QTransform::fromTranslate(origin.x(), origin.y()));
+            painter->setBrush(water);
+            painter->drawPolygon(surfaces.waves[i]);
+        }
+    }
+    painter->restore();
+}
+
+WaterFill::Surfaces WaterFill::walk(const QTransform &toDevice, const Waves &waves, double offset) const
+{
     // Only the columns over the vessel are walked, one unit beyond each side.  The waves
     // are graphs over x, so points held to just outside the vessel's pixels cut away only
     // what the vessel hides: the bottom corners, far coordinates of an absurd box.
@@ -56,8 +125,9 @@ void WaterFill::draw(QPainter *painter, const Waves &waves, double offset, const
 
     // The second wave runs half a box behind the first: endX / 2 whole units.
     const double behind = (waves.endX / 2) * waves.density;
-    QPolygonF first;
-    QPolygonF second;
+    Surfaces surfaces;
+    QPolygonF &first = surfaces.waves[0];
+    QPolygonF &second = surfaces.waves[1];
     first << place(waves.startX, waves.endY);
     second << place(waves.startX, waves.endY);
     double lowestCrest = reach.top();
@@ -79,45 +149,36 @@ void WaterFill::draw(QPainter *painter, const Waves &waves, double offset, const
     const double bottom = qMin(first.last().y(), second.last().y());
     const int deepTop = int(std::ceil(lowestCrest)) + 1;
     const int deepBottom = int(std::floor(bottom)) - 1;
-    const QRect deep = QRect(QPoint(area.left(), deepTop), QPoint(area.right(), deepBottom)) & area;
-    QPolygonF firstBand = first;
-    QPolygonF secondBand = second;
-    if (!deep.isEmpty()) {
-        for (QPolygonF *band : {&firstBand, &secondBand}) {
-            band->first().setY(deep.top());
-            band->last().setY(deep.top());
+    surfaces.deep = QRect(QPoint(area.left(), deepTop), QPoint(area.right(), deepBottom)) & area;
+    for (int i = 0; i < 2; ++i) {
+        surfaces.bands[i] = surfaces.waves[i];
+        if (!surfaces.deep.isEmpty()) {
+            surfaces.bands[i].first().setY(surfaces.deep.top());
+            surfaces.bands[i].last().setY(surfaces.deep.top());
         }
-        painter->save();
-        painter->setClipRect(deep, Qt::IntersectClip);
-        painter->drawImage(area.topLeft(), tints[0]);
-        painter->drawImage(area.topLeft(), tints[1]);
-        painter->restore();
     }
+    return surfaces;
+}
 
-    painter->setPen(Qt::NoPen);
-    auto fill = [&](const QPolygonF &firstWave, const QPolygonF &secondWave) {
-        const QPolygonF *surfaces[2] = {&firstWave, &secondWave};
-        for (int i = 0; i < 2; ++i) {
-            // A texture's brush transform counts in the texture's own pixels.
-            QBrush water(tints[i]);
-            water.setTransform(QTransform::fromTranslate(area.x() * ratio, area.y() * ratio));
-            painter->setBrush(water);
-            painter->drawPolygon(*surfaces[i]);
-        }
-    };
-    fill(firstBand, secondBand);
-    // What the box's bottom leaves of the area below the blitted rows, if anything.
-    if (!deep.isEmpty() && deep.bottom() < area.bottom()) {
-        painter->setClipRect(QRect(QPoint(area.left(), deep.bottom() + 1), area.bottomRight()), Qt::IntersectClip);
-        fill(first, second);
-    }
-    painter->restore();
+bool WaterFill::sameShape(const Waves &waves) const
+{
+    return waves.startX == shape.startX && waves.startY == shape.startY && waves.endX == shape.endX
+        && waves.endY == shape.endY && waves.level == shape.level && waves.amplitude == shape.amplitude
+        && waves.density == shape.density && waves.reverse == shape.reverse;
+}
+
+void WaterFill::forgetPhases()
+{
+    deeps.clear();
+    layers[0].clear();
+    layers[1].clear();
 }
 
 void WaterFill::paintTints(const QTransform &transform, qreal ratio, const QRect &device, const QPainterPath &vessel,
                            const QColor &color)
 {
     painted = true;
+    forgetPhases();
     this->transform = transform;
     this->ratio = ratio;
     this->vessel = vessel;

@@ -1,12 +1,16 @@
 #ifndef ZEB_WATERFILL_P_H
 #define ZEB_WATERFILL_P_H
 
+#include "coveragemask.h"
+
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QPainterPath>
 #include <QTransform>
 
 class QPainter;
+class QWidget;
 
 // The two-wave water of the percent and water progress: two sine waves of one amplitude and
 // density over a common level, the second half a box behind the first (or running against
@@ -49,7 +53,9 @@ public:
     // Fills the water of `waves` at phase `offset` inside `vessel` (both in the painter's
     // coordinates): the first wave at alpha 100, the second over it at alpha 200, both in
     // `color`, with no pen.
-    void draw(QPainter *painter, const Waves &waves, double offset, const QPainterPath &vessel, const QColor &color);
+    // The waves' coverage is kept per phase for `widget`'s size, within a bound.
+    void draw(QPainter *painter, const QWidget *widget, const Waves &waves, double offset, const QPainterPath &vessel,
+              const QColor &color);
 
 private:
     // The vessel painted in the water's colour at alpha 100 and 200, in device pixels over
@@ -61,6 +67,26 @@ private:
     qreal ratio = 0;
     QPainterPath vessel;
     QColor color;
+
+    // The two waves of a phase, closed along the bottom of the box, and the same closed
+    // along the top of the rows below both, which are blitted.
+    struct Surfaces
+    {
+        QPolygonF waves[2];
+        QPolygonF bands[2];
+        QRect deep;
+    };
+    Surfaces walk(const QTransform &toDevice, const Waves &waves, double offset) const;
+
+    // The waves of each phase seen, for the shape of waves and the size they were seen at:
+    // the rows blitted below them, and the coverage of the band each wave crosses.
+    static constexpr int MaxPhases = 4096;
+    Waves shape;
+    QSize shapeSize;
+    QHash<qint64, QRect> deeps;
+    CoverageLayer layers[2];
+    bool sameShape(const Waves &waves) const;
+    void forgetPhases();
 
     void paintTints(const QTransform &transform, qreal ratio, const QRect &device, const QPainterPath &vessel,
                     const QColor &color);
