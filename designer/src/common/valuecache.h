@@ -5,6 +5,7 @@
 
 #include <QVector>
 
+#include <algorithm>
 #include <initializer_list>
 
 // A layer of a control that changes with one number only (a band split at the drawn value,
@@ -27,11 +28,11 @@ public:
     void draw(QPainter *painter, const QWidget *widget, std::initializer_list<double> values,
               const FaceCache::Painter &paintLayer)
     {
-        const QVector<double> key(values);
-        if (!painted || key != paintedValues) {
+        // Compared in place: a paint at rest builds nothing.
+        if (!painted || !std::equal(values.begin(), values.end(), paintedValues.cbegin(), paintedValues.cend())) {
             face.invalidate();
             painted = true;
-            paintedValues = key;
+            paintedValues = QVector<double>(values);
         }
         face.draw(painter, widget, paintLayer);
     }

@@ -2,6 +2,7 @@
 
 #include "assign.h"
 #include "designbox.h"
+#include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
 #include "valuecache.h"
@@ -232,11 +233,7 @@ void GaugeEdit::changeEvent(QEvent *event)
 
 void GaugeEdit::drawCircle(QPainter *painter, int radius, const QColor &color)
 {
-    painter->save();
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(color);
-    painter->drawEllipse(QPointF(0, 0), radius, radius);
-    painter->restore();
+    GaugePointer::disc(painter, color, radius);
 }
 
 void GaugeEdit::drawOuterCircle(QPainter *painter)

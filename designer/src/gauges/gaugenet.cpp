@@ -162,32 +162,32 @@ void GaugeNet::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-double GaugeNet::getRotateByValue(double value)
+// The scale's piecewise-linear map, read either way: from `x` measured in the breakpoints'
+// `in` field to the matching `out` field.  Below the second breakpoint the first piece goes
+// on down; past the last one the map holds at its end.
+static double netMap(double x, double NetBreakpoint::*in, double NetBreakpoint::*out)
 {
-    if (value <= netBreakpoints[1].value) {
-        return value * netBreakpoints[1].angle / netBreakpoints[1].value;
+    const NetBreakpoint &first = netBreakpoints[1];
+    if (x <= first.*in) {
+        return x * (first.*out) / (first.*in);
     }
     for (auto b = std::begin(netBreakpoints) + 1; b + 1 != std::end(netBreakpoints); ++b) {
         const NetBreakpoint &to = *(b + 1);
-        if (value <= to.value) {
-            return b->angle + (value - b->value) * (to.angle - b->angle) / (to.value - b->value);
+        if (x <= to.*in) {
+            return (*b).*out + (x - (*b).*in) * (to.*out - (*b).*out) / (to.*in - (*b).*in);
         }
     }
-    return std::rbegin(netBreakpoints)->angle;
+    return (*std::rbegin(netBreakpoints)).*out;
+}
+
+double GaugeNet::getRotateByValue(double value)
+{
+    return netMap(value, &NetBreakpoint::value, &NetBreakpoint::angle);
 }
 
 double GaugeNet::getValueByRotate(double rotate)
 {
-    if (rotate <= netBreakpoints[1].angle) {
-        return rotate * netBreakpoints[1].value / netBreakpoints[1].angle;
-    }
-    for (auto b = std::begin(netBreakpoints) + 1; b + 1 != std::end(netBreakpoints); ++b) {
-        const NetBreakpoint &to = *(b + 1);
-        if (rotate <= to.angle) {
-            return b->value + (rotate - b->angle) * (to.value - b->value) / (to.angle - b->angle);
-        }
-    }
-    return std::rbegin(netBreakpoints)->value;
+    return netMap(rotate, &NetBreakpoint::angle, &NetBreakpoint::value);
 }
 
 double GaugeNet::scaleSpan() const
