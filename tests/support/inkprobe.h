@@ -33,7 +33,7 @@ inline QRect box(const QImage &image, const QColor &color, int tolerance = 60)
 
 inline bool any(const QImage &image, const QRect &area, const QColor &color, int tolerance)
 {
-    return !box(image, color, tolerance, area).isEmpty();
+    return ZebTest::hasColor(image, area, color, tolerance);
 }
 
 } // namespace InkProbe

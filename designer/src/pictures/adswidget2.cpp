@@ -464,7 +464,6 @@ void AdsWidget2::setTextColor(const QColor &textColor)
 void AdsWidget2::setTipColor(const QColor &tipColor)
 {
     if (assignChanged(this->tipColor, tipColor)) {
-        initQss();
         update();
     }
 }

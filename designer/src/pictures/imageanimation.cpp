@@ -33,6 +33,21 @@ void composeFaded(QPixmap *canvas, const QPixmap &picture, int alpha)
     painter.fillRect(canvas->rect(), QColor(0, 0, 0, qBound(0, alpha, 255)));
 }
 
+// Both pictures slide one box along (dx, dy), each -1, 0 or 1: the outgoing one from its
+// centred place out by `factor` of the box, the incoming one in from a box behind it.
+void slide(QPainter *painter, const QRect &rect, float factor, const QPixmap &pixmap1, const QPixmap &pixmap2, int dx,
+           int dy)
+{
+    const int spanX = dx * rect.width();
+    const int spanY = dy * rect.height();
+    // A still axis keeps its whole-pixel place.
+    auto shifted = [](int at, int span, float by) { return span == 0 ? at : trunc(at + span * by); };
+    const QPoint at1 = centred(rect, pixmap1);
+    const QPoint at2 = centred(rect, pixmap2);
+    painter->drawPixmap(shifted(at1.x(), spanX, factor), shifted(at1.y(), spanY, factor), pixmap1);
+    painter->drawPixmap(shifted(at2.x(), spanX, factor - 1), shifted(at2.y(), spanY, factor - 1), pixmap2);
+}
+
 } // namespace
 
 ImageAnimation::ImageAnimation(QWidget *parent)
@@ -172,37 +187,25 @@ void ImageAnimation::outsideToInside(QPainter *painter, const QRect &rect, float
 void ImageAnimation::moveLeftToRightEffect(QPainter *painter, const QRect &rect, float factor, const QPixmap &pixmap1,
                                            const QPixmap &pixmap2)
 {
-    const QPoint at1 = centred(rect, pixmap1);
-    const QPoint at2 = centred(rect, pixmap2);
-    painter->drawPixmap(trunc(at1.x() + rect.width() * factor), at1.y(), pixmap1);
-    painter->drawPixmap(trunc(at2.x() + rect.width() * (factor - 1)), at2.y(), pixmap2);
+    slide(painter, rect, factor, pixmap1, pixmap2, 1, 0);
 }
 
 void ImageAnimation::moveRightToLeftEffect(QPainter *painter, const QRect &rect, float factor, const QPixmap &pixmap1,
                                            const QPixmap &pixmap2)
 {
-    const QPoint at1 = centred(rect, pixmap1);
-    const QPoint at2 = centred(rect, pixmap2);
-    painter->drawPixmap(trunc(at1.x() - rect.width() * factor), at1.y(), pixmap1);
-    painter->drawPixmap(trunc(at2.x() + rect.width() * (1 - factor)), at2.y(), pixmap2);
+    slide(painter, rect, factor, pixmap1, pixmap2, -1, 0);
 }
 
 void ImageAnimation::moveBottomToUpEffect(QPainter *painter, const QRect &rect, float factor, const QPixmap &pixmap1,
                                           const QPixmap &pixmap2)
 {
-    const QPoint at1 = centred(rect, pixmap1);
-    const QPoint at2 = centred(rect, pixmap2);
-    painter->drawPixmap(at1.x(), trunc(at1.y() - rect.height() * factor), pixmap1);
-    painter->drawPixmap(at2.x(), trunc(at2.y() + rect.height() * (1 - factor)), pixmap2);
+    slide(painter, rect, factor, pixmap1, pixmap2, 0, -1);
 }
 
 void ImageAnimation::moveUpToBottomEffect(QPainter *painter, const QRect &rect, float factor, const QPixmap &pixmap1,
                                           const QPixmap &pixmap2)
 {
-    const QPoint at1 = centred(rect, pixmap1);
-    const QPoint at2 = centred(rect, pixmap2);
-    painter->drawPixmap(at1.x(), trunc(at1.y() + rect.height() * factor), pixmap1);
-    painter->drawPixmap(at2.x(), trunc(at2.y() - rect.height() * (1 - factor)), pixmap2);
+    slide(painter, rect, factor, pixmap1, pixmap2, 0, 1);
 }
 
 void ImageAnimation::moveBottomToLeftUpEffect(QPainter *painter, const QRect &rect, float factor,

@@ -1,6 +1,5 @@
 #include "ntpclient.h"
 
-#include "assign.h"
 #include "singleinstance.h"
 #include "systemservices.h"
 
@@ -39,8 +38,7 @@ NtpClient::NtpClient(QObject *parent)
 
 void NtpClient::setNtpIP(const QString &ntpIP)
 {
-    if (assignChanged(this->ntpIP, ntpIP)) {
-    }
+    this->ntpIP = ntpIP;
 }
 
 void NtpClient::setNtpPort(int ntpPort)

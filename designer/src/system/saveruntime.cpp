@@ -1,6 +1,5 @@
 #include "saveruntime.h"
 
-#include "assign.h"
 #include "executablename_p.h"
 #include "singleinstance.h"
 #include "systemservices.h"
@@ -194,14 +193,12 @@ void SaveRunTime::saveLog()
 
 void SaveRunTime::setPath(const QString &path)
 {
-    if (assignChanged(this->path, path)) {
-    }
+    this->path = path;
 }
 
 void SaveRunTime::setName(const QString &name)
 {
-    if (assignChanged(this->name, name)) {
-    }
+    this->name = name;
 }
 
 void SaveRunTime::setSaveInterval(int saveInterval)

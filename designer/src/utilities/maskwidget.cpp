@@ -60,16 +60,12 @@ bool MaskWidget::eventFilter(QObject *watched, QEvent *event)
 
 void MaskWidget::setMainWidget(QWidget *mainWidget)
 {
-    if (this->mainWidget != mainWidget) {
-        this->mainWidget = mainWidget;
-    }
+    this->mainWidget = mainWidget;
 }
 
 void MaskWidget::setDialogNames(const QStringList &dialogNames)
 {
-    if (this->dialogNames != dialogNames) {
-        this->dialogNames = dialogNames;
-    }
+    this->dialogNames = dialogNames;
 }
 
 void MaskWidget::setBgColor(const QColor &bgColor)
