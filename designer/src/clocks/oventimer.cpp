@@ -18,6 +18,45 @@ const int maxSeconds = 45 * 60;
 const double degreesPerMinute = 7;
 const double degreesPerSecond = degreesPerMinute / 60;
 
+// The dial's shading is fixed in window units, so each brush is made once.
+const QBrush &faceBrush()
+{
+    static const QBrush brush = [] {
+        QConicalGradient face(0, 0, -90);
+        face.setColorAt(0, Qt::darkGray);
+        face.setColorAt(0.5, Qt::white);
+        face.setColorAt(1, Qt::darkGray);
+        return QBrush(face);
+    }();
+    return brush;
+}
+
+const QBrush &hubBrush()
+{
+    static const QBrush brush = [] {
+        QRadialGradient hub(0, 0, 20, 0, 0);
+        hub.setColorAt(0, Qt::lightGray);
+        hub.setColorAt(0.8, Qt::darkGray);
+        hub.setColorAt(0.9, Qt::white);
+        hub.setColorAt(1, Qt::black);
+        return QBrush(hub);
+    }();
+    return brush;
+}
+
+const QBrush &knobBrush()
+{
+    static const QBrush brush = [] {
+        QLinearGradient knob(-7, -25, 7, -25);
+        knob.setColorAt(0, Qt::black);
+        knob.setColorAt(0.3, Qt::lightGray);
+        knob.setColorAt(0.8, Qt::white);
+        knob.setColorAt(1, Qt::black);
+        return QBrush(knob);
+    }();
+    return brush;
+}
+
 } // namespace
 
 OvenTimer::OvenTimer(QWidget *parent)
@@ -107,32 +146,18 @@ void OvenTimer::draw(QPainter *painter)
     painter->drawPolygon(marker, 3, Qt::OddEvenFill);
 
     // Light at the top, dark at the bottom.
-    QConicalGradient face(0, 0, -90);
-    face.setColorAt(0, Qt::darkGray);
-    face.setColorAt(0.5, Qt::white);
-    face.setColorAt(1, Qt::darkGray);
-    painter->setBrush(face);
+    painter->setBrush(faceBrush());
     painter->drawEllipse(-46, -46, 92, 92);
 
-    QRadialGradient hub(0, 0, 20, 0, 0);
-    hub.setColorAt(0, Qt::lightGray);
-    hub.setColorAt(0.8, Qt::darkGray);
-    hub.setColorAt(0.9, Qt::white);
-    hub.setColorAt(1, Qt::black);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(hub);
+    painter->setBrush(hubBrush());
     painter->drawEllipse(-20, -20, 40, 40);
 
     // The knob and the scale turn with the time left, so the remaining minutes stand under
     // the marker.
     painter->rotate(getDuration() * degreesPerSecond);
 
-    QLinearGradient knob(-7, -25, 7, -25);
-    knob.setColorAt(0, Qt::black);
-    knob.setColorAt(0.3, Qt::lightGray);
-    knob.setColorAt(0.8, Qt::white);
-    knob.setColorAt(1, Qt::black);
-    painter->setBrush(knob);
+    painter->setBrush(knobBrush());
     painter->drawRoundedRect(-7, -25, 14, 50, 10, 10, Qt::AbsoluteSize);
 
     for (int i = 0; i <= 45; ++i) {

@@ -28,6 +28,27 @@ QPen outlinePen(const QColor &color, int width)
     return QPen(color, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
+// A tag drawn as one path: a rectangle with one square end and, on the other side, a half
+// round end reaching diameter / 2 beyond the rectangle.
+QPainterPath tagPath(const QRectF &rect, double diameter, bool roundRight)
+{
+    QPainterPath path;
+    if (roundRight) {
+        path.moveTo(rect.topRight());
+        path.lineTo(rect.topLeft());
+        path.lineTo(rect.bottomLeft());
+        path.lineTo(rect.bottomRight());
+        path.arcTo(QRectF(rect.right() - diameter / 2, rect.top(), diameter, diameter), -90, 180);
+    } else {
+        path.moveTo(rect.bottomLeft());
+        path.lineTo(rect.bottomRight());
+        path.lineTo(rect.topRight());
+        path.lineTo(rect.topLeft());
+        path.arcTo(QRectF(rect.left() - diameter / 2, rect.top(), diameter, diameter), 90, 180);
+    }
+    return path;
+}
+
 } // namespace
 
 TimeAxisWidget::TimeAxisWidget(QWidget *parent)
@@ -157,15 +178,9 @@ void TimeAxisWidget::drawInfo(QPainter *painter, const QRect &exposed)
         painter->setBrush(Qt::white);
         painter->setPen(outlinePen(baseColor, 2));
         painter->drawText(timeBox, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, entry.time);
-        if (right) {
-            drawInfoRight(painter, outer, infoHeight);
-            painter->setBrush(baseColor);
-            drawInfoRight(painter, inner, innerDiameter);
-        } else {
-            drawInfoLeft(painter, outer, infoHeight);
-            painter->setBrush(baseColor);
-            drawInfoLeft(painter, inner, innerDiameter);
-        }
+        painter->drawPath(tagPath(outer, infoHeight, right));
+        painter->setBrush(baseColor);
+        painter->drawPath(tagPath(inner, innerDiameter, right));
 
         painter->setPen(Qt::white);
         painter->drawText(inner, Qt::AlignCenter, entry.info);
@@ -177,37 +192,6 @@ void TimeAxisWidget::drawInfo(QPainter *painter, const QRect &exposed)
         painter->drawEllipse(marker.adjusted(4, 4, -4, -4));
     }
     painter->restore();
-}
-
-// A tag drawn as one path: a rectangle with one square end and, on the other side, a half
-// round end reaching diameter / 2 beyond the rectangle.
-static QPainterPath tagPath(const QRectF &rect, double diameter, bool roundRight)
-{
-    QPainterPath path;
-    if (roundRight) {
-        path.moveTo(rect.topRight());
-        path.lineTo(rect.topLeft());
-        path.lineTo(rect.bottomLeft());
-        path.lineTo(rect.bottomRight());
-        path.arcTo(QRectF(rect.right() - diameter / 2, rect.top(), diameter, diameter), -90, 180);
-    } else {
-        path.moveTo(rect.bottomLeft());
-        path.lineTo(rect.bottomRight());
-        path.lineTo(rect.topRight());
-        path.lineTo(rect.topLeft());
-        path.arcTo(QRectF(rect.left() - diameter / 2, rect.top(), diameter, diameter), 90, 180);
-    }
-    return path;
-}
-
-void TimeAxisWidget::drawInfoRight(QPainter *painter, const QRectF &rect, double diameter)
-{
-    painter->drawPath(tagPath(rect, diameter, true));
-}
-
-void TimeAxisWidget::drawInfoLeft(QPainter *painter, const QRectF &rect, double diameter)
-{
-    painter->drawPath(tagPath(rect, diameter, false));
 }
 
 void TimeAxisWidget::setItemMargin(int itemMargin)

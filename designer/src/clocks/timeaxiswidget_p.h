@@ -40,8 +40,6 @@ protected:
     void drawTitle(QPainter *painter);
     void drawLine(QPainter *painter);
     void drawInfo(QPainter *painter, const QRect &exposed);
-    void drawInfoRight(QPainter *painter, const QRectF &rect, double diameter);
-    void drawInfoLeft(QPainter *painter, const QRectF &rect, double diameter);
 
 private:
     int itemMargin;

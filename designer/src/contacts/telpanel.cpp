@@ -1,6 +1,7 @@
 #include "telpanel_p.h"
 
 #include "assign.h"
+#include "drawbounds.h"
 #include "systemservices.h"
 
 #include <QApplication>
@@ -20,11 +21,6 @@ namespace {
 
 // A release this long after the press ends a slow drag, not a flick.
 constexpr int FlickMsecs = 600;
-
-int boundedSum(qint64 a, qint64 b)
-{
-    return int(qBound<qint64>(std::numeric_limits<int>::min(), a + b, std::numeric_limits<int>::max()));
-}
 
 } // namespace
 
@@ -194,7 +190,7 @@ void TelPanel::mouseReleaseEvent(QMouseEvent *event)
 
     const int value = scrollAreaBar->value();
     animation->setStartValue(value);
-    animation->setEndValue(boundedSum(value, moveForward ? qint64(step) : -qint64(step)));
+    animation->setEndValue(DrawBounds::saturate(qint64(value) + (moveForward ? qint64(step) : -qint64(step))));
     animation->start();
     timerBar->start(800);
 }

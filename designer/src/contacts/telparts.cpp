@@ -19,6 +19,12 @@ QFont pixelFont(QFont font, qint64 pixelSize)
     return font;
 }
 
+QFont boldOf(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -31,7 +37,16 @@ TelLetter::TelLetter(QWidget *parent)
     , normalColor(100, 100, 100)
     , highColor(34, 163, 169)
     , pressed(false)
+    , boldFont(boldOf(font()))
 {
+}
+
+void TelLetter::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        boldFont = boldOf(font());
+    }
+    QWidget::changeEvent(event);
 }
 
 int TelLetter::bandHeight() const
@@ -81,8 +96,6 @@ void TelLetter::paintEvent(QPaintEvent *)
 
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    QFont boldFont = font();
-    boldFont.setBold(true);
     for (int i = 0; i < letters.size(); ++i) {
         const QString letter = letters.mid(i, 1);
         const bool high = letter == highLetter;

@@ -24,6 +24,7 @@ public:
     explicit TelLetter(QWidget *parent = nullptr);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -36,6 +37,8 @@ private:
     QColor highColor;
 
     bool pressed;
+    // The widget font in bold, for the highlighted letter.
+    QFont boldFont;
 
     // 0 when there is no letter or the widget is shorter than its letters: then nothing is
     // drawn and nothing picked.

@@ -415,7 +415,6 @@ void ButtonGroup::setTextDarkColor(const QColor &textDarkColor)
 void ButtonGroup::setBaseColor(const QColor &baseColor, bool normal)
 {
     if (assignChanged(this->baseColor, baseColor)) {
-
         if (normal) {
             btnNormalColor = baseColor;
         }
