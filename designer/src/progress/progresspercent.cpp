@@ -177,9 +177,7 @@ void ProgressPercent::drawWave(QPainter *painter, int radius)
     waves.level = 2 * r * (1 - fraction()) - r;
     waves.amplitude = r * waterHeight;
     waves.density = waterDensity * M_PI / r;
-    waves.surface = value == minValue ? WaterFill::Surface::Empty
-                  : value == maxValue ? WaterFill::Surface::Full
-                                      : WaterFill::Surface::Waving;
+    waves.surface = WaterFill::surfaceAt(value, minValue, maxValue);
 
     QPainterPath disc;
     disc.addEllipse(QRectF(-r, -r, 2 * r, 2 * r));
