@@ -1,6 +1,7 @@
 #include "custompie.h"
 
 #include "assign.h"
+#include "designbox.h"
 #include "facecache.h"
 #include "piechart_p.h"
 #include "valuerange.h"
@@ -48,10 +49,7 @@ void CustomPie::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     face->draw(&painter, this, [this](QPainter *p) {
-        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        const int side = qMin(width(), height());
-        p->translate(width() / 2, height() / 2);
-        p->scale(side / 200.0, side / 200.0);
+        toDesignBox(p, this);
         drawPie(p);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "assign.h"
 #include "coveragemask.h"
+#include "designbox.h"
 #include "drawbounds.h"
 #include "facecache.h"
 
@@ -115,7 +116,7 @@ void ProgressButton::drawProgress(QPainter *painter)
     const QPen arcPen(lineColor, DrawBounds::penWidth(lineWidth));
 
     dial->draw(painter, this, [this, &dialSquare](QPainter *p) {
-        openDesignBox(p);
+        toDesignBox(p, this);
         p->setPen(borderPen());
         p->setBrush(bgColor);
         p->drawEllipse(dialSquare);
@@ -168,16 +169,6 @@ void ProgressButton::drawProgress(QPainter *painter)
         }
         arcs->layer.draw(painter);
     }
-}
-
-// The 200 x 200 design box of the dial: the origin at the centre in whole pixels, scaled by
-// the smaller side over 200.
-void ProgressButton::openDesignBox(QPainter *painter) const
-{
-    const int side = qMin(width(), height());
-    painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    painter->translate(width() / 2, height() / 2);
-    painter->scale(side / 200.0, side / 200.0);
 }
 
 // The whole percent of the sweep: 25 at 90 degrees, 99 at 359.

@@ -54,7 +54,6 @@ private:
     std::unique_ptr<FaceCache> dial;
     std::unique_ptr<ProgressButtonArcs> arcs;
 
-    void openDesignBox(QPainter *painter) const;
     int percent() const;
     void setSweep(double value);
     QPen borderPen() const;

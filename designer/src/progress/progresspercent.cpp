@@ -1,6 +1,7 @@
 #include "progresspercent.h"
 
 #include "assign.h"
+#include "designbox.h"
 #include "drawbounds.h"
 #include "enumvalue.h"
 #include "valuecache.h"
@@ -58,7 +59,7 @@ void ProgressPercent::paintEvent(QPaintEvent *)
 
     QPainter painter(this);
     face->draw(&painter, this, value, [this](QPainter *p) {
-        openDesignBox(p);
+        toDesignBox(p, this);
         const int inner = DrawBounds::length(qint64(OuterRadius) - borderWidth);
         drawCircle(p, OuterRadius);
         switch (percentStyle) {
@@ -81,23 +82,14 @@ void ProgressPercent::paintEvent(QPaintEvent *)
     });
     if (hasWater()) {
         painter.save();
-        openDesignBox(&painter);
+        toDesignBox(&painter, this);
         drawWave(&painter, waterRadius());
         painter.restore();
     }
     text->draw(&painter, this, value, [this](QPainter *p) {
-        openDesignBox(p);
+        toDesignBox(p, this);
         drawValue(p, OuterRadius);
     });
-}
-
-// The 200 x 200 design box: the origin at the centre in whole pixels, scaled by the smaller
-// side over 200.
-void ProgressPercent::openDesignBox(QPainter *painter) const
-{
-    painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    painter->translate(width() / 2, height() / 2);
-    painter->scale(qMin(width(), height()) / 200.0, qMin(width(), height()) / 200.0);
 }
 
 void ProgressPercent::drawCircle(QPainter *painter, int radius)
@@ -185,9 +177,7 @@ void ProgressPercent::drawWave(QPainter *painter, int radius)
     waves.level = 2 * r * (1 - fraction()) - r;
     waves.amplitude = r * waterHeight;
     waves.density = waterDensity * M_PI / r;
-    waves.surface = value == minValue ? WaterFill::Surface::Empty
-                  : value == maxValue ? WaterFill::Surface::Full
-                                      : WaterFill::Surface::Waving;
+    waves.surface = WaterFill::surfaceAt(value, minValue, maxValue);
 
     QPainterPath disc;
     disc.addEllipse(QRectF(-r, -r, 2 * r, 2 * r));

@@ -94,7 +94,6 @@ private:
     std::unique_ptr<ValueCache> text;
     std::unique_ptr<WaterFill> water;
 
-    void openDesignBox(QPainter *painter) const;
     bool hasWater() const;
     bool wavesMove() const;
     int waterRadius() const;

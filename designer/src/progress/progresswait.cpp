@@ -1,6 +1,7 @@
 #include "progresswait.h"
 
 #include "assign.h"
+#include "designbox.h"
 #include "drawbounds.h"
 #include "enumvalue.h"
 #include "framecache.h"
@@ -87,14 +88,9 @@ void ProgressWait::paintEvent(QPaintEvent *)
     // The discs show the step only through the percentage.
     const int step = pulsing && !showPercent ? 0 : currentValue;
 
-    const int width = this->width();
-    const int height = this->height();
-    const int side = qMin(width, height);
     QPainter painter(this);
-    frames->draw(&painter, this, qMakePair(step, pulse), [this, width, height, side](QPainter *p) {
-        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        p->translate(width / 2, height / 2);
-        p->scale(side / 200.0, side / 200.0);
+    frames->draw(&painter, this, qMakePair(step, pulse), [this](QPainter *p) {
+        toDesignBox(p, this);
         switch (barStyle) {
         case BarStyle_Arc:
             drawArc(p);

@@ -154,9 +154,7 @@ void ProgressWater::drawProgress(QPainter *painter)
     waves.amplitude = waves.endY * waterHeight;
     waves.density = waves.endX != 0 ? waterDensity * M_PI / waves.endX : 0.0;
     waves.reverse = reverse;
-    waves.surface = value == minValue ? WaterFill::Surface::Empty
-                  : value == maxValue ? WaterFill::Surface::Full
-                                      : WaterFill::Surface::Waving;
+    waves.surface = WaterFill::surfaceAt(value, minValue, maxValue);
     water->draw(painter, this, waves, offset, vessel, usedColor);
 }
 

@@ -50,6 +50,12 @@ public:
     // repaint, whatever caused it.
     static double advance(double offset, int endX);
 
+    // The surface of a vessel holding `value` of minValue..maxValue: flat at either end.
+    static Surface surfaceAt(int value, int minValue, int maxValue)
+    {
+        return value == minValue ? Surface::Empty : value == maxValue ? Surface::Full : Surface::Waving;
+    }
+
     // Fills the water of `waves` at phase `offset` inside `vessel` (both in the painter's
     // coordinates): the first wave at alpha 100, the second over it at alpha 200, both in
     // `color`, with no pen.
