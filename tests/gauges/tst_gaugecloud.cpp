@@ -213,13 +213,16 @@ void TestGaugeCloud::repeatPaceChangesAtOnce()
     clock.start();
     QTest::mousePress(&pad, Qt::LeftButton, {}, areaMiddle(2));
     QTRY_VERIFY_WITH_TIMEOUT(presses.times.size() >= 2, 5000);
+    const qint64 changed = clock.elapsed();
     pad.setAutoRepeatInterval(50);
     QCOMPARE(pad.getAutoRepeatInterval(), 50);
     const int before = presses.times.size();
     QTRY_VERIFY_WITH_TIMEOUT(presses.times.size() >= before + 3, 5000);
     QTest::mouseRelease(&pad, Qt::LeftButton, {}, areaMiddle(2));
 
-    const qint64 gap = presses.times.last() - presses.times.at(presses.times.size() - 2);
+    // The mean gap of the repeats since the change: a precise timer that fires late catches
+    // up with a short gap, so a single gap says little on a loaded machine.
+    const qint64 gap = (presses.times.last() - changed) / (presses.times.size() - before);
     QVERIFY2(gap >= 45 && gap < 190, qPrintable(QString::number(gap)));
 }
 
