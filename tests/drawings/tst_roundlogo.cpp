@@ -20,6 +20,8 @@ private Q_SLOTS:
     void newColoursReachThePetals();
     void keptPetalsFollowTheSize_data();
     void keptPetalsFollowTheSize();
+    void secondTurnMatchesFreshFrames_data();
+    void secondTurnMatchesFreshFrames();
 };
 
 namespace {
@@ -199,6 +201,58 @@ void TestRoundLogo::keptPetalsFollowTheSize()
     RoundLogo fresh;
     ZebTest::invoke(&fresh, "updateValue", ticks);
     QCOMPARE(ZebTest::largestDifference(ZebTest::render(&logo, second), ZebTest::render(&fresh, second)), 0);
+}
+
+void TestRoundLogo::secondTurnMatchesFreshFrames_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QList<QColor>>("colors");
+    QTest::addColumn<QColor>("background");
+
+    QTest::newRow("eight petals") << QSize(200, 200) << defaultColors << QColor();
+    QTest::newRow("small") << QSize(50, 50) << defaultColors << QColor();
+    QTest::newRow("three wide") << QSize(260, 180) << defaultColors.mid(0, 3) << QColor();
+    // Translucent petals show the ring through them in their own way.
+    QTest::newRow("translucent") << QSize(200, 200)
+                                 << QList<QColor>{QColor(200, 0, 0, 120), QColor(0, 0, 200), QColor(0, 150, 0, 30)}
+                                 << QColor();
+    // So many petals that they overlap: every frame is composed whole.
+    QTest::newRow("overlapping") << QSize(200, 200) << (defaultColors + defaultColors + defaultColors) << QColor();
+    // The ring changes colour halfway through the second turn.
+    QTest::newRow("new ring") << QSize(200, 200) << defaultColors << QColor(20, 40, 60);
+}
+
+// After a whole turn every angle is kept, and a tick writes only the pixels it changes: frame
+// after frame of the second turn must be the frame a fresh logo draws at that angle.
+void TestRoundLogo::secondTurnMatchesFreshFrames()
+{
+    QFETCH(QSize, size);
+    QFETCH(QList<QColor>, colors);
+    QFETCH(QColor, background);
+
+    RoundLogo logo;
+    logo.setColors(colors);
+    for (int tick = 0; tick < 360 + 180; ++tick) {
+        ZebTest::render(&logo, size);
+        ZebTest::invoke(&logo, "updateValue");
+    }
+    if (background.isValid()) {
+        logo.setBgColor(background);
+    }
+    for (int tick = 180; tick < 360 + 3; ++tick) {
+        const QImage frame = ZebTest::render(&logo, size);
+        if (tick % 9 == 0 || tick > 357) {
+            RoundLogo fresh;
+            fresh.setColors(colors);
+            if (background.isValid()) {
+                fresh.setBgColor(background);
+            }
+            ZebTest::invoke(&fresh, "updateValue", tick % 360);
+            QVERIFY2(ZebTest::largestDifference(frame, ZebTest::render(&fresh, size)) == 0,
+                     qPrintable(QStringLiteral("at %1 degrees").arg(tick % 360)));
+        }
+        ZebTest::invoke(&logo, "updateValue");
+    }
 }
 
 ZEB_TEST(TestRoundLogo)

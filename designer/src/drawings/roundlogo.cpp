@@ -10,12 +10,15 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 // The pinwheel, composed by hand.  Filling a petal turned to some angle costs the painter
 // many times a blit, whatever the angle; here each petal's coverage at each angle the wheel
 // turns through is kept (a turn of the wheel passes the same few hundred angles over and
 // over), and a frame writes the petals' colours through it into a layer that holds the ring
-// under them, blitted in one pass.
+// under them, blitted in one pass.  Once a turn has kept every angle, a tick rewrites only
+// the pixels along the petals' edges that the turn changes, as long as the petals lie apart
+// (a long list of colours makes them overlap; a whole frame is composed then).
 class RoundLogoPetals
 {
 public:
@@ -24,6 +27,7 @@ public:
     {
         composed = false;
         shades.clear();
+        apart.clear();
     }
 
     // The ring must be painted again (a new colour).
@@ -54,24 +58,12 @@ public:
             QPainter p(&ring);
             paintRing(&p);
             composed = false;
+            // The layer forgets the coverage of another size.
+            apart.clear();
         }
         if (!composed || composedAngle != rotateAngle || pixels != composedPixels) {
-            if (!layer.begin(widget, ring)) {
-                return;
-            }
-            // As the painter of a layer in the design box turns petal after petal.
-            const int side = qMin(widget->width(), widget->height());
-            QTransform world;
-            world.translate(widget->width() / 2, widget->height() / 2);
-            world.scale(side / 200.0, side / 200.0);
-            world.rotate(rotateAngle);
-            const double step = colors.isEmpty() ? 0 : 360.0 / colors.size();
-            for (int i = 0; i < colors.size(); ++i) {
-                double angle = std::fmod(rotateAngle + i * step, 360.0);
-                angle = angle < 0 ? angle + 360 : angle;
-                layer.fill(qRound64(angle * 1e6), petal, world * QTransform::fromScale(layer.ratio(), layer.ratio()),
-                           shades.at(i), colors.at(i));
-                world.rotate(step);
+            if (!composed || pixels != composedPixels || !turn(widget, colors.size(), rotateAngle)) {
+                compose(widget, petal, colors, rotateAngle);
             }
             composed = true;
             composedAngle = rotateAngle;
@@ -84,9 +76,73 @@ private:
     CoverageLayer layer; // keeps each petal's coverage by its angle, in millionths of a degree
     QImage ring;         // under the petals, which does not turn
     QVector<CoverageMask::Shade> shades; // of each petal's colour
+    QHash<int, bool> apart; // by the wheel's angle: whether its petals share no pixel
     bool composed = false;
     int composedAngle = 0;
     QSize composedPixels;
+
+    static QVector<qint64> keys(int count, int rotateAngle)
+    {
+        QVector<qint64> keys;
+        const double step = count == 0 ? 0 : 360.0 / count;
+        for (int i = 0; i < count; ++i) {
+            double angle = std::fmod(rotateAngle + i * step, 360.0);
+            angle = angle < 0 ? angle + 360 : angle;
+            keys.append(qRound64(angle * 1e6));
+        }
+        return keys;
+    }
+
+    // Whether the petals lie apart at `rotateAngle`, once every petal's coverage there is kept.
+    bool petalsApart(int count, int rotateAngle)
+    {
+        auto known = apart.constFind(rotateAngle);
+        if (known == apart.constEnd()) {
+            const std::optional<bool> disjoint = layer.disjoint(keys(count, rotateAngle));
+            if (!disjoint) {
+                return false; // not kept yet: asked again a turn later
+            }
+            known = apart.insert(rotateAngle, *disjoint);
+        }
+        return known.value();
+    }
+
+    // Moves the composed petals on from the last angle to `rotateAngle` through the pixels
+    // that change, when the petals lie apart at both.
+    bool turn(const QWidget *widget, int count, int rotateAngle)
+    {
+        if (count == 0 || !petalsApart(count, composedAngle) || !petalsApart(count, rotateAngle)) {
+            return false;
+        }
+        const QVector<qint64> from = keys(count, composedAngle);
+        const QVector<qint64> to = keys(count, rotateAngle);
+        QVector<CoverageLayer::Move> moves;
+        moves.reserve(count);
+        for (int i = 0; i < count; ++i) {
+            moves.append({from.at(i), to.at(i), &shades.at(i)});
+        }
+        return layer.move(widget, ring, moves);
+    }
+
+    void compose(const QWidget *widget, const QPainterPath &petal, const QList<QColor> &colors, int rotateAngle)
+    {
+        if (!layer.begin(widget, ring)) {
+            return;
+        }
+        // As the painter of a layer in the design box turns petal after petal.
+        const int side = qMin(widget->width(), widget->height());
+        QTransform world;
+        world.translate(widget->width() / 2, widget->height() / 2);
+        world.scale(side / 200.0, side / 200.0);
+        world.rotate(rotateAngle);
+        const double step = colors.isEmpty() ? 0 : 360.0 / colors.size();
+        const QVector<qint64> at = keys(colors.size(), rotateAngle);
+        for (int i = 0; i < colors.size(); ++i) {
+            layer.fill(at.at(i), petal, world * QTransform::fromScale(layer.ratio(), layer.ratio()), shades.at(i),
+                       colors.at(i));
+            world.rotate(step);
+        }
+    }
 };
 
 RoundLogo::RoundLogo(QWidget *parent)
