@@ -13,6 +13,8 @@ private Q_SLOTS:
     void partsAtTheirPlaces();
     void changedMouseDrawsAsFreshOne_data();
     void changedMouseDrawsAsFreshOne();
+    void turnedMouseDrawsAsFreshOne_data();
+    void turnedMouseDrawsAsFreshOne();
 };
 
 void TestMagicMouse::defaults()
@@ -104,6 +106,57 @@ void TestMagicMouse::changedMouseDrawsAsFreshOne()
     const QImage expected = ZebTest::renderSettled(&fresh, {{property, value}}, QSize(200, 200));
     QCOMPARE(ZebTest::largestDifference(after, expected), 0);
     QVERIFY(ZebTest::largestDifference(after, before) > 100);
+}
+
+void TestMagicMouse::turnedMouseDrawsAsFreshOne_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QByteArray>("property"); // changed after the first turn, if any
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("a degree at a time") << 1 << QSize(200, 200) << QByteArray() << QVariant();
+    QTest::newRow("backwards") << -1 << QSize(120, 90) << QByteArray() << QVariant();
+    QTest::newRow("in long steps") << 37 << QSize(200, 200) << QByteArray() << QVariant();
+    QTest::newRow("new colour") << 1 << QSize(200, 200) << QByteArray("earColor") << QVariant(QColor(Qt::red));
+    QTest::newRow("new size") << 1 << QSize(200, 200) << QByteArray("size") << QVariant(QSize(150, 260));
+    // So large that the kept steps soon fill their memory and the rest are painted whole.
+    QTest::newRow("large") << 1 << QSize(500, 500) << QByteArray() << QVariant();
+}
+
+// The pixels each step changes are kept from the first turn: later turns must draw each
+// angle as a fresh mouse does, whatever changed in between.
+void TestMagicMouse::turnedMouseDrawsAsFreshOne()
+{
+    QFETCH(int, step);
+    QFETCH(QSize, size);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+
+    MagicMouse mouse;
+    mouse.resize(size);
+    for (int turn = 0; turn < 360; ++turn) {
+        ZebTest::render(&mouse, size);
+        mouse.setAngle(mouse.getAngle() + step);
+    }
+    if (property == "size") {
+        size = value.toSize();
+    } else if (!property.isEmpty()) {
+        QVERIFY(mouse.setProperty(property.constData(), value));
+    }
+    for (int turn = 0; turn < 40; ++turn) {
+        const QImage frame = ZebTest::render(&mouse, size);
+        if (turn % 8 == 0) {
+            MagicMouse fresh;
+            if (!property.isEmpty() && property != "size") {
+                fresh.setProperty(property.constData(), value);
+            }
+            fresh.setAngle(mouse.getAngle());
+            QVERIFY2(ZebTest::largestDifference(frame, ZebTest::render(&fresh, size)) == 0,
+                     qPrintable(QStringLiteral("at %1 degrees").arg(mouse.getAngle())));
+        }
+        mouse.setAngle(mouse.getAngle() + step);
+    }
 }
 
 ZEB_TEST(TestMagicMouse)

@@ -36,6 +36,25 @@ static QVector<QRect> paintedBands(const QImage &image)
     return bands;
 }
 
+void FaceCache::paint(QImage *image, const QWidget *widget, const Painter &paintFace)
+{
+    const qreal ratio = widget->devicePixelRatioF();
+    const QSize pixels = widget->size() * ratio;
+    // A face repainted at the same size (a layer that moves) reuses its pixels' memory.
+    if (image->size() != pixels || image->devicePixelRatio() != ratio) {
+        *image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        image->setDevicePixelRatio(ratio);
+    }
+    // Same resolution as the widget, so that fonts in points keep their size.
+    image->setDotsPerMeterX(qRound(widget->logicalDpiX() / 0.0254));
+    image->setDotsPerMeterY(qRound(widget->logicalDpiY() / 0.0254));
+    image->fill(Qt::transparent);
+
+    QPainter face(image);
+    face.setFont(widget->font());
+    paintFace(&face);
+}
+
 void FaceCache::draw(QPainter *painter, const QWidget *widget, const Painter &paintFace)
 {
     const qreal ratio = widget->devicePixelRatioF();
@@ -45,20 +64,7 @@ void FaceCache::draw(QPainter *painter, const QWidget *widget, const Painter &pa
     }
 
     if (!valid || image.size() != pixels || image.devicePixelRatio() != ratio) {
-        // A face repainted at the same size (a layer that moves) reuses its pixels' memory.
-        if (image.size() != pixels || image.devicePixelRatio() != ratio) {
-            image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(ratio);
-        }
-        // Same resolution as the widget, so that fonts in points keep their size.
-        image.setDotsPerMeterX(qRound(widget->logicalDpiX() / 0.0254));
-        image.setDotsPerMeterY(qRound(widget->logicalDpiY() / 0.0254));
-        image.fill(Qt::transparent);
-
-        QPainter face(&image);
-        face.setFont(widget->font());
-        paintFace(&face);
-        face.end();
+        paint(&image, widget, paintFace);
         painted = trimmed ? paintedBands(image) : QVector<QRect>{image.rect()};
         valid = true;
     }

@@ -30,6 +30,10 @@ public:
     // painter on the face image with the widget's font and no transformation.
     void draw(QPainter *painter, const QWidget *widget, const Painter &paintFace);
 
+    // Paints `image` afresh with `paintFace` as the cache paints its face: made for the
+    // widget's size and pixel ratio when it is not, at the widget's resolution, cleared.
+    static void paint(QImage *image, const QWidget *widget, const Painter &paintFace);
+
 private:
     QImage image;
     QVector<QRect> painted; // the parts of the image to blit, in image pixels

@@ -1,7 +1,7 @@
 #include "magicmouse.h"
 
 #include "assign.h"
-#include "facecache.h"
+#include "lookcache.h"
 
 #include <QPainter>
 
@@ -14,7 +14,7 @@ MagicMouse::MagicMouse(QWidget *parent)
     , noseColor(30, 30, 30)
     , earColor(86, 190, 193)
     , tailColor(168, 126, 166)
-    , face(new FaceCache)
+    , looks(new LookCache)
 {
     tail.moveTo(0, 25);
     tail.cubicTo(-5, 27, -5, 27, 0, 30);
@@ -27,7 +27,9 @@ MagicMouse::~MagicMouse() = default;
 void MagicMouse::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    face->draw(&painter, this, [this](QPainter *p) { drawMouse(p); });
+    // A repaint is a blit; a new angle writes only the pixels it changes once the mouse has
+    // been turned that way before.
+    looks->draw(&painter, this, turn(), [this](QPainter *p) { drawMouse(p); });
 }
 
 void MagicMouse::drawMouse(QPainter *painter)
@@ -37,7 +39,7 @@ void MagicMouse::drawMouse(QPainter *painter)
     painter->setRenderHint(QPainter::Antialiasing);
     painter->translate(width() / 2, height() / 2);
     painter->scale(side / 100.0, side / 100.0);
-    painter->rotate(angle);
+    painter->rotate(turn());
 
     painter->setPen(Qt::NoPen);
     painter->setBrush(bodyColor);
@@ -67,9 +69,16 @@ void MagicMouse::drawMouse(QPainter *painter)
     painter->restore();
 }
 
+// The angle within a turn: every angle that comes to the same draws the same pixels.
+int MagicMouse::turn() const
+{
+    const int within = angle % 360;
+    return within < 0 ? within + 360 : within;
+}
+
 void MagicMouse::changeFace()
 {
-    face->invalidate();
+    looks->invalidate();
     update();
 }
 
@@ -94,7 +103,7 @@ QSize MagicMouse::minimumSizeHint() const
 void MagicMouse::setAngle(int angle)
 {
     if (assignChanged(this->angle, angle)) {
-        changeFace();
+        update();
     }
 }
 

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-class FaceCache;
+class LookCache;
 
 // A cartoon mouse seen from above (body, eyes with highlights, nose, ears and a curly tail)
 // in the middle of the widget, turned by `angle` degrees clockwise.  It keeps still; an
@@ -44,7 +44,9 @@ private:
     QColor tailColor;
 
     QPainterPath tail; // fixed, in the 100 x 100 design box
-    std::unique_ptr<FaceCache> face;
+    std::unique_ptr<LookCache> looks; // the mouse at the angles it was drawn at
+
+    int turn() const;
 
     void changeFace();
 

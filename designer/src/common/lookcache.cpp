@@ -1,0 +1,97 @@
+#include "lookcache.h"
+
+#include "facecache.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include <cstring>
+#include <utility>
+
+qint64 LookCache::Step::bytes() const
+{
+    return (starts.size() + lengths.size()) * qint64(sizeof(int)) + pixels.size() * qint64(sizeof(QRgb));
+}
+
+void LookCache::invalidate()
+{
+    valid = false;
+    steps.clear();
+    keptBytes = 0;
+}
+
+LookCache::Step LookCache::stepBetween(const QImage &from, const QImage &to)
+{
+    Step step;
+    const int width = to.width();
+    for (int y = 0; y < to.height(); ++y) {
+        const QRgb *before = reinterpret_cast<const QRgb *>(from.constScanLine(y));
+        const QRgb *after = reinterpret_cast<const QRgb *>(to.constScanLine(y));
+        int x = 0;
+        while (x < width) {
+            if (before[x] == after[x]) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            while (x < width && before[x] != after[x]) {
+                step.pixels.append(after[x]);
+                ++x;
+            }
+            step.starts.append(y * width + first);
+            step.lengths.append(x - first);
+        }
+    }
+    step.starts.squeeze();
+    step.lengths.squeeze();
+    step.pixels.squeeze();
+    return step;
+}
+
+void LookCache::take(const Step &step)
+{
+    // Whole rows of 32-bit pixels: the picture's pixels lie one row after another.
+    QRgb *pixels = reinterpret_cast<QRgb *>(image.bits());
+    const QRgb *from = step.pixels.constData();
+    for (int i = 0; i < step.starts.size(); ++i) {
+        const int length = step.lengths.at(i);
+        std::memcpy(pixels + step.starts.at(i), from, size_t(length) * sizeof(QRgb));
+        from += length;
+    }
+}
+
+void LookCache::draw(QPainter *painter, const QWidget *widget, qint64 look, const Painter &paintLook)
+{
+    const qreal ratio = widget->devicePixelRatioF();
+    const QSize pixels = widget->size() * ratio;
+    if (pixels.isEmpty()) {
+        return;
+    }
+    if (valid && (image.size() != pixels || image.devicePixelRatio() != ratio)) {
+        invalidate(); // the kept steps are of another size
+    }
+    if (!valid || look != shown) {
+        const QPair<qint64, qint64> key(shown, look);
+        const auto step = valid ? steps.constFind(key) : steps.constEnd();
+        if (step != steps.constEnd()) {
+            take(step.value());
+        } else {
+            FaceCache::paint(&next, widget, paintLook);
+            if (next.isNull()) {
+                return;
+            }
+            if (valid && keptBytes < MaxBytes) {
+                const Step made = stepBetween(image, next);
+                keptBytes += made.bytes();
+                steps.insert(key, made);
+            }
+            std::swap(image, next);
+        }
+        shown = look;
+        valid = true;
+    }
+    painter->save();
+    painter->resetTransform();
+    painter->drawImage(QPointF(0, 0), image);
+    painter->restore();
+}
