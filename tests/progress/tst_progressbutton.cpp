@@ -226,6 +226,8 @@ void TestProgressButton::keptArcsFollowSettings_data()
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QSize>("size");
 
+    // The frames of the first sequence, kept, drawn again.
+    QTest::newRow("nothing") << QByteArray() << QVariant() << QSize(200, 200);
     QTest::newRow("lineWidth") << QByteArray("lineWidth") << QVariant(14) << QSize(200, 200);
     QTest::newRow("borderWidth") << QByteArray("borderWidth") << QVariant(6) << QSize(200, 200);
     QTest::newRow("lineColor") << QByteArray("lineColor") << QVariant(QColor(Qt::red)) << QSize(200, 200);
@@ -249,10 +251,12 @@ void TestProgressButton::keptArcsFollowSettings()
         ZebTest::invoke(&button, "progress");
         ZebTest::render(&button, 200, 200);
     }
-    QVERIFY(button.setProperty(property.constData(), value));
     ProgressButton fresh;
     fresh.resize(size);
-    QVERIFY(fresh.setProperty(property.constData(), value));
+    if (!property.isEmpty()) {
+        QVERIFY(button.setProperty(property.constData(), value));
+        QVERIFY(fresh.setProperty(property.constData(), value));
+    }
     button.resize(size);
     press(&button);
     press(&fresh);

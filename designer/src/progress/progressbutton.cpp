@@ -1,10 +1,10 @@
 #include "progressbutton.h"
 
 #include "assign.h"
-#include "coveragemask.h"
 #include "designbox.h"
 #include "drawbounds.h"
 #include "facecache.h"
+#include "lookcache.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -14,22 +14,8 @@ namespace {
 constexpr int DialRadius = 99;
 // The largest text of the dial, in design units: a taller one shows nothing more of itself.
 constexpr int LargestDialText = 200;
-// The keys of the percent texts' coverage, clear of the arc's sweeps (0 down to -5760).
-constexpr qint64 TextKeys = qint64(1) << 32;
 
 } // namespace
-
-// The sweeping arc and the percentage, written through the coverage of each sweep and of each
-// percent text, in the line colour: after the first run the dial's moving parts cost a copy
-// of pixels, and the large text no longer goes through the font's outlines on every change.
-class ProgressButtonArcs
-{
-public:
-    CoverageLayer layer;
-    CoverageMask::Shade shade;
-    QColor shadeColor;
-    bool shaded = false;
-};
 
 ProgressButton::ProgressButton(QWidget *parent)
     : QWidget(parent)
@@ -44,8 +30,7 @@ ProgressButton::ProgressButton(QWidget *parent)
     , tempWidth(width())
     , timer(new QTimer(this))
     , face(new FaceCache)
-    , dial(new FaceCache(true))
-    , arcs(new ProgressButtonArcs)
+    , dial(new LookCache)
 {
     timer->setInterval(10);
     connect(timer, &QTimer::timeout, this, &ProgressButton::progress);
@@ -68,7 +53,9 @@ void ProgressButton::mousePressEvent(QMouseEvent *)
     setSweep(0);
     tempWidth = width();
     timer->start();
-    changeFace();
+    // The button narrows from its full width again; the dial's looks stay as they were.
+    face->invalidate();
+    update();
 }
 
 void ProgressButton::paintEvent(QPaintEvent *)
@@ -110,65 +97,32 @@ void ProgressButton::drawBg(QPainter *painter)
 
 void ProgressButton::drawProgress(QPainter *painter)
 {
-    const int r1 = DrawBounds::length(qint64(DialRadius) - borderWidth);
-    const int r2 = DrawBounds::length(qint64(r1) - lineWidth - 5);
-    const QRect dialSquare(-r1, -r1, 2 * r1, 2 * r1);
-    const QPen arcPen(lineColor, DrawBounds::penWidth(lineWidth));
-
-    dial->draw(painter, this, [this, &dialSquare](QPainter *p) {
+    // A look per sweep and percentage: after the first run a tick writes only the pixels at
+    // the arc's end and, now and then, the digits that change.
+    const int sweep = int(-value * 16);
+    const int shown = percent();
+    dial->draw(painter, this, qint64(sweep) * 128 + shown, [this, sweep, shown](QPainter *p) {
+        const int r1 = DrawBounds::length(qint64(DialRadius) - borderWidth);
+        const int r2 = DrawBounds::length(qint64(r1) - lineWidth - 5);
+        const QRect dialSquare(-r1, -r1, 2 * r1, 2 * r1);
         toDesignBox(p, this);
         p->setPen(borderPen());
         p->setBrush(bgColor);
         p->drawEllipse(dialSquare);
-    });
 
-    // The arc starts at twelve o'clock and grows clockwise.  Each sweep's arc is written
-    // through its coverage, kept for the next press.
-    if (arcs->layer.begin(this)) {
-        if (!arcs->shaded || arcs->shadeColor != lineColor) {
-            arcs->shade = CoverageMask::shade(lineColor);
-            arcs->shadeColor = lineColor;
-            arcs->shaded = true;
-        }
-        const int sweep = int(-value * 16);
-        const int side = qMin(width(), height());
-        QTransform toLayer;
-        toLayer.translate(width() / 2, height() / 2);
-        toLayer.scale(side / 200.0, side / 200.0);
-        toLayer *= QTransform::fromScale(arcs->layer.ratio(), arcs->layer.ratio());
-        const double reach = r2 + arcPen.widthF();
-        const QRect box = toLayer.mapRect(QRectF(-reach, -reach, 2 * reach, 2 * reach)).toAlignedRect().adjusted(-2, -2, 2, 2);
-        arcs->layer.fill(sweep, box, arcs->shade, lineColor, [&](QPainter *p, const QBrush &brush) {
-            p->setTransform(toLayer, true);
-            QPen pen = arcPen;
-            pen.setColor(brush.color());
-            p->setPen(pen);
-            p->setBrush(Qt::NoBrush);
-            p->drawArc(QRect(-r2, -r2, 2 * r2, 2 * r2), 90 * 16, sweep);
-        });
+        // The arc starts at twelve o'clock and grows clockwise.
+        p->setPen(QPen(lineColor, DrawBounds::penWidth(lineWidth)));
+        p->setBrush(Qt::NoBrush);
+        p->drawArc(QRect(-r2, -r2, 2 * r2, 2 * r2), 90 * 16, sweep);
 
-        // The percentage: its coverage is kept per percent, apart from the arc's sweeps.
         const int size = qMin(r2 - 15, LargestDialText);
         if (size >= 1) {
-            const int shown = percent();
-            const QString text = QStringLiteral("%1%").arg(shown);
-            // The text's rows with room to spare, across the whole layer: the coverage keeps
-            // only what the text covers.
-            const QRect rows = toLayer.mapRect(QRectF(-r1, -size, 2 * r1, 2 * size)).toAlignedRect();
-            const QRect textBox(0, rows.top(), DrawBounds::length(qint64(width() * arcs->layer.ratio())), rows.height());
-            arcs->layer.fill(TextKeys + shown, textBox, arcs->shade, lineColor, [&](QPainter *p, const QBrush &brush) {
-                p->setTransform(toLayer, true);
-                QFont font;
-                font.setPixelSize(size);
-                p->setFont(font);
-                QPen pen = arcPen;
-                pen.setColor(brush.color());
-                p->setPen(pen);
-                p->drawText(dialSquare, Qt::AlignCenter, text);
-            });
+            QFont font;
+            font.setPixelSize(size);
+            p->setFont(font);
+            p->drawText(dialSquare, Qt::AlignCenter, QStringLiteral("%1%").arg(shown));
         }
-        arcs->layer.draw(painter);
-    }
+    });
 }
 
 // The whole percent of the sweep: 25 at 90 degrees, 99 at 359.
@@ -250,8 +204,6 @@ QSize ProgressButton::minimumSizeHint() const
 void ProgressButton::setLineWidth(int lineWidth)
 {
     if (assignChanged(this->lineWidth, lineWidth)) {
-        // The arc's radius and width follow.
-        arcs->layer.clear();
         changeFace();
     }
 }
@@ -266,8 +218,6 @@ void ProgressButton::setLineColor(const QColor &lineColor)
 void ProgressButton::setBorderWidth(int borderWidth)
 {
     if (assignChanged(this->borderWidth, borderWidth)) {
-        // The arc's radius and width follow.
-        arcs->layer.clear();
         changeFace();
     }
 }

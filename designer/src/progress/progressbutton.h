@@ -8,7 +8,7 @@
 #include <memory>
 
 class FaceCache;
-class ProgressButtonArcs;
+class LookCache;
 class QTimer;
 
 // A self-animating start button: a press narrows the rounded button reading "开 始" in
@@ -50,9 +50,7 @@ private:
     int tempWidth; // the width of the button shape in pixels
     QTimer *timer;
     std::unique_ptr<FaceCache> face;       // the button shape of the current step
-    // The dial changes seldom while the arc sweeps on every tick.
-    std::unique_ptr<FaceCache> dial;
-    std::unique_ptr<ProgressButtonArcs> arcs;
+    std::unique_ptr<LookCache> dial; // the dial at the sweeps it was drawn at
 
     int percent() const;
     void setSweep(double value);
