@@ -139,7 +139,11 @@ private:
         QVector<QRgb> rest;
         qint64 restKey = 0;
         QRect bounds;
-        qint64 bytes() const { return covered.size() * qint64(2 * sizeof(int) + 1) + left.size() * qint64(sizeof(int)); }
+        qint64 bytes() const
+        {
+            return qint64(sizeof(Change)) + covered.size() * qint64(2 * sizeof(int) + 1)
+                + left.size() * qint64(sizeof(int));
+        }
     };
     Change change(const CoverageMask &from, const CoverageMask &to) const;
 

@@ -10,7 +10,9 @@
 
 qint64 LookCache::Step::bytes() const
 {
-    return (starts.size() + lengths.size()) * qint64(sizeof(int)) + pixels.size() * qint64(sizeof(QRgb));
+    // With what the step costs the table even when no pixel differs.
+    return qint64(sizeof(Step)) + (starts.size() + lengths.size()) * qint64(sizeof(int))
+        + pixels.size() * qint64(sizeof(QRgb));
 }
 
 void LookCache::invalidate()
