@@ -3,8 +3,8 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <QPair>
 #include <QImage>
+#include <QPair>
 #include <QRect>
 #include <QVector>
 
