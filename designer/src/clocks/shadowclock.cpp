@@ -1,13 +1,19 @@
 #include "shadowclock.h"
 
 #include "assign.h"
+#include "coveragemask.h"
 #include "frameticker.h"
+#include "pixelblend.h"
 #include "systemservices.h"
 
+#include <QGlyphRun>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
 #include <QRadialGradient>
+#include <QRawFont>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -22,7 +28,133 @@ double drawnWidth(int width)
     return qBound(-widthLimit, double(width), widthLimit);
 }
 
+// A kept ring picture or the glyphs' kept coverage stop at this many bytes; past it (a large
+// widget, a glow wider than the widget) a frame is drawn as it comes, with the same pixels.
+const qint64 shadowClockRingBytes = 1024 * 1024;
+const qint64 shadowClockGlyphBytes = 1024 * 1024;
+
+// The pie of a ring from twelve over `span` sixteenths of a degree, the way QPainter::drawPie
+// builds it, less the disc within `hole`, where the glow is clear anyway: the edges that
+// remain are the pie's own, and far fewer pixels are filled.
+QPainterPath shadowClockSector(double outer, double hole, int span)
+{
+    const QRectF outerBox(-outer, -outer, 2 * outer, 2 * outer);
+    QPainterPath path;
+    if (hole <= 0) {
+        path.moveTo(0, 0);
+        path.arcTo(outerBox, 90, span / 16.0);
+        path.closeSubpath();
+        return path;
+    }
+    const QRectF holeBox(-hole, -hole, 2 * hole, 2 * hole);
+    path.arcMoveTo(outerBox, 90);
+    path.arcTo(outerBox, 90, span / 16.0);
+    path.arcTo(holeBox, 90 + span / 16.0, -span / 16.0);
+    path.closeSubpath();
+    return path;
+}
+
 } // namespace
+
+// One glyph of the text where it stands, in device pixels (to a 4096th), with the font it
+// comes from (the texts mix the bold font with a fallback for the Chinese characters).
+struct ShadowClockGlyphKey
+{
+    int font;
+    quint32 glyph;
+    qint64 x;
+    qint64 y;
+    bool operator==(const ShadowClockGlyphKey &other) const
+    {
+        return font == other.font && glyph == other.glyph && x == other.x && y == other.y;
+    }
+};
+
+inline uint qHash(const ShadowClockGlyphKey &key, uint seed = 0)
+{
+    return ::qHash(qMakePair(qMakePair(key.font, key.glyph), qMakePair(key.x, key.y)), seed);
+}
+
+// The outline and fill coverage of one glyph, a byte a pixel over `box` (device pixels).
+struct ShadowClockGlyph
+{
+    QRect box;
+    QImage outline;
+    QImage fill;
+};
+
+struct ShadowClockPlaced
+{
+    QRawFont font;
+    quint32 glyph;
+    QPointF origin; // of the glyph, in design units
+};
+
+namespace {
+
+// Where each glyph of `text` lands when the line is centred at `baseline`: the places
+// QPainterPath::addText gives them.
+QVector<ShadowClockPlaced> shadowClockPlace(const QString &text, const QFont &font, double baseline)
+{
+    QTextLayout layout(text, font);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    QVector<ShadowClockPlaced> placed;
+    if (!line.isValid()) {
+        return placed;
+    }
+    const QPointF start(-QFontMetricsF(font).horizontalAdvance(text) / 2, baseline - line.ascent());
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    for (const QGlyphRun &run : runs) {
+        const QVector<quint32> indexes = run.glyphIndexes();
+        const QVector<QPointF> positions = run.positions();
+        for (int i = 0; i < indexes.size() && i < positions.size(); ++i) {
+            placed.append({run.rawFont(), indexes.at(i), start + positions.at(i)});
+        }
+    }
+    return placed;
+}
+
+} // namespace
+
+struct ShadowClock::Looks
+{
+    // Each ring's glow over its whole circle, in device pixels over `box`, for the look it
+    // was drawn in; a frame fills only its sector with it.
+    struct Ring
+    {
+        QColor color;
+        int radiusWidth = 0;
+        int shadowWidth = 0;
+        QTransform toDevice;
+        QRect clip;
+        QRect box;
+        QImage image;
+    };
+    QHash<int, Ring> rings; // by radius
+
+    // The glyphs' coverage, for the transform, widget box and outline width it was worked
+    // out under.
+    QHash<ShadowClockGlyphKey, ShadowClockGlyph> glyphs;
+    qint64 glyphBytes = 0;
+    QTransform glyphDevice;
+    QRect glyphClip;
+    int glyphShadowWidth = 0;
+    QStringList fonts; // the families the keys number
+    bool glyphsTooLarge = false; // their coverage would not fit: drawn as they come
+
+    // The two colours the text is written in, for the colour they were made from.
+    bool shaded = false;
+    QColor shadeColor;
+    CoverageMask::Shade outlineShade;
+    CoverageMask::Shade fillShade;
+
+    // The date line changes once a day: its glyphs are placed once.
+    QString dateText;
+    QVector<ShadowClockPlaced> dateGlyphs;
+};
 
 ShadowClock::ShadowClock(QWidget *parent)
     : QWidget(parent)
@@ -33,6 +165,7 @@ ShadowClock::ShadowClock(QWidget *parent)
     , hourColor(34, 163, 169)
     , minuteColor(34, 163, 169)
     , secondColor(34, 163, 169)
+    , looks(new Looks)
 {
     textFont.setBold(true);
     textFont.setPointSize(10);
@@ -43,6 +176,8 @@ ShadowClock::ShadowClock(QWidget *parent)
     connect(ticker, &QPropertyAnimation::valueChanged, this, qOverload<>(&ShadowClock::update));
     ticker->start();
 }
+
+ShadowClock::~ShadowClock() = default;
 
 void ShadowClock::paintEvent(QPaintEvent *)
 {
@@ -96,11 +231,227 @@ void ShadowClock::drawArc(QPainter *painter, int radius, double angle, const QCo
         }
     }
 
+    // Within the last clear stop before the first coloured one the glow is clear (with no
+    // glow width the disc is not): a pie with that hole, a little smaller so that rounding in
+    // the gradient's table changes no pixel, fills the same pixels.
+    double clearTo = 0;
+    const QGradientStops placed = gradient.stops();
+    for (int i = 0; i < placed.size(); ++i) {
+        if (placed.at(i).second.alpha() > 0) {
+            clearTo = i > 0 ? placed.at(i - 1).first : 0;
+            break;
+        }
+    }
+    const QTransform toDevice = painter->deviceTransform();
+    const double pixelsPerUnit = std::sqrt(std::abs(toDevice.determinant()));
+    const double hole = pixelsPerUnit > 0 ? clearTo * outer - qMax(2 / pixelsPerUnit, outer / 256) : 0;
+    const QPainterPath sector = shadowClockSector(outer, hole, int(std::trunc(-angle * 16)));
+
+    QPoint offset;
+    if (pixelAligned(painter, &offset)) {
+        const QRect clip = rect().translated(offset);
+        Looks::Ring &ring = looks->rings[radius];
+        if (ring.color != color || ring.radiusWidth != radiusWidth || ring.shadowWidth != shadowWidth
+            || ring.toDevice != toDevice || ring.clip != clip) {
+            ring = {color, radiusWidth, shadowWidth, toDevice, clip, QRect(), QImage()};
+            const QRectF circle = toDevice.mapRect(QRectF(-outer, -outer, 2 * outer, 2 * outer));
+            const QRect box = (circle & QRectF(clip)).toAlignedRect().adjusted(-1, -1, 1, 1) & clip;
+            if (!box.isEmpty() && qint64(box.width()) * box.height() * 4 <= shadowClockRingBytes) {
+                ring.box = box;
+                ring.image = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+                ring.image.fill(Qt::transparent);
+                QBrush glow(gradient);
+                glow.setTransform(toDevice * QTransform::fromTranslate(-box.x(), -box.y()));
+                QPainter p(&ring.image);
+                p.fillRect(ring.image.rect(), glow);
+            }
+        }
+        if (!ring.image.isNull()) {
+            // The kept glow as a texture on whole device pixels: the sector's edges cover
+            // it as they would cover the gradient.
+            QBrush glow(ring.image);
+            glow.setTransform(QTransform::fromTranslate(ring.box.x(), ring.box.y()));
+            painter->save();
+            painter->setWorldTransform(QTransform::fromTranslate(-offset.x(), -offset.y()));
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(glow);
+            painter->drawPath(toDevice.map(sector));
+            painter->restore();
+            return;
+        }
+    }
+
     painter->save();
     painter->setPen(Qt::NoPen);
     painter->setBrush(gradient);
-    painter->drawPie(QRectF(-outer, -outer, 2 * outer, 2 * outer), 90 * 16, int(std::trunc(-angle * 16)));
+    painter->drawPath(sector);
     painter->restore();
+}
+
+bool ShadowClock::pixelAligned(const QPainter *painter, QPoint *offset)
+{
+    // What lies between the painter's own transform and the device: a whole-pixel shift (a
+    // render at an offset) keeps pictures in device pixels; a pixel ratio does not.
+    const QTransform extra = painter->worldTransform().inverted() * painter->deviceTransform();
+    if (extra.type() > QTransform::TxTranslate) {
+        return false;
+    }
+    const QPointF shift(extra.dx(), extra.dy());
+    *offset = shift.toPoint();
+    return std::abs(shift.x() - offset->x()) < 1e-6 && std::abs(shift.y() - offset->y()) < 1e-6;
+}
+
+const ShadowClockGlyph *ShadowClock::glyphLook(const ShadowClockPlaced &placed, int font, const QPoint &offset)
+{
+    const QTransform &toDevice = looks->glyphDevice;
+    const QPointF at = toDevice.map(placed.origin);
+    const ShadowClockGlyphKey key = {font, placed.glyph, qRound64(qBound(-1e12, at.x() * 4096, 1e12)),
+                                     qRound64(qBound(-1e12, at.y() * 4096, 1e12))};
+    const auto found = looks->glyphs.constFind(key);
+    if (found != looks->glyphs.constEnd()) {
+        return &found.value();
+    }
+
+    const QPen pen(Qt::black, qMax(0.0, drawnWidth(shadowWidth)), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPainterPath path = placed.font.pathForGlyph(placed.glyph);
+    path.translate(placed.origin);
+    path.setFillRule(Qt::WindingFill);
+    const double pad = pen.widthF() / 2;
+    const QRect clip = rect().translated(offset);
+    const QRectF bounds = toDevice.mapRect(path.boundingRect().adjusted(-pad, -pad, pad, pad)).adjusted(-2, -2, 2, 2);
+    const QRect box = (bounds & QRectF(clip)).toAlignedRect() & clip;
+
+    ShadowClockGlyph glyph;
+    glyph.box = box;
+    if (!box.isEmpty()) {
+        const qint64 bytes = 2 * qint64(box.width() + 3) * box.height();
+        if (looks->glyphBytes + bytes > shadowClockGlyphBytes) {
+            return nullptr;
+        }
+        looks->glyphBytes += bytes;
+        const QTransform toBox = toDevice * QTransform::fromTranslate(-box.x(), -box.y());
+        const auto cover = [&box, &toBox](const std::function<void(QPainter *)> &paint) {
+            QImage image(box.size(), QImage::Format_Alpha8);
+            image.fill(0);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setTransform(toBox);
+            paint(&p);
+            return image;
+        };
+        glyph.outline = cover([&](QPainter *p) { p->strokePath(path, pen); });
+        glyph.fill = cover([&](QPainter *p) { p->fillPath(path, Qt::black); });
+    }
+    return &looks->glyphs.insert(key, glyph).value();
+}
+
+bool ShadowClock::drawGlyphs(QPainter *painter, const QString &date, const QString &time, double lineSpacing)
+{
+    QPoint offset;
+    if (!pixelAligned(painter, &offset)) {
+        return false;
+    }
+    const QTransform toDevice = painter->deviceTransform();
+    const QRect clip = rect().translated(offset);
+    if (looks->glyphDevice != toDevice || looks->glyphClip != clip || looks->glyphShadowWidth != shadowWidth
+        || looks->glyphs.size() > 512) {
+        looks->glyphs.clear();
+        looks->glyphBytes = 0;
+        looks->glyphDevice = toDevice;
+        looks->glyphClip = clip;
+        looks->glyphShadowWidth = shadowWidth;
+        looks->glyphsTooLarge = false;
+    }
+    if (looks->glyphsTooLarge) {
+        return false;
+    }
+    if (!looks->shaded || looks->shadeColor != textColor) {
+        // A darker, faint outline under the fill.
+        QColor outline = textColor.lighter(80);
+        outline.setAlphaF(0.2);
+        looks->outlineShade = CoverageMask::shade(outline);
+        looks->fillShade = CoverageMask::shade(textColor);
+        looks->shadeColor = textColor;
+        looks->shaded = true;
+    }
+    if (looks->dateText != date || looks->dateGlyphs.isEmpty()) {
+        looks->dateText = date;
+        looks->dateGlyphs = shadowClockPlace(date, textFont, -lineSpacing / 2);
+    }
+    const QVector<ShadowClockPlaced> placed = looks->dateGlyphs + shadowClockPlace(time, textFont, lineSpacing / 2);
+
+    QVarLengthArray<const ShadowClockGlyph *, 32> glyphs;
+    QRect area;
+    for (int attempt = 0; attempt < 2 && glyphs.size() < placed.size(); ++attempt) {
+        glyphs.clear();
+        area = QRect();
+        int font = -1;
+        const QRawFont *lastFont = nullptr;
+        for (const ShadowClockPlaced &one : placed) {
+            if (!lastFont || !(*lastFont == one.font)) {
+                const QString family = one.font.familyName() + QLatin1Char('/') + one.font.styleName();
+                font = looks->fonts.indexOf(family);
+                if (font < 0) {
+                    font = looks->fonts.size();
+                    looks->fonts.append(family);
+                }
+                lastFont = &one.font;
+            }
+            const ShadowClockGlyph *glyph = glyphLook(one, font, offset);
+            if (!glyph) {
+                // Kept glyphs of other places may fill the room: once without them, and past
+                // that the text is drawn as it comes until the look changes.
+                const bool others = looks->glyphs.size() > glyphs.size();
+                looks->glyphs.clear();
+                looks->glyphBytes = 0;
+                looks->glyphsTooLarge = !others;
+                break;
+            }
+            glyphs.append(glyph);
+            area |= glyph->box;
+        }
+    }
+    if (glyphs.size() < placed.size()) {
+        return false;
+    }
+    if (area.isEmpty()) {
+        return true;
+    }
+
+    // Every outline before every fill, each a union: where two glyphs' outlines meet, the
+    // faint colour is laid once, as one stroke of the whole text lays it.
+    const int areaWidth = area.width();
+    QVector<uchar> outline(areaWidth * area.height(), 0);
+    QVector<uchar> fill(outline.size(), 0);
+    for (const ShadowClockGlyph *glyph : glyphs) {
+        const QRect &box = glyph->box;
+        for (int y = 0; y < box.height(); ++y) {
+            const int at = (box.y() - area.y() + y) * areaWidth + box.x() - area.x();
+            const uchar *outlineRow = glyph->outline.constScanLine(y);
+            const uchar *fillRow = glyph->fill.constScanLine(y);
+            uchar *outlineTo = outline.data() + at;
+            uchar *fillTo = fill.data() + at;
+            for (int x = 0; x < box.width(); ++x) {
+                outlineTo[x] = qMax(outlineTo[x], outlineRow[x]);
+                fillTo[x] = qMax(fillTo[x], fillRow[x]);
+            }
+        }
+    }
+    QImage text(area.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < area.height(); ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(text.scanLine(y));
+        const uchar *outlineRow = outline.constData() + y * areaWidth;
+        const uchar *fillRow = fill.constData() + y * areaWidth;
+        for (int x = 0; x < areaWidth; ++x) {
+            const QRgb top = looks->fillShade[fillRow[x]];
+            row[x] = top + PixelBlend::byteMul(looks->outlineShade[outlineRow[x]], 255 - qAlpha(top));
+        }
+    }
+    painter->save();
+    painter->setWorldTransform(QTransform::fromTranslate(-offset.x(), -offset.y()));
+    painter->drawImage(area.topLeft(), text);
+    painter->restore();
+    return true;
 }
 
 void ShadowClock::drawText(QPainter *painter)
@@ -111,6 +462,10 @@ void ShadowClock::drawText(QPainter *painter)
 
     const QFontMetricsF metrics(textFont);
     const double lineSpacing = metrics.lineSpacing();
+    if (drawGlyphs(painter, date, time, lineSpacing)) {
+        return;
+    }
+
     QPainterPath path;
     path.addText(-metrics.horizontalAdvance(date) / 2, -lineSpacing / 2, textFont, date);
     path.addText(-metrics.horizontalAdvance(time) / 2, lineSpacing / 2, textFont, time);
