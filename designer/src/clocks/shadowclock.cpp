@@ -15,7 +15,9 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -32,6 +34,8 @@ double drawnWidth(int width)
 // widget, a glow wider than the widget) a frame is drawn as it comes, with the same pixels.
 const qint64 shadowClockRingBytes = 1024 * 1024;
 const qint64 shadowClockGlyphBytes = 1024 * 1024;
+// The rings are kept composed for widgets of up to this many pixels (about 3 MB then).
+const qint64 shadowClockLayerPixels = 400 * 400;
 
 // The pie of a ring from twelve over `span` sixteenths of a degree, the way QPainter::drawPie
 // builds it, less the disc within `hole`, where the glow is clear anyway: the edges that
@@ -73,6 +77,30 @@ struct ShadowClockGlyphKey
 inline uint qHash(const ShadowClockGlyphKey &key, uint seed = 0)
 {
     return ::qHash(qMakePair(qMakePair(key.font, key.glyph), qMakePair(key.x, key.y)), seed);
+}
+
+// The area of a pixel on the positive side of a line whose unit normal is (nx, ny), the
+// pixel's centre `distance` from it.
+double shadowClockCut(double distance, double nx, double ny)
+{
+    double a = std::abs(nx);
+    double b = std::abs(ny);
+    if (a < b) {
+        std::swap(a, b);
+    }
+    const double reach = (a + b) / 2;
+    if (distance >= reach) {
+        return 1;
+    }
+    if (distance <= -reach) {
+        return 0;
+    }
+    if (std::abs(distance) <= (a - b) / 2) {
+        return 0.5 + distance / a;
+    }
+    const double left = reach - std::abs(distance);
+    const double corner = left * left / (2 * a * b);
+    return distance > 0 ? 1 - corner : corner;
 }
 
 // The outline and fill coverage of one glyph, a byte a pixel over `box` (device pixels).
@@ -121,19 +149,35 @@ QVector<ShadowClockPlaced> shadowClockPlace(const QString &text, const QFont &fo
 
 struct ShadowClock::Looks
 {
-    // Each ring's glow over its whole circle, in device pixels over `box`, for the look it
-    // was drawn in; a frame fills only its sector with it.
+    // The three rings composed in one picture of the widget's pixels, kept from frame to
+    // frame: a frame rewrites only the pixels about each ring's moving end.
+    struct RingPixel
+    {
+        float angle; // of its centre, clockwise from twelve, in radians
+        int at;      // in the picture
+    };
     struct Ring
     {
-        QColor color;
+        QImage glow;                // the whole ring, over the picture
+        QByteArray cover;           // the sector's coverage of each pixel, as last written
+        QVector<RingPixel> pixels;  // those the glow shows on, by angle
+        double margin = M_PI / 2;   // a pixel this far in angle from an edge is not cut by it
+        double span = -1;           // written last, in radians; -1 for none
+    };
+    struct RingLayer
+    {
+        bool made = false;
+        bool tooLarge = false;
+        QSize size;
+        QTransform toWidget;
         int radiusWidth = 0;
         int shadowWidth = 0;
-        QTransform toDevice;
-        QRect clip;
-        QRect box;
-        QImage image;
+        QColor colors[3];
+        QPointF centre;
+        Ring rings[3];
+        QImage picture;
     };
-    QHash<int, Ring> rings; // by radius
+    RingLayer ringLayer;
 
     // The glyphs' coverage, for the transform, widget box and outline width it was worked
     // out under.
@@ -193,20 +237,20 @@ void ShadowClock::paintEvent(QPaintEvent *)
     const double m = now.minute() + s / 60.0;
     const double h = hour12 + m / 60.0;
 
-    drawArc(&painter, 94, h * 30, hourColor);
-    drawArc(&painter, 81, m * 6, minuteColor);
-    drawArc(&painter, 68, s * 6, secondColor);
+    const double angles[3] = {h * 30, m * 6, s * 6};
+    if (!drawRings(&painter, angles)) {
+        drawArc(&painter, 94, angles[0], hourColor);
+        drawArc(&painter, 81, angles[1], minuteColor);
+        drawArc(&painter, 68, angles[2], secondColor);
+    }
     drawText(&painter);
 }
 
-void ShadowClock::drawArc(QPainter *painter, int radius, double angle, const QColor &color)
+QRadialGradient ShadowClock::ringGlow(int radius, const QColor &color, double *clearTo) const
 {
     const double inner = radius - drawnWidth(radiusWidth);
     const double outer = radius + drawnWidth(shadowWidth);
     const double glowStart = inner - drawnWidth(shadowWidth);
-    if (outer <= 0) {
-        return;
-    }
 
     const auto withAlpha = [&color](double alpha) {
         QColor c = color;
@@ -232,60 +276,199 @@ void ShadowClock::drawArc(QPainter *painter, int radius, double angle, const QCo
     }
 
     // Within the last clear stop before the first coloured one the glow is clear (with no
-    // glow width the disc is not): a pie with that hole, a little smaller so that rounding in
-    // the gradient's table changes no pixel, fills the same pixels.
-    double clearTo = 0;
+    // glow width the disc is not).
+    *clearTo = 0;
     const QGradientStops placed = gradient.stops();
     for (int i = 0; i < placed.size(); ++i) {
         if (placed.at(i).second.alpha() > 0) {
-            clearTo = i > 0 ? placed.at(i - 1).first : 0;
+            *clearTo = i > 0 ? placed.at(i - 1).first * outer : 0;
             break;
         }
     }
-    const QTransform toDevice = painter->deviceTransform();
-    const double pixelsPerUnit = std::sqrt(std::abs(toDevice.determinant()));
-    const double hole = pixelsPerUnit > 0 ? clearTo * outer - qMax(2 / pixelsPerUnit, outer / 256) : 0;
-    const QPainterPath sector = shadowClockSector(outer, hole, int(std::trunc(-angle * 16)));
+    return gradient;
+}
 
-    QPoint offset;
-    if (pixelAligned(painter, &offset)) {
-        const QRect clip = rect().translated(offset);
-        Looks::Ring &ring = looks->rings[radius];
-        if (ring.color != color || ring.radiusWidth != radiusWidth || ring.shadowWidth != shadowWidth
-            || ring.toDevice != toDevice || ring.clip != clip) {
-            ring = {color, radiusWidth, shadowWidth, toDevice, clip, QRect(), QImage()};
-            const QRectF circle = toDevice.mapRect(QRectF(-outer, -outer, 2 * outer, 2 * outer));
-            const QRect box = (circle & QRectF(clip)).toAlignedRect().adjusted(-1, -1, 1, 1) & clip;
-            if (!box.isEmpty() && qint64(box.width()) * box.height() * 4 <= shadowClockRingBytes) {
-                ring.box = box;
-                ring.image = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
-                ring.image.fill(Qt::transparent);
-                QBrush glow(gradient);
-                glow.setTransform(toDevice * QTransform::fromTranslate(-box.x(), -box.y()));
-                QPainter p(&ring.image);
-                p.fillRect(ring.image.rect(), glow);
-            }
-        }
-        if (!ring.image.isNull()) {
-            // The kept glow as a texture on whole device pixels: the sector's edges cover
-            // it as they would cover the gradient.
-            QBrush glow(ring.image);
-            glow.setTransform(QTransform::fromTranslate(ring.box.x(), ring.box.y()));
-            painter->save();
-            painter->setWorldTransform(QTransform::fromTranslate(-offset.x(), -offset.y()));
-            painter->setPen(Qt::NoPen);
-            painter->setBrush(glow);
-            painter->drawPath(toDevice.map(sector));
-            painter->restore();
-            return;
-        }
+void ShadowClock::drawArc(QPainter *painter, int radius, double angle, const QColor &color)
+{
+    const double outer = radius + drawnWidth(shadowWidth);
+    if (outer <= 0) {
+        return;
     }
+    double clearTo = 0;
+    const QRadialGradient gradient = ringGlow(radius, color, &clearTo);
 
+    // A pie with a hole where the glow is clear, a little smaller so that rounding in the
+    // gradient's table changes no pixel, fills the same pixels as the whole pie.
+    const double pixelsPerUnit = std::sqrt(std::abs(painter->deviceTransform().determinant()));
+    const double hole = pixelsPerUnit > 0 ? clearTo - qMax(2 / pixelsPerUnit, outer / 256) : 0;
     painter->save();
     painter->setPen(Qt::NoPen);
     painter->setBrush(gradient);
-    painter->drawPath(sector);
+    painter->drawPath(shadowClockSector(outer, hole, int(std::trunc(-angle * 16))));
     painter->restore();
+}
+
+bool ShadowClock::drawRings(QPainter *painter, const double angles[3])
+{
+    QPoint offset;
+    if (!pixelAligned(painter, &offset)) {
+        return false;
+    }
+    const int radii[3] = {94, 81, 68};
+    const QColor colors[3] = {hourColor, minuteColor, secondColor};
+    const QTransform toWidget = painter->worldTransform();
+    Looks::RingLayer &layer = looks->ringLayer;
+    if (!layer.made || layer.size != size() || layer.toWidget != toWidget || layer.radiusWidth != radiusWidth
+        || layer.shadowWidth != shadowWidth || layer.colors[0] != colors[0] || layer.colors[1] != colors[1]
+        || layer.colors[2] != colors[2]) {
+        layer = Looks::RingLayer();
+        layer.made = true;
+        layer.size = size();
+        layer.toWidget = toWidget;
+        layer.radiusWidth = radiusWidth;
+        layer.shadowWidth = shadowWidth;
+        std::copy(colors, colors + 3, layer.colors);
+        layer.tooLarge = qint64(width()) * height() > shadowClockLayerPixels;
+        if (!layer.tooLarge) {
+            makeRings();
+        }
+    }
+    if (layer.tooLarge) {
+        return false;
+    }
+
+    const int w = layer.size.width();
+    QRgb *picture = reinterpret_cast<QRgb *>(layer.picture.bits());
+    const auto compose = [&layer, picture](int at) {
+        QRgb pixel = 0;
+        for (const Looks::Ring &ring : layer.rings) {
+            const int cover = uchar(ring.cover.at(at));
+            if (cover > 0) {
+                const QRgb glow = reinterpret_cast<const QRgb *>(ring.glow.constBits())[at];
+                const QRgb source = cover == 255 ? glow : PixelBlend::byteMul(glow, cover);
+                pixel = source + PixelBlend::byteMul(pixel, 255 - qAlpha(source));
+            }
+        }
+        picture[at] = pixel;
+    };
+
+    for (int k = 0; k < 3; ++k) {
+        Looks::Ring &ring = layer.rings[k];
+        // The pie's sweep, in whole sixteenths of a degree as a pie takes it.
+        const double span = std::trunc(angles[k] * 16) / 16 * M_PI / 180;
+        if (ring.span == span || ring.pixels.isEmpty()) {
+            continue;
+        }
+        const double m = ring.margin;
+        const double ex = std::sin(span);
+        const double ey = -std::cos(span);
+        const auto coverage = [&](const Looks::RingPixel &pixel) {
+            double apart = std::abs(pixel.angle - span);
+            apart = qMin(apart, 2 * M_PI - apart);
+            const bool nearStart = pixel.angle < m || pixel.angle > 2 * M_PI - m;
+            const bool nearEnd = apart < m;
+            if (!nearStart && !nearEnd) {
+                return pixel.angle < span ? 255 : 0;
+            }
+            const double dx = pixel.at % w + 0.5 - layer.centre.x();
+            const double dy = pixel.at / w + 0.5 - layer.centre.y();
+            // Right of twelve, and on the near side of the end: the pie's two straight edges.
+            const double start = qBound(0.0, 0.5 + dx, 1.0);
+            const double end = shadowClockCut(dx * ey - dy * ex, ey, -ex);
+            double cover = !nearEnd ? start
+                : !nearStart        ? end
+                : span <= M_PI      ? qMax(0.0, start + end - 1)
+                                    : qMin(1.0, start + end);
+            return int(cover * 255 + 0.5);
+        };
+        const auto write = [&](double from, double to) {
+            auto first = std::lower_bound(ring.pixels.cbegin(), ring.pixels.cend(), from,
+                                          [](const Looks::RingPixel &p, double a) { return p.angle < a; });
+            for (auto pixel = first; pixel != ring.pixels.cend() && pixel->angle <= to; ++pixel) {
+                const char cover = char(coverage(*pixel));
+                if (ring.cover.at(pixel->at) != cover) {
+                    ring.cover[pixel->at] = cover;
+                    compose(pixel->at);
+                }
+            }
+        };
+        // A sweep that grew changes only the pixels between its old and new end; one that
+        // shrank (a new hour, minute or half day) is written whole.
+        const double from = ring.span < 0 || span < ring.span ? -1.0 : ring.span - m;
+        const double to = ring.span < 0 || span < ring.span ? 8.0 : span + m;
+        write(from, to);
+        if (from < m) {
+            write(2 * M_PI - m, 8.0);
+        }
+        if (to > 2 * M_PI - m) {
+            write(-1.0, m);
+        }
+        ring.span = span;
+    }
+
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    painter->drawImage(0, 0, layer.picture);
+    painter->restore();
+    return true;
+}
+
+void ShadowClock::makeRings()
+{
+    Looks::RingLayer &layer = looks->ringLayer;
+    const int radii[3] = {94, 81, 68};
+    const int w = layer.size.width();
+    const int h = layer.size.height();
+    layer.picture = QImage(layer.size, QImage::Format_ARGB32_Premultiplied);
+    layer.picture.fill(Qt::transparent);
+    layer.centre = layer.toWidget.map(QPointF(0, 0));
+    for (int k = 0; k < 3; ++k) {
+        Looks::Ring &ring = layer.rings[k];
+        ring.cover = QByteArray(w * h, 0);
+        const double outer = radii[k] + drawnWidth(shadowWidth);
+        if (outer <= 0 || w <= 0 || h <= 0) {
+            continue;
+        }
+        // The whole pie in the glow: its round edge's coverage is the pie's own.
+        double clearTo = 0;
+        const QRadialGradient gradient = ringGlow(radii[k], layer.colors[k], &clearTo);
+        QPainterPath whole;
+        whole.moveTo(0, 0);
+        whole.arcTo(QRectF(-outer, -outer, 2 * outer, 2 * outer), 90, -360);
+        whole.closeSubpath();
+        ring.glow = QImage(layer.size, QImage::Format_ARGB32_Premultiplied);
+        ring.glow.fill(Qt::transparent);
+        QPainter p(&ring.glow);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setTransform(layer.toWidget);
+        p.setPen(Qt::NoPen);
+        p.setBrush(gradient);
+        p.drawPath(whole);
+        p.end();
+
+        double nearest = std::numeric_limits<double>::max();
+        for (int y = 0; y < h; ++y) {
+            const QRgb *row = reinterpret_cast<const QRgb *>(ring.glow.constScanLine(y));
+            for (int x = 0; x < w; ++x) {
+                if (row[x] == 0) {
+                    continue;
+                }
+                const double dx = x + 0.5 - layer.centre.x();
+                const double dy = y + 0.5 - layer.centre.y();
+                double angle = std::atan2(dx, -dy);
+                if (angle < 0) {
+                    angle += 2 * M_PI;
+                }
+                ring.pixels.append({float(angle), y * w + x});
+                nearest = qMin(nearest, std::hypot(dx, dy));
+            }
+        }
+        std::sort(ring.pixels.begin(), ring.pixels.end(),
+                  [](const Looks::RingPixel &a, const Looks::RingPixel &b) { return a.angle < b.angle; });
+        // A pixel is cut by a line through the centre only within 0.71 pixels of it; a little
+        // more covers the angles kept in single precision.
+        ring.margin = nearest > 0.8 ? std::asin(0.8 / nearest) + 1e-4 : M_PI / 2;
+    }
 }
 
 bool ShadowClock::pixelAligned(const QPainter *painter, QPoint *offset)

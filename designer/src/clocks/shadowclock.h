@@ -10,6 +10,7 @@
 #include <memory>
 
 class QPropertyAnimation;
+class QRadialGradient;
 struct ShadowClockGlyph;
 struct ShadowClockPlaced;
 
@@ -40,6 +41,9 @@ protected:
     void drawText(QPainter *painter);
 
 private:
+    QRadialGradient ringGlow(int radius, const QColor &color, double *clearTo) const;
+    bool drawRings(QPainter *painter, const double angles[3]);
+    void makeRings();
     static bool pixelAligned(const QPainter *painter, QPoint *offset);
     const ShadowClockGlyph *glyphLook(const ShadowClockPlaced &placed, int font, const QPoint &offset);
     bool drawGlyphs(QPainter *painter, const QString &date, const QString &time, double lineSpacing);
