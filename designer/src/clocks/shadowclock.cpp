@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 #include <limits>
 
 namespace {
@@ -314,7 +315,6 @@ bool ShadowClock::drawRings(QPainter *painter, const double angles[3])
     if (!pixelAligned(painter, &offset)) {
         return false;
     }
-    const int radii[3] = {94, 81, 68};
     const QColor colors[3] = {hourColor, minuteColor, secondColor};
     const QTransform toWidget = painter->worldTransform();
     Looks::RingLayer &layer = looks->ringLayer;
@@ -604,14 +604,18 @@ bool ShadowClock::drawGlyphs(QPainter *painter, const QString &date, const QStri
     // Every outline before every fill, each a union: where two glyphs' outlines meet, the
     // faint colour is laid once, as one stroke of the whole text lays it.
     const int areaWidth = area.width();
-    QVector<uchar> outline(areaWidth * area.height(), 0);
-    QVector<uchar> fill(outline.size(), 0);
+    std::vector<uchar> outline(size_t(areaWidth) * size_t(area.height()), 0);
+    std::vector<uchar> fill(outline.size(), 0);
     for (const ShadowClockGlyph *glyph : glyphs) {
         const QRect &box = glyph->box;
+        const uchar *outlineBits = glyph->outline.constBits();
+        const uchar *fillBits = glyph->fill.constBits();
+        const int outlineLine = glyph->outline.bytesPerLine();
+        const int fillLine = glyph->fill.bytesPerLine();
         for (int y = 0; y < box.height(); ++y) {
-            const int at = (box.y() - area.y() + y) * areaWidth + box.x() - area.x();
-            const uchar *outlineRow = glyph->outline.constScanLine(y);
-            const uchar *fillRow = glyph->fill.constScanLine(y);
+            const size_t at = size_t(box.y() - area.y() + y) * size_t(areaWidth) + size_t(box.x() - area.x());
+            const uchar *outlineRow = outlineBits + y * outlineLine;
+            const uchar *fillRow = fillBits + y * fillLine;
             uchar *outlineTo = outline.data() + at;
             uchar *fillTo = fill.data() + at;
             for (int x = 0; x < box.width(); ++x) {
@@ -620,14 +624,22 @@ bool ShadowClock::drawGlyphs(QPainter *painter, const QString &date, const QStri
             }
         }
     }
+    const CoverageMask::Shade &fillShade = looks->fillShade;
+    const CoverageMask::Shade &outlineShade = looks->outlineShade;
     QImage text(area.size(), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < area.height(); ++y) {
         QRgb *row = reinterpret_cast<QRgb *>(text.scanLine(y));
-        const uchar *outlineRow = outline.constData() + y * areaWidth;
-        const uchar *fillRow = fill.constData() + y * areaWidth;
+        const uchar *outlineRow = outline.data() + size_t(y) * size_t(areaWidth);
+        const uchar *fillRow = fill.data() + size_t(y) * size_t(areaWidth);
         for (int x = 0; x < areaWidth; ++x) {
-            const QRgb top = looks->fillShade[fillRow[x]];
-            row[x] = top + PixelBlend::byteMul(looks->outlineShade[outlineRow[x]], 255 - qAlpha(top));
+            const uchar over = fillRow[x];
+            const uchar under = outlineRow[x];
+            if ((over | under) == 0 || over == 255) {
+                row[x] = fillShade[over];
+            } else {
+                const QRgb top = fillShade[over];
+                row[x] = top + PixelBlend::byteMul(outlineShade[under], 255 - qAlpha(top));
+            }
         }
     }
     painter->save();
