@@ -17,8 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -31,11 +31,11 @@ double drawnWidth(int width)
     return qBound(-widthLimit, double(width), widthLimit);
 }
 
-// A kept ring picture or the glyphs' kept coverage stop at this many bytes; past it (a large
-// widget, a glow wider than the widget) a frame is drawn as it comes, with the same pixels.
-const qint64 shadowClockRingBytes = 1024 * 1024;
+// The glyphs' kept coverage stops at this many bytes; past it (a large widget, a glow wider
+// than the widget) the text is drawn as it comes.
 const qint64 shadowClockGlyphBytes = 1024 * 1024;
-// The rings are kept composed for widgets of up to this many pixels (about 3 MB then).
+// The rings are kept composed for widgets of up to this many pixels (about 4 MB then, 1 MB
+// at 200 x 200); larger ones draw them as they come.
 const qint64 shadowClockLayerPixels = 400 * 400;
 
 // The pie of a ring from twelve over `span` sixteenths of a degree, the way QPainter::drawPie
@@ -80,6 +80,23 @@ inline uint qHash(const ShadowClockGlyphKey &key, uint seed = 0)
     return ::qHash(qMakePair(qMakePair(key.font, key.glyph), qMakePair(key.x, key.y)), seed);
 }
 
+// The outline and fill coverage of one glyph, a byte a pixel over `box` (device pixels).
+struct ShadowClockGlyph
+{
+    QRect box;
+    QImage outline;
+    QImage fill;
+};
+
+struct ShadowClockPlaced
+{
+    QRawFont font;
+    quint32 glyph;
+    QPointF origin; // of the glyph, in design units
+};
+
+namespace {
+
 // The area of a pixel on the positive side of a line whose unit normal is (nx, ny), the
 // pixel's centre `distance` from it.
 double shadowClockCut(double distance, double nx, double ny)
@@ -103,23 +120,6 @@ double shadowClockCut(double distance, double nx, double ny)
     const double corner = left * left / (2 * a * b);
     return distance > 0 ? 1 - corner : corner;
 }
-
-// The outline and fill coverage of one glyph, a byte a pixel over `box` (device pixels).
-struct ShadowClockGlyph
-{
-    QRect box;
-    QImage outline;
-    QImage fill;
-};
-
-struct ShadowClockPlaced
-{
-    QRawFont font;
-    quint32 glyph;
-    QPointF origin; // of the glyph, in design units
-};
-
-namespace {
 
 // Where each glyph of `text` lands when the line is centred at `baseline`: the places
 // QPainterPath::addText gives them.
