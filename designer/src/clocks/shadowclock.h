@@ -61,8 +61,9 @@ private:
     QFont textFont; // the application's default family, bold, 10 pt
     QPropertyAnimation *ticker;
 
-    // What the paints keep between frames: each ring's glow drawn whole, and the outline and
-    // fill coverage of each glyph at its place.
+    // What the paints keep between frames: the three rings composed in a picture of the
+    // widget with each one's glow drawn whole, and the outline and fill coverage of each
+    // glyph at its place.
     struct Looks;
     std::unique_ptr<Looks> looks;
 
