@@ -3,6 +3,7 @@
 #include "shadowclock.h"
 #include "zebtest.h"
 
+#include <QElapsedTimer>
 #include <QPropertyAnimation>
 #include <QtMath>
 #include <QtTest>
@@ -67,6 +68,10 @@ private Q_SLOTS:
     void shadowColorSetsAllRings();
     void radiusWidth();
     void textShowsMilliseconds();
+    void keptLooksFollowChanges_data();
+    void keptLooksFollowChanges();
+    void extremeWidthsPaintPromptly_data();
+    void extremeWidthsPaintPromptly();
 };
 
 void TestShadowClock::defaults()
@@ -211,6 +216,108 @@ void TestShadowClock::textShowsMilliseconds()
     const QRect middle(40, 80, 120, 40);
     QVERIFY(InkProbe::any(before, middle, QColor(250, 200, 0), 4));
     QVERIFY(before.copy(middle) != after.copy(middle));
+}
+
+void TestShadowClock::keptLooksFollowChanges_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QDateTime>("later");
+    QTest::addColumn<int>("radiusWidth");
+    QTest::addColumn<int>("shadowWidth");
+    QTest::addColumn<QColor>("textColor");
+    QTest::addColumn<QColor>("hourColor");
+
+    const QDateTime start(QDate(2024, 5, 1), QTime(8, 30, 58, 250));
+    const QColor teal(34, 163, 169);
+    QTest::newRow("a moment on") << QSize(200, 200) << start.addMSecs(1730) << 6 << 4 << teal << hourColor;
+    QTest::newRow("back in time") << QSize(200, 200) << start.addSecs(-3600) << 6 << 4 << teal << hourColor;
+    QTest::newRow("the next day") << QSize(200, 200) << start.addDays(1) << 6 << 4 << teal << hourColor;
+    QTest::newRow("resized") << QSize(151, 137) << start.addMSecs(50) << 6 << 4 << teal << hourColor;
+    QTest::newRow("ring width") << QSize(200, 200) << start.addMSecs(50) << 11 << 4 << teal << hourColor;
+    QTest::newRow("glow width") << QSize(200, 200) << start.addMSecs(50) << 6 << 9 << teal << hourColor;
+    QTest::newRow("no glow") << QSize(200, 200) << start.addMSecs(50) << 6 << 0 << teal << hourColor;
+    QTest::newRow("text colour") << QSize(200, 200) << start.addMSecs(50) << 6 << 4 << QColor(250, 200, 0, 140)
+                                 << hourColor;
+    QTest::newRow("ring colour") << QSize(200, 200) << start.addMSecs(50) << 6 << 4 << teal << QColor(0, 0, 0, 90);
+    // Too large to keep the rings composed: they are drawn as they come.
+    QTest::newRow("beyond the kept rings") << QSize(520, 480) << start.addMSecs(50) << 6 << 4 << teal << hourColor;
+}
+
+// The rings and glyphs are kept between frames: after a run of frames and a change of the
+// time, the size or a setting, a frame draws as on a fresh clock.
+void TestShadowClock::keptLooksFollowChanges()
+{
+    QFETCH(QSize, size);
+    QFETCH(QDateTime, later);
+    QFETCH(int, radiusWidth);
+    QFETCH(int, shadowWidth);
+    QFETCH(QColor, textColor);
+    QFETCH(QColor, hourColor);
+
+    FixedSource machine;
+    const QDateTime start(QDate(2024, 5, 1), QTime(8, 30, 58, 250));
+    ShadowClock clock;
+    colouredClock(&clock);
+    for (int frame = 0; frame < 30; ++frame) {
+        machine.clock = start.addMSecs(frame * 53 - 1500);
+        ZebTest::render(&clock, 200, 200);
+    }
+
+    const auto settle = [&](ShadowClock *c) {
+        c->setRadiusWidth(radiusWidth);
+        c->setShadowWidth(shadowWidth);
+        c->setTextColor(textColor);
+        c->setHourColor(hourColor);
+    };
+    machine.clock = later;
+    settle(&clock);
+    const QImage kept = ZebTest::render(&clock, size);
+    ShadowClock fresh;
+    colouredClock(&fresh);
+    settle(&fresh);
+    QCOMPARE(ZebTest::largestDifference(kept, ZebTest::render(&fresh, size)), 0);
+}
+
+void TestShadowClock::extremeWidthsPaintPromptly_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("radiusWidth");
+    QTest::addColumn<int>("shadowWidth");
+
+    QTest::newRow("widest glow") << QSize(200, 200) << 6 << INT_MAX;
+    QTest::newRow("widest ring") << QSize(200, 200) << INT_MAX << 4;
+    QTest::newRow("negative widths") << QSize(200, 200) << INT_MIN << INT_MIN;
+    QTest::newRow("both widest, tall") << QSize(37, 300) << INT_MAX << INT_MAX;
+    QTest::newRow("one pixel") << QSize(1, 1) << INT_MAX << INT_MAX;
+    QTest::newRow("large") << QSize(900, 900) << 6 << INT_MAX;
+}
+
+// Widths that push the glow over the whole widget still paint a moving clock promptly, and
+// each frame as a fresh clock draws it.
+void TestShadowClock::extremeWidthsPaintPromptly()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, radiusWidth);
+    QFETCH(int, shadowWidth);
+
+    FixedSource machine;
+    const QDateTime start(QDate(2024, 5, 1), QTime(11, 59, 59, 900));
+    ShadowClock clock;
+    colouredClock(&clock)->setRadiusWidth(radiusWidth);
+    clock.setShadowWidth(shadowWidth);
+    QElapsedTimer timer;
+    timer.start();
+    QImage last;
+    for (int frame = 0; frame < 6; ++frame) {
+        machine.clock = start.addMSecs(frame * 50);
+        last = ZebTest::render(&clock, size);
+    }
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+
+    ShadowClock fresh;
+    colouredClock(&fresh)->setRadiusWidth(radiusWidth);
+    fresh.setShadowWidth(shadowWidth);
+    QCOMPARE(ZebTest::largestDifference(last, ZebTest::render(&fresh, size)), 0);
 }
 
 ZEB_TEST(TestShadowClock)

@@ -1,15 +1,24 @@
 #include "shadowclock.h"
 
 #include "assign.h"
+#include "coveragemask.h"
 #include "frameticker.h"
+#include "pixelblend.h"
 #include "systemservices.h"
 
+#include <QGlyphRun>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
 #include <QRadialGradient>
+#include <QRawFont>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -22,7 +31,175 @@ double drawnWidth(int width)
     return qBound(-widthLimit, double(width), widthLimit);
 }
 
+// The glyphs' kept coverage stops at this many bytes; past it (a large widget, a glow wider
+// than the widget) the text is drawn as it comes.
+const qint64 shadowClockGlyphBytes = 1024 * 1024;
+// The rings are kept composed for widgets of up to this many pixels (about 4 MB then, 1 MB
+// at 200 x 200); larger ones draw them as they come.
+const qint64 shadowClockLayerPixels = 400 * 400;
+
+// The pie of a ring from twelve over `span` sixteenths of a degree, the way QPainter::drawPie
+// builds it, less the disc within `hole`, where the glow is clear anyway: the edges that
+// remain are the pie's own, and far fewer pixels are filled.
+QPainterPath shadowClockSector(double outer, double hole, int span)
+{
+    const QRectF outerBox(-outer, -outer, 2 * outer, 2 * outer);
+    QPainterPath path;
+    if (hole <= 0) {
+        path.moveTo(0, 0);
+        path.arcTo(outerBox, 90, span / 16.0);
+        path.closeSubpath();
+        return path;
+    }
+    const QRectF holeBox(-hole, -hole, 2 * hole, 2 * hole);
+    path.arcMoveTo(outerBox, 90);
+    path.arcTo(outerBox, 90, span / 16.0);
+    path.arcTo(holeBox, 90 + span / 16.0, -span / 16.0);
+    path.closeSubpath();
+    return path;
+}
+
 } // namespace
+
+// One glyph of the text where it stands, in device pixels (to a 4096th), with the font it
+// comes from (the texts mix the bold font with a fallback for the Chinese characters).
+struct ShadowClockGlyphKey
+{
+    int font;
+    quint32 glyph;
+    qint64 x;
+    qint64 y;
+    bool operator==(const ShadowClockGlyphKey &other) const
+    {
+        return font == other.font && glyph == other.glyph && x == other.x && y == other.y;
+    }
+};
+
+inline uint qHash(const ShadowClockGlyphKey &key, uint seed = 0)
+{
+    return ::qHash(qMakePair(qMakePair(key.font, key.glyph), qMakePair(key.x, key.y)), seed);
+}
+
+// The outline and fill coverage of one glyph, a byte a pixel over `box` (device pixels).
+struct ShadowClockGlyph
+{
+    QRect box;
+    QImage outline;
+    QImage fill;
+};
+
+struct ShadowClockPlaced
+{
+    QRawFont font;
+    quint32 glyph;
+    QPointF origin; // of the glyph, in design units
+};
+
+namespace {
+
+// The area of a pixel on the positive side of a line whose unit normal is (nx, ny), the
+// pixel's centre `distance` from it.
+double shadowClockCut(double distance, double nx, double ny)
+{
+    double a = std::abs(nx);
+    double b = std::abs(ny);
+    if (a < b) {
+        std::swap(a, b);
+    }
+    const double reach = (a + b) / 2;
+    if (distance >= reach) {
+        return 1;
+    }
+    if (distance <= -reach) {
+        return 0;
+    }
+    if (std::abs(distance) <= (a - b) / 2) {
+        return 0.5 + distance / a;
+    }
+    const double left = reach - std::abs(distance);
+    const double corner = left * left / (2 * a * b);
+    return distance > 0 ? 1 - corner : corner;
+}
+
+// Where each glyph of `text` lands when the line is centred at `baseline`: the places
+// QPainterPath::addText gives them.
+QVector<ShadowClockPlaced> shadowClockPlace(const QString &text, const QFont &font, double baseline)
+{
+    QTextLayout layout(text, font);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    QVector<ShadowClockPlaced> placed;
+    if (!line.isValid()) {
+        return placed;
+    }
+    const QPointF start(-QFontMetricsF(font).horizontalAdvance(text) / 2, baseline - line.ascent());
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    for (const QGlyphRun &run : runs) {
+        const QVector<quint32> indexes = run.glyphIndexes();
+        const QVector<QPointF> positions = run.positions();
+        for (int i = 0; i < indexes.size() && i < positions.size(); ++i) {
+            placed.append({run.rawFont(), indexes.at(i), start + positions.at(i)});
+        }
+    }
+    return placed;
+}
+
+} // namespace
+
+struct ShadowClock::Looks
+{
+    // The three rings composed in one picture of the widget's pixels, kept from frame to
+    // frame: a frame rewrites only the pixels about each ring's moving end.
+    struct RingPixel
+    {
+        float angle; // of its centre, clockwise from twelve, in radians
+        int at;      // in the picture
+    };
+    struct Ring
+    {
+        QImage glow;                // the whole ring, over the picture
+        QByteArray cover;           // the sector's coverage of each pixel, as last written
+        QVector<RingPixel> pixels;  // those the glow shows on, by angle
+        double margin = M_PI / 2;   // a pixel this far in angle from an edge is not cut by it
+        double span = -1;           // written last, in radians; -1 for none
+    };
+    struct RingLayer
+    {
+        bool made = false;
+        bool tooLarge = false;
+        QSize size;
+        QTransform toWidget;
+        int radiusWidth = 0;
+        int shadowWidth = 0;
+        QColor colors[3];
+        QPointF centre;
+        Ring rings[3];
+        QImage picture;
+    };
+    RingLayer ringLayer;
+
+    // The glyphs' coverage, for the transform, widget box and outline width it was worked
+    // out under.
+    QHash<ShadowClockGlyphKey, ShadowClockGlyph> glyphs;
+    qint64 glyphBytes = 0;
+    QTransform glyphDevice;
+    QRect glyphClip;
+    int glyphShadowWidth = 0;
+    QStringList fonts; // the families the keys number
+    bool glyphsTooLarge = false; // their coverage would not fit: drawn as they come
+
+    // The two colours the text is written in, for the colour they were made from.
+    bool shaded = false;
+    QColor shadeColor;
+    CoverageMask::Shade outlineShade;
+    CoverageMask::Shade fillShade;
+
+    // The date line changes once a day: its glyphs are placed once.
+    QString dateText;
+    QVector<ShadowClockPlaced> dateGlyphs;
+};
 
 ShadowClock::ShadowClock(QWidget *parent)
     : QWidget(parent)
@@ -33,6 +210,7 @@ ShadowClock::ShadowClock(QWidget *parent)
     , hourColor(34, 163, 169)
     , minuteColor(34, 163, 169)
     , secondColor(34, 163, 169)
+    , looks(new Looks)
 {
     textFont.setBold(true);
     textFont.setPointSize(10);
@@ -43,6 +221,8 @@ ShadowClock::ShadowClock(QWidget *parent)
     connect(ticker, &QPropertyAnimation::valueChanged, this, qOverload<>(&ShadowClock::update));
     ticker->start();
 }
+
+ShadowClock::~ShadowClock() = default;
 
 void ShadowClock::paintEvent(QPaintEvent *)
 {
@@ -58,20 +238,20 @@ void ShadowClock::paintEvent(QPaintEvent *)
     const double m = now.minute() + s / 60.0;
     const double h = hour12 + m / 60.0;
 
-    drawArc(&painter, 94, h * 30, hourColor);
-    drawArc(&painter, 81, m * 6, minuteColor);
-    drawArc(&painter, 68, s * 6, secondColor);
+    const double angles[3] = {h * 30, m * 6, s * 6};
+    if (!drawRings(&painter, angles)) {
+        drawArc(&painter, 94, angles[0], hourColor);
+        drawArc(&painter, 81, angles[1], minuteColor);
+        drawArc(&painter, 68, angles[2], secondColor);
+    }
     drawText(&painter);
 }
 
-void ShadowClock::drawArc(QPainter *painter, int radius, double angle, const QColor &color)
+QRadialGradient ShadowClock::ringGlow(int radius, const QColor &color, double *clearTo) const
 {
     const double inner = radius - drawnWidth(radiusWidth);
     const double outer = radius + drawnWidth(shadowWidth);
     const double glowStart = inner - drawnWidth(shadowWidth);
-    if (outer <= 0) {
-        return;
-    }
 
     const auto withAlpha = [&color](double alpha) {
         QColor c = color;
@@ -96,11 +276,377 @@ void ShadowClock::drawArc(QPainter *painter, int radius, double angle, const QCo
         }
     }
 
+    // Within the last clear stop before the first coloured one the glow is clear (with no
+    // glow width the disc is not).
+    *clearTo = 0;
+    const QGradientStops placed = gradient.stops();
+    for (int i = 0; i < placed.size(); ++i) {
+        if (placed.at(i).second.alpha() > 0) {
+            *clearTo = i > 0 ? placed.at(i - 1).first * outer : 0;
+            break;
+        }
+    }
+    return gradient;
+}
+
+void ShadowClock::drawArc(QPainter *painter, int radius, double angle, const QColor &color)
+{
+    const double outer = radius + drawnWidth(shadowWidth);
+    if (outer <= 0) {
+        return;
+    }
+    double clearTo = 0;
+    const QRadialGradient gradient = ringGlow(radius, color, &clearTo);
+
+    // A pie with a hole where the glow is clear, a little smaller so that rounding in the
+    // gradient's table changes no pixel, fills the same pixels as the whole pie.
+    const double pixelsPerUnit = std::sqrt(std::abs(painter->deviceTransform().determinant()));
+    const double hole = pixelsPerUnit > 0 ? clearTo - qMax(2 / pixelsPerUnit, outer / 256) : 0;
     painter->save();
     painter->setPen(Qt::NoPen);
     painter->setBrush(gradient);
-    painter->drawPie(QRectF(-outer, -outer, 2 * outer, 2 * outer), 90 * 16, int(std::trunc(-angle * 16)));
+    painter->drawPath(shadowClockSector(outer, hole, int(std::trunc(-angle * 16))));
     painter->restore();
+}
+
+bool ShadowClock::drawRings(QPainter *painter, const double angles[3])
+{
+    QPoint offset;
+    if (!pixelAligned(painter, &offset)) {
+        return false;
+    }
+    const QColor colors[3] = {hourColor, minuteColor, secondColor};
+    const QTransform toWidget = painter->worldTransform();
+    Looks::RingLayer &layer = looks->ringLayer;
+    if (!layer.made || layer.size != size() || layer.toWidget != toWidget || layer.radiusWidth != radiusWidth
+        || layer.shadowWidth != shadowWidth || layer.colors[0] != colors[0] || layer.colors[1] != colors[1]
+        || layer.colors[2] != colors[2]) {
+        layer = Looks::RingLayer();
+        layer.made = true;
+        layer.size = size();
+        layer.toWidget = toWidget;
+        layer.radiusWidth = radiusWidth;
+        layer.shadowWidth = shadowWidth;
+        std::copy(colors, colors + 3, layer.colors);
+        layer.tooLarge = qint64(width()) * height() > shadowClockLayerPixels;
+        if (!layer.tooLarge) {
+            makeRings();
+        }
+    }
+    if (layer.tooLarge) {
+        return false;
+    }
+
+    const int w = layer.size.width();
+    QRgb *picture = reinterpret_cast<QRgb *>(layer.picture.bits());
+    const auto compose = [&layer, picture](int at) {
+        QRgb pixel = 0;
+        for (const Looks::Ring &ring : layer.rings) {
+            const int cover = uchar(ring.cover.at(at));
+            if (cover > 0) {
+                const QRgb glow = reinterpret_cast<const QRgb *>(ring.glow.constBits())[at];
+                const QRgb source = cover == 255 ? glow : PixelBlend::byteMul(glow, cover);
+                pixel = source + PixelBlend::byteMul(pixel, 255 - qAlpha(source));
+            }
+        }
+        picture[at] = pixel;
+    };
+
+    for (int k = 0; k < 3; ++k) {
+        Looks::Ring &ring = layer.rings[k];
+        // The pie's sweep, in whole sixteenths of a degree as a pie takes it.
+        const double span = std::trunc(angles[k] * 16) / 16 * M_PI / 180;
+        if (ring.span == span || ring.pixels.isEmpty()) {
+            continue;
+        }
+        const double m = ring.margin;
+        const double ex = std::sin(span);
+        const double ey = -std::cos(span);
+        const auto coverage = [&](const Looks::RingPixel &pixel) {
+            double apart = std::abs(pixel.angle - span);
+            apart = qMin(apart, 2 * M_PI - apart);
+            const bool nearStart = pixel.angle < m || pixel.angle > 2 * M_PI - m;
+            const bool nearEnd = apart < m;
+            if (!nearStart && !nearEnd) {
+                return pixel.angle < span ? 255 : 0;
+            }
+            const double dx = pixel.at % w + 0.5 - layer.centre.x();
+            const double dy = pixel.at / w + 0.5 - layer.centre.y();
+            // Right of twelve, and on the near side of the end: the pie's two straight edges.
+            const double start = qBound(0.0, 0.5 + dx, 1.0);
+            const double end = shadowClockCut(dx * ey - dy * ex, ey, -ex);
+            double cover = !nearEnd ? start
+                : !nearStart        ? end
+                : span <= M_PI      ? qMax(0.0, start + end - 1)
+                                    : qMin(1.0, start + end);
+            return int(cover * 255 + 0.5);
+        };
+        const auto write = [&](double from, double to) {
+            auto first = std::lower_bound(ring.pixels.cbegin(), ring.pixels.cend(), from,
+                                          [](const Looks::RingPixel &p, double a) { return p.angle < a; });
+            for (auto pixel = first; pixel != ring.pixels.cend() && pixel->angle <= to; ++pixel) {
+                const char cover = char(coverage(*pixel));
+                if (ring.cover.at(pixel->at) != cover) {
+                    ring.cover[pixel->at] = cover;
+                    compose(pixel->at);
+                }
+            }
+        };
+        // A sweep that grew changes only the pixels between its old and new end; one that
+        // shrank (a new hour, minute or half day) is written whole.
+        const double from = ring.span < 0 || span < ring.span ? -1.0 : ring.span - m;
+        const double to = ring.span < 0 || span < ring.span ? 8.0 : span + m;
+        write(from, to);
+        if (from < m) {
+            write(2 * M_PI - m, 8.0);
+        }
+        if (to > 2 * M_PI - m) {
+            write(-1.0, m);
+        }
+        ring.span = span;
+    }
+
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    painter->drawImage(0, 0, layer.picture);
+    painter->restore();
+    return true;
+}
+
+void ShadowClock::makeRings()
+{
+    Looks::RingLayer &layer = looks->ringLayer;
+    const int radii[3] = {94, 81, 68};
+    const int w = layer.size.width();
+    const int h = layer.size.height();
+    layer.picture = QImage(layer.size, QImage::Format_ARGB32_Premultiplied);
+    layer.picture.fill(Qt::transparent);
+    layer.centre = layer.toWidget.map(QPointF(0, 0));
+    for (int k = 0; k < 3; ++k) {
+        Looks::Ring &ring = layer.rings[k];
+        ring.cover = QByteArray(w * h, 0);
+        const double outer = radii[k] + drawnWidth(shadowWidth);
+        if (outer <= 0 || w <= 0 || h <= 0) {
+            continue;
+        }
+        // The whole pie in the glow: its round edge's coverage is the pie's own.
+        double clearTo = 0;
+        const QRadialGradient gradient = ringGlow(radii[k], layer.colors[k], &clearTo);
+        QPainterPath whole;
+        whole.moveTo(0, 0);
+        whole.arcTo(QRectF(-outer, -outer, 2 * outer, 2 * outer), 90, -360);
+        whole.closeSubpath();
+        ring.glow = QImage(layer.size, QImage::Format_ARGB32_Premultiplied);
+        ring.glow.fill(Qt::transparent);
+        QPainter p(&ring.glow);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setTransform(layer.toWidget);
+        p.setPen(Qt::NoPen);
+        p.setBrush(gradient);
+        p.drawPath(whole);
+        p.end();
+
+        double nearest = std::numeric_limits<double>::max();
+        for (int y = 0; y < h; ++y) {
+            const QRgb *row = reinterpret_cast<const QRgb *>(ring.glow.constScanLine(y));
+            for (int x = 0; x < w; ++x) {
+                if (row[x] == 0) {
+                    continue;
+                }
+                const double dx = x + 0.5 - layer.centre.x();
+                const double dy = y + 0.5 - layer.centre.y();
+                double angle = std::atan2(dx, -dy);
+                if (angle < 0) {
+                    angle += 2 * M_PI;
+                }
+                ring.pixels.append({float(angle), y * w + x});
+                nearest = qMin(nearest, std::hypot(dx, dy));
+            }
+        }
+        std::sort(ring.pixels.begin(), ring.pixels.end(),
+                  [](const Looks::RingPixel &a, const Looks::RingPixel &b) { return a.angle < b.angle; });
+        // A pixel is cut by a line through the centre only within 0.71 pixels of it; a little
+        // more covers the angles kept in single precision.
+        ring.margin = nearest > 0.8 ? std::asin(0.8 / nearest) + 1e-4 : M_PI / 2;
+    }
+}
+
+bool ShadowClock::pixelAligned(const QPainter *painter, QPoint *offset)
+{
+    // What lies between the painter's own transform and the device: a whole-pixel shift (a
+    // render at an offset) keeps pictures in device pixels; a pixel ratio does not.
+    const QTransform extra = painter->worldTransform().inverted() * painter->deviceTransform();
+    if (extra.type() > QTransform::TxTranslate) {
+        return false;
+    }
+    const QPointF shift(extra.dx(), extra.dy());
+    *offset = shift.toPoint();
+    return std::abs(shift.x() - offset->x()) < 1e-6 && std::abs(shift.y() - offset->y()) < 1e-6;
+}
+
+const ShadowClockGlyph *ShadowClock::glyphLook(const ShadowClockPlaced &placed, int font, const QPoint &offset)
+{
+    const QTransform &toDevice = looks->glyphDevice;
+    const QPointF at = toDevice.map(placed.origin);
+    const ShadowClockGlyphKey key = {font, placed.glyph, qRound64(qBound(-1e12, at.x() * 4096, 1e12)),
+                                     qRound64(qBound(-1e12, at.y() * 4096, 1e12))};
+    const auto found = looks->glyphs.constFind(key);
+    if (found != looks->glyphs.constEnd()) {
+        return &found.value();
+    }
+
+    const QPen pen(Qt::black, qMax(0.0, drawnWidth(shadowWidth)), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPainterPath path = placed.font.pathForGlyph(placed.glyph);
+    path.translate(placed.origin);
+    path.setFillRule(Qt::WindingFill);
+    const double pad = pen.widthF() / 2;
+    const QRect clip = rect().translated(offset);
+    const QRectF bounds = toDevice.mapRect(path.boundingRect().adjusted(-pad, -pad, pad, pad)).adjusted(-2, -2, 2, 2);
+    const QRect box = (bounds & QRectF(clip)).toAlignedRect() & clip;
+
+    ShadowClockGlyph glyph;
+    glyph.box = box;
+    if (!box.isEmpty()) {
+        const qint64 bytes = 2 * qint64(box.width() + 3) * box.height();
+        if (looks->glyphBytes + bytes > shadowClockGlyphBytes) {
+            return nullptr;
+        }
+        looks->glyphBytes += bytes;
+        const QTransform toBox = toDevice * QTransform::fromTranslate(-box.x(), -box.y());
+        const auto cover = [&box, &toBox](const std::function<void(QPainter *)> &paint) {
+            QImage image(box.size(), QImage::Format_Alpha8);
+            image.fill(0);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setTransform(toBox);
+            paint(&p);
+            return image;
+        };
+        glyph.outline = cover([&](QPainter *p) { p->strokePath(path, pen); });
+        glyph.fill = cover([&](QPainter *p) { p->fillPath(path, Qt::black); });
+    }
+    return &looks->glyphs.insert(key, glyph).value();
+}
+
+bool ShadowClock::drawGlyphs(QPainter *painter, const QString &date, const QString &time, double lineSpacing)
+{
+    QPoint offset;
+    if (!pixelAligned(painter, &offset)) {
+        return false;
+    }
+    const QTransform toDevice = painter->deviceTransform();
+    const QRect clip = rect().translated(offset);
+    if (looks->glyphDevice != toDevice || looks->glyphClip != clip || looks->glyphShadowWidth != shadowWidth
+        || looks->glyphs.size() > 512) {
+        looks->glyphs.clear();
+        looks->glyphBytes = 0;
+        looks->glyphDevice = toDevice;
+        looks->glyphClip = clip;
+        looks->glyphShadowWidth = shadowWidth;
+        looks->glyphsTooLarge = false;
+    }
+    if (looks->glyphsTooLarge) {
+        return false;
+    }
+    if (!looks->shaded || looks->shadeColor != textColor) {
+        // A darker, faint outline under the fill.
+        QColor outline = textColor.lighter(80);
+        outline.setAlphaF(0.2);
+        looks->outlineShade = CoverageMask::shade(outline);
+        looks->fillShade = CoverageMask::shade(textColor);
+        looks->shadeColor = textColor;
+        looks->shaded = true;
+    }
+    if (looks->dateText != date || looks->dateGlyphs.isEmpty()) {
+        looks->dateText = date;
+        looks->dateGlyphs = shadowClockPlace(date, textFont, -lineSpacing / 2);
+    }
+    const QVector<ShadowClockPlaced> placed = looks->dateGlyphs + shadowClockPlace(time, textFont, lineSpacing / 2);
+
+    QVarLengthArray<const ShadowClockGlyph *, 32> glyphs;
+    QRect area;
+    for (int attempt = 0; attempt < 2 && glyphs.size() < placed.size(); ++attempt) {
+        glyphs.clear();
+        area = QRect();
+        int font = -1;
+        const QRawFont *lastFont = nullptr;
+        for (const ShadowClockPlaced &one : placed) {
+            if (!lastFont || !(*lastFont == one.font)) {
+                const QString family = one.font.familyName() + QLatin1Char('/') + one.font.styleName();
+                font = looks->fonts.indexOf(family);
+                if (font < 0) {
+                    font = looks->fonts.size();
+                    looks->fonts.append(family);
+                }
+                lastFont = &one.font;
+            }
+            const ShadowClockGlyph *glyph = glyphLook(one, font, offset);
+            if (!glyph) {
+                // Kept glyphs of other places may fill the room: once without them, and past
+                // that the text is drawn as it comes until the look changes.
+                const bool others = looks->glyphs.size() > glyphs.size();
+                looks->glyphs.clear();
+                looks->glyphBytes = 0;
+                looks->glyphsTooLarge = !others;
+                break;
+            }
+            glyphs.append(glyph);
+            area |= glyph->box;
+        }
+    }
+    if (glyphs.size() < placed.size()) {
+        return false;
+    }
+    if (area.isEmpty()) {
+        return true;
+    }
+
+    // Every outline before every fill, each a union: where two glyphs' outlines meet, the
+    // faint colour is laid once, as one stroke of the whole text lays it.
+    const int areaWidth = area.width();
+    std::vector<uchar> outline(size_t(areaWidth) * size_t(area.height()), 0);
+    std::vector<uchar> fill(outline.size(), 0);
+    for (const ShadowClockGlyph *glyph : glyphs) {
+        const QRect &box = glyph->box;
+        const uchar *outlineBits = glyph->outline.constBits();
+        const uchar *fillBits = glyph->fill.constBits();
+        const int outlineLine = glyph->outline.bytesPerLine();
+        const int fillLine = glyph->fill.bytesPerLine();
+        for (int y = 0; y < box.height(); ++y) {
+            const size_t at = size_t(box.y() - area.y() + y) * size_t(areaWidth) + size_t(box.x() - area.x());
+            const uchar *outlineRow = outlineBits + y * outlineLine;
+            const uchar *fillRow = fillBits + y * fillLine;
+            uchar *outlineTo = outline.data() + at;
+            uchar *fillTo = fill.data() + at;
+            for (int x = 0; x < box.width(); ++x) {
+                outlineTo[x] = qMax(outlineTo[x], outlineRow[x]);
+                fillTo[x] = qMax(fillTo[x], fillRow[x]);
+            }
+        }
+    }
+    const CoverageMask::Shade &fillShade = looks->fillShade;
+    const CoverageMask::Shade &outlineShade = looks->outlineShade;
+    QImage text(area.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < area.height(); ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(text.scanLine(y));
+        const uchar *outlineRow = outline.data() + size_t(y) * size_t(areaWidth);
+        const uchar *fillRow = fill.data() + size_t(y) * size_t(areaWidth);
+        for (int x = 0; x < areaWidth; ++x) {
+            const uchar over = fillRow[x];
+            const uchar under = outlineRow[x];
+            if ((over | under) == 0 || over == 255) {
+                row[x] = fillShade[over];
+            } else {
+                const QRgb top = fillShade[over];
+                row[x] = top + PixelBlend::byteMul(outlineShade[under], 255 - qAlpha(top));
+            }
+        }
+    }
+    painter->save();
+    painter->setWorldTransform(QTransform::fromTranslate(-offset.x(), -offset.y()));
+    painter->drawImage(area.topLeft(), text);
+    painter->restore();
+    return true;
 }
 
 void ShadowClock::drawText(QPainter *painter)
@@ -111,6 +657,10 @@ void ShadowClock::drawText(QPainter *painter)
 
     const QFontMetricsF metrics(textFont);
     const double lineSpacing = metrics.lineSpacing();
+    if (drawGlyphs(painter, date, time, lineSpacing)) {
+        return;
+    }
+
     QPainterPath path;
     path.addText(-metrics.horizontalAdvance(date) / 2, -lineSpacing / 2, textFont, date);
     path.addText(-metrics.horizontalAdvance(time) / 2, lineSpacing / 2, textFont, time);

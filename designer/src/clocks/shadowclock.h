@@ -7,7 +7,12 @@
 #include <QFont>
 #include <QWidget>
 
+#include <memory>
+
 class QPropertyAnimation;
+class QRadialGradient;
+struct ShadowClockGlyph;
+struct ShadowClockPlaced;
 
 // The time as three glowing rings that grow clockwise from twelve: hours outside (a full
 // ring every twelve hours), minutes in the middle, seconds inside, each moving smoothly
@@ -28,11 +33,20 @@ class ZEBWIDGETS_EXPORT ShadowClock : public QWidget
 
 public:
     explicit ShadowClock(QWidget *parent = nullptr);
+    ~ShadowClock() override;
 
 protected:
     void paintEvent(QPaintEvent *) override;
     void drawArc(QPainter *painter, int radius, double angle, const QColor &color);
     void drawText(QPainter *painter);
+
+private:
+    QRadialGradient ringGlow(int radius, const QColor &color, double *clearTo) const;
+    bool drawRings(QPainter *painter, const double angles[3]);
+    void makeRings();
+    static bool pixelAligned(const QPainter *painter, QPoint *offset);
+    const ShadowClockGlyph *glyphLook(const ShadowClockPlaced &placed, int font, const QPoint &offset);
+    bool drawGlyphs(QPainter *painter, const QString &date, const QString &time, double lineSpacing);
 
 private:
     int radiusWidth;
@@ -46,6 +60,12 @@ private:
 
     QFont textFont; // the application's default family, bold, 10 pt
     QPropertyAnimation *ticker;
+
+    // What the paints keep between frames: the three rings composed in a picture of the
+    // widget with each one's glow drawn whole, and the outline and fill coverage of each
+    // glyph at its place.
+    struct Looks;
+    std::unique_ptr<Looks> looks;
 
 public:
     int getRadiusWidth() const;
