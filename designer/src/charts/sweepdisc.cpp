@@ -142,8 +142,7 @@ void SweepDisc::draw(QPainter *painter, const QWidget *widget, const QPointF &ce
         // the painter composes a partly covered pixel.
         for (int i = edgeStart.at(a); i < edgeStart.at(a + 1); ++i) {
             const EdgePixel &pixel = edgePixels.at(i);
-            const QRgb outline = PixelBlend::byteMul(c, pixel.outline);
-            bits[pixel.offset] = outline + PixelBlend::byteMul(PixelBlend::byteMul(c, pixel.disc), 255 - qAlpha(outline));
+            bits[pixel.offset] = PixelBlend::sourceOver(PixelBlend::byteMul(c, pixel.disc), PixelBlend::byteMul(c, pixel.outline));
         }
     }
     shownValid = true;

@@ -31,6 +31,19 @@ double drawnWidth(int width)
     return qBound(-widthLimit, double(width), widthLimit);
 }
 
+// The text's outline: darker than the text and faint, laid under the fill by a round pen.
+QColor shadowClockOutlineColor(const QColor &textColor)
+{
+    QColor outline = textColor.lighter(80);
+    outline.setAlphaF(0.2);
+    return outline;
+}
+
+QPen shadowClockOutlinePen(const QColor &colour, int shadowWidth)
+{
+    return QPen(colour, qMax(0.0, drawnWidth(shadowWidth)), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
 // The glyphs' kept coverage stops at this many bytes; past it (a large widget, a glow wider
 // than the widget) the text is drawn as it comes.
 const qint64 shadowClockGlyphBytes = 1024 * 1024;
@@ -345,8 +358,7 @@ bool ShadowClock::drawRings(QPainter *painter, const double angles[3])
             const int cover = uchar(ring.cover.at(at));
             if (cover > 0) {
                 const QRgb glow = reinterpret_cast<const QRgb *>(ring.glow.constBits())[at];
-                const QRgb source = cover == 255 ? glow : PixelBlend::byteMul(glow, cover);
-                pixel = source + PixelBlend::byteMul(pixel, 255 - qAlpha(source));
+                pixel = PixelBlend::over(pixel, glow, cover);
             }
         }
         picture[at] = pixel;
@@ -495,7 +507,7 @@ const ShadowClockGlyph *ShadowClock::glyphLook(const ShadowClockPlaced &placed, 
         return &found.value();
     }
 
-    const QPen pen(Qt::black, qMax(0.0, drawnWidth(shadowWidth)), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPen pen = shadowClockOutlinePen(Qt::black, shadowWidth);
     QPainterPath path = placed.font.pathForGlyph(placed.glyph);
     path.translate(placed.origin);
     path.setFillRule(Qt::WindingFill);
@@ -549,10 +561,7 @@ bool ShadowClock::drawGlyphs(QPainter *painter, const QString &date, const QStri
         return false;
     }
     if (!looks->shaded || looks->shadeColor != textColor) {
-        // A darker, faint outline under the fill.
-        QColor outline = textColor.lighter(80);
-        outline.setAlphaF(0.2);
-        looks->outlineShade = CoverageMask::shade(outline);
+        looks->outlineShade = CoverageMask::shade(shadowClockOutlineColor(textColor));
         looks->fillShade = CoverageMask::shade(textColor);
         looks->shadeColor = textColor;
         looks->shaded = true;
@@ -637,8 +646,7 @@ bool ShadowClock::drawGlyphs(QPainter *painter, const QString &date, const QStri
             if ((over | under) == 0 || over == 255) {
                 row[x] = fillShade[over];
             } else {
-                const QRgb top = fillShade[over];
-                row[x] = top + PixelBlend::byteMul(outlineShade[under], 255 - qAlpha(top));
+                row[x] = PixelBlend::sourceOver(outlineShade[under], fillShade[over]);
             }
         }
     }
@@ -668,11 +676,7 @@ void ShadowClock::drawText(QPainter *painter)
     painter->save();
     painter->setFont(textFont);
 
-    // A darker, faint outline under the fill.
-    QColor outline = textColor.lighter(80);
-    outline.setAlphaF(0.2);
-    QPen pen(outline, qMax(0.0, drawnWidth(shadowWidth)), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    painter->strokePath(path, pen);
+    painter->strokePath(path, shadowClockOutlinePen(shadowClockOutlineColor(textColor), shadowWidth));
 
     painter->setPen(Qt::NoPen);
     painter->setBrush(textColor);

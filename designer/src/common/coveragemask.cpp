@@ -118,7 +118,7 @@ void CoverageMask::fill(QImage *layer, const Shade &shade) const
             const QRgb source = shade[cover ? cover[k] : 255];
             const QRgb under = pixel[k];
             // A pixel that nothing covered yet takes the shade as it stands.
-            pixel[k] = under == 0 ? source : source + PixelBlend::byteMul(under, 255 - qAlpha(source));
+            pixel[k] = under == 0 ? source : PixelBlend::sourceOver(under, source);
         }
     }
 }
@@ -169,7 +169,7 @@ void CoverageMask::fill(QImage *layer, const QImage &texture, const QPoint &orig
                 pixel[k] = s;
                 continue;
             }
-            pixel[k] = s + PixelBlend::byteMul(pixel[k], 255 - qAlpha(s));
+            pixel[k] = PixelBlend::sourceOver(pixel[k], s);
         }
     }
 }
@@ -376,7 +376,7 @@ bool CoverageLayer::move(const QWidget *widget, const QImage &under, const QVect
         for (int k = 0; k < change.covered.size(); ++k) {
             const QRgb source = shade[covers[k]];
             const int at = covered[k];
-            pixels[at] = source + PixelBlend::byteMul(back[at], 255 - qAlpha(source));
+            pixels[at] = PixelBlend::sourceOver(back[at], source);
         }
     }
     return true;

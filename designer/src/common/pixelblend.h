@@ -21,12 +21,17 @@ inline QRgb byteMul(QRgb colour, int a)
     return high | low;
 }
 
+// A premultiplied `source` over `pixel`, as the painter's source-over composes them.
+inline QRgb sourceOver(QRgb pixel, QRgb source)
+{
+    return source + byteMul(pixel, 255 - qAlpha(source));
+}
+
 // A solid premultiplied colour over `pixel` at `coverage` (1 .. 255), as the painter fills a
 // partly covered pixel.
 inline QRgb over(QRgb pixel, QRgb colour, int coverage)
 {
-    const QRgb source = coverage == 255 ? colour : byteMul(colour, coverage);
-    return source + byteMul(pixel, 255 - qAlpha(source));
+    return sourceOver(pixel, coverage == 255 ? colour : byteMul(colour, coverage));
 }
 
 } // namespace PixelBlend
