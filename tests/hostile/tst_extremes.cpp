@@ -1,9 +1,8 @@
+#include "collection.h"
 #include "zebtest.h"
 
 #include <QElapsedTimer>
-#include <QPluginLoader>
 #include <QtTest>
-#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
 #include <limits>
@@ -28,9 +27,6 @@ class TestExtremeSettings : public QObject
 {
     Q_OBJECT
 
-private:
-    QPluginLoader loader{QStringLiteral(ZEB_LIBRARY_FILE)};
-
 private Q_SLOTS:
     void initTestCase();
     void paintsPromptly_data();
@@ -42,7 +38,8 @@ void TestExtremeSettings::initTestCase()
     if (!qEnvironmentVariable("ZEB_HOSTILE_SLICE", QStringLiteral("0/1")).startsWith(QLatin1String("0/"))) {
         QSKIP("the extreme settings run in the first slice");
     }
-    QVERIFY2(qobject_cast<QDesignerCustomWidgetCollectionInterface *>(loader.instance()), qPrintable(loader.errorString()));
+    QString error;
+    QVERIFY2(!ZebTest::collectionPlugins(&error).isEmpty(), qPrintable(error));
 }
 
 void TestExtremeSettings::paintsPromptly_data()
@@ -106,9 +103,8 @@ void TestExtremeSettings::paintsPromptly()
     QFETCH(QString, control);
     QFETCH(Settings, settings);
 
-    auto *collection = qobject_cast<QDesignerCustomWidgetCollectionInterface *>(loader.instance());
     std::unique_ptr<QWidget> widget;
-    for (QDesignerCustomWidgetInterface *plugin : collection->customWidgets()) {
+    for (QDesignerCustomWidgetInterface *plugin : ZebTest::collectionPlugins()) {
         if (plugin->name() == control) {
             widget.reset(plugin->createWidget(nullptr));
         }

@@ -1,28 +1,18 @@
+#include "collection.h"
 #include "zebtest.h"
 
-#include <QAbstractAnimation>
 #include <QApplication>
 #include <QBrush>
 #include <QDateTime>
 #include <QFont>
 #include <QMetaProperty>
 #include <QPixmap>
-#include <QPluginLoader>
 #include <QPointer>
-#include <QTimer>
 #include <QtTest>
-#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 // A user can write anything into a control's properties: from code, a .ui file, a style
 // sheet ("qproperty-pointerStyle: 7") or QObject::setProperty.  Every writable property
@@ -37,62 +27,6 @@
 namespace {
 
 using Value = QPair<QString, QVariant>;
-
-// Ends the process when one step takes longer than a hostile setting may: a control must
-// draw something bounded, promptly, whatever it was given.
-class Watchdog
-{
-public:
-    explicit Watchdog(int seconds)
-        : limit(seconds)
-        , thread([this] { watch(); })
-    {
-    }
-
-    ~Watchdog()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            stopping = true;
-        }
-        wake.notify_all();
-        thread.join();
-    }
-
-    void step(const QByteArray &what)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        current = what;
-        ++counter;
-    }
-
-private:
-    void watch()
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        quint64 seen = counter;
-        auto since = std::chrono::steady_clock::now();
-        while (!stopping) {
-            wake.wait_for(lock, std::chrono::seconds(1));
-            if (counter != seen) {
-                seen = counter;
-                since = std::chrono::steady_clock::now();
-            } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(limit)) {
-                std::fprintf(stderr, "FAIL! hostile step hangs for more than %d s: %s\n", limit, current.constData());
-                std::fflush(stderr);
-                std::_Exit(3);
-            }
-        }
-    }
-
-    const int limit;
-    std::mutex mutex;
-    std::condition_variable wake;
-    QByteArray current;
-    quint64 counter = 0;
-    bool stopping = false;
-    std::thread thread;
-};
 
 QList<Value> enumValues(const QMetaProperty &property)
 {
@@ -202,35 +136,6 @@ QList<QMetaProperty> ownProperties(const QMetaObject *meta)
     return properties;
 }
 
-// Lets the control's own clocks run: every running timer fires and every running animation
-// moves on, a few times, with the queued events delivered in between.
-void tick(QWidget *control)
-{
-    for (int round = 0; round < 3; ++round) {
-        for (QTimer *timer : control->findChildren<QTimer *>()) {
-            if (timer->isActive()) {
-                QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
-            }
-        }
-        for (QAbstractAnimation *animation : control->findChildren<QAbstractAnimation *>()) {
-            if (animation->state() == QAbstractAnimation::Running && animation->duration() != 0) {
-                animation->setCurrentTime(animation->currentTime() + 100);
-            }
-        }
-        QCoreApplication::processEvents();
-    }
-}
-
-
-QPair<int, int> slice()
-{
-    const QList<QByteArray> parts = qgetenv("ZEB_HOSTILE_SLICE").split('/');
-    if (parts.size() == 2 && parts.at(1).toInt() > 0) {
-        return {parts.at(0).toInt(), parts.at(1).toInt()};
-    }
-    return {0, 1};
-}
-
 } // namespace
 
 class TestHostileProperties : public QObject
@@ -238,9 +143,8 @@ class TestHostileProperties : public QObject
     Q_OBJECT
 
 private:
-    QPluginLoader loader{QStringLiteral(ZEB_LIBRARY_FILE)};
     QList<QDesignerCustomWidgetInterface *> plugins;
-    std::unique_ptr<Watchdog> watchdog;
+    std::unique_ptr<ZebTest::Watchdog> watchdog;
 
 private Q_SLOTS:
     void initTestCase();
@@ -251,13 +155,10 @@ private Q_SLOTS:
 
 void TestHostileProperties::initTestCase()
 {
-    auto *collection = qobject_cast<QDesignerCustomWidgetCollectionInterface *>(loader.instance());
-    QVERIFY2(collection, qPrintable(loader.errorString()));
-    plugins = collection->customWidgets();
-    QVERIFY(!plugins.isEmpty());
-    watchdog = std::make_unique<Watchdog>(qEnvironmentVariableIntValue("ZEB_HOSTILE_WATCHDOG") > 0
-                                              ? qEnvironmentVariableIntValue("ZEB_HOSTILE_WATCHDOG")
-                                              : 60);
+    QString error;
+    plugins = ZebTest::collectionPlugins(&error);
+    QVERIFY2(!plugins.isEmpty(), qPrintable(error));
+    watchdog = std::make_unique<ZebTest::Watchdog>(ZebTest::watchdogSeconds("ZEB_HOSTILE_WATCHDOG", 60));
 }
 
 void TestHostileProperties::cleanupTestCase()
@@ -270,12 +171,9 @@ void TestHostileProperties::everyPropertyTakesHostileValues_data()
     QTest::addColumn<int>("plugin");
     QTest::addColumn<QByteArray>("property");
 
-    const QPair<int, int> part = slice();
     int rows = 0;
-    const QStringList only = qEnvironmentVariable("ZEB_HOSTILE_CONTROLS").split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (int i = 0; i < plugins.size(); ++i) {
-        const QString name = plugins.at(i)->name();
-        if (i % part.second != part.first || (!only.isEmpty() && !only.contains(name))) {
+        if (!ZebTest::selected(i, plugins.at(i)->name(), "ZEB_HOSTILE_SLICE", "ZEB_HOSTILE_CONTROLS")) {
             continue;
         }
         std::unique_ptr<QWidget> control(plugins.at(i)->createWidget(nullptr));
@@ -324,7 +222,7 @@ void TestHostileProperties::everyPropertyTakesHostileValues()
             ZebTest::render(control, size);
         }
         watchdog->step(step + " (timers)");
-        tick(control);
+        ZebTest::tick(control);
         QVERIFY2(control, (step + " deleted the control").constData());
     }
     watchdog->step(where + " (event loop)");

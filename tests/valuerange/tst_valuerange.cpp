@@ -1,12 +1,11 @@
+#include "collection.h"
 #include "zebtest.h"
 
 #include <QMetaMethod>
-#include <QPluginLoader>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtMath>
 #include <QtTest>
-#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
 #include <limits>
@@ -80,7 +79,6 @@ class TestValueRange : public QObject
     Q_OBJECT
 
 private:
-    QPluginLoader loader{QStringLiteral(ZEB_LIBRARY_FILE)};
     QList<QDesignerCustomWidgetInterface *> plugins;
     QList<Range> ranges;
     QList<Control> animated;
@@ -110,9 +108,9 @@ private Q_SLOTS:
 
 void TestValueRange::initTestCase()
 {
-    auto *collection = qobject_cast<QDesignerCustomWidgetCollectionInterface *>(loader.instance());
-    QVERIFY2(collection, qPrintable(loader.errorString()));
-    plugins = collection->customWidgets();
+    QString error;
+    plugins = ZebTest::collectionPlugins(&error);
+    QVERIFY2(!plugins.isEmpty(), qPrintable(error));
 
     for (int i = 0; i < plugins.size(); ++i) {
         const std::unique_ptr<QWidget> control = create(i);
