@@ -1,8 +1,9 @@
 // zebbench: paints every control offered in Designer at 200 x 200 into an image, next to
-// Qwt's dial and thermometer as references, and runs whatever other benchmarks the files
-// of this folder register with BENCHMARK().
+// Qwt's dial and thermometer as references, runs whatever other benchmarks the files of this
+// folder register with BENCHMARK(), and ends with the table of ratios to the references.
 
 #include "paintbench.h"
+#include "ratiotable.h"
 
 #include <QApplication>
 #include <QPluginLoader>
@@ -47,8 +48,17 @@ int main(int argc, char **argv)
         })->Unit(benchmark::kMicrosecond);
     }
 
+    // A control at rest paints at most half of what the dial costs, a moving frame (a tick of
+    // its timer and a paint) at most as much; the encoder is held against ImageMagick.
+    RatioTable::compare("paint/", "reference/QwtDial", 0.5);
+    for (const char *moving : {"Moving", "weather/", "WaveChartAppendAndPaint", "WaveWaterStep"}) {
+        RatioTable::compare(moving, "reference/QwtDial", 1.0);
+    }
+    RatioTable::compare("gif/encoder/", "gif/reference/ImageMagick-convert", 1.0);
+
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioTable::Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,0 +1,36 @@
+#ifndef ZEB_RATIOTABLE_H
+#define ZEB_RATIOTABLE_H
+
+// The table zebbench prints at the end: each entry's time per iteration beside the reference
+// it is held against in the same run, their ratio and the ratio it must stay under, so a
+// reader sees at a glance where each control stands.
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace RatioTable {
+
+// Holds every entry whose name starts with `prefix` against the entry named `reference`,
+// flagging a ratio above `limit`; the longest matching prefix wins.  Returns true, so a
+// source file can register its rule in a static initialiser.
+bool compare(const std::string &prefix, const std::string &reference, double limit);
+
+// The console output as usual, then the table.
+class Reporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override;
+    void Finalize() override;
+
+private:
+    // Microseconds per iteration: the median of repetitions when there are several.
+    std::map<std::string, double> micros;
+    std::vector<std::string> order;
+};
+
+} // namespace RatioTable
+
+#endif // ZEB_RATIOTABLE_H
