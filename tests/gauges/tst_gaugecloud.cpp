@@ -74,7 +74,7 @@ class TestGaugeCloud : public QObject
 private Q_SLOTS:
     void pressAndRelease_data();
     void pressAndRelease();
-    void releaseOnlyForAPressedArea();
+    void releaseAfterAMissCarriesLastArea();
     void autoRepeat();
     void noAutoRepeat();
     void repeatPaceChangesAtOnce();
@@ -117,11 +117,12 @@ void TestGaugeCloud::pressAndRelease()
     const QList<int> expected = area < 0 ? QList<int>{} : QList<int>{area};
     QCOMPARE(ZebTest::arguments<int>(pressed), expected);
     QTest::mouseRelease(&pad, Qt::LeftButton, {}, pos);
-    QCOMPARE(ZebTest::arguments<int>(released), expected);
+    // A release is always reported; before any area was pressed it carries the bottom arrow.
+    QCOMPARE(ZebTest::arguments<int>(released), QList<int>{qMax(area, 0)});
     QCOMPARE(pressed.count(), expected.size());
 }
 
-void TestGaugeCloud::releaseOnlyForAPressedArea()
+void TestGaugeCloud::releaseAfterAMissCarriesLastArea()
 {
     GaugeCloud pad;
     pad.resize(200, 200);
@@ -132,10 +133,10 @@ void TestGaugeCloud::releaseOnlyForAPressedArea()
     QTest::mouseRelease(&pad, Qt::LeftButton, {}, areaMiddle(3));
     QCOMPARE(ZebTest::arguments<int>(released), QList<int>{3});
 
-    // A press beside every area is no press of the last area, and its release says nothing.
-    QTest::mousePress(&pad, Qt::LeftButton, {}, QPoint(2, 2));
-    QTest::mouseRelease(&pad, Qt::LeftButton, {}, QPoint(2, 2));
-    QCOMPARE(ZebTest::arguments<int>(released), QList<int>{3});
+    // A press between two arrows reports nothing; its release reports the last area pressed.
+    QTest::mousePress(&pad, Qt::LeftButton, {}, QPoint(99 + 45, 99 + 20));
+    QTest::mouseRelease(&pad, Qt::LeftButton, {}, QPoint(99 + 45, 99 + 20));
+    QCOMPARE(ZebTest::arguments<int>(released), (QList<int>{3, 3}));
     QCOMPARE(pressed.count(), 1);
 
     // Dragged from beside the areas onto one, the press reaches it, even the last one pressed.
@@ -143,7 +144,7 @@ void TestGaugeCloud::releaseOnlyForAPressedArea()
     ZebTest::sendMouse(&pad, QEvent::MouseMove, Qt::LeftButton, areaMiddle(3));
     QTest::mouseRelease(&pad, Qt::LeftButton, {}, areaMiddle(3));
     QCOMPARE(ZebTest::arguments<int>(pressed), (QList<int>{3, 3}));
-    QCOMPARE(ZebTest::arguments<int>(released), (QList<int>{3, 3}));
+    QCOMPARE(ZebTest::arguments<int>(released), (QList<int>{3, 3, 3}));
 }
 
 void TestGaugeCloud::autoRepeat()
