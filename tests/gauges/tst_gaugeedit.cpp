@@ -49,6 +49,8 @@ private Q_SLOTS:
     void textColor();
     void editorAfterPaint_data();
     void editorAfterPaint();
+    void destroyedInUse_data();
+    void destroyedInUse();
 };
 
 void TestGaugeEdit::typing_data()
@@ -326,6 +328,55 @@ void TestGaugeEdit::editorAfterPaint()
     // Within the few levels of grey by which Qt's outlines of large glyphs vary with the
     // text drawn before them.
     QVERIFY(ZebTest::largestDifference(after, ZebTest::render(&fresh, size)) <= 10);
+}
+
+void TestGaugeEdit::destroyedInUse_data()
+{
+    QTest::addColumn<QString>("typed"); // into the focused editor, not yet taken
+    QTest::addColumn<bool>("animating");
+    QTest::addColumn<bool>("hidden");
+
+    QTest::newRow("focused") << "" << false << false;
+    QTest::newRow("focused, a number typed") << "73" << false << false;
+    QTest::newRow("focused, half a number typed") << "-" << false << false;
+    QTest::newRow("focused, the band gliding") << "" << true << false;
+    QTest::newRow("focused, typed, the band gliding") << "73" << true << false;
+    QTest::newRow("hidden after typing") << "73" << false << true;
+}
+
+void TestGaugeEdit::destroyedInUse()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, animating);
+    QFETCH(bool, hidden);
+
+    // A top-level gauge whose editor has the focus: deleting the window takes the focus from
+    // the editor while the gauge is half gone, which must not reach the gauge.
+    auto *gauge = new GaugeEdit;
+    QVERIFY(ZebTest::showExposed(gauge, QSize(200, 200)));
+    QApplication::setActiveWindow(gauge);
+    QLineEdit *edit = editor(gauge);
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    if (animating) {
+        gauge->setAnimation(true);
+        gauge->setValue(90);
+        QVERIFY(gauge->findChild<QTimer *>()->isActive());
+    }
+    if (!typed.isEmpty()) {
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);
+    }
+    if (hidden) {
+        gauge->hide();
+    }
+
+    QSignalSpy doubles(gauge, SIGNAL(valueChanged(double)));
+    QSignalSpy destroyed(gauge, &QObject::destroyed);
+    delete gauge;
+    QCOMPARE(destroyed.count(), 1);
+    QCOMPARE(doubles.count(), 0);
 }
 
 ZEB_TEST(TestGaugeEdit)

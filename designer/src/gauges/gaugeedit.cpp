@@ -112,7 +112,13 @@ GaugeEdit::GaugeEdit(QWidget *parent)
     initStyle();
 }
 
-GaugeEdit::~GaugeEdit() = default;
+// The editor goes only with the gauge's QWidget part, after these members: losing the focus
+// on its way out it would finish editing and repaint into a gauge that is no longer there.
+GaugeEdit::~GaugeEdit()
+{
+    lineEdit->removeEventFilter(this);
+    disconnect(lineEdit, nullptr, this, nullptr);
+}
 
 ZEB_GAUGE_RANGE_MEMBERS(GaugeEdit)
 ZEB_GAUGE_VALUE_ACCESSORS(GaugeEdit)
