@@ -170,9 +170,11 @@ void TestGaugeCloud::autoRepeat()
     // Times are read in whole milliseconds after each emission: a few may be lost.
     QVERIFY2(presses.times.at(1) - presses.times.at(0) >= 490, qPrintable(QString::number(presses.times.at(1))));
     QVERIFY(presses.times.at(1) - presses.times.at(0) < 900);
-    // The repetitions keep their schedule: one late tick is followed by an early one.
-    const int repetitions = presses.times.size() - 2;
-    const double pace = double(presses.times.last() - presses.times.at(1)) / repetitions;
+    // The repetitions keep their schedule: one late tick is followed by an early one.  Timed
+    // from the end of the delay, which cannot come early, so that a late first repetition
+    // on a loaded machine cannot shorten the mean.
+    const int repetitions = presses.times.size() - 1;
+    const double pace = double(presses.times.last() - presses.times.at(0) - 500) / repetitions;
     QVERIFY2(pace >= 195 && pace < 320, qPrintable(QString::number(pace)));
     for (int position : presses.positions) {
         QCOMPARE(position, 0);
