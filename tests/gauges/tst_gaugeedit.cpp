@@ -49,6 +49,8 @@ private Q_SLOTS:
     void textColor();
     void editorAfterPaint_data();
     void editorAfterPaint();
+    void destroyedInUse_data();
+    void destroyedInUse();
 };
 
 void TestGaugeEdit::typing_data()
@@ -156,38 +158,63 @@ void TestGaugeEdit::valueSetInCode()
 void TestGaugeEdit::keysAndWheel_data()
 {
     QTest::addColumn<double>("initial");
-    QTest::addColumn<int>("key");   // 0: the wheel
-    QTest::addColumn<int>("delta"); // of the wheel
-    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("typed"); // over the whole text, not yet taken
+    QTest::addColumn<int>("key");       // 0: the wheel
+    QTest::addColumn<int>("delta");     // of the wheel
+    QTest::addColumn<QList<double>>("payloads");
+    QTest::addColumn<QString>("text");
 
-    QTest::newRow("up") << 50.0 << int(Qt::Key_Up) << 0 << 51.0;
-    QTest::newRow("down") << 50.0 << int(Qt::Key_Down) << 0 << 49.0;
-    QTest::newRow("page up") << 50.0 << int(Qt::Key_PageUp) << 0 << 60.0;
-    QTest::newRow("page up near the end clamps") << 95.0 << int(Qt::Key_PageUp) << 0 << 100.0;
-    QTest::newRow("page down near the start clamps") << 5.0 << int(Qt::Key_PageDown) << 0 << 0.0;
-    QTest::newRow("a fraction steps by whole units") << 12.25 << int(Qt::Key_Up) << 0 << 13.25;
-    QTest::newRow("wheel, one notch") << 50.0 << 0 << 120 << 51.0;
-    QTest::newRow("wheel, half a notch: nothing") << 50.0 << 0 << 60 << 50.0;
-    QTest::newRow("wheel, two notches down") << 50.0 << 0 << -240 << 48.0;
+    QTest::newRow("up") << 50.0 << "" << int(Qt::Key_Up) << 0 << QList<double>{51} << "51";
+    QTest::newRow("down") << 50.0 << "" << int(Qt::Key_Down) << 0 << QList<double>{49} << "49";
+    QTest::newRow("page up") << 50.0 << "" << int(Qt::Key_PageUp) << 0 << QList<double>{60} << "60";
+    QTest::newRow("page up near the end clamps") << 95.0 << "" << int(Qt::Key_PageUp) << 0 << QList<double>{100}
+                                                 << "100";
+    QTest::newRow("page down near the start clamps") << 5.0 << "" << int(Qt::Key_PageDown) << 0 << QList<double>{0}
+                                                     << "0";
+    QTest::newRow("a fraction steps by whole units") << 12.25 << "" << int(Qt::Key_Up) << 0 << QList<double>{13.25}
+                                                     << "13.25";
+    QTest::newRow("wheel, one notch") << 50.0 << "" << 0 << 120 << QList<double>{51} << "51";
+    QTest::newRow("wheel, half a notch: nothing") << 50.0 << "" << 0 << 60 << QList<double>{} << "50";
+    QTest::newRow("wheel, two notches down") << 50.0 << "" << 0 << -240 << QList<double>{48} << "48";
+    // A number typed and not yet taken is taken first, and the step starts from it.
+    QTest::newRow("typed, then up") << 43.0 << "7" << int(Qt::Key_Up) << 0 << QList<double>{7, 8} << "8";
+    QTest::newRow("typed, then page down") << 43.0 << "70" << int(Qt::Key_PageDown) << 0 << QList<double>{70, 60}
+                                           << "60";
+    QTest::newRow("typed, then a notch of the wheel") << 43.0 << "7" << 0 << 120 << QList<double>{7, 8} << "8";
+    QTest::newRow("typed above the range, then down") << 43.0 << "150" << int(Qt::Key_Down) << 0
+                                                      << QList<double>{100, 99} << "99";
+    QTest::newRow("typed, then half a notch: nothing") << 43.0 << "7" << 0 << 60 << QList<double>{} << "7";
+    // A half typed number cannot be taken: the step starts from the set value.
+    QTest::newRow("lone minus sign, then up") << 43.0 << "-" << int(Qt::Key_Up) << 0 << QList<double>{44} << "44";
 }
 
 void TestGaugeEdit::keysAndWheel()
 {
     QFETCH(double, initial);
+    QFETCH(QString, typed);
     QFETCH(int, key);
     QFETCH(int, delta);
-    QFETCH(double, value);
+    QFETCH(QList<double>, payloads);
+    QFETCH(QString, text);
 
     GaugeEdit gauge;
     gauge.resize(200, 200);
     gauge.setValue(initial);
-    if (key) {
-        QTest::keyClick(editor(&gauge), Qt::Key(key));
-    } else {
-        sendWheel(editor(&gauge), delta);
+    QLineEdit *edit = editor(&gauge);
+    if (!typed.isEmpty()) {
+        sendFocus(edit, QEvent::FocusIn);
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
     }
-    QCOMPARE(gauge.getValue(), value);
-    QCOMPARE(editor(&gauge)->text(), QString::number(value, 'g', 6));
+    QSignalSpy doubles(&gauge, SIGNAL(valueChanged(double)));
+    if (key) {
+        QTest::keyClick(edit, Qt::Key(key));
+    } else {
+        sendWheel(edit, delta);
+    }
+    QCOMPARE(ZebTest::arguments<double>(doubles), payloads);
+    QCOMPARE(gauge.getValue(), payloads.isEmpty() ? initial : payloads.last());
+    QCOMPARE(edit->text(), text);
 }
 
 void TestGaugeEdit::editorFont_data()
@@ -326,6 +353,55 @@ void TestGaugeEdit::editorAfterPaint()
     // Within the few levels of grey by which Qt's outlines of large glyphs vary with the
     // text drawn before them.
     QVERIFY(ZebTest::largestDifference(after, ZebTest::render(&fresh, size)) <= 10);
+}
+
+void TestGaugeEdit::destroyedInUse_data()
+{
+    QTest::addColumn<QString>("typed"); // into the focused editor, not yet taken
+    QTest::addColumn<bool>("animating");
+    QTest::addColumn<bool>("hidden");
+
+    QTest::newRow("focused") << "" << false << false;
+    QTest::newRow("focused, a number typed") << "73" << false << false;
+    QTest::newRow("focused, half a number typed") << "-" << false << false;
+    QTest::newRow("focused, the band gliding") << "" << true << false;
+    QTest::newRow("focused, typed, the band gliding") << "73" << true << false;
+    QTest::newRow("hidden after typing") << "73" << false << true;
+}
+
+void TestGaugeEdit::destroyedInUse()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, animating);
+    QFETCH(bool, hidden);
+
+    // A top-level gauge whose editor has the focus: deleting the window takes the focus from
+    // the editor while the gauge is half gone, which must not reach the gauge.
+    auto *gauge = new GaugeEdit;
+    QVERIFY(ZebTest::showExposed(gauge, QSize(200, 200)));
+    QApplication::setActiveWindow(gauge);
+    QLineEdit *edit = editor(gauge);
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    if (animating) {
+        gauge->setAnimation(true);
+        gauge->setValue(90);
+        QVERIFY(gauge->findChild<QTimer *>()->isActive());
+    }
+    if (!typed.isEmpty()) {
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);
+    }
+    if (hidden) {
+        gauge->hide();
+    }
+
+    QSignalSpy doubles(gauge, SIGNAL(valueChanged(double)));
+    QSignalSpy destroyed(gauge, &QObject::destroyed);
+    delete gauge;
+    QCOMPARE(destroyed.count(), 1);
+    QCOMPARE(doubles.count(), 0);
 }
 
 ZEB_TEST(TestGaugeEdit)

@@ -34,6 +34,8 @@ private Q_SLOTS:
     void meterLevelClampedBeforeDrawn();
     void meterCachedPartsMatchSteps_data();
     void meterCachedPartsMatchSteps();
+    void meterStretchedFarStillWrites_data();
+    void meterStretchedFarStillWrites();
 };
 
 namespace {
@@ -56,23 +58,49 @@ const QColor Cover(40, 40, 40);
 class SteppedMeter : public BarVUMeter
 {
 public:
-    QImage paintSteps(const QSize &size)
+    // At a pixel ratio other than 1 the window is set as a scale: a window on an image
+    // painter is taken in device pixels.
+    QImage paintSteps(const QSize &size, qreal ratio = 1)
     {
         resize(size);
-        QImage image(size, QImage::Format_ARGB32);
+        QImage image(size * ratio, QImage::Format_ARGB32);
+        image.setDevicePixelRatio(ratio);
         image.fill(Qt::transparent);
         image.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
         image.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
         QPainter painter(&image);
         painter.setFont(font());
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        painter.setWindow(0, 0, 100, 540);
+        if (ratio == 1) {
+            painter.setWindow(0, 0, 100, 540);
+        } else {
+            painter.scale(size.width() / 100.0, size.height() / 540.0);
+        }
         drawBorder(&painter);
         drawBar(&painter);
         drawValue(&painter);
         return image;
     }
 };
+
+// Whether any pixel of a meter's `image` inside `area` of its 100 x 540 window is light grey
+// or whiter: text in the default value colour over the dark panel or a black number box.
+// Text stretched to a pixel's height covers no pixel fully, hence the low bar.
+bool writtenIn(const QImage &image, const QRectF &area)
+{
+    const double sx = image.width() / 100.0;
+    const double sy = image.height() / 540.0;
+    const QRect pixels = QRectF(area.x() * sx, area.y() * sy, area.width() * sx, area.height() * sy).toAlignedRect();
+    for (int y = qMax(0, pixels.top()); y <= qMin(image.height() - 1, pixels.bottom()); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = qMax(0, pixels.left()); x <= qMin(image.width() - 1, pixels.right()); ++x) {
+            if (qMin(qMin(qRed(line[x]), qGreen(line[x])), qBlue(line[x])) > 100) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 // Setter calls in order: ("value" or "step", argument).
 using Calls = QList<QPair<QString, int>>;
@@ -442,6 +470,50 @@ void TestBarMeters::meterCachedPartsMatchSteps()
     const int worst = ZebTest::largestDifference(cached, stepped);
     // Blending a cached layer rounds once more than painting straight through.
     QVERIFY2(worst <= 2, qPrintable(QStringLiteral("largest channel difference %1").arg(worst)));
+}
+
+void TestBarMeters::meterStretchedFarStillWrites_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+
+    // Wide and low, the window stretches each glyph hundreds of pixels wide and a pixel or
+    // two high; the captions give out first, the wider numbers later.
+    QTest::newRow("5000 x 36") << QSize(5000, 36) << qreal(1);
+    QTest::newRow("20000 x 36") << QSize(20000, 36) << qreal(1);
+    QTest::newRow("2600 x 36 at ratio 2") << QSize(2600, 36) << qreal(2);
+    QTest::newRow("36 x 30000") << QSize(36, 30000) << qreal(1);
+}
+
+void TestBarMeters::meterStretchedFarStillWrites()
+{
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+
+    SteppedMeter meter;
+    meter.setLeftValue(100);
+    meter.setRightValue(37);
+    QImage images[2];
+    images[0] = QImage(size * ratio, QImage::Format_ARGB32);
+    images[0].setDevicePixelRatio(ratio);
+    images[0].fill(Qt::transparent);
+    meter.resize(size);
+    meter.render(&images[0], QPoint(), QRegion(), QWidget::DrawChildren);
+    images[1] = meter.paintSteps(size, ratio);
+
+    // Both captions and both numbers are written, through the caches and straight through.
+    for (const QImage &image : images) {
+        QVERIFY(writtenIn(image, QRectF(20, 505, 25, 20)));
+        QVERIFY(writtenIn(image, QRectF(55, 505, 25, 20)));
+        QVERIFY(writtenIn(image, QRectF(21, 16, 23, 23)));
+        QVERIFY(writtenIn(image, QRectF(56, 16, 23, 23)));
+    }
+
+    // Back at an ordinary size the texts are what a meter that was never stretched shows.
+    BarVUMeter fresh;
+    fresh.setLeftValue(100);
+    fresh.setRightValue(37);
+    QCOMPARE(ZebTest::largestDifference(ZebTest::render(&meter, 200, 200), ZebTest::render(&fresh, 200, 200)), 0);
 }
 
 ZEB_TEST(TestBarMeters)

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void stoneBendsPictureWhereItFalls_data();
     void stoneBendsPictureWhereItFalls();
     void clickOutsideStopsOnSecondTick();
+    void everyClickCalms_data();
+    void everyClickCalms();
     void hugeStoneCostsNoMoreThanThePicture();
 };
 
@@ -178,6 +180,41 @@ void TestWaveWater::clickOutsideStopsOnSecondTick()
     QCOMPARE(ZebTest::render(&water, 100, 100), calm);
     ZebTest::invoke(&water, "drawImage");
     QVERIFY(!timer->isActive());
+}
+
+void TestWaveWater::everyClickCalms_data()
+{
+    QTest::addColumn<QPoint>("press");
+
+    // A 60 x 40 picture: its border rows and columns are 0 and 39, 0 and 59.
+    QTest::newRow("middle") << QPoint(30, 20);
+    QTest::newRow("top-left corner") << QPoint(0, 0);
+    QTest::newRow("top-right corner") << QPoint(59, 0);
+    QTest::newRow("bottom-left corner") << QPoint(0, 39);
+    QTest::newRow("bottom-right corner") << QPoint(59, 39);
+    QTest::newRow("top edge") << QPoint(30, 0);
+    QTest::newRow("bottom edge") << QPoint(30, 39);
+    QTest::newRow("left edge") << QPoint(0, 20);
+    QTest::newRow("right edge") << QPoint(59, 20);
+    QTest::newRow("a stone's radius from the corner") << QPoint(9, 9);
+    QTest::newRow("outside, the disc reaching in") << QPoint(65, 20);
+}
+
+void TestWaveWater::everyClickCalms()
+{
+    QFETCH(QPoint, press);
+
+    WaveWater water;
+    water.setImage(checkerPicture(60, 40));
+    const QImage calm = ZebTest::render(&water, 60, 40);
+
+    click(&water, press, press);
+    QTimer *timer = timerOf(&water);
+    QVERIFY(timer->isActive());
+    // A click in the middle calms within about 150 ticks; many times that means never.
+    const int ticks = ZebTest::invokeUntil(&water, "drawImage", [timer] { return !timer->isActive(); }, 3000);
+    QVERIFY2(ticks > 0, "the water never calms");
+    QCOMPARE(changedPixels(ZebTest::render(&water, 60, 40), calm, QRect(0, 0, 60, 40)), 0);
 }
 
 void TestWaveWater::hugeStoneCostsNoMoreThanThePicture()

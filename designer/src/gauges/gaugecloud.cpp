@@ -122,16 +122,16 @@ void GaugeCloud::mouseMoveEvent(QMouseEvent *event)
     update();
 }
 
+// Every release is reported, also one after a press that hit no area: it then carries the
+// area of the last press that hit one (0, the bottom arrow, before any did).
 void GaugeCloud::mouseReleaseEvent(QMouseEvent *)
 {
     delayTimer->stop();
     timer->stop();
     pressed = false;
+    areaPressed = false;
     update();
-    if (areaPressed) {
-        areaPressed = false;
-        emit mouseReleased(position);
-    }
+    emit mouseReleased(position);
 }
 
 void GaugeCloud::checkPressed()

@@ -136,7 +136,7 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void mousePressed(int position);
-    // Only for an area that was pressed: a press beside every area reports nothing.
+    // For every release; after a press beside every area it carries the last area pressed.
     void mouseReleased(int position);
 };
 

@@ -112,7 +112,13 @@ GaugeEdit::GaugeEdit(QWidget *parent)
     initStyle();
 }
 
-GaugeEdit::~GaugeEdit() = default;
+// The editor goes only with the gauge's QWidget part, after these members: losing the focus
+// on its way out it would finish editing and repaint into a gauge that is no longer there.
+GaugeEdit::~GaugeEdit()
+{
+    lineEdit->removeEventFilter(this);
+    disconnect(lineEdit, nullptr, this, nullptr);
+}
 
 ZEB_GAUGE_RANGE_MEMBERS(GaugeEdit)
 ZEB_GAUGE_VALUE_ACCESSORS(GaugeEdit)
@@ -151,6 +157,16 @@ void GaugeEdit::commitText()
     showValue();
 }
 
+// A step starts from the number on show: one typed and not yet taken is taken first (a half
+// typed one cannot be, and the step starts from the set value).
+void GaugeEdit::stepValue(double steps)
+{
+    if (lineEdit->hasAcceptableInput()) {
+        commitText();
+    }
+    setValue(gauge->value + steps);
+}
+
 bool GaugeEdit::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != lineEdit) {
@@ -173,16 +189,16 @@ bool GaugeEdit::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress:
         switch (static_cast<QKeyEvent *>(event)->key()) {
         case Qt::Key_Up:
-            setValue(gauge->value + 1);
+            stepValue(1);
             break;
         case Qt::Key_Down:
-            setValue(gauge->value - 1);
+            stepValue(-1);
             break;
         case Qt::Key_PageUp:
-            setValue(gauge->value + 10);
+            stepValue(10);
             break;
         case Qt::Key_PageDown:
-            setValue(gauge->value - 10);
+            stepValue(-10);
             break;
         default:
             break;
@@ -191,7 +207,9 @@ bool GaugeEdit::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Wheel: {
         // One step per notch of 120; less than a notch does nothing.
         const int steps = static_cast<QWheelEvent *>(event)->angleDelta().y() / 8 / 15;
-        setValue(gauge->value + steps);
+        if (steps != 0) {
+            stepValue(steps);
+        }
         break;
     }
     default:

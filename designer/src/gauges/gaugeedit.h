@@ -13,9 +13,9 @@ class ValueCache;
 
 // A round gauge whose value is typed in: three discs with a progress band between them, the
 // value in the middle in an editor without a frame, and the unit under it.  What is typed is
-// taken when editing finishes (Return or leaving the editor); the arrow and page keys and the
-// mouse wheel step the value.  While the editor has the focus every disc grows a little.  The
-// band can glide to a new value.
+// taken when editing finishes (Return or leaving the editor) or a step begins; the arrow and
+// page keys and the mouse wheel step the value.  While the editor has the focus every disc
+// grows a little.  The band can glide to a new value.
 class ZEBWIDGETS_EXPORT GaugeEdit : public QWidget
 {
     Q_OBJECT
@@ -73,6 +73,7 @@ private:
 
     void showValue();
     void commitText();
+    void stepValue(double steps);
     void drawCircle(QPainter *painter, int radius, const QColor &color);
     void changeFace();
 

@@ -5,7 +5,12 @@
 #include "valuerange.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -19,7 +24,87 @@ constexpr int RightBarX = 55;
 constexpr int BarWidth = 25;
 constexpr int Segments = 60;
 
+// The largest a glyph may come out, in device pixels across either way, and still be drawn
+// as text.  The window stretches x and y apart, so a wide and low meter asks for glyphs
+// hundreds of pixels wide and one or two high: too small in area for Qt to draw them as
+// outlines itself, too large for FreeType to render (its rasteriser runs out of room, and Qt
+// 5.15 then copies the bitmap that was never made).  Three times this size still renders.
+constexpr double LargestTextGlyph = 256;
+
 } // namespace
+
+// One text drawn centred in a rectangle of the window.  Most of the time it is plain
+// drawText; on a painter that would stretch its glyphs past LargestTextGlyph it is drawn as
+// the outline drawText itself would fill for glyphs too large to cache: laid out, placed and
+// clipped the same way, so a meter that crosses the limit does not jump.  The outline is
+// kept until the text, the font or the rectangle changes.
+class VUMeterText
+{
+public:
+    void draw(QPainter *painter, const QRectF &rect, const QString &text);
+
+private:
+    QString text;
+    QFont font;
+    int dpi = 0;
+    QRectF rect;
+    QPainterPath outline;
+    bool clipped = false;
+
+    static bool stretchedPastGlyphs(const QPainter *painter);
+};
+
+bool VUMeterText::stretchedPastGlyphs(const QPainter *painter)
+{
+    const QTransform t = painter->deviceTransform();
+    const double scale = qMax(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+    return scale * QFontInfo(painter->font()).pixelSize() > LargestTextGlyph;
+}
+
+void VUMeterText::draw(QPainter *painter, const QRectF &rect, const QString &text)
+{
+    if (!stretchedPastGlyphs(painter)) {
+        painter->drawText(rect, Qt::AlignCenter, text);
+        return;
+    }
+
+    // The painter's font is resolved for its device, whose resolution sets the glyphs' size.
+    const QFont deviceFont = painter->font();
+    const int deviceDpi = painter->device()->logicalDpiY();
+    if (text != this->text || rect != this->rect || deviceFont != font || deviceDpi != dpi) {
+        this->text = text;
+        this->rect = rect;
+        font = deviceFont;
+        dpi = deviceDpi;
+
+        QTextLayout layout(text, deviceFont, painter->device());
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        const QRectF bounds(rect.x() + (rect.width() - line.naturalTextWidth()) / 2,
+                            rect.y() + (rect.height() - line.height()) / 2, line.naturalTextWidth(), line.height());
+        outline = QPainterPath();
+        outline.addText(bounds.x(), bounds.y() + line.ascent(), deviceFont, text);
+        clipped = !rect.contains(bounds);
+    }
+
+    painter->save();
+    if (clipped) {
+        painter->setClipRect(rect, Qt::IntersectClip);
+    }
+    painter->setBrush(painter->pen().brush());
+    painter->setPen(Qt::NoPen);
+    painter->drawPath(outline);
+    painter->restore();
+}
+
+struct BarVUMeter::Texts
+{
+    VUMeterText leftCaption;
+    VUMeterText rightCaption;
+    VUMeterText leftNumber;
+    VUMeterText rightNumber;
+};
 
 BarVUMeter::BarVUMeter(QWidget *parent)
     : QWidget(parent)
@@ -33,6 +118,7 @@ BarVUMeter::BarVUMeter(QWidget *parent)
     , colorHigh(255, 0, 0)
     , face(new FaceCache)
     , segments(new FaceCache)
+    , texts(new Texts)
 {
     QFont font(QStringLiteral("Arial"), 12);
     font.setBold(true);
@@ -91,8 +177,8 @@ void BarVUMeter::drawBorder(QPainter *painter)
     painter->drawRoundedRect(QRectF(20, 5, 75, 530), 5, 5);
 
     painter->setPen(QPen(colorValue, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter->drawText(QRectF(20, 505, 25, 20), Qt::AlignCenter, QStringLiteral("左"));
-    painter->drawText(QRectF(55, 505, 25, 20), Qt::AlignCenter, QStringLiteral("右"));
+    texts->leftCaption.draw(painter, QRectF(20, 505, 25, 20), QStringLiteral("左"));
+    texts->rightCaption.draw(painter, QRectF(55, 505, 25, 20), QStringLiteral("右"));
     painter->restore();
 }
 
@@ -157,8 +243,8 @@ void BarVUMeter::drawNumbers(QPainter *painter)
 {
     painter->save();
     painter->setPen(QPen(colorValue, 1));
-    painter->drawText(QRectF(20, 15, 25, 25), Qt::AlignCenter, QString::number(leftValue, 'f', 0));
-    painter->drawText(QRectF(55, 15, 25, 25), Qt::AlignCenter, QString::number(rightValue, 'f', 0));
+    texts->leftNumber.draw(painter, QRectF(20, 15, 25, 25), QString::number(leftValue, 'f', 0));
+    texts->rightNumber.draw(painter, QRectF(55, 15, 25, 25), QString::number(rightValue, 'f', 0));
     painter->restore();
 }
 

@@ -58,6 +58,9 @@ private:
     // the segment lines (drawn over the covers) in `segments`.
     std::unique_ptr<FaceCache> face;
     std::unique_ptr<FaceCache> segments;
+    // The captions and the level numbers, which may have to be drawn as outlines.
+    struct Texts;
+    std::unique_ptr<Texts> texts;
 
     void changeGradients();
     void changeFace();

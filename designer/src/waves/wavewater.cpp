@@ -130,12 +130,15 @@ void WaveWater::dropStone(int x, int y, int stoneSize, int stoneWeight)
 {
     stopped = false;
     // Only the rows and columns of the disc that lie inside the picture are visited, so a
-    // huge stone costs no more than the picture; the distances are taken in 64 bits.
+    // huge stone costs no more than the picture; the distances are taken in 64 bits.  The
+    // border rows and columns are left out: the spread never recomputes them, so a depth
+    // pressed into them would flip between the two fields forever and the water would
+    // never calm.
     const qint64 size = stoneSize;
-    const qint64 rowFirst = qMax(-size, -qint64(y));
-    const qint64 rowEnd = qMin(size, qint64(imageHeight) - y);
-    const qint64 columnFirst = qMax(-size, -qint64(x));
-    const qint64 columnEnd = qMin(size, qint64(imageWidth) - x);
+    const qint64 rowFirst = qMax(-size, 1 - qint64(y));
+    const qint64 rowEnd = qMin(size, qint64(imageHeight) - 1 - y);
+    const qint64 columnFirst = qMax(-size, 1 - qint64(x));
+    const qint64 columnEnd = qMin(size, qint64(imageWidth) - 1 - x);
     for (qint64 i = rowFirst; i < rowEnd; ++i) {
         for (qint64 j = columnFirst; j < columnEnd; ++j) {
             if (i * i + j * j <= size * size) {
