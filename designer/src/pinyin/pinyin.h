@@ -33,7 +33,10 @@ public:
     explicit PinYin(QObject *parent = nullptr);
 
 private:
-    static QScopedPointer<PinYin> self;
+    // The holder of the single instance stays inside each copy of the library: an
+    // application that links the library and loads its Designer plugin holds two copies, and
+    // a shared holder would be deleted by both as they unload.
+    static Q_DECL_HIDDEN QScopedPointer<PinYin> self;
 
     QMap<QString, QString> listOne;   // character -> its readings
     QMap<QString, QString> listGroup; // phrase -> the readings of its characters
