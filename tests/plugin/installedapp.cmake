@@ -37,7 +37,7 @@ foreach(file IN LISTS installed)
 endforeach()
 
 # What a user finds below the prefix: the plugin in the Designer folder that QT_PLUGIN_PATH
-# names, and the readings beside the programs, as they are in the sources.
+# names, and the readings and dictionaries beside the programs, as they are in the sources.
 foreach(file IN ITEMS ${plugin} ${root}/include/zebwidgets/gaugearc.h)
     if(NOT EXISTS ${file})
         message(FATAL_ERROR "not installed: ${file}")
@@ -47,7 +47,7 @@ file(GLOB library ${root}/lib*/libzebwidgets.so ${root}/lib/*/libzebwidgets.so)
 if(NOT library)
     message(FATAL_ERROR "the library is not installed below ${root}")
 endif()
-foreach(name IN ITEMS zhtopy)
+foreach(name IN ITEMS zhtopy pinyin_one pinyin_group pinyin_fanti)
     set(file ${root}/bin/config/${name}.txt)
     if(NOT EXISTS ${file})
         message(FATAL_ERROR "${name}.txt is not installed beside the programs")
