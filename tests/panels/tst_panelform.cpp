@@ -1,5 +1,6 @@
 #include "panelitem.h"
 #include "panelwidget.h"
+#include "uiloader.h"
 #include "zebtest.h"
 
 #include <QBuffer>
@@ -60,16 +61,16 @@ const char form[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 void TestPanelForm::childrenLoadInsideThePanels()
 {
-    // Only our plugin on the path, so no other installed Designer plugin is loaded.
-    QUiLoader loader;
-    loader.clearPluginPaths();
-    loader.addPluginPath(QStringLiteral(ZEB_PLUGIN_ROOT "/designer"));
-    QVERIFY(loader.availableWidgets().contains(QStringLiteral("PanelItem")));
+    // Only the build tree's plugin: no installed Designer plugin, nor a copy of the library.
+    const QSet<QString> libraries = ZebTest::mappedFiles(QStringLiteral("libzebwidgets"));
+    const std::unique_ptr<QUiLoader> loader = ZebTest::buildTreeUiLoader(QStringLiteral(ZEB_PLUGIN_ROOT));
+    QVERIFY(loader->availableWidgets().contains(QStringLiteral("PanelItem")));
+    QCOMPARE(ZebTest::mappedFiles(QStringLiteral("libzebwidgets")), libraries);
 
     QByteArray xml(form);
     QBuffer buffer(&xml);
-    std::unique_ptr<QWidget> widget(loader.load(&buffer));
-    QVERIFY2(widget, qPrintable(loader.errorString()));
+    std::unique_ptr<QWidget> widget(loader->load(&buffer));
+    QVERIFY2(widget, qPrintable(loader->errorString()));
 
     auto *panel = widget->findChild<PanelItem *>(QStringLiteral("panelItem"));
     QVERIFY(panel);

@@ -56,6 +56,9 @@ class TestPinYin : public QObject
 private:
     QTemporaryDir dictionaries;
     QTextCodec *localeCodec = nullptr;
+    // The library's own dictionaries, which the build tree holds beside the test as an
+    // install holds them beside the programs.
+    PinYin installed;
 
 private Q_SLOTS:
     void initTestCase();
@@ -75,6 +78,9 @@ private Q_SLOTS:
     void currentFolderByDefault();
     void localeEncoding();
     void singleInstance();
+    void installedDictionaries_data();
+    void installedDictionaries();
+    void installedCharacterReadings();
 };
 
 void TestPinYin::initTestCase()
@@ -85,6 +91,7 @@ void TestPinYin::initTestCase()
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     QVERIFY(dictionaries.isValid());
     writeDictionaries(dictionaries.path());
+    installed.initPath();
 }
 
 void TestPinYin::cleanupTestCase()
@@ -319,6 +326,46 @@ void TestPinYin::singleInstance()
     QVERIFY(first);
     QCOMPARE(PinYin::Instance(), first);
     QVERIFY(!first->parent());
+}
+
+void TestPinYin::installedDictionaries_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<PinYin::Format>("format");
+    QTest::addColumn<QString>("pinyin");
+
+    // Words whose first character reads otherwise on its own (重 zhòng, 长 zhǎng, 乐 lè,
+    // 行 xíng, 会 huì, 厦 shà).
+    const PinYin::Format mark = PinYin::Format_ToneMark;
+    QTest::newRow("重庆") << "重庆" << mark << "chóng qìng";
+    QTest::newRow("长城") << "长城" << mark << "cháng chéng";
+    QTest::newRow("音乐") << "音乐" << mark << "yīn yuè";
+    QTest::newRow("银行") << "银行" << mark << "yín háng";
+    QTest::newRow("会计") << "会计" << mark << "kuài jì";
+    QTest::newRow("厦门") << "厦门" << mark << "xià mén";
+    QTest::newRow("tone numbers") << "重庆长城" << PinYin::Format_ToneNumber << "chong2 qing4 chang2 cheng2";
+    QTest::newRow("no tones") << "音乐会计" << PinYin::Format_NoTone << "yin yue kuai ji";
+    QTest::newRow("traditional") << "會計長城" << mark << "kuài jì cháng chéng";
+    QTest::newRow("in a sentence") << "他在银行当会计。" << mark << "tā zài yín háng dāng kuài jì 。";
+}
+
+void TestPinYin::installedDictionaries()
+{
+    QFETCH(QString, text);
+    QFETCH(PinYin::Format, format);
+    QFETCH(QString, pinyin);
+
+    QCOMPARE(installed.getPinYin(text, QStringLiteral(" "), format), pinyin);
+}
+
+void TestPinYin::installedCharacterReadings()
+{
+    QCOMPARE(installed.getPinYin(QChar(0x91CD), PinYin::Format_ToneMark), (QStringList{"zhòng", "chóng", "tóng"})); // 重
+    QCOMPARE(installed.getPinYin(QChar(0x3007), PinYin::Format_ToneNumber), QStringList{"ling2"}); // 〇
+    QCOMPARE(installed.getJianTi(QStringLiteral("中國銀行")), QStringLiteral("中国银行"));
+    QCOMPARE(installed.getFanTi(QStringLiteral("银行")), QStringLiteral("銀行"));
+    // 乾 is simplified as well as traditional: it is not turned into 干.
+    QCOMPARE(installed.getJianTi(QChar(0x4E7E)), QChar(0x4E7E));
 }
 
 ZEB_TEST(TestPinYin)

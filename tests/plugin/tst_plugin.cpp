@@ -1,3 +1,4 @@
+#include "uiloader.h"
 #include "zebtest.h"
 
 #include <QBuffer>
@@ -413,11 +414,14 @@ void TestPlugin::extraIcons()
 
 void TestPlugin::uiLoaderBuildsEveryControl()
 {
-    // Only our plugin on the path, so no other installed Designer plugin is loaded.
-    QUiLoader uiLoader;
-    uiLoader.clearPluginPaths();
-    uiLoader.addPluginPath(QStringLiteral(ZEB_PLUGIN_ROOT "/designer"));
+    // Only our plugin on the path: no other installed Designer plugin, and no installed copy
+    // of the library beside the one under test.
+    const QSet<QString> libraries = ZebTest::mappedFiles(QStringLiteral("libzebwidgets"));
+    QVERIFY(libraries.contains(QFileInfo(QStringLiteral(ZEB_LIBRARY_FILE)).canonicalFilePath()));
+    const std::unique_ptr<QUiLoader> loader = ZebTest::buildTreeUiLoader(QStringLiteral(ZEB_PLUGIN_ROOT));
+    QUiLoader &uiLoader = *loader;
     const QStringList available = uiLoader.availableWidgets();
+    QCOMPARE(ZebTest::mappedFiles(QStringLiteral("libzebwidgets")), libraries);
 
     QString form = QStringLiteral("<ui version=\"4.0\"><widget class=\"QWidget\" name=\"form\">");
     for (QDesignerCustomWidgetInterface *plugin : plugins) {

@@ -23,7 +23,10 @@ public:
     ~LunarCalendarInfo() override;
 
 private:
-    static QScopedPointer<LunarCalendarInfo> self;
+    // The holder of the single instance stays inside each copy of the library: an
+    // application that links the library and loads its Designer plugin holds two copies, and
+    // a shared holder would be deleted by both as they unload.
+    static Q_DECL_HIDDEN QScopedPointer<LunarCalendarInfo> self;
 
     QList<int> lunarYearData;   // index = lunar year - 1901
     QList<int> solarTermData;   // index = (year - 1970) * 12 + month - 1

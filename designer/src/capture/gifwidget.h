@@ -37,7 +37,10 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    static QScopedPointer<GifWidget> self;
+    // The holder of the single instance stays inside each copy of the library: an
+    // application that links the library and loads its Designer plugin holds two copies, and
+    // a shared holder would be deleted by both as they unload.
+    static Q_DECL_HIDDEN QScopedPointer<GifWidget> self;
 
     int borderWidth;
     QColor bgColor;

@@ -34,7 +34,10 @@ protected:
     void showEvent(QShowEvent *) override;
 
 private:
-    static QScopedPointer<ScreenWidget> self;
+    // The holder of the single instance stays inside each copy of the library: an
+    // application that links the library and loads its Designer plugin holds two copies, and
+    // a shared holder would be deleted by both as they unload.
+    static Q_DECL_HIDDEN QScopedPointer<ScreenWidget> self;
 
     QMenu *menu;
     std::unique_ptr<ScreenSelection> screen;

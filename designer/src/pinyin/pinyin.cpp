@@ -2,6 +2,7 @@
 
 #include "singleinstance.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTextCodec>
 
@@ -96,8 +97,9 @@ QMap<QString, QString> PinYin::getDict(const QString &fileName)
 
 void PinYin::initPath(const QString &path)
 {
-    initDict(path + QStringLiteral("/pinyin_one.txt"), path + QStringLiteral("/pinyin_group.txt"),
-             path + QStringLiteral("/pinyin_fanti.txt"));
+    const QString folder = path.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/config") : path;
+    initDict(folder + QStringLiteral("/pinyin_one.txt"), folder + QStringLiteral("/pinyin_group.txt"),
+             folder + QStringLiteral("/pinyin_fanti.txt"));
 }
 
 void PinYin::initDict(const QString &pinyin_one, const QString &pinyin_group, const QString &pinyin_fanti)

@@ -16,7 +16,9 @@
 // with bytes that are not text in that encoding is passed over.  Readings carry tone marks
 // (āáǎà ēéěè īíǐì ōóǒò ūúǔù ǖǘǚǜ) and come out with them, without tones or with tone
 // numbers.  Text is read phrase by phrase: the longest phrase of up to four characters that
-// the phrase file knows wins, other characters take their first reading.
+// the phrase file knows wins, other characters take their first reading.  The library
+// installs the three files in "config" beside the programs, where initPath() without a
+// folder reads them.
 class ZEBWIDGETS_EXPORT PinYin : public QObject
 {
     Q_OBJECT
@@ -33,7 +35,10 @@ public:
     explicit PinYin(QObject *parent = nullptr);
 
 private:
-    static QScopedPointer<PinYin> self;
+    // The holder of the single instance stays inside each copy of the library: an
+    // application that links the library and loads its Designer plugin holds two copies, and
+    // a shared holder would be deleted by both as they unload.
+    static Q_DECL_HIDDEN QScopedPointer<PinYin> self;
 
     QMap<QString, QString> listOne;   // character -> its readings
     QMap<QString, QString> listGroup; // phrase -> the readings of its characters
@@ -44,8 +49,9 @@ private:
     QMap<QString, QString> getDict(const QString &fileName);
 
 public Q_SLOTS:
-    // Reads the three files from the folder `path`.
-    void initPath(const QString &path);
+    // Reads the three files from the folder `path`; without one, from "config" beside the
+    // application, where the library installs its dictionaries.
+    void initPath(const QString &path = QString());
     // Replaces each dictionary by the contents of its file; relative names are looked up in
     // the current folder.
     void initDict(const QString &pinyin_one = QStringLiteral("pinyin_one.txt"),

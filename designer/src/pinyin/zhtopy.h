@@ -37,7 +37,10 @@ public:
     QString zhToZM(const QString &text);
 
 private:
-    static QScopedPointer<ZhToPY> self;
+    // The holder of the single instance stays inside each copy of the library: an
+    // application that links the library and loads its Designer plugin holds two copies, and
+    // a shared holder would be deleted by both as they unload.
+    static Q_DECL_HIDDEN QScopedPointer<ZhToPY> self;
 
     QStringList listPY; // entry i: the reading of U+4E00 + i
     QStringList listJP; // the initials table in its pieces, in order

@@ -23,7 +23,10 @@ public:
     explicit NtpClient(QObject *parent = nullptr);
 
 private:
-    static QScopedPointer<NtpClient> self;
+    // The holder of the single instance stays inside each copy of the library: an
+    // application that links the library and loads its Designer plugin holds two copies, and
+    // a shared holder would be deleted by both as they unload.
+    static Q_DECL_HIDDEN QScopedPointer<NtpClient> self;
 
     QString ntpIP;
     quint16 ntpPort;

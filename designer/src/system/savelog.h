@@ -24,7 +24,10 @@ public:
     ~SaveLog() override;
 
 private:
-    static QScopedPointer<SaveLog> self;
+    // The holder of the single instance stays inside each copy of the library: an
+    // application that links the library and loads its Designer plugin holds two copies, and
+    // a shared holder would be deleted by both as they unload.
+    static Q_DECL_HIDDEN QScopedPointer<SaveLog> self;
 
     QFile *file;
     bool toNet;

@@ -22,7 +22,10 @@ public:
     explicit SaveRunTime(QObject *parent = nullptr);
 
 private:
-    static QScopedPointer<SaveRunTime> self;
+    // The holder of the single instance stays inside each copy of the library: an
+    // application that links the library and loads its Designer plugin holds two copies, and
+    // a shared holder would be deleted by both as they unload.
+    static Q_DECL_HIDDEN QScopedPointer<SaveRunTime> self;
 
     QString path;
     QString name;

@@ -66,7 +66,10 @@ public:
                                    const QString &handlePressedColor = QStringLiteral("#E74C3C"));
 
 private:
-    static QScopedPointer<FlatUI> self;
+    // The holder of the single instance stays inside each copy of the library: an
+    // application that links the library and loads its Designer plugin holds two copies, and
+    // a shared holder would be deleted by both as they unload.
+    static Q_DECL_HIDDEN QScopedPointer<FlatUI> self;
 };
 
 #endif // FLATUI_H

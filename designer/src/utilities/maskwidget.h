@@ -26,7 +26,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    static QScopedPointer<MaskWidget> self;
+    // The holder of the single instance stays inside each copy of the library: an
+    // application that links the library and loads its Designer plugin holds two copies, and
+    // a shared holder would be deleted by both as they unload.
+    static Q_DECL_HIDDEN QScopedPointer<MaskWidget> self;
 
     // Held weakly: a main window closed before the mask reads as none.
     QPointer<QWidget> mainWidget;

@@ -28,7 +28,10 @@ public:
     bool getVisible() const;
 
 private:
-    static QScopedPointer<TrayIcon> self;
+    // The holder of the single instance stays inside each copy of the library: an
+    // application that links the library and loads its Designer plugin holds two copies, and
+    // a shared holder would be deleted by both as they unload.
+    static Q_DECL_HIDDEN QScopedPointer<TrayIcon> self;
 
     // Held weakly: a main window closed before the tray reads as none.
     QPointer<QWidget> mainWidget;
