@@ -20,9 +20,9 @@
 // when hidden, and move again once shown.
 //
 // The CPU limit: under the sanitizers an idle second of the bare process costs about 2 ms,
-// up to 8 ms now and then with the machine busy (hence more measurements when one is over), and
-// a 20 ms timer repainting a hidden widget costs 10-12 ms.  A slower ticker may hide below the
-// limit, not from the count of timer events.
+// up to 10 ms now and then on a busy machine (hence more measurements while one is over); a
+// timer repainting a hidden widget costs 10-12 ms at 20 ms, 15-17 ms at 10 ms.  A slower
+// ticker may pass under the limit, not the count of timer events, which must be 0.
 //
 // ZEB_IDLE_SLICE=k/n runs the controls at places k, k+n, k+2n... of the collection (CTest runs
 // the slices in parallel); ZEB_IDLE_CONTROLS=A,B runs only the named classes.
@@ -79,8 +79,7 @@ void idle(int ms)
     loop.exec();
 }
 
-// Counts the timer events that reach `control` or anything inside it, but for the blinking
-// text cursor of an editor with the focus: that one is Qt's own, and stops with the focus.
+// Counts the timer events that reach `control` or anything inside it.
 class TimerEventCounter : public QObject
 {
 public:
@@ -97,8 +96,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Timer && !watched->inherits("QWidgetLineControl")
-            && !watched->inherits("QWidgetTextControl")) {
+        if (event->type() == QEvent::Timer) {
             for (QObject *object = watched; object; object = object->parent()) {
                 if (object == control) {
                     ++count;
@@ -171,7 +169,7 @@ private:
     Idle idleSecond(QWidget *control);
 
     QList<QDesignerCustomWidgetInterface *> plugins;
-    double limitMs = 8;
+    double limitMs = 12;
 };
 
 void TestIdle::initTestCase()
@@ -291,8 +289,12 @@ void TestIdle::restUsesNoCpu()
     }
     ShownControl control = showControl(plugin);
     QVERIFY2(control, "the control did not come on screen");
-    // Long enough for every opening glide and fade to come to rest.
+    // Long enough for every opening glide and fade to come to rest.  An editor with the focus
+    // blinks its text cursor, Qt's own motion: the focus goes.
     idle(1500);
+    if (QWidget *focus = control->focusWidget()) {
+        focus->clearFocus();
+    }
     const Idle cost = idleSecond(control.get());
     const QByteArray what = name.toLatin1() + " at rest: " + cost.describe();
     QVERIFY2(cost.cpuMs <= limitMs, what.constData());
