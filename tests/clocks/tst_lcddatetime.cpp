@@ -138,6 +138,16 @@ void TestLcdDateTime::startRefreshesAtOnce()
     QCOMPARE(ZebTest::render(&lcd, 300, 50), shows("2024-03-01 23:00:01", 19));
     QVERIFY(QMetaObject::invokeMethod(&lcd, "start"));
     QCOMPARE(refresh(&lcd)->interval(), 1000);
+
+    // At 0 the refresh waits a millisecond rather than keep a core busy; below 0 there is
+    // only the refresh at once.
+    lcd.start(0);
+    QCOMPARE(refresh(&lcd)->interval(), 1);
+    QVERIFY(refresh(&lcd)->isActive());
+    machine.clock = QDateTime(QDate(2024, 3, 1), QTime(23, 0, 2));
+    lcd.start(-1);
+    QVERIFY(!refresh(&lcd)->isActive());
+    QCOMPARE(ZebTest::render(&lcd, 300, 50), shows("2024-03-01 23:00:02", 19));
 }
 
 ZEB_TEST(TestLcdDateTime)

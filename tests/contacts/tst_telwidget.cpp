@@ -382,8 +382,9 @@ void TestTelWidget::letterChoice()
     QCOMPARE(bubble->getText(), letter);
     QCOMPARE(bubble->geometry(), QRect(122, 252, 55, 55));
     QVERIFY(hideTimerOf(list.get())->isActive());
-    QMetaObject::invokeMethod(hideTimerOf(list.get()), "timeout", Qt::DirectConnection);
-    QVERIFY(bubble->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(bubble->isHidden(), 3000);
+    // Its timer has done its work and rests: it does not wake the idle list every second.
+    QVERIFY(!hideTimerOf(list.get())->isActive());
 }
 
 void TestTelWidget::letterWithoutContacts()

@@ -19,6 +19,7 @@ private Q_SLOTS:
     void refusedSettings();
     void speedReachesTimer_data();
     void speedReachesTimer();
+    void restsWhileHidden();
     void extremeLengthsDrawAsFarOnes_data();
     void extremeLengthsDrawAsFarOnes();
 };
@@ -180,13 +181,15 @@ void TestAntLine::refusedSettings()
 void TestAntLine::speedReachesTimer_data()
 {
     QTest::addColumn<int>("speed");
-    QTest::addColumn<int>("interval");
+    QTest::addColumn<bool>("crawls");
+    QTest::addColumn<int>("interval"); // while it crawls
 
-    QTest::newRow("20") << 20 << 20;
-    QTest::newRow("INT_MAX") << INT_MAX << INT_MAX;
-    // A timer takes no negative interval: the dashes crawl on as at 0.
-    QTest::newRow("-1") << -1 << 0;
-    QTest::newRow("INT_MIN") << INT_MIN << 0;
+    QTest::newRow("20") << 20 << true << 20;
+    QTest::newRow("INT_MAX") << INT_MAX << true << INT_MAX;
+    // A 0 ms timer would keep a core busy for as long as the line lives.
+    QTest::newRow("0 waits a millisecond") << 0 << true << 1;
+    QTest::newRow("-1 stands still") << -1 << false << 0;
+    QTest::newRow("INT_MIN stands still") << INT_MIN << false << 0;
 }
 
 void TestAntLine::speedReachesTimer()
@@ -194,12 +197,37 @@ void TestAntLine::speedReachesTimer()
     QFETCH(int, speed);
     QFETCH(int, interval);
 
+    QFETCH(bool, crawls);
+
     AntLine line;
     line.setLineSpeed(speed);
     QCOMPARE(line.getLineSpeed(), speed);
     QTimer *timer = line.findChild<QTimer *>();
-    QCOMPARE(timer->interval(), interval);
+    QCOMPARE(timer->isActive(), crawls);
+    if (crawls) {
+        QCOMPARE(timer->interval(), interval);
+    }
+
+    // A speed of 0 or more sets the ants going again.
+    line.setLineSpeed(30);
     QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 30);
+}
+
+void TestAntLine::restsWhileHidden()
+{
+    AntLine line;
+    QVERIFY(ZebTest::showExposed(&line, QSize(100, 100)));
+    QTimer *timer = line.findChild<QTimer *>();
+    QVERIFY(timer->isActive());
+    line.hide();
+    QVERIFY(!timer->isActive());
+    // A new speed while hidden waits for the show.
+    line.setLineSpeed(50);
+    QVERIFY(!timer->isActive());
+    line.show();
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 50);
 }
 
 void TestAntLine::extremeLengthsDrawAsFarOnes_data()

@@ -16,6 +16,8 @@ private Q_SLOTS:
     void emptyListLeavesTheRing();
     void fullTurnComesBack();
     void stopAndStart();
+    void speedDrivesTimer_data();
+    void speedDrivesTimer();
     void newBackgroundReachesTheRing();
     void newColoursReachThePetals();
     void keptPetalsFollowTheSize_data();
@@ -138,11 +140,47 @@ void TestRoundLogo::stopAndStart()
     logo.start();
     QVERIFY(timerOf(&logo)->isActive());
     QCOMPARE(timerOf(&logo)->interval(), 40);
+}
 
-    // A timer takes no negative interval.
-    logo.setSpeed(-5);
-    QCOMPARE(logo.getSpeed(), -5);
-    QCOMPARE(timerOf(&logo)->interval(), 0);
+void TestRoundLogo::speedDrivesTimer_data()
+{
+    QTest::addColumn<bool>("stoppedFirst");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<bool>("turns");
+    QTest::addColumn<int>("interval");
+
+    QTest::newRow("running, 40") << false << 40 << true << 40;
+    // A 0 ms timer would keep a core busy for as long as the logo lives.
+    QTest::newRow("running, 0 waits a millisecond") << false << 0 << true << 1;
+    QTest::newRow("running, -5 stands still") << false << -5 << false << 1;
+    QTest::newRow("running, INT_MIN stands still") << false << INT_MIN << false << 1;
+    QTest::newRow("stopped, 40 waits for start()") << true << 40 << false << 40;
+    QTest::newRow("stopped, 0 waits for start()") << true << 0 << false << 1;
+}
+
+void TestRoundLogo::speedDrivesTimer()
+{
+    QFETCH(bool, stoppedFirst);
+    QFETCH(int, speed);
+    QFETCH(bool, turns);
+    QFETCH(int, interval);
+
+    RoundLogo logo;
+    if (stoppedFirst) {
+        logo.stop();
+    }
+    logo.setSpeed(speed);
+    QCOMPARE(logo.getSpeed(), speed);
+    QCOMPARE(timerOf(&logo)->isActive(), turns);
+    QCOMPARE(timerOf(&logo)->interval(), interval);
+
+    // start() turns the pinwheel only at a speed of 0 or more; a later such speed turns a
+    // started pinwheel again.
+    logo.start();
+    QCOMPARE(timerOf(&logo)->isActive(), speed >= 0);
+    logo.setSpeed(25);
+    QVERIFY(timerOf(&logo)->isActive());
+    QCOMPARE(timerOf(&logo)->interval(), 25);
 }
 
 void TestRoundLogo::newBackgroundReachesTheRing()

@@ -395,25 +395,34 @@ void TestLightPoint::newColourReachesEveryGlow()
 void TestLightPoint::intervalReachesTimer_data()
 {
     QTest::addColumn<int>("interval");
-    QTest::addColumn<int>("timerInterval");
+    QTest::addColumn<bool>("ticks");
+    QTest::addColumn<int>("timerInterval"); // while it ticks
 
-    QTest::newRow("50") << 50 << 50;
-    QTest::newRow("INT_MAX") << INT_MAX << INT_MAX;
-    // A timer takes no negative interval: the light breathes on as at 0.
-    QTest::newRow("-1") << -1 << 0;
-    QTest::newRow("INT_MIN") << INT_MIN << 0;
+    QTest::newRow("50") << 50 << true << 50;
+    QTest::newRow("INT_MAX") << INT_MAX << true << INT_MAX;
+    // A 0 ms timer would keep a core busy for as long as the light lives.
+    QTest::newRow("0 waits a millisecond") << 0 << true << 1;
+    QTest::newRow("-1 stops the timer") << -1 << false << 0;
+    QTest::newRow("INT_MIN stops the timer") << INT_MIN << false << 0;
 }
 
 void TestLightPoint::intervalReachesTimer()
 {
     QFETCH(int, interval);
+    QFETCH(bool, ticks);
     QFETCH(int, timerInterval);
 
     LightPoint light;
     light.setInterval(interval);
     QCOMPARE(light.getInterval(), interval);
-    QCOMPARE(light.findChild<QTimer *>()->interval(), timerInterval);
-    QVERIFY(light.findChild<QTimer *>()->isActive());
+    QTimer *timer = light.findChild<QTimer *>();
+    QCOMPARE(timer->isActive(), ticks);
+    if (ticks) {
+        QCOMPARE(timer->interval(), timerInterval);
+    }
+    light.setInterval(80);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 80);
 }
 
 ZEB_TEST(TestLightButton)

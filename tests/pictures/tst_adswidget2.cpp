@@ -95,6 +95,7 @@ private Q_SLOTS:
     void clickSlidesToItsPicture();
     void hoverStopsRotation_data();
     void hoverStopsRotation();
+    void hiddenCarouselRotatesWithoutSliding();
     void longThinPictureStaysSmall();
     void resizedCarouselMatchesFreshOne();
 };
@@ -379,6 +380,26 @@ void TestAdsWidget2::hoverStopsRotation()
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&ads, &leave);
     QVERIFY(timer(&ads)->isActive());
+}
+
+void TestAdsWidget2::hiddenCarouselRotatesWithoutSliding()
+{
+    AdsWidget2 ads;
+    showStill(&ads, QSize(300, 100));
+    QCOMPARE(slide(&ads)->state(), QAbstractAnimation::Running);
+    ads.hide();
+    // The rotation goes on out of sight; the slide waits for the show.
+    QVERIFY(timer(&ads)->isActive());
+    QCOMPARE(slide(&ads)->state(), QAbstractAnimation::Paused);
+    ZebTest::invoke(&ads, "changedAds");
+    QCOMPARE(slide(&ads)->state(), QAbstractAnimation::Paused);
+    ads.show();
+    QCOMPARE(slide(&ads)->state(), QAbstractAnimation::Running);
+
+    // At 0 the rotation waits a millisecond rather than keep a core busy.
+    ads.setInterval(0);
+    QCOMPARE(ads.getInterval(), 0);
+    QCOMPARE(timer(&ads)->interval(), 1);
 }
 
 void TestAdsWidget2::longThinPictureStaysSmall()

@@ -86,6 +86,12 @@ void TestProgressWait::tickCycle()
     wait.setInterval(50);
     QCOMPARE(timer->interval(), 50);
     QVERIFY(timer->isActive());
+    // At 0 the timer waits a millisecond rather than keep a core busy.
+    wait.setInterval(0);
+    QCOMPARE(wait.getInterval(), 0);
+    QCOMPARE(timer->interval(), 1);
+    QVERIFY(timer->isActive());
+    wait.setInterval(50);
 
     // A step set beyond the last one goes back to 0 on the next tick.
     wait.setCurrentValue(25);

@@ -237,6 +237,13 @@ private Q_SLOTS:
         QCOMPARE(bar.layout()->count(), 9);
         QCOMPARE(bar.findChild<QTimer *>()->interval(), 250);
         QCOMPARE(text(&bar, 3), QStringLiteral("已运行: 0天0时0分5秒"));
+
+        // At 0 the clock waits a millisecond rather than keep a core busy; below 0 it stands.
+        bar.start(0);
+        QCOMPARE(bar.findChild<QTimer *>()->interval(), 1);
+        QVERIFY(bar.findChild<QTimer *>()->isActive());
+        bar.start(-5);
+        QVERIFY(!bar.findChild<QTimer *>()->isActive());
     }
 
     void styleSheetPaintsTheBackground()

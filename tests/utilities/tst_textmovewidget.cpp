@@ -96,13 +96,16 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("property");
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("tick"); // the timer's interval
 
-        QTest::newRow("negative step") << QByteArray("step") << QVariant(-3) << QVariant(2);
-        QTest::newRow("step 0 holds still") << QByteArray("step") << QVariant(0) << QVariant(0);
-        QTest::newRow("negative interval") << QByteArray("interval") << QVariant(-5) << QVariant(20);
-        QTest::newRow("text size 0") << QByteArray("textSize") << QVariant(0) << QVariant(12);
-        QTest::newRow("huge text size") << QByteArray("textSize") << QVariant(100000) << QVariant(4096);
-        QTest::newRow("move style 3") << QByteArray("moveStyle") << QVariant(3) << QVariant(0);
+        QTest::newRow("negative step") << QByteArray("step") << QVariant(-3) << QVariant(2) << 20;
+        QTest::newRow("step 0 holds still") << QByteArray("step") << QVariant(0) << QVariant(0) << 20;
+        QTest::newRow("negative interval") << QByteArray("interval") << QVariant(-5) << QVariant(20) << 20;
+        // A 0 ms timer would keep a core busy for as long as the text lives.
+        QTest::newRow("interval 0 ticks every millisecond") << QByteArray("interval") << QVariant(0) << QVariant(0) << 1;
+        QTest::newRow("text size 0") << QByteArray("textSize") << QVariant(0) << QVariant(12) << 20;
+        QTest::newRow("huge text size") << QByteArray("textSize") << QVariant(100000) << QVariant(4096) << 20;
+        QTest::newRow("move style 3") << QByteArray("moveStyle") << QVariant(3) << QVariant(0) << 20;
     }
 
     void refusedSettings()
@@ -110,11 +113,13 @@ private Q_SLOTS:
         QFETCH(QByteArray, property);
         QFETCH(QVariant, value);
         QFETCH(QVariant, stored);
+        QFETCH(int, tick);
 
         TextMoveWidget widget;
         widget.setProperty(property, value);
         QCOMPARE(widget.property(property).toInt(), stored.toInt());
-        QCOMPARE(widget.findChild<QTimer *>()->interval(), widget.getInterval());
+        QCOMPARE(widget.findChild<QTimer *>()->interval(), tick);
+        QVERIFY(widget.findChild<QTimer *>()->isActive());
     }
 
     // Widths are given relative to the text's own width T, so the turning points are known.

@@ -2,6 +2,7 @@
 
 #include "frameticker.h"
 #include "scaledpicture.h"
+#include "shownmotion.h"
 
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -22,6 +23,8 @@ AnimationButton1::AnimationButton1(QWidget *parent)
     connect(enterAnimation, &QVariantAnimation::valueChanged, this, &AnimationButton1::enterImageChanged);
     leaveAnimation = newFrameTicker(this, 5, 200);
     connect(leaveAnimation, &QVariantAnimation::valueChanged, this, &AnimationButton1::leaveImageChanged);
+    ShownMotion::pauseWhileHidden(this, enterAnimation);
+    ShownMotion::pauseWhileHidden(this, leaveAnimation);
 
     // The demonstration picture is not embedded: a fresh button draws nothing until the
     // application gives it one.

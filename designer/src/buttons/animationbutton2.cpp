@@ -2,6 +2,7 @@
 
 #include "assign.h"
 #include "frameticker.h"
+#include "shownmotion.h"
 
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -39,6 +40,8 @@ AnimationButton2::AnimationButton2(QWidget *parent)
     connect(enterAnimation, &QVariantAnimation::valueChanged, this, &AnimationButton2::enterImageChanged);
     leaveAnimation = newFrameTicker(this, 7, 500);
     connect(leaveAnimation, &QVariantAnimation::valueChanged, this, &AnimationButton2::leaveImageChanged);
+    ShownMotion::pauseWhileHidden(this, enterAnimation);
+    ShownMotion::pauseWhileHidden(this, leaveAnimation);
 
     // The demonstration pictures are not embedded: a fresh button draws nothing until the
     // application gives it pictures that load.

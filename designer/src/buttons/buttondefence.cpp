@@ -5,6 +5,7 @@
 #include "enumvalue.h"
 #include "facecache.h"
 #include "scaledpicture.h"
+#include "shownmotion.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -45,7 +46,7 @@ ButtonDefence::ButtonDefence(QWidget *parent)
     , picture(new ScaledPicture)
     , face(new FaceCache)
 {
-    timer = new QTimer(this);
+    timer = new ShownTimer(this);
     timer->setInterval(500);
     connect(timer, &QTimer::timeout, this, &ButtonDefence::checkAlarm);
 
@@ -56,7 +57,7 @@ ButtonDefence::ButtonDefence(QWidget *parent)
 
 ButtonDefence::~ButtonDefence()
 {
-    if (timer->isActive()) {
+    if (timer->isRunning()) {
         timer->stop();
     }
 }
@@ -199,7 +200,7 @@ void ButtonDefence::setButtonStatus(const ButtonStatus &buttonStatus)
     }
     this->buttonStatus = buttonStatus;
     alarmShown = false;
-    if (timer->isActive()) {
+    if (timer->isRunning()) {
         timer->stop();
     }
 

@@ -10,7 +10,7 @@
 class DragMove;
 class FaceCache;
 class ScaledPicture;
-class QTimer;
+class ShownTimer;
 
 // The button of one security zone: a picture of the zone's status (arming, disarming,
 // alarm, bypass, error) in one of six looks with a short caption over it.  In the alarm
@@ -61,7 +61,7 @@ private:
     QString styleName;  // the look's word in the picture names
     QString imagePath;  // the picture drawn
     bool alarmShown;    // the alarm picture is the one showing
-    QTimer *timer;
+    ShownTimer *timer;
     std::unique_ptr<DragMove> drag;
     std::unique_ptr<ScaledPicture> picture;
     std::unique_ptr<FaceCache> face;

@@ -4,6 +4,7 @@
 #include "drawbounds.h"
 #include "enumvalue.h"
 #include "facecache.h"
+#include "shownmotion.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -34,14 +35,14 @@ SwitchButton::SwitchButton(QWidget *parent)
     , deferredTarget(false)
     , face(new FaceCache)
 {
-    timer = new QTimer(this);
+    timer = new ShownTimer(this);
     timer->setInterval(30);
     connect(timer, &QTimer::timeout, this, &SwitchButton::updateValue);
 }
 
 SwitchButton::~SwitchButton()
 {
-    if (timer->isActive()) {
+    if (timer->isRunning()) {
         timer->stop();
     }
 }

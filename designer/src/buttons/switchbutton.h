@@ -9,7 +9,7 @@
 #include <memory>
 
 class FaceCache;
-class QTimer;
+class ShownTimer;
 
 // An on/off switch drawn with QPainter: a track whose colour shows the state and a slider
 // at the right end while on and at the left end while off, jumping there or, with
@@ -79,7 +79,7 @@ private:
     int step;   // pixels per slide tick; 0 until the first resize or toggle
     int startX; // left x of the slider as drawn
     int endX;   // left x of the slider at rest for the current state
-    QTimer *timer;
+    ShownTimer *timer;
 
     bool deferred;       // a setChecked made before the first resize waits to be applied
     bool deferredTarget; // the state it asked for

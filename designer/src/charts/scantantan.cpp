@@ -5,6 +5,7 @@
 #include "spritecache.h"
 #include "sweepdisc_p.h"
 #include "valuerange.h"
+#include "shownmotion.h"
 
 #include <QConicalGradient>
 #include <QHash>
@@ -185,7 +186,7 @@ ScanTanTan::ScanTanTan(QWidget *parent)
 
     // The sweep turns and the rings grow on the same tick; the repaint that the sweep asks
     // for shows both.
-    timer = new QTimer(this);
+    timer = new ShownTimer(this);
     timer->setInterval(15);
     connect(timer, &QTimer::timeout, this, &ScanTanTan::changeScan);
     connect(timer, &QTimer::timeout, this, &ScanTanTan::changeRing);
@@ -201,6 +202,7 @@ ScanTanTan::ScanTanTan(QWidget *parent)
         connect(animation, &QPropertyAnimation::valueChanged, this, &ScanTanTan::updateImage);
         animationGroup->addAnimation(animation);
     }
+    ShownMotion::pauseWhileHidden(this, animationGroup);
 }
 
 ScanTanTan::~ScanTanTan() = default;

@@ -16,7 +16,7 @@ class RingSprites;
 class ScanEdges;
 class QConicalGradient;
 class QSequentialAnimationGroup;
-class QTimer;
+class ShownTimer;
 class SweepDisc;
 
 // A round avatar in the middle of a radar sweep that turns all the time.  A click on the
@@ -79,7 +79,7 @@ private:
     int scanAngle;       // start of the sweep, degrees
     QList<Ring> rings;   // oldest first
     QSequentialAnimationGroup *animationGroup; // the pulse
-    QTimer *timer;
+    ShownTimer *timer;
 
     std::unique_ptr<SweepDisc> sweep;
     std::unique_ptr<AvatarSprites> avatars;

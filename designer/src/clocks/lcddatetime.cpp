@@ -2,6 +2,7 @@
 
 #include "assign.h"
 #include "systemservices.h"
+#include "shownmotion.h"
 
 #include <QTimer>
 
@@ -15,7 +16,8 @@ LcdDateTime::LcdDateTime(QWidget *parent)
     setFormat(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     setSegmentStyle(QLCDNumber::Flat);
 
-    timer = new QTimer(this);
+    timer = new ShownTimer(this);
+    timer->setCatchUp(true);
     connect(timer, &QTimer::timeout, this, &LcdDateTime::setDateTime);
     start(1000);
 }
@@ -42,7 +44,12 @@ QSize LcdDateTime::minimumSizeHint() const
 void LcdDateTime::start(int interval)
 {
     setDateTime();
-    timer->start(interval);
+    // A 0 ms timer would spin a core; below 0 the display keeps the time read now.
+    if (interval < 0) {
+        timer->stop();
+    } else {
+        timer->start(qMax(1, interval));
+    }
 }
 
 void LcdDateTime::setDateTime()

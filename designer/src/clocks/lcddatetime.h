@@ -5,7 +5,7 @@
 
 #include <QLCDNumber>
 
-class QTimer;
+class ShownTimer;
 
 // A digital clock on a flat seven-segment display: shows the current date and time in
 // `format` and refreshes every second (or as often as start() asks).  With `dotHide` the
@@ -30,7 +30,7 @@ private:
     int formatDigitCount; // named apart from QLCDNumber::digitCount(), the count shown
 
     bool dotsBlanked; // the last refresh showed the colons as blanks
-    QTimer *timer;
+    ShownTimer *timer;
 
 public:
     bool getDotHide() const;
@@ -41,7 +41,8 @@ public:
     QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
-    // Refreshes at once, then every `interval` milliseconds.
+    // Refreshes at once, then every `interval` milliseconds (0 taken as 1); a negative
+    // interval refreshes only now.
     void start(int interval = 1000);
     // Shows the current date and time.
     void setDateTime();

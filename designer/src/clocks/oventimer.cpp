@@ -1,6 +1,7 @@
 #include "oventimer.h"
 
 #include "systemservices.h"
+#include "shownmotion.h"
 
 #include <QConicalGradient>
 #include <QLinearGradient>
@@ -63,14 +64,15 @@ OvenTimer::OvenTimer(QWidget *parent)
     : QWidget(parent)
     , finishTime(SystemServices::now())
 {
-    updateTimer = new QTimer(this);
+    updateTimer = new ShownTimer(this);
+    updateTimer->setCatchUp(true);
     connect(updateTimer, &QTimer::timeout, this, qOverload<>(&OvenTimer::update));
 
     // The signal goes out before the repaints stop.
     finishTimer = new QTimer(this);
     finishTimer->setSingleShot(true);
     connect(finishTimer, &QTimer::timeout, this, &OvenTimer::timeout);
-    connect(finishTimer, &QTimer::timeout, updateTimer, &QTimer::stop);
+    connect(finishTimer, &QTimer::timeout, updateTimer, &ShownTimer::stop);
 
     setFont(QFont(QStringLiteral("Arial"), 8));
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QTimer;
+class ShownTimer;
 
 // A kitchen timer for up to 45 minutes: a grey dial whose minute scale turns with the time
 // left under a fixed marker at the top, with a bar-shaped knob through the middle.  A click
@@ -27,7 +28,7 @@ protected:
 
 private:
     QDateTime finishTime;
-    QTimer *updateTimer; // a repaint a second while the time runs
+    ShownTimer *updateTimer; // a repaint a second while the time runs
     QTimer *finishTimer; // fires once when the time has run out
 
 public:

@@ -5,6 +5,7 @@
 #include "frameticker.h"
 #include "pixelblend.h"
 #include "systemservices.h"
+#include "shownmotion.h"
 
 #include <QGlyphRun>
 #include <QHash>
@@ -231,6 +232,7 @@ ShadowClock::ShadowClock(QWidget *parent)
     // Twenty integer steps a second, each a repaint.
     ticker = newFrameTicker(this, 20, 1000);
     ticker->setLoopCount(-1);
+    ShownMotion::pauseWhileHidden(this, ticker);
     connect(ticker, &QPropertyAnimation::valueChanged, this, qOverload<>(&ShadowClock::update));
     ticker->start();
 }

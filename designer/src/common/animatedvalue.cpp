@@ -1,6 +1,7 @@
 #include "animatedvalue.h"
 
 #include "assign.h"
+#include "shownmotion.h"
 #include "valueglide.h"
 
 #include <QTimer>
@@ -11,8 +12,7 @@ AnimatedValue::AnimatedValue(QWidget *widget, bool animated, double animationSte
     , widget(widget)
 {
     if (animated) {
-        timer = new QTimer(widget);
-        timer->setInterval(10);
+        timer = new ShownTimer(widget, 10);
     }
 }
 

@@ -1,11 +1,11 @@
 #ifndef ZEB_ANIMATEDVALUE_H
 #define ZEB_ANIMATEDVALUE_H
 
+#include "shownmotion.h"
 #include "valuerange.h"
 
 #include <functional>
 
-class QTimer;
 class QWidget;
 
 // The range, the set value and the drawn value of a control whose value can glide (the
@@ -21,7 +21,8 @@ class AnimatedValue
 {
 public:
     // An animated control gets a 10 ms timer, child of `widget`, not started; the control
-    // connects its timeout to its own `updateValue` slot.
+    // connects its timeout to its own `updateValue` slot.  A glide rests while the control is
+    // off screen and goes on when it is shown.
     AnimatedValue(QWidget *widget, bool animated, double animationStep = 0.5);
     ~AnimatedValue();
 
@@ -35,7 +36,7 @@ public:
     bool animation = false;
     double animationStep;
     bool reverse = false;    // direction of the running glide: false upward, true downward
-    QTimer *timer = nullptr;
+    ShownTimer *timer = nullptr;
 
     // Called each time the drawn value comes to rest on the set value: at once when it jumps,
     // on the last tick when it glides.  A control that notes where its value settled (the

@@ -1,5 +1,6 @@
 #include "clockhands.h"
 
+#include "shownmotion.h"
 #include "systemservices.h"
 
 #include <QAction>
@@ -20,12 +21,11 @@ constexpr int hiddenStyle = 3;
 
 ClockHands::ClockHands(QWidget *clock)
 {
-    timer = new QTimer(clock);
-    timer->setInterval(1000);
+    timer = new ShownTimer(clock, 1000);
+    timer->setCatchUp(true);
     timer->start();
 
-    springTimer = new QTimer(clock);
-    springTimer->setInterval(30);
+    springTimer = new ShownTimer(clock, 30);
 
     action = new QAction(caption(springStyle), clock);
 }

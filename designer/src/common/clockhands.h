@@ -1,10 +1,11 @@
 #ifndef ZEB_CLOCKHANDS_H
 #define ZEB_CLOCKHANDS_H
 
+#include "shownmotion.h"
+
 #include <QString>
 
 class QAction;
-class QTimer;
 class QWidget;
 
 // What the analogue clocks share: the local time read at each tick, the angles of the three
@@ -20,15 +21,16 @@ class ClockHands
 {
 public:
     // Children of `clock`: the tick timer, started at 1000 ms, the spring timer of 30 ms and
-    // the menu entry offering the spring.
+    // the menu entry offering the spring.  The timers rest while the clock is off screen; the
+    // tick comes at once when it is back, so it never shows a stale time.
     explicit ClockHands(QWidget *clock);
     ~ClockHands();
 
     ClockHands(const ClockHands &) = delete;
     ClockHands &operator=(const ClockHands &) = delete;
 
-    QTimer *timer;
-    QTimer *springTimer;
+    ShownTimer *timer;
+    ShownTimer *springTimer;
     QAction *action;
 
     int style = 0;

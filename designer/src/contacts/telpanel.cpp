@@ -3,6 +3,7 @@
 #include "assign.h"
 #include "drawbounds.h"
 #include "systemservices.h"
+#include "shownmotion.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -94,8 +95,9 @@ void TelPanel::initForm()
     animation = new QPropertyAnimation(scrollAreaBar, "value", this);
     animation->setEasingCurve(QEasingCurve::OutCirc);
     animation->setDuration(500);
+    ShownMotion::pauseWhileHidden(this, animation);
 
-    timerBar = new QTimer(this);
+    timerBar = new ShownTimer(this);
     connect(timerBar, &QTimer::timeout, this, &TelPanel::checkBar);
 }
 

@@ -17,7 +17,7 @@ class QGridLayout;
 class QPropertyAnimation;
 class QScrollArea;
 class QSpacerItem;
-class QTimer;
+class ShownTimer;
 
 // The scroll area's vertical bar, which can tell the height of its handle.
 class ScrollBar : public QScrollBar
@@ -64,7 +64,7 @@ private:
     QGridLayout *gridLayout;
     QList<QSpacerItem *> spacers; // those the last setItems added
     QPropertyAnimation *animation;
-    QTimer *timerBar;
+    ShownTimer *timerBar;
 
     bool pressed;
     bool moveForward; // the last drag moved the content forward (the mouse moved up)

@@ -83,7 +83,9 @@ void TelWidget::initControl()
 
     connect(telPanel, &TelPanel::positionChanged, this, &TelWidget::positionChanged);
 
+    // Once, a second after the last letter: a repeating timer would wake the idle list.
     timerHide = new QTimer(this);
+    timerHide->setSingleShot(true);
     timerHide->setInterval(1000);
     connect(timerHide, &QTimer::timeout, telHigh, &QWidget::hide);
 }

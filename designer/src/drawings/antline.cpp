@@ -4,10 +4,10 @@
 #include "drawbounds.h"
 #include "enumvalue.h"
 #include "framecache.h"
+#include "shownmotion.h"
 #include "valuerange.h"
 
 #include <QPainter>
-#include <QTimer>
 
 namespace {
 
@@ -34,14 +34,14 @@ AntLine::AntLine(QWidget *parent)
 {
     fillDashes();
 
-    timer = new QTimer(this);
+    timer = new ShownTimer(this);
     connect(timer, &QTimer::timeout, this, &AntLine::updateValue);
-    timer->start(timerInterval());
+    followSpeed();
 }
 
 AntLine::~AntLine()
 {
-    if (timer->isActive()) {
+    if (timer->isRunning()) {
         timer->stop();
     }
 }
@@ -57,9 +57,14 @@ void AntLine::fillDashes()
     dashes = QVector<qreal>(patternEntries, lineLen);
 }
 
-int AntLine::timerInterval() const
+void AntLine::followSpeed()
 {
-    return qMax(0, lineSpeed);
+    // A 0 ms timer would spin a core; below 0 the ants stand still.
+    if (lineSpeed < 0) {
+        timer->stop();
+    } else {
+        timer->start(qMax(1, lineSpeed));
+    }
 }
 
 void AntLine::updateValue()
@@ -165,7 +170,7 @@ void AntLine::setLineStep(int lineStep)
 void AntLine::setLineSpeed(int lineSpeed)
 {
     if (assignChanged(this->lineSpeed, lineSpeed)) {
-        timer->start(timerInterval());
+        followSpeed();
     }
 }
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 class AntLineFrames;
-class QTimer;
+class ShownTimer;
 
 // A dashed outline (rectangle, rounded rectangle, ellipse or circle) whose dashes crawl
 // along it like the marching ants of a selection frame: on every tick the first dash and
@@ -53,12 +53,12 @@ private:
     int dashLen;            // length of the first dash, in pen widths
     int spaceLen;           // length of the first gap, in pen widths
     QVector<qreal> dashes;  // the pen's pattern: dash, gap, dash, gap ...
-    QTimer *timer;
+    ShownTimer *timer;
     std::unique_ptr<AntLineFrames> frames; // one per dash and gap length of the cycle
 
     void fillDashes();
     void changeFrames();
-    int timerInterval() const;
+    void followSpeed();
 
 private Q_SLOTS:
     void updateValue();
@@ -82,7 +82,7 @@ public Q_SLOTS:
     void setLineWidth(int lineWidth);
     // A step of 0 or less is ignored: the dashes would stop crawling.
     void setLineStep(int lineStep);
-    // The timer's interval in ms; a negative one runs the timer as at 0.
+    // The timer's interval in ms, at least 1; a negative speed stops the crawl where it is.
     void setLineSpeed(int lineSpeed);
     void setLineColor(const QColor &lineColor);
     void setLineStyle(const LineStyle &lineStyle);

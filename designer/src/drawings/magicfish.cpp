@@ -2,6 +2,7 @@
 
 #include "assign.h"
 #include "drawbounds.h"
+#include "shownmotion.h"
 
 #include <QHash>
 #include <QPainter>
@@ -162,14 +163,14 @@ MagicFish::MagicFish(QWidget *parent)
 {
     setLengths(10);
 
-    timer = new QTimer(this);
+    timer = new ShownTimer(this);
     connect(timer, &QTimer::timeout, this, &MagicFish::updateValue);
     timer->start(100);
 }
 
 MagicFish::~MagicFish()
 {
-    if (timer->isActive()) {
+    if (timer->isRunning()) {
         timer->stop();
     }
 }

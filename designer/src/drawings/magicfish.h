@@ -10,7 +10,7 @@
 #include <memory>
 
 class MagicFishFrames;
-class QTimer;
+class ShownTimer;
 
 // A stylised fish swimming on the spot in the middle of the widget: the body sways, the
 // tail sections swing at rates of their own and the side fins may flap.  Every part is
@@ -61,7 +61,7 @@ private:
     double finLen;
     double tailLen;
     QPointF headPos; // centre of the head as last painted
-    QTimer *timer;
+    ShownTimer *timer;
     // The whole fish at each look it passes through: 120 with the default speed and wave.
     std::unique_ptr<MagicFishFrames> frames;
 

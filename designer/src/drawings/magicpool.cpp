@@ -3,6 +3,7 @@
 #include "assign.h"
 #include "drawbounds.h"
 #include "spritecache.h"
+#include "shownmotion.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,14 +31,14 @@ MagicPool::MagicPool(QWidget *parent)
     , radius(startRadius)
     , sprites(new MagicPoolSprites)
 {
-    timer = new QTimer(this);
+    timer = new ShownTimer(this);
     timer->setInterval(20);
     connect(timer, &QTimer::timeout, this, &MagicPool::updateValue);
 }
 
 MagicPool::~MagicPool()
 {
-    if (timer->isActive()) {
+    if (timer->isRunning()) {
         timer->stop();
     }
 }

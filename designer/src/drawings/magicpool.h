@@ -10,7 +10,7 @@
 #include <memory>
 
 class MagicPoolSprites;
-class QTimer;
+class ShownTimer;
 
 // A click ripple: a mouse press starts a circle at the pressed point that grows by 2 pixels
 // every 20 ms and vanishes when it reaches `maxRadius`.  A new press restarts it there.
@@ -40,7 +40,7 @@ private:
     bool rippleVisible; // a ripple is running
     int radius;         // of the running ripple
     QPoint lastPoint;   // its centre: where the mouse was last pressed
-    QTimer *timer;
+    ShownTimer *timer;
     std::unique_ptr<MagicPoolSprites> sprites;
 
     void changeSprites();

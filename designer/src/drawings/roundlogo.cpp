@@ -3,9 +3,9 @@
 #include "assign.h"
 #include "coveragemask.h"
 #include "designbox.h"
+#include "shownmotion.h"
 
 #include <QPainter>
-#include <QTimer>
 #include <QtMath>
 
 #include <cmath>
@@ -152,6 +152,8 @@ RoundLogo::RoundLogo(QWidget *parent)
     , colors({QColor("#F1B45B"), QColor("#F2765C"), QColor("#6D59EF"), QColor("#5C9EF2"), QColor("#5CE6F3"),
               QColor("#5DF25A"), QColor("#B8F458"), QColor("#F1DC5C")})
     , rotateAngle(0)
+    , timer(nullptr)
+    , running(true)
     , pinwheel(new RoundLogoPetals)
 {
     setFont(QFont(QStringLiteral("Arial"), 9));
@@ -180,21 +182,27 @@ RoundLogo::RoundLogo(QWidget *parent)
     circle.addEllipse(QPointF(0, 0), radius, radius);
     petal = triangle.intersected(circle);
 
-    timer = new QTimer(this);
+    timer = new ShownTimer(this);
     connect(timer, &QTimer::timeout, this, &RoundLogo::updateValue);
-    timer->start(timerInterval());
+    followSpeed();
 }
 
 RoundLogo::~RoundLogo()
 {
-    if (timer->isActive()) {
+    if (timer->isRunning()) {
         timer->stop();
     }
 }
 
-int RoundLogo::timerInterval() const
+void RoundLogo::followSpeed()
 {
-    return qMax(0, speed);
+    // A 0 ms timer would spin a core; below 0 the pinwheel stands still.
+    timer->setInterval(qMax(1, speed));
+    if (running && speed >= 0) {
+        timer->start();
+    } else {
+        timer->stop();
+    }
 }
 
 void RoundLogo::updateValue()
@@ -260,7 +268,7 @@ QSize RoundLogo::minimumSizeHint() const
 void RoundLogo::setSpeed(int speed)
 {
     if (assignChanged(this->speed, speed)) {
-        timer->setInterval(timerInterval());
+        followSpeed();
     }
 }
 
@@ -281,10 +289,12 @@ void RoundLogo::setColors(const QList<QColor> &colors)
 
 void RoundLogo::start()
 {
-    timer->start();
+    running = true;
+    followSpeed();
 }
 
 void RoundLogo::stop()
 {
-    timer->stop();
+    running = false;
+    followSpeed();
 }

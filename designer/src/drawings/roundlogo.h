@@ -11,7 +11,7 @@
 #include <memory>
 
 class RoundLogoPetals;
-class QTimer;
+class ShownTimer;
 
 // A turning emblem: a ring in `bgColor` under a pinwheel of petals, one petal per colour of
 // a list, spaced evenly round the centre.  The pinwheel turns one degree every `speed` ms.
@@ -39,13 +39,14 @@ private:
 
     QList<QColor> colors; // one petal each, drawn in list order
     int rotateAngle;      // of the pinwheel, 0 .. 359 degrees
-    QTimer *timer;
+    ShownTimer *timer;
+    bool running;         // started and not stopped; it turns only at a speed of 0 or more
 
     QPainterPath ring;  // fixed shapes of the design box
     QPainterPath petal;
     std::unique_ptr<RoundLogoPetals> pinwheel; // the ring and the petals at the last angle drawn
 
-    int timerInterval() const;
+    void followSpeed();
 
 private Q_SLOTS:
     void updateValue();
@@ -58,7 +59,8 @@ public:
     QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
-    // The timer's interval in ms, running or not; a negative one runs the timer as at 0.
+    // The timer's interval in ms, at least 1, running or not; a negative speed holds the
+    // pinwheel still until a speed of 0 or more comes.
     void setSpeed(int speed);
     void setBgColor(const QColor &bgColor);
     // An empty list leaves the ring alone.

@@ -75,7 +75,7 @@ RoundWidget::RoundWidget(QWidget *parent)
     }
     initWidget();
 
-    timer = new QTimer(this);
+    timer = new ShownTimer(this);
     timer->setInterval(10);
     connect(timer, &QTimer::timeout, this, &RoundWidget::updateValue);
     timer->start();
@@ -83,7 +83,7 @@ RoundWidget::RoundWidget(QWidget *parent)
 
 RoundWidget::~RoundWidget()
 {
-    if (timer->isActive()) {
+    if (timer->isRunning()) {
         timer->stop();
     }
 }
@@ -138,3 +138,4 @@ QSize RoundWidget::minimumSizeHint() const
 }
 
 #include "roundwidget.moc"
+#include "shownmotion.h"

@@ -6,7 +6,7 @@
 #include <QHash>
 #include <QWidget>
 
-class QTimer;
+class ShownTimer;
 
 // A decorative busy animation: six translucent coloured discs circle a point while the
 // circle they run on breathes in and out.  The discs are child widgets drawn by their style
@@ -25,7 +25,7 @@ protected:
 
 private:
     QHash<int, QWidget *> widgets; // the discs by index
-    QTimer *timer;
+    ShownTimer *timer;
     int radius;      // of a disc, and the orbit's smallest radius: a sixth of the smaller side
     int rotateAngle; // orbit angle in degrees
     int pulse;       // breathing offset, -300 .. 300

@@ -9,6 +9,7 @@
 #include "gaugevalue_p.h"
 #include "systemservices.h"
 #include "valuecache.h"
+#include "shownmotion.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -95,7 +96,7 @@ GaugeNet::GaugeNet(QWidget *parent)
     , rotation(0)
     , timeValue(0)
     , startTime(SystemServices::now())
-    , scaleTimer(new QTimer(this))
+    , scaleTimer(new ShownTimer(this))
     , face(new FaceCache)
     , band(new ValueCache(true))
     , cover(new DialCover)

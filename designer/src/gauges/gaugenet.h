@@ -11,7 +11,7 @@
 class DialCover;
 class FaceCache;
 class GaugeValue;
-class QTimer;
+class ShownTimer;
 class ValueCache;
 
 // A network-speed gauge: a rate in Kb/s on a fixed, non-linear scale from 0 to 20480
@@ -105,7 +105,7 @@ private:
     double rotation;     // the lit angle of the timed sweep, in degrees along the scale
     double timeValue;    // the scale value at that angle, which lights the ticks
     QDateTime startTime; // when the sweep began
-    QTimer *scaleTimer;
+    ShownTimer *scaleTimer;
 
     QFont valueFont; // the widget font at 30 px
     QFont unitFont;  // the widget font at 12 px

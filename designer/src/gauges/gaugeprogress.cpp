@@ -8,6 +8,7 @@
 #include "gaugevalue_p.h"
 #include "knobdrag_p.h"
 #include "valuecache.h"
+#include "shownmotion.h"
 
 #include <QEasingCurve>
 #include <QEvent>
@@ -39,6 +40,7 @@ GaugeProgress::GaugeProgress(QWidget *parent)
 {
     hoverAnimation = newFrameTicker(this, 10, 300);
     connect(hoverAnimation, &QPropertyAnimation::valueChanged, this, &GaugeProgress::updateRadius);
+    ShownMotion::pauseWhileHidden(this, hoverAnimation);
     setFont(QFont(QStringLiteral("Arial"), 9));
 }
 

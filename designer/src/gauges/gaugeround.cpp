@@ -9,6 +9,7 @@
 #include "gaugevalue_p.h"
 #include "valuecache.h"
 #include "valueglide.h"
+#include "shownmotion.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -31,7 +32,7 @@ GaugeRound::GaugeRound(QWidget *parent)
     , centerBgColorEnd(51, 152, 219)
     , currentPercent(0)
     , targetPercent(0)
-    , timer(new QTimer(this))
+    , timer(new ShownTimer(this))
     , face(new FaceCache)
     , bars(new ValueCache(true))
     , cover(new DialCover)

@@ -10,7 +10,7 @@
 class DialCover;
 class FaceCache;
 class GaugeValue;
-class QTimer;
+class ShownTimer;
 class ValueCache;
 
 // A round percentage dial: 100 short bars around the rim, of which the share of the range
@@ -70,7 +70,7 @@ private:
 
     double currentPercent; // bars lit now, counting up to targetPercent
     double targetPercent;  // the share of the range the value covers, in percent
-    QTimer *timer;
+    ShownTimer *timer;
 
     QFont valueFont; // the widget font at 30 px
     QFont rangeFont; // the widget font at 15 px

@@ -4,6 +4,7 @@
 #include "facecache.h"
 #include "valueglide.h"
 #include "valuerange.h"
+#include "shownmotion.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -28,14 +29,14 @@ Battery::Battery(QWidget *parent)
     , reverse(false)
     , face(new FaceCache)
 {
-    timer = new QTimer(this);
+    timer = new ShownTimer(this);
     timer->setInterval(10);
     connect(timer, &QTimer::timeout, this, &Battery::updateValue);
 }
 
 Battery::~Battery()
 {
-    if (timer->isActive()) {
+    if (timer->isRunning()) {
         timer->stop();
     }
 }
@@ -178,7 +179,7 @@ void Battery::setValue(double value)
     emit valueChanged(this->value);
 
     if (this->value == currentValue) {
-        if (timer->isActive()) {
+        if (timer->isRunning()) {
             timer->stop();
         }
     } else {

@@ -9,7 +9,7 @@
 #include <memory>
 
 class FaceCache;
-class QTimer;
+class ShownTimer;
 
 // A charge level shown as a horizontal battery: a rounded shell, a terminal cap on its
 // right and a gradient fill whose length is the shown level's share of the range.  The
@@ -67,7 +67,7 @@ private:
     double currentValue; // the level drawn
     bool reverse;        // the drawn level is on its way down
     QRectF batteryRect;  // the shell, from the last paint
-    QTimer *timer;
+    ShownTimer *timer;
     std::unique_ptr<FaceCache> face; // shell and cap
 
     void changeFace();

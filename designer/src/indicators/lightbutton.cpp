@@ -3,6 +3,7 @@
 #include "assign.h"
 #include "dragmove.h"
 #include "facecache.h"
+#include "shownmotion.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -53,7 +54,7 @@ LightButton::LightButton(QWidget *parent)
     , drag(new DragMove)
     , face(new FaceCache)
 {
-    timer = new QTimer(this);
+    timer = new ShownTimer(this);
     timer->setInterval(500);
     connect(timer, &QTimer::timeout, this, &LightButton::alarm);
 
@@ -299,14 +300,14 @@ void LightButton::setLightGreen() { applyPreset(qRgb(255, 255, 255), qRgb(24, 18
 
 void LightButton::startAlarm()
 {
-    if (!timer->isActive()) {
+    if (!timer->isRunning()) {
         timer->start();
     }
 }
 
 void LightButton::stopAlarm()
 {
-    if (timer->isActive()) {
+    if (timer->isRunning()) {
         timer->stop();
     }
 }

@@ -10,7 +10,7 @@
 
 class DragMove;
 class FaceCache;
-class QTimer;
+class ShownTimer;
 
 // A round indicator lamp: a graded outer and inner ring, a coloured body, an optional
 // caption and a gloss highlight, or a plain rounded rectangle.  Nine slots switch it to
@@ -67,7 +67,7 @@ private:
     QColor overlayColor;
 
     bool alarmShown; // the alarm colour is the one showing
-    QTimer *timer;
+    ShownTimer *timer;
     std::unique_ptr<DragMove> drag;
     std::unique_ptr<FaceCache> face; // the whole round lamp; it moves only with its colours
 

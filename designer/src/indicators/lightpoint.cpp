@@ -3,6 +3,7 @@
 #include "assign.h"
 #include "drawbounds.h"
 #include "framecache.h"
+#include "shownmotion.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -21,14 +22,14 @@ LightPoint::LightPoint(QWidget *parent)
     , increasing(true)
     , frames(new LightPointFrames)
 {
-    timer = new QTimer(this);
+    timer = new ShownTimer(this);
     connect(timer, &QTimer::timeout, this, QOverload<>::of(&QWidget::update));
-    timer->start(timerInterval());
+    followInterval();
 }
 
 LightPoint::~LightPoint()
 {
-    if (timer->isActive()) {
+    if (timer->isRunning()) {
         timer->stop();
     }
 }
@@ -89,10 +90,14 @@ void LightPoint::drawGlow(QPainter *painter, int offset) const
     painter->restore();
 }
 
-int LightPoint::timerInterval() const
+void LightPoint::followInterval()
 {
-    // A timer takes no negative interval; the light breathes on, as fast as at 0.
-    return qMax(0, interval);
+    // A 0 ms timer would spin a core; below 0 only other repaints move the breath.
+    if (interval < 0) {
+        timer->stop();
+    } else {
+        timer->start(qMax(1, interval));
+    }
 }
 
 int LightPoint::getStep() const { return step; }
@@ -119,7 +124,7 @@ void LightPoint::setStep(int step)
 void LightPoint::setInterval(int interval)
 {
     if (assignChanged(this->interval, interval)) {
-        timer->setInterval(timerInterval());
+        followInterval();
         update();
     }
 }

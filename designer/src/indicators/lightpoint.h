@@ -8,7 +8,7 @@
 
 #include <memory>
 
-class QTimer;
+class ShownTimer;
 class LightPointFrames;
 
 // A soft glowing dot: a radial gradient of `bgColor` whose translucent part brightens and
@@ -31,7 +31,7 @@ protected:
 
 private:
     void drawGlow(QPainter *painter, int offset) const;
-    int timerInterval() const;
+    void followInterval();
 
     int step;
     int interval;
@@ -39,7 +39,7 @@ private:
 
     int offset;      // brightness added to the translucent stops, 0 to 70 with the defaults
     bool increasing; // the offset is on its way up
-    QTimer *timer;
+    ShownTimer *timer;
     std::unique_ptr<LightPointFrames> frames; // the glow of each offset, drawn once
 
 public:
@@ -52,6 +52,7 @@ public:
 
 public Q_SLOTS:
     void setStep(int step);
+    // Milliseconds between the timer's repaints, 0 taken as 1; a negative one stops the timer.
     void setInterval(int interval);
     void setBgColor(const QColor &bgColor);
 };

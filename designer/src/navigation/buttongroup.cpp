@@ -3,6 +3,7 @@
 #include "assign.h"
 #include "drawbounds.h"
 #include "enumvalue.h"
+#include "shownmotion.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -36,6 +37,7 @@ ButtonGroup::ButtonGroup(QWidget *parent)
     animation = new QVariantAnimation(this);
     animation->setDuration(slideDuration());
     connect(animation, &QVariantAnimation::valueChanged, this, &ButtonGroup::onValueChanged);
+    ShownMotion::pauseWhileHidden(this, animation);
 
     makeLayout();
     makeButtons({QStringLiteral("学生管理"), QStringLiteral("教师管理"), QStringLiteral("成绩管理"),

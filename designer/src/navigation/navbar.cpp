@@ -2,6 +2,7 @@
 
 #include "assign.h"
 #include "enumvalue.h"
+#include "shownmotion.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -40,7 +41,7 @@ NavBar::NavBar(QWidget *parent)
     , oldBarColorEnd(barColorEnd)
     , cellLength(-1)
 {
-    timer = new QTimer(this);
+    timer = new ShownTimer(this);
     timer->setInterval(10);
     connect(timer, &QTimer::timeout, this, &NavBar::slide);
 
@@ -52,7 +53,7 @@ NavBar::NavBar(QWidget *parent)
 
 NavBar::~NavBar()
 {
-    if (timer->isActive()) {
+    if (timer->isRunning()) {
         timer->stop();
     }
 }

@@ -9,7 +9,7 @@
 #include <QVector>
 #include <QWidget>
 
-class QTimer;
+class ShownTimer;
 
 // A strip of text items in equal cells (a row or a column) over a gradient background; a
 // highlight bar marks the current item and slides to a newly chosen one, decelerating, in
@@ -96,7 +96,7 @@ private:
     double targetPos;  // left (row) or top (column) edge of the cell the bar slides to
     int step;
     bool forward;      // sliding toward larger coordinates
-    QTimer *timer;
+    ShownTimer *timer;
 
     QColor oldBgColorEnd;  // restored by setFlat(false)
     QColor oldBarColorEnd;

@@ -3,6 +3,7 @@
 #include "assign.h"
 #include "drawbounds.h"
 #include "enumvalue.h"
+#include "shownmotion.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -27,7 +28,7 @@ PanelItem::PanelItem(QWidget *parent)
     , frameColor(borderColor)
     , alarmDark(false)
 {
-    alarmTimer = new QTimer(this);
+    alarmTimer = new ShownTimer(this);
     alarmTimer->setInterval(alarmInterval);
     connect(alarmTimer, &QTimer::timeout, this, &PanelItem::checkAlarm);
 }
@@ -199,7 +200,7 @@ void PanelItem::setAlarm(bool alarm)
 
     isAlarm = alarm;
     if (alarm) {
-        if (!alarmTimer->isActive()) {
+        if (!alarmTimer->isRunning()) {
             alarmTimer->start();
         }
         alarmDark = true;
@@ -222,7 +223,7 @@ void PanelItem::setEnable(bool enable)
     } else if (isAlarm) {
         // Alarmed and enabled always blinks: a running blink goes on where it is, a
         // stopped one starts at the dark colour.
-        if (!alarmTimer->isActive()) {
+        if (!alarmTimer->isRunning()) {
             alarmTimer->start();
             alarmDark = true;
         }

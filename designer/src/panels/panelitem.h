@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QWidget>
 
-class QTimer;
+class ShownTimer;
 
 // A framed panel with a coloured title band across its top, holding whatever widgets are
 // placed in it (it lays out nothing).  Raising the alarm makes the frame and band blink
@@ -75,7 +75,7 @@ private:
 
     QColor frameColor;  // what the frame and band are drawn in now
     bool alarmDark;     // the blink shows the dark colour
-    QTimer *alarmTimer;
+    ShownTimer *alarmTimer;
 
 private Q_SLOTS:
     void checkAlarm();

@@ -3,6 +3,7 @@
 #include "assign.h"
 #include "enumvalue.h"
 #include "frameticker.h"
+#include "shownmotion.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -137,7 +138,7 @@ void AdsWidget2::initForm()
     tipFont = font;
 
     timer = new QTimer(this);
-    timer->setInterval(interval);
+    timer->setInterval(timerInterval());
     connect(timer, &QTimer::timeout, this, qOverload<>(&AdsWidget2::changedAds));
     setMouseTracking(true);
 
@@ -160,6 +161,8 @@ void AdsWidget2::initForm()
     widths->addAnimation(animationMin);
     widths->addAnimation(animationMax);
     animationGroup->addAnimation(widths);
+    // The rotation goes on while the carousel is hidden; only the slide waits for the show.
+    ShownMotion::pauseWhileHidden(this, animationGroup);
 
     setImageNames(QStringLiteral(":/image/ad1.png|:/image/ad2.png|:/image/ad3.png"));
     setImageTips(QStringLiteral("广告图片1|广告图片2|广告图片3"));
@@ -203,7 +206,7 @@ bool AdsWidget2::eventFilter(QObject *watched, QEvent *event)
         timer->stop();
         previousIndex = currentIndex;
         changedAds(static_cast<QLabel *>(watched));
-        timer->start(interval);
+        timer->start(timerInterval());
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -432,9 +435,15 @@ void AdsWidget2::setMaxWidth(int maxWidth)
 void AdsWidget2::setInterval(int interval)
 {
     if (interval >= 0 && assignChanged(this->interval, interval)) {
-        timer->setInterval(interval);
+        timer->setInterval(timerInterval());
         update();
     }
+}
+
+int AdsWidget2::timerInterval() const
+{
+    // 0 is taken as the shortest wait a timer has: at 0 it would spin a core.
+    return qMax(1, interval);
 }
 
 void AdsWidget2::setNavRadius(int navRadius)

@@ -112,6 +112,7 @@ private:
 
     void rebuildIndicators();
     void showFirst();
+    int timerInterval() const;
     void fixLabelSize(QLabel *lab, int width) const;
     void drawPicture(QPainter *painter, int index, qint64 x);
     void drawTip(QPainter *painter, int index, qint64 x);
@@ -153,7 +154,8 @@ public Q_SLOTS:
     void setMinHeight(int minHeight);
     void setMinWidth(int minWidth);
     void setMaxWidth(int maxWidth);
-    // A running timer keeps running with the new period; a negative interval is refused.
+    // A running timer keeps running with the new period, 0 taken as 1; a negative interval
+    // is refused.
     void setInterval(int interval);
 
     // Rebuild the indicator sheets; the indicators take them at the next change of picture.

@@ -3,6 +3,7 @@
 #include "assign.h"
 #include "enumvalue.h"
 #include "valuerange.h"
+#include "shownmotion.h"
 
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -59,6 +60,7 @@ ImageAnimation::ImageAnimation(QWidget *parent)
     animation->setStartValue(0);
     animation->setEndValue(1.0);
     animation->setDuration(2000);
+    ShownMotion::pauseWhileHidden(this, animation);
 
     setImageName1(QStringLiteral(":/image/velmora.jpg"));
     setImageName2(QStringLiteral(":/image/velmora2.jpg"));

@@ -3,6 +3,7 @@
 #include "assign.h"
 #include "imagenum_p.h"
 #include "verticalgradient.h"
+#include "shownmotion.h"
 
 #include <QAction>
 #include <QDir>
@@ -111,7 +112,7 @@ ImageView::ImageView(QWidget *parent)
     connect(btnNext, &QToolButton::clicked, this, &ImageView::moveNext);
 
     opacity = 1.0;
-    timer = new QTimer(this);
+    timer = new ShownTimer(this);
     timer->setInterval(50);
     connect(timer, &QTimer::timeout, this, &ImageView::doFading);
 
@@ -128,7 +129,7 @@ ImageView::ImageView(QWidget *parent)
 
 ImageView::~ImageView()
 {
-    if (timer->isActive()) {
+    if (timer->isRunning()) {
         timer->stop();
     }
 }

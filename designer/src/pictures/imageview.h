@@ -7,7 +7,7 @@
 #include <QWidget>
 
 class ImageNum;
-class QTimer;
+class ShownTimer;
 class QToolButton;
 
 // Shows the pictures of one folder one at a time over a vertical gradient.  The pictures
@@ -58,7 +58,7 @@ private:
     ImageNum *num;
     int totalNum;
     double opacity;         // of the picture, while it fades in
-    QTimer *timer;
+    ShownTimer *timer;
 
 private Q_SLOTS:
     void calcGeo();

@@ -5,6 +5,7 @@
 #include "drawbounds.h"
 #include "facecache.h"
 #include "lookcache.h"
+#include "shownmotion.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -28,7 +29,7 @@ ProgressButton::ProgressButton(QWidget *parent)
     , value(0)
     , status(0)
     , tempWidth(width())
-    , timer(new QTimer(this))
+    , timer(new ShownTimer(this))
     , face(new FaceCache)
     , dial(new LookCache)
 {
@@ -46,7 +47,7 @@ void ProgressButton::resizeEvent(QResizeEvent *)
 
 void ProgressButton::mousePressEvent(QMouseEvent *)
 {
-    if (timer->isActive()) {
+    if (timer->isRunning()) {
         return;
     }
     status = 0;

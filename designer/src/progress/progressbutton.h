@@ -9,7 +9,7 @@
 
 class FaceCache;
 class LookCache;
-class QTimer;
+class ShownTimer;
 
 // A self-animating start button: a press narrows the rounded button reading "开 始" in
 // steps until it is a circle, which becomes a dial whose arc sweeps a full turn clockwise
@@ -48,7 +48,7 @@ private:
     double value;  // the arc's sweep in degrees, 0 to 360
     int status;    // 0 idle or narrowing, 1 the arc running, 2 done or widening
     int tempWidth; // the width of the button shape in pixels
-    QTimer *timer;
+    ShownTimer *timer;
     std::unique_ptr<FaceCache> face;       // the button shape of the current step
     std::unique_ptr<LookCache> dial; // the dial at the sweeps it was drawn at
 

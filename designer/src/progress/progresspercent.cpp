@@ -7,6 +7,7 @@
 #include "valuecache.h"
 #include "valuerange.h"
 #include "waterfill_p.h"
+#include "shownmotion.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -38,7 +39,7 @@ ProgressPercent::ProgressPercent(QWidget *parent)
     , textColor(250, 250, 250)
     , percentStyle(PercentStyle_Arc)
     , offset(0)
-    , timer(new QTimer(this))
+    , timer(new ShownTimer(this))
     , face(new ValueCache)
     , text(new ValueCache(true))
     , water(new WaterFill)
@@ -234,7 +235,7 @@ void ProgressPercent::updateTimer()
 {
     if (!wavesMove()) {
         timer->stop();
-    } else if (!timer->isActive()) {
+    } else if (!timer->isRunning()) {
         timer->start();
     }
 }

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class QTimer;
+class ShownTimer;
 class ValueCache;
 class WaterFill;
 
@@ -87,7 +87,7 @@ private:
     PercentStyle percentStyle;
 
     double offset; // phase of the waves in radians, moved on every paint of a water look
-    QTimer *timer;
+    ShownTimer *timer;
     // The disc, arcs and fills below the water and the text above it change with the value
     // only; the water is drawn on every paint.
     std::unique_ptr<ValueCache> face;

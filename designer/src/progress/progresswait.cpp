@@ -5,6 +5,7 @@
 #include "drawbounds.h"
 #include "enumvalue.h"
 #include "framecache.h"
+#include "shownmotion.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -55,11 +56,11 @@ ProgressWait::ProgressWait(QWidget *parent)
     , background(255, 255, 255)
     , foreground(100, 184, 255)
     , textColor(100, 184, 255)
-    , timer(new QTimer(this))
+    , timer(new ShownTimer(this))
     , frames(new ProgressWaitFrames)
 {
     resetDoubleCircle();
-    timer->setInterval(interval);
+    timer->setInterval(timerInterval());
     connect(timer, &QTimer::timeout, this, &ProgressWait::updateValue);
     timer->start();
     setFont(QFont(QStringLiteral("Arial"), 8));
@@ -394,8 +395,14 @@ void ProgressWait::setInterval(int interval)
     if (interval < 0 || !assignChanged(this->interval, interval)) {
         return;
     }
-    timer->setInterval(interval);
+    timer->setInterval(timerInterval());
     update();
+}
+
+int ProgressWait::timerInterval() const
+{
+    // 0 is taken as the shortest tick a timer can wait: at 0 it would spin a core.
+    return qMax(1, interval);
 }
 
 void ProgressWait::setBarStyle(const BarStyle &barStyle)

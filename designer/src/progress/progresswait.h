@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class QTimer;
+class ShownTimer;
 class ProgressWaitFrames;
 
 // An endless busy indicator: a timer counts a step round and round (0, 1, ..., maxValue, 0,
@@ -77,7 +77,7 @@ private:
     bool leftIncrease;
     bool rightIncrease;
 
-    QTimer *timer;
+    ShownTimer *timer;
     std::unique_ptr<ProgressWaitFrames> frames; // the pictures of the steps drawn so far
 
     static double degreesToRadians(double degrees);
@@ -85,6 +85,7 @@ private:
     void resetDoubleCircle();
     void pulseDoubleCircle();
     void changeFace();
+    int timerInterval() const;
 
 private Q_SLOTS:
     void updateValue();
@@ -112,7 +113,7 @@ public Q_SLOTS:
     // The last step, and the number of dots and spokes: values below 1 are ignored.  A new
     // one starts the count again from 0.
     void setMaxValue(int maxValue);
-    // Milliseconds per step, taking effect at once; a negative interval is ignored.
+    // Milliseconds per step, taking effect at once, 0 taken as 1; a negative interval is ignored.
     void setInterval(int interval);
 
     // A value that is not one of the looks is ignored.

@@ -7,6 +7,7 @@
 #include "valuecache.h"
 #include "valuerange.h"
 #include "waterfill_p.h"
+#include "shownmotion.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -32,7 +33,7 @@ ProgressWater::ProgressWater(QWidget *parent)
     , textColor(250, 250, 250)
     , percentStyle(PercentStyle_Circle)
     , offset(0)
-    , timer(new QTimer(this))
+    , timer(new ShownTimer(this))
     , face(new FaceCache)
     , text(new ValueCache(true))
     , water(new WaterFill)
@@ -301,14 +302,14 @@ void ProgressWater::setValue(int value)
 
 void ProgressWater::start()
 {
-    if (!timer->isActive()) {
+    if (!timer->isRunning()) {
         timer->start();
     }
 }
 
 void ProgressWater::stop()
 {
-    if (timer->isActive()) {
+    if (timer->isRunning()) {
         timer->stop();
     }
 }

@@ -9,7 +9,7 @@
 
 class FaceCache;
 class QPainterPath;
-class QTimer;
+class ShownTimer;
 class ValueCache;
 class WaterFill;
 
@@ -82,7 +82,7 @@ private:
     PercentStyle percentStyle;
 
     double offset; // phase of the waves in radians, moved on every paint
-    QTimer *timer;
+    ShownTimer *timer;
     // The vessel under the water and the text above it are kept as pictures; the water is
     // drawn on every paint.
     std::unique_ptr<FaceCache> face;

@@ -3,6 +3,7 @@
 #include "assign.h"
 #include "coveragemask.h"
 #include "facecache.h"
+#include "shownmotion.h"
 
 
 #include <QPainter>
@@ -51,7 +52,7 @@ RoundCircle::RoundCircle(QWidget *parent)
     , pieColor2End(233, 233, 233)
     , angle(0)
     , radius(0)
-    , timer(new QTimer(this))
+    , timer(new ShownTimer(this))
     , background(new FaceCache)
     , quarters(new RoundCircleQuarters)
 {
@@ -199,7 +200,7 @@ void RoundCircle::setStep(int step)
     // A wheel that does not turn needs no ticks.
     if (step == 0) {
         timer->stop();
-    } else if (!timer->isActive()) {
+    } else if (!timer->isRunning()) {
         timer->start();
     }
     update();

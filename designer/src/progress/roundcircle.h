@@ -9,7 +9,7 @@
 
 class FaceCache;
 class RoundCircleQuarters;
-class QTimer;
+class ShownTimer;
 
 // A decorative busy indicator: a disc shaded from its centre, with a wheel of four quarter
 // pies on top, shaded alike in two alternating colour pairs, that turns by `step` degrees
@@ -48,7 +48,7 @@ private:
 
     double angle;  // the wheel's turn in degrees
     double radius; // the disc's radius, worked out on every paint
-    QTimer *timer;
+    ShownTimer *timer;
     std::unique_ptr<FaceCache> background;  // the disc under the wheel, which never turns
     std::unique_ptr<RoundCircleQuarters> quarters; // the pie at the current turn
     // The shading of each pair of quarters over the whole square of the wheel: a quarter's

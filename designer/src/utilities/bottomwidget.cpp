@@ -97,7 +97,7 @@ void BottomWidget::showTime()
 void BottomWidget::start(int interval)
 {
     if (labTitle) {
-        timer->start(interval);
+        runClock(interval);
         return;
     }
 
@@ -159,7 +159,18 @@ void BottomWidget::start(int interval)
         label->setFont(font);
     }
 
-    timer->start(interval);
+    runClock(interval);
+}
+
+void BottomWidget::runClock(int interval)
+{
+    // The clock counts the running time by its ticks, shown or not.  A 0 ms timer would spin
+    // a core; below 0 the clock stands.
+    if (interval < 0) {
+        timer->stop();
+    } else {
+        timer->start(qMax(1, interval));
+    }
 }
 
 void BottomWidget::setFontName(const QString &fontName)

@@ -57,6 +57,7 @@ private:
     void showTitle();
     void showAuthor();
     void showUser();
+    void runClock(int interval);
 
 private Q_SLOTS:
     // Counts one second of running time and refreshes the running time and the clock.
@@ -82,7 +83,8 @@ public Q_SLOTS:
     void setCurrentUserType(const QString &currentUserType);
 
     // Builds the row and starts the clock, one counted second every `interval` ms.  Once
-    // the row is built, a later call only restarts the clock with the new interval.
+    // the row is built, a later call only restarts the clock with the new interval.  An
+    // interval of 0 is taken as 1; a negative one leaves the clock standing.
     void start(int interval = 1000);
 };
 

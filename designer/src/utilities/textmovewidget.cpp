@@ -3,6 +3,7 @@
 #include "assign.h"
 #include "enumvalue.h"
 #include "systemservices.h"
+#include "shownmotion.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -32,12 +33,12 @@ TextMoveWidget::TextMoveWidget(QWidget *parent)
     , y(0)
     , labText(new QLabel(this))
     , staticTime(QDateTime::fromString(QStringLiteral("1970-01-01 00:00:00"), QStringLiteral("yyyy-MM-dd HH:mm:ss")))
-    , timer(new QTimer(this))
+    , timer(new ShownTimer(this))
 {
     labText->setAlignment(Qt::AlignVCenter);
     labText->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
-    timer->setInterval(interval);
+    timer->setInterval(timerInterval());
     connect(timer, &QTimer::timeout, this, &TextMoveWidget::updatePos);
     timer->start();
 
@@ -50,9 +51,15 @@ TextMoveWidget::TextMoveWidget(QWidget *parent)
 
 TextMoveWidget::~TextMoveWidget()
 {
-    if (timer->isActive()) {
+    if (timer->isRunning()) {
         timer->stop();
     }
+}
+
+int TextMoveWidget::timerInterval() const
+{
+    // 0 is taken as the shortest tick a timer can wait: at 0 it would spin a core.
+    return qMax(1, interval);
 }
 
 int TextMoveWidget::textWidth() const
@@ -190,7 +197,7 @@ void TextMoveWidget::setStep(int step)
 void TextMoveWidget::setInterval(int interval)
 {
     if (interval >= 0 && assignChanged(this->interval, interval)) {
-        timer->setInterval(interval);
+        timer->setInterval(timerInterval());
     }
 }
 

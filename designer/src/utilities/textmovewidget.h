@@ -7,7 +7,7 @@
 #include <QWidget>
 
 class QLabel;
-class QTimer;
+class ShownTimer;
 
 // A marquee: a one-line text glides across a solid strip, bouncing between the ends or
 // running through in one direction and coming back in from the other side.  A static text
@@ -63,8 +63,9 @@ private:
     int y;            // top edge of the moving label
     QLabel *labText;  // carries the moving text
     QDateTime staticTime; // when the static text was set
-    QTimer *timer;
+    ShownTimer *timer;
 
+    int timerInterval() const;
     int textWidth() const;
     void resizeLabel();
     void styleLabel();
@@ -91,7 +92,7 @@ public Q_SLOTS:
     // Pixels per tick; a negative step is refused (0 holds the text still).  The new step,
     // like a new move style, takes effect at the next tick from where the text stands.
     void setStep(int step);
-    // Milliseconds between ticks; a negative interval is refused.
+    // Milliseconds between ticks, 0 taken as 1; a negative interval is refused.
     void setInterval(int interval);
     // Seconds for which a static text stays on show.
     void setSleep(int sleep);

@@ -4,6 +4,7 @@
 #include "drawbounds.h"
 #include "valuerange.h"
 #include "wavebackground_p.h"
+#include "shownmotion.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -29,11 +30,11 @@ WaveBar::WaveBar(QWidget *parent)
     , barY(0)
     , headY(0)
 {
-    barTimer = new QTimer(this);
+    barTimer = new ShownTimer(this);
     barTimer->setInterval(5);
     connect(barTimer, &QTimer::timeout, this, &WaveBar::updateBar);
 
-    headTimer = new QTimer(this);
+    headTimer = new ShownTimer(this);
     headTimer->setInterval(15);
     connect(headTimer, &QTimer::timeout, this, &WaveBar::updateHead);
 
@@ -42,10 +43,10 @@ WaveBar::WaveBar(QWidget *parent)
 
 WaveBar::~WaveBar()
 {
-    if (barTimer->isActive()) {
+    if (barTimer->isRunning()) {
         barTimer->stop();
     }
-    if (headTimer->isActive()) {
+    if (headTimer->isRunning()) {
         headTimer->stop();
     }
 }
@@ -97,7 +98,7 @@ void WaveBar::placeAtValue()
 
     barTimer->start();
     // The single shot belongs to the cap's timer, so it dies with the widget.
-    QTimer::singleShot(HeadHoldMs, headTimer, qOverload<>(&QTimer::start));
+    QTimer::singleShot(HeadHoldMs, headTimer, [this] { headTimer->start(); });
 }
 
 void WaveBar::updateBar()

@@ -6,7 +6,7 @@
 #include <QLinearGradient>
 #include <QWidget>
 
-class QTimer;
+class ShownTimer;
 
 // One band of a spectrum display: a value lifts a bar and a thin cap to its height at once;
 // the bar then sinks back `step` pixels every 5 ms, while the cap holds for half a second
@@ -49,8 +49,8 @@ private:
 
     double barY;  // top edge of the bar
     double headY; // lower edge of the cap
-    QTimer *barTimer;
-    QTimer *headTimer;
+    ShownTimer *barTimer;
+    ShownTimer *headTimer;
     QLinearGradient bgGradient;
 
     // Lifts the bar and the cap to the stored value and starts both falls.

@@ -5,6 +5,7 @@
 #include "valueglide.h"
 #include "valuerange.h"
 #include "wavebackground_p.h"
+#include "shownmotion.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -22,7 +23,7 @@ WaveDouble::WaveDouble(QWidget *parent)
     , currentValue(0)
     , reverse(false)
 {
-    timer = new QTimer(this);
+    timer = new ShownTimer(this);
     timer->setInterval(10);
     connect(timer, &QTimer::timeout, this, &WaveDouble::updateValue);
 
@@ -80,7 +81,7 @@ void WaveDouble::writeStep(double step)
 
 void WaveDouble::stop()
 {
-    if (timer->isActive()) {
+    if (timer->isRunning()) {
         timer->stop();
     }
 }

@@ -6,7 +6,7 @@
 #include <QLinearGradient>
 #include <QWidget>
 
-class QTimer;
+class ShownTimer;
 
 // One band of a mirrored level display: a bar centred on the middle line that grows up and
 // down alike with its value, gliding toward each new value by `step` every 10 ms.
@@ -45,7 +45,7 @@ private:
 
     double currentValue; // the drawn value
     bool reverse;        // the drawn value is moving down
-    QTimer *timer;
+    ShownTimer *timer;
     QLinearGradient bgGradient;
 
     void writeStep(double step);

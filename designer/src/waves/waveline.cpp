@@ -3,6 +3,7 @@
 #include "assign.h"
 #include "valueglide.h"
 #include "wavebackground_p.h"
+#include "shownmotion.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -16,7 +17,7 @@ WaveLine::WaveLine(QWidget *parent)
     , bgColorEnd(60, 60, 60)
     , lineColor(100, 184, 255)
 {
-    timer = new QTimer(this);
+    timer = new ShownTimer(this);
     timer->setInterval(10);
     connect(timer, &QTimer::timeout, this, &WaveLine::updateData);
 
@@ -26,7 +27,7 @@ WaveLine::WaveLine(QWidget *parent)
 
 WaveLine::~WaveLine()
 {
-    if (timer->isActive()) {
+    if (timer->isRunning()) {
         timer->stop();
     }
 }
@@ -105,7 +106,7 @@ void WaveLine::setData(const QVector<int> &dataVec)
 {
     currentData.resize(dataVec.size());
     targetData = dataVec;
-    if (!timer->isActive()) {
+    if (!timer->isRunning()) {
         timer->start();
     }
 }

@@ -8,7 +8,7 @@
 #include <QVector>
 #include <QWidget>
 
-class QTimer;
+class ShownTimer;
 
 // A series of integer values drawn as a polyline over a gradient; when a new series
 // arrives, every drawn point climbs or sinks toward its new value by `step` each 10 ms, so
@@ -43,7 +43,7 @@ private:
 
     QVector<int> targetData;  // the values last handed over
     QVector<int> currentData; // the values as drawn, as long as targetData
-    QTimer *timer;
+    ShownTimer *timer;
     QLinearGradient bgGradient;
     QPen linePen;
 

@@ -1,6 +1,7 @@
 #include "waveplot.h"
 
 #include "assign.h"
+#include "shownmotion.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -23,14 +24,14 @@ WavePlot::WavePlot(QWidget *parent)
     , bgColor(50, 50, 50)
     , offset(0)
 {
-    timer = new QTimer(this);
+    timer = new ShownTimer(this);
     timer->setInterval(interval);
     connect(timer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
 
 WavePlot::~WavePlot()
 {
-    if (timer->isActive()) {
+    if (timer->isRunning()) {
         timer->stop();
     }
 }

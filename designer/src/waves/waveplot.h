@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-class QTimer;
+class ShownTimer;
 
 // Two translucent filled sine waves of one colour, the second shifted by half the width,
 // rolling sideways: every repaint advances their common phase, and the timer that `start()`
@@ -37,7 +37,7 @@ private:
     QColor bgColor;
 
     double offset; // common phase of both waves, in radians
-    QTimer *timer;
+    ShownTimer *timer;
 
 public:
     int getInterval() const;
