@@ -2,10 +2,12 @@
 #include "slidertest.h"
 #include "sliderrange.h"
 #include "sliderselect.h"
+#include "slidertip.h"
 #include "xslider.h"
 #include "zebtest.h"
 
 #include <QElapsedTimer>
+#include <QStyle>
 #include <QtTest>
 
 #include <limits>
@@ -25,6 +27,8 @@ private Q_SLOTS:
     void extremeLengths();
     void dragUnderExtremeSettings_data();
     void dragUnderExtremeSettings();
+    void rangeSpanHeld_data();
+    void rangeSpanHeld();
 };
 
 namespace {
@@ -120,6 +124,64 @@ void TestSliderExtremes::dragUnderExtremeSettings()
     } else {
         const double value = slider->property("value").toDouble();
         QVERIFY(slider->property("minValue").toDouble() <= value && value <= slider->property("maxValue").toDouble());
+    }
+}
+
+void TestSliderExtremes::rangeSpanHeld_data()
+{
+    QTest::addColumn<ZebTest::WidgetFactory>("factory");
+    QTest::addColumn<Settings>("settings");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+
+    const struct {
+        const char *name;
+        ZebTest::WidgetFactory factory;
+    } sliders[] = {{"tip slider", &ZebTest::create<SliderTip>}, {"styled slider", &ZebTest::create<XSlider>}};
+    for (const auto &slider : sliders) {
+        const QByteArray name(slider.name);
+        // The end that moves stays where it was put; the other follows.
+        QTest::newRow(name + ": the maximum to INT_MAX above -1")
+            << slider.factory << Settings{{"maximum", -1}, {"maximum", intMax}} << 0 << intMax;
+        QTest::newRow(name + ": the minimum to INT_MIN below 99")
+            << slider.factory << Settings{{"minimum", intMin}} << intMin << -1;
+        QTest::newRow(name + ": the widest range, minimum first")
+            << slider.factory << Settings{{"minimum", intMin}, {"maximum", intMax}} << 0 << intMax;
+        QTest::newRow(name + ": a span of exactly INT_MAX is kept")
+            << slider.factory << Settings{{"minimum", -1000}, {"maximum", intMax - 1000}} << -1000 << intMax - 1000;
+        QTest::newRow(name + ": an ordinary range is kept")
+            << slider.factory << Settings{{"minimum", -50}, {"maximum", 50}} << -50 << 50;
+    }
+}
+
+// The slider styles place the handle from maximum - minimum in 32 bits; a wider span
+// divided by zero as the slider painted, so the range never spans more than INT_MAX.
+void TestSliderExtremes::rangeSpanHeld()
+{
+    QFETCH(ZebTest::WidgetFactory, factory);
+    QFETCH(Settings, settings);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+
+    std::unique_ptr<QSlider> slider(qobject_cast<QSlider *>(factory()));
+    QVERIFY(slider);
+    slider->show();
+    QSignalSpy ranges(slider.get(), &QSlider::rangeChanged);
+    for (const auto &setting : settings) {
+        QVERIFY(slider->setProperty(setting.first, setting.second));
+    }
+    QCOMPARE(slider->minimum(), minimum);
+    QCOMPARE(slider->maximum(), maximum);
+    QVERIFY(!ranges.isEmpty());
+    QCOMPARE(ranges.last(), (QList<QVariant>{minimum, maximum}));
+    QVERIFY(slider->value() >= minimum && slider->value() <= maximum);
+
+    for (const QSize &size : {slider->sizeHint(), QSize(200, 200), QSize(1, 1), QSize(37, 300)}) {
+        ZebTest::render(slider.get(), size);
+    }
+    // The styles can place the handle anywhere on the held range: its ends at the groove's.
+    for (int value : {minimum, maximum}) {
+        QCOMPARE(QStyle::sliderPositionFromValue(minimum, maximum, value, 300), value == minimum ? 0 : 300);
     }
 }
 

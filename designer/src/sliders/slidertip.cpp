@@ -5,6 +5,7 @@
 #include "enumvalue.h"
 #include "navlabel.h"
 #include "sliderjump_p.h"
+#include "sliderspan_p.h"
 
 #include <QMouseEvent>
 
@@ -21,6 +22,8 @@ SliderTip::SliderTip(QWidget *parent)
     , showTime(false)
     , clickEnable(true)
     , labTip(new NavLabel)
+    , heldMinimum(minimum())
+    , heldMaximum(maximum())
 {
     labTip->setBorderRadius(borderRadius);
     labTip->setArrowSize(arrowSize);
@@ -73,6 +76,14 @@ void SliderTip::mouseReleaseEvent(QMouseEvent *event)
 void SliderTip::hideEvent(QHideEvent *)
 {
     labTip->setVisible(false);
+}
+
+void SliderTip::sliderChange(SliderChange change)
+{
+    if (change == SliderRangeChange && SliderSpan::hold(this, heldMinimum, heldMaximum)) {
+        return;
+    }
+    QSlider::sliderChange(change);
 }
 
 // Fills the tip and places it beside the slider, its arrow at the pointer held to the

@@ -2,6 +2,7 @@
 
 #include "assign.h"
 #include "sliderjump_p.h"
+#include "sliderspan_p.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,6 +10,8 @@
 
 XSlider::XSlider(QWidget *parent)
     : QSlider(parent)
+    , heldMinimum(minimum())
+    , heldMaximum(maximum())
 {
     initForm();
     initStyle();
@@ -93,6 +96,14 @@ void XSlider::mousePressEvent(QMouseEvent *event)
         emit clicked();
     }
     QSlider::mousePressEvent(event);
+}
+
+void XSlider::sliderChange(SliderChange change)
+{
+    if (change == SliderRangeChange && SliderSpan::hold(this, heldMinimum, heldMaximum)) {
+        return;
+    }
+    QSlider::sliderChange(change);
 }
 
 int XSlider::getSliderHeight() const { return sliderHeight; }

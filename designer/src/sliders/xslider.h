@@ -8,7 +8,9 @@
 
 // A slider dressed by a style sheet built from its properties: a rounded groove coloured
 // from the minimum to the handle, and a large round handle with a ringed rim on which the
-// value is written.  A press makes the value jump to the pressed place.
+// value is written.  A press makes the value jump to the pressed place.  The range never
+// spans more than INT_MAX, which the styles can place a handle on: a minimum or maximum that
+// would widen it further brings the other end along.
 class ZEBWIDGETS_EXPORT XSlider : public QSlider
 {
     Q_OBJECT
@@ -26,6 +28,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void sliderChange(SliderChange change) override;
 
 private:
     int sliderHeight;
@@ -34,6 +37,11 @@ private:
     QColor handleBorderColor;
     QColor handleColor;
     QColor textColor;
+
+    // The range as it stood before the latest change: the range never spans more than
+    // INT_MAX, and when a change would widen it further the end that moved stays.
+    int heldMinimum;
+    int heldMaximum;
 
 private Q_SLOTS:
     void initForm();
