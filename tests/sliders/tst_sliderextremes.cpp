@@ -7,7 +7,9 @@
 #include "zebtest.h"
 
 #include <QElapsedTimer>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <QtTest>
 
 #include <limits>
@@ -29,12 +31,35 @@ private Q_SLOTS:
     void dragUnderExtremeSettings();
     void rangeSpanHeld_data();
     void rangeSpanHeld();
+    void tickMarksHeldAPixelApart_data();
+    void tickMarksHeldAPixelApart();
 };
 
 namespace {
 
 constexpr int intMax = std::numeric_limits<int>::max();
 constexpr int intMin = std::numeric_limits<int>::min();
+
+// Notes the tick interval a slider hands its style and draws no marks.
+class TickRecorder : public QProxyStyle
+{
+public:
+    QList<int> intervals;
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        if (const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option);
+            control == CC_Slider && slider && (slider->subControls & SC_SliderTickmarks)) {
+            const_cast<TickRecorder *>(this)->intervals << slider->tickInterval;
+            QStyleOptionSlider rest(*slider);
+            rest.subControls &= ~SC_SliderTickmarks;
+            QProxyStyle::drawComplexControl(control, &rest, painter, widget);
+            return;
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+};
 
 } // namespace
 
@@ -183,6 +208,50 @@ void TestSliderExtremes::rangeSpanHeld()
     for (int value : {minimum, maximum}) {
         QCOMPARE(QStyle::sliderPositionFromValue(minimum, maximum, value, 300), value == minimum ? 0 : 300);
     }
+}
+
+void TestSliderExtremes::tickMarksHeldAPixelApart_data()
+{
+    QTest::addColumn<Settings>("settings");
+    QTest::addColumn<bool>("held"); // else the style gets the slider's own interval
+
+    QTest::newRow("an interval of its own, a few marks") << Settings{{"tickInterval", 5}} << false;
+    QTest::newRow("the style's interval, a few marks") << Settings{{"tickInterval", 0}} << false;
+    QTest::newRow("a mark per value of 200") << Settings{{"maximum", 200}, {"tickInterval", 1}} << false;
+    QTest::newRow("a mark per value of 1000") << Settings{{"maximum", 1000}, {"tickInterval", 1}} << true;
+    QTest::newRow("billions, an interval of 10") << Settings{{"maximum", intMax}, {"tickInterval", 10}} << true;
+    QTest::newRow("billions, the style's interval") << Settings{{"minimum", intMin}, {"tickInterval", 0}} << true;
+    QTest::newRow("billions, no step at all")
+        << Settings{{"maximum", intMax}, {"singleStep", 0}, {"pageStep", 0}} << true;
+}
+
+// The styles walk the range mark by mark: billions of marks took minutes to paint, so the
+// tip slider keeps its marks at least a pixel apart, and sparser marks are the slider's own.
+// (The styled slider's sheet draws no marks.)
+void TestSliderExtremes::tickMarksHeldAPixelApart()
+{
+    QFETCH(Settings, settings);
+    QFETCH(bool, held);
+
+    SliderTip slider;
+    TickRecorder recorder;
+    slider.setStyle(&recorder);
+    slider.setTickPosition(QSlider::TicksBothSides);
+    for (const auto &setting : settings) {
+        QVERIFY(slider.setProperty(setting.first, setting.second));
+    }
+    ZebTest::render(&slider, QSize(300, 60));
+    QCOMPARE(recorder.intervals.size(), 1);
+
+    const int interval = recorder.intervals.first();
+    if (!held) {
+        QCOMPARE(interval, slider.tickInterval());
+        return;
+    }
+    // About a mark a pixel along the groove, which is a little shorter than the slider.
+    QVERIFY2(interval > 0, qPrintable(QString::number(interval)));
+    const qint64 marks = (qint64(slider.maximum()) - slider.minimum()) / interval;
+    QVERIFY2(marks >= 200 && marks <= 300, qPrintable(QString::number(marks)));
 }
 
 ZEB_TEST(TestSliderExtremes)

@@ -1,6 +1,8 @@
 #include "sliderspan_p.h"
 
-#include <QAbstractSlider>
+#include <QPainter>
+#include <QSlider>
+#include <QStyleOptionSlider>
 
 #include <limits>
 
@@ -23,6 +25,41 @@ bool hold(QAbstractSlider *slider, int &lastMinimum, int &lastMaximum)
     } else {
         slider->setRange(minimum, int(minimum + widest));
     }
+    return true;
+}
+
+bool paintDenseTicks(QSlider *slider, QStyleOptionSlider *option)
+{
+    if (slider->tickPosition() == QSlider::NoTicks) {
+        return false;
+    }
+    // The interval the style walks: its own, or without one the single step unless its marks
+    // fall closer than 3 pixels, then the page step; the available length is the style's own
+    // measure of the groove.
+    const int available = qMax(1, slider->style()->pixelMetric(QStyle::PM_SliderSpaceAvailable, option, slider));
+    qint64 interval = option->tickInterval;
+    if (interval <= 0) {
+        interval = option->singleStep;
+        if (QStyle::sliderPositionFromValue(option->minimum, option->maximum, option->singleStep, available)
+                - QStyle::sliderPositionFromValue(option->minimum, option->maximum, 0, available)
+            < 3) {
+            interval = option->pageStep;
+        }
+    }
+    const qint64 span = qint64(option->maximum) - option->minimum;
+    const qint64 closest = (span + available - 1) / available;
+    if (interval >= closest) {
+        return false;
+    }
+
+    option->tickInterval = int(closest);
+    option->subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle | QStyle::SC_SliderTickmarks;
+    if (slider->isSliderDown()) {
+        option->activeSubControls = QStyle::SC_SliderHandle;
+        option->state |= QStyle::State_Sunken;
+    }
+    QPainter painter(slider);
+    slider->style()->drawComplexControl(QStyle::CC_Slider, option, &painter, slider);
     return true;
 }
 

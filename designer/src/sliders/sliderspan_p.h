@@ -2,6 +2,8 @@
 #define SLIDERSPAN_P_H
 
 class QAbstractSlider;
+class QSlider;
+class QStyleOptionSlider;
 
 namespace SliderSpan {
 
@@ -13,6 +15,12 @@ namespace SliderSpan {
 // minimum stays.  Returns true when it narrowed the range, in which case the narrowed range
 // has already been through sliderChange() and the caller has nothing left to do.
 bool hold(QAbstractSlider *slider, int &lastMinimum, int &lastMaximum);
+
+// Paints the slider from `option` (its own style option) when its tick marks would fall
+// less than a pixel apart, with the marks held a pixel apart: the styles walk the range mark
+// by mark, so a range of billions with a small interval took minutes to paint.  Returns
+// false, painting nothing, when the marks are sparse enough for QSlider's own paint.
+bool paintDenseTicks(QSlider *slider, QStyleOptionSlider *option);
 
 } // namespace SliderSpan
 

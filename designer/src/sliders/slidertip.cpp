@@ -8,6 +8,7 @@
 #include "sliderspan_p.h"
 
 #include <QMouseEvent>
+#include <QStyleOptionSlider>
 
 SliderTip::SliderTip(QWidget *parent)
     : QSlider(parent)
@@ -76,6 +77,16 @@ void SliderTip::mouseReleaseEvent(QMouseEvent *event)
 void SliderTip::hideEvent(QHideEvent *)
 {
     labTip->setVisible(false);
+}
+
+// The slider's own look, with tick marks a pixel apart at the closest.
+void SliderTip::paintEvent(QPaintEvent *event)
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    if (!SliderSpan::paintDenseTicks(this, &option)) {
+        QSlider::paintEvent(event);
+    }
 }
 
 void SliderTip::sliderChange(SliderChange change)

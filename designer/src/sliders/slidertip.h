@@ -53,6 +53,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void hideEvent(QHideEvent *) override;
+    void paintEvent(QPaintEvent *event) override;
     void sliderChange(SliderChange change) override;
 
 private:
