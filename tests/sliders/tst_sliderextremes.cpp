@@ -3,6 +3,7 @@
 #include "sliderrange.h"
 #include "sliderselect.h"
 #include "slidertip.h"
+#include "windowreach.h"
 #include "xslider.h"
 #include "zebtest.h"
 
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void extremeLengths();
     void dragUnderExtremeSettings_data();
     void dragUnderExtremeSettings();
+    void grooveThicknessHeld_data();
+    void grooveThicknessHeld();
     void rangeSpanHeld_data();
     void rangeSpanHeld();
     void tickMarksHeldAPixelApart_data();
@@ -150,6 +153,32 @@ void TestSliderExtremes::dragUnderExtremeSettings()
         const double value = slider->property("value").toDouble();
         QVERIFY(slider->property("minValue").toDouble() <= value && value <= slider->property("maxValue").toDouble());
     }
+}
+
+void TestSliderExtremes::grooveThicknessHeld_data()
+{
+    QTest::addColumn<int>("thickness");
+    QTest::addColumn<int>("minimumHeight");
+
+    QTest::newRow("INT_MAX") << intMax << 2000;
+    QTest::newRow("100000") << 100000 << 2000;
+    QTest::newRow("INT_MIN") << intMin << 0;
+    QTest::newRow("ordinary") << 25 << 50;
+}
+
+// The styled slider is at least twice its groove's thickness high; the thickness reaches
+// the style sheet held to 1000 pixels, so its window stays within a few thousand pixels.
+void TestSliderExtremes::grooveThicknessHeld()
+{
+    QFETCH(int, thickness);
+    QFETCH(int, minimumHeight);
+
+    XSlider slider;
+    slider.setSliderHeight(thickness);
+    QCOMPARE(slider.getSliderHeight(), thickness);
+    const QSize window = WindowReach::largest(&slider);
+    QVERIFY2(WindowReach::withinLimit(window), qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())));
+    QCOMPARE(slider.minimumHeight(), minimumHeight);
 }
 
 void TestSliderExtremes::rangeSpanHeld_data()

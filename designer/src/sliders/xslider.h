@@ -15,6 +15,8 @@ class ZEBWIDGETS_EXPORT XSlider : public QSlider
 {
     Q_OBJECT
 
+    // The groove's thickness, held to 0..1000 pixels in the style sheet; the stored value is
+    // the one given.
     Q_PROPERTY(int sliderHeight READ getSliderHeight WRITE setSliderHeight)
     Q_PROPERTY(QColor normalColor READ getNormalColor WRITE setNormalColor)
     Q_PROPERTY(QColor grooveColor READ getGrooveColor WRITE setGrooveColor)
