@@ -66,7 +66,7 @@ private Q_SLOTS:
     void picksScreenColour();
     void releaseEndsPicking();
     void pressOutsideSwatchDoesNotPick();
-    void failedGrabKeepsLastColour();
+    void failedGrabEmptiesTheColour();
 };
 
 void TestColorWidget::window()
@@ -180,7 +180,7 @@ void TestColorWidget::pressOutsideSwatchDoesNotPick()
     QTest::mouseRelease(&picker.window, Qt::LeftButton, Qt::NoModifier, caption->geometry().center());
 }
 
-void TestColorWidget::failedGrabKeepsLastColour()
+void TestColorWidget::failedGrabEmptiesTheColour()
 {
     if (ScreenPatch::onX11()) {
         QSKIP("the X server's root window can be grabbed anywhere");
@@ -194,11 +194,18 @@ void TestColorWidget::failedGrabKeepsLastColour()
     const QString sheet = picker.swatch->styleSheet();
     QCOMPARE(sheet, QStringLiteral("background:rgb(200, 100, 50);color:#ffffff"));
 
+    // No pixel there: the coordinates follow the pointer, the colour fields are emptied and
+    // the swatch gets an empty colour with white text.
     sampleAt(picker, QPoint(900, 700));
     QCOMPARE(picker.point->text(), QStringLiteral("x:900  y:700"));
-    QCOMPARE(picker.rgb->text(), QStringLiteral("200, 100, 50"));
-    QCOMPARE(picker.web->text(), QStringLiteral("#C86432"));
+    QCOMPARE(picker.rgb->text(), QString());
+    QCOMPARE(picker.web->text(), QString());
+    QCOMPARE(picker.swatch->styleSheet(), QStringLiteral("background:rgb();color:#ffffff"));
+
+    // Back over a pixel, the colour returns.
+    sampleAt(picker, inPatch);
     QCOMPARE(picker.swatch->styleSheet(), sheet);
+    QCOMPARE(picker.web->text(), QStringLiteral("#C86432"));
     QTest::mouseRelease(&picker.window, Qt::LeftButton, Qt::NoModifier, picker.swatchCentre());
 }
 

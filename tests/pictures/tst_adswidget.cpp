@@ -1,11 +1,14 @@
 #include "adswidget.h"
 #include "picturetest.h"
+#include "windowreach.h"
 #include "zebtest.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <limits>
 
 namespace {
 
@@ -51,6 +54,8 @@ private Q_SLOTS:
     void clickShowsItsPictureAndRestartsTimer();
     void bannerStyleTextsAtOnceColoursAtNextChange();
     void sizeAndIntervalApplyAtOnce();
+    void indicatorSizeHeld_data();
+    void indicatorSizeHeld();
     void pictureStretchedOverControl();
 };
 
@@ -195,6 +200,37 @@ void TestAdsWidget::sizeAndIntervalApplyAtOnce()
     ads.setInterval(-5);
     QCOMPARE(ads.getInterval(), 700);
     QCOMPARE(timer->interval(), 700);
+}
+
+void TestAdsWidget::indicatorSizeHeld_data()
+{
+    QTest::addColumn<QSize>("setting");
+    QTest::addColumn<QSize>("indicator");
+
+    constexpr int intMax = std::numeric_limits<int>::max();
+    constexpr int intMin = std::numeric_limits<int>::min();
+    QTest::newRow("INT_MAX square") << QSize(intMax, intMax) << QSize(256, 256);
+    QTest::newRow("100000 square") << QSize(100000, 100000) << QSize(256, 256);
+    QTest::newRow("wide and flat") << QSize(100000, 8) << QSize(256, 8);
+    QTest::newRow("INT_MIN square") << QSize(intMin, intMin) << QSize(0, 0);
+    QTest::newRow("ordinary") << QSize(40, 25) << QSize(40, 25);
+}
+
+// The indicators sit in the banner's window: however large the setting, each stays within
+// 256 pixels a side and the window within a few thousand, while the setting is kept.
+void TestAdsWidget::indicatorSizeHeld()
+{
+    QFETCH(QSize, setting);
+    QFETCH(QSize, indicator);
+
+    AdsWidget ads;
+    ads.setBannerFixedSize(setting);
+    QCOMPARE(ads.getBannerFixedSize(), setting);
+    const QSize window = WindowReach::largest(&ads);
+    QVERIFY2(WindowReach::withinLimit(window), qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())));
+    for (QLabel *lab : indicators(&ads)) {
+        QCOMPARE(lab->size(), indicator);
+    }
 }
 
 void TestAdsWidget::pictureStretchedOverControl()

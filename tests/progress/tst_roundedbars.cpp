@@ -28,6 +28,8 @@ private Q_SLOTS:
     void playOrder();
     void playParts_data();
     void playParts();
+    void playPartsOutOfOrder_data();
+    void playPartsOutOfOrder();
 
     void xbarDefaults();
     void xbarValue_data();
@@ -260,8 +262,18 @@ void TestRoundedBars::playOrder_data()
 
     QTest::newRow("played past loaded is refused") << ZebTest::Settings{{"valuePlay", 60}} << QList<int>{100, 50, 20};
     QTest::newRow("loaded past the whole is refused") << ZebTest::Settings{{"valueLoad", 120}} << QList<int>{100, 50, 20};
-    QTest::newRow("loaded below played is refused") << ZebTest::Settings{{"valueLoad", 10}} << QList<int>{100, 50, 20};
-    QTest::newRow("the whole below loaded is refused") << ZebTest::Settings{{"valueAll", 40}} << QList<int>{100, 50, 20};
+    QTest::newRow("loaded below played is taken, played stays") << ZebTest::Settings{{"valueLoad", 10}}
+                                                                << QList<int>{100, 10, 20};
+    QTest::newRow("the whole below loaded is taken, loaded stays") << ZebTest::Settings{{"valueAll", 40}}
+                                                                   << QList<int>{40, 50, 20};
+    QTest::newRow("shorter media: whole, loaded, played")
+        << ZebTest::Settings{{"valueAll", 40}, {"valueLoad", 10}, {"valuePlay", 5}} << QList<int>{40, 10, 5};
+    QTest::newRow("a buffer reset: loaded, then played to 0")
+        << ZebTest::Settings{{"valueLoad", 0}, {"valuePlay", 0}} << QList<int>{100, 0, 0};
+    QTest::newRow("played past a lowered loaded is refused")
+        << ZebTest::Settings{{"valueLoad", 10}, {"valuePlay", 15}} << QList<int>{100, 10, 20};
+    QTest::newRow("loaded past a lowered whole is refused")
+        << ZebTest::Settings{{"valueAll", 40}, {"valueLoad", 45}} << QList<int>{40, 50, 20};
     QTest::newRow("negatives are refused")
         << ZebTest::Settings{{"valuePlay", -1}, {"valueLoad", -1}, {"valueAll", -1}} << QList<int>{100, 50, 20};
     QTest::newRow("up to the ends") << ZebTest::Settings{{"valueLoad", 100}, {"valuePlay", 100}} << QList<int>{100, 100, 100};
@@ -274,8 +286,9 @@ void TestRoundedBars::playOrder_data()
                                    << QList<int>{0, 0, 0};
 }
 
-// Played never exceeds loaded, nor loaded the whole: a setter that would break the order is
-// refused, and no setter moves another amount.
+// A new played amount above the loaded one, or a new loaded amount above the whole, is
+// refused, as is a negative one; lowering the whole or the loaded amount is taken as it is,
+// and no setter moves another amount.
 void TestRoundedBars::playOrder()
 {
     QFETCH(ZebTest::Settings, settings);
@@ -319,6 +332,37 @@ void TestRoundedBars::playParts()
     const QImage image = ZebTest::render(&bar, 300, 30);
 
     const QList<Run> found = runs(image, 15, {first, second, background});
+    QVERIFY2(sameRuns(found, expected), describe(found).constData());
+}
+
+void TestRoundedBars::playPartsOutOfOrder_data()
+{
+    QTest::addColumn<ZebTest::Settings>("settings"); // made on a default bar: 100, 50, 20
+    QTest::addColumn<QList<Run>>("expected");
+
+    QTest::newRow("loaded below played: the played part hides it")
+        << ZebTest::Settings{{"valueLoad", 10}} << QList<Run>{{first, 0, 60}, {background, 60, 299}};
+    QTest::newRow("the whole below loaded: the loaded part is cut at the end")
+        << ZebTest::Settings{{"valueAll", 40}} << QList<Run>{{first, 0, 150}, {second, 150, 300}};
+    QTest::newRow("a whole of 1 under everything loaded: the played part is cut at the end")
+        << ZebTest::Settings{{"valueAll", barIntMax}, {"valueLoad", barIntMax}, {"valuePlay", barIntMax}, {"valueAll", 1}}
+        << QList<Run>{{first, 0, 300}};
+}
+
+// Amounts out of their usual order are drawn as they stand, each part from the left edge.
+void TestRoundedBars::playPartsOutOfOrder()
+{
+    QFETCH(ZebTest::Settings, settings);
+    QFETCH(QList<Run>, expected);
+
+    ProgressPlay bar;
+    bar.setColorPlay(first);
+    bar.setColorLoad(second);
+    bar.setBgColor(background);
+    for (const auto &setting : settings) {
+        QVERIFY(bar.setProperty(setting.first, setting.second));
+    }
+    const QList<Run> found = runs(ZebTest::render(&bar, 300, 30), 15, {first, second, background});
     QVERIFY2(sameRuns(found, expected), describe(found).constData());
 }
 

@@ -2,10 +2,15 @@
 #include "slidertest.h"
 #include "sliderrange.h"
 #include "sliderselect.h"
+#include "slidertip.h"
+#include "windowreach.h"
 #include "xslider.h"
 #include "zebtest.h"
 
 #include <QElapsedTimer>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QtTest>
 
 #include <limits>
@@ -25,12 +30,39 @@ private Q_SLOTS:
     void extremeLengths();
     void dragUnderExtremeSettings_data();
     void dragUnderExtremeSettings();
+    void grooveThicknessHeld_data();
+    void grooveThicknessHeld();
+    void rangeSpanHeld_data();
+    void rangeSpanHeld();
+    void tickMarksHeldAPixelApart_data();
+    void tickMarksHeldAPixelApart();
 };
 
 namespace {
 
 constexpr int intMax = std::numeric_limits<int>::max();
 constexpr int intMin = std::numeric_limits<int>::min();
+
+// Notes the tick interval a slider hands its style and draws no marks.
+class TickRecorder : public QProxyStyle
+{
+public:
+    QList<int> intervals;
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        if (const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option);
+            control == CC_Slider && slider && (slider->subControls & SC_SliderTickmarks)) {
+            const_cast<TickRecorder *>(this)->intervals << slider->tickInterval;
+            QStyleOptionSlider rest(*slider);
+            rest.subControls &= ~SC_SliderTickmarks;
+            QProxyStyle::drawComplexControl(control, &rest, painter, widget);
+            return;
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+};
 
 } // namespace
 
@@ -121,6 +153,134 @@ void TestSliderExtremes::dragUnderExtremeSettings()
         const double value = slider->property("value").toDouble();
         QVERIFY(slider->property("minValue").toDouble() <= value && value <= slider->property("maxValue").toDouble());
     }
+}
+
+void TestSliderExtremes::grooveThicknessHeld_data()
+{
+    QTest::addColumn<int>("thickness");
+    QTest::addColumn<int>("minimumHeight");
+
+    QTest::newRow("INT_MAX") << intMax << 2000;
+    QTest::newRow("100000") << 100000 << 2000;
+    QTest::newRow("INT_MIN") << intMin << 0;
+    QTest::newRow("ordinary") << 25 << 50;
+}
+
+// The styled slider is at least twice its groove's thickness high; the thickness reaches
+// the style sheet held to 1000 pixels, so its window stays within a few thousand pixels.
+void TestSliderExtremes::grooveThicknessHeld()
+{
+    QFETCH(int, thickness);
+    QFETCH(int, minimumHeight);
+
+    XSlider slider;
+    slider.setSliderHeight(thickness);
+    QCOMPARE(slider.getSliderHeight(), thickness);
+    const QSize window = WindowReach::largest(&slider);
+    QVERIFY2(WindowReach::withinLimit(window), qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())));
+    QCOMPARE(slider.minimumHeight(), minimumHeight);
+}
+
+void TestSliderExtremes::rangeSpanHeld_data()
+{
+    QTest::addColumn<ZebTest::WidgetFactory>("factory");
+    QTest::addColumn<Settings>("settings");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+
+    const struct {
+        const char *name;
+        ZebTest::WidgetFactory factory;
+    } sliders[] = {{"tip slider", &ZebTest::create<SliderTip>}, {"styled slider", &ZebTest::create<XSlider>}};
+    for (const auto &slider : sliders) {
+        const QByteArray name(slider.name);
+        // The end that moves stays where it was put; the other follows.
+        QTest::newRow(name + ": the maximum to INT_MAX above -1")
+            << slider.factory << Settings{{"maximum", -1}, {"maximum", intMax}} << 0 << intMax;
+        QTest::newRow(name + ": the minimum to INT_MIN below 99")
+            << slider.factory << Settings{{"minimum", intMin}} << intMin << -1;
+        QTest::newRow(name + ": the widest range, minimum first")
+            << slider.factory << Settings{{"minimum", intMin}, {"maximum", intMax}} << 0 << intMax;
+        QTest::newRow(name + ": a span of exactly INT_MAX is kept")
+            << slider.factory << Settings{{"minimum", -1000}, {"maximum", intMax - 1000}} << -1000 << intMax - 1000;
+        QTest::newRow(name + ": an ordinary range is kept")
+            << slider.factory << Settings{{"minimum", -50}, {"maximum", 50}} << -50 << 50;
+    }
+}
+
+// The slider styles place the handle from maximum - minimum in 32 bits; a wider span
+// divided by zero as the slider painted, so the range never spans more than INT_MAX.
+void TestSliderExtremes::rangeSpanHeld()
+{
+    QFETCH(ZebTest::WidgetFactory, factory);
+    QFETCH(Settings, settings);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+
+    std::unique_ptr<QSlider> slider(qobject_cast<QSlider *>(factory()));
+    QVERIFY(slider);
+    slider->show();
+    QSignalSpy ranges(slider.get(), &QSlider::rangeChanged);
+    for (const auto &setting : settings) {
+        QVERIFY(slider->setProperty(setting.first, setting.second));
+    }
+    QCOMPARE(slider->minimum(), minimum);
+    QCOMPARE(slider->maximum(), maximum);
+    QVERIFY(!ranges.isEmpty());
+    QCOMPARE(ranges.last(), (QList<QVariant>{minimum, maximum}));
+    QVERIFY(slider->value() >= minimum && slider->value() <= maximum);
+
+    for (const QSize &size : {slider->sizeHint(), QSize(200, 200), QSize(1, 1), QSize(37, 300)}) {
+        ZebTest::render(slider.get(), size);
+    }
+    // The styles can place the handle anywhere on the held range: its ends at the groove's.
+    for (int value : {minimum, maximum}) {
+        QCOMPARE(QStyle::sliderPositionFromValue(minimum, maximum, value, 300), value == minimum ? 0 : 300);
+    }
+}
+
+void TestSliderExtremes::tickMarksHeldAPixelApart_data()
+{
+    QTest::addColumn<Settings>("settings");
+    QTest::addColumn<bool>("held"); // else the style gets the slider's own interval
+
+    QTest::newRow("an interval of its own, a few marks") << Settings{{"tickInterval", 5}} << false;
+    QTest::newRow("the style's interval, a few marks") << Settings{{"tickInterval", 0}} << false;
+    QTest::newRow("a mark per value of 200") << Settings{{"maximum", 200}, {"tickInterval", 1}} << false;
+    QTest::newRow("a mark per value of 1000") << Settings{{"maximum", 1000}, {"tickInterval", 1}} << true;
+    QTest::newRow("billions, an interval of 10") << Settings{{"maximum", intMax}, {"tickInterval", 10}} << true;
+    QTest::newRow("billions, the style's interval") << Settings{{"minimum", intMin}, {"tickInterval", 0}} << true;
+    QTest::newRow("billions, no step at all")
+        << Settings{{"maximum", intMax}, {"singleStep", 0}, {"pageStep", 0}} << true;
+}
+
+// The styles walk the range mark by mark: billions of marks took minutes to paint, so the
+// tip slider keeps its marks at least a pixel apart, and sparser marks are the slider's own.
+// (The styled slider's sheet draws no marks.)
+void TestSliderExtremes::tickMarksHeldAPixelApart()
+{
+    QFETCH(Settings, settings);
+    QFETCH(bool, held);
+
+    SliderTip slider;
+    TickRecorder recorder;
+    slider.setStyle(&recorder);
+    slider.setTickPosition(QSlider::TicksBothSides);
+    for (const auto &setting : settings) {
+        QVERIFY(slider.setProperty(setting.first, setting.second));
+    }
+    ZebTest::render(&slider, QSize(300, 60));
+    QCOMPARE(recorder.intervals.size(), 1);
+
+    const int interval = recorder.intervals.first();
+    if (!held) {
+        QCOMPARE(interval, slider.tickInterval());
+        return;
+    }
+    // About a mark a pixel along the groove, which is a little shorter than the slider.
+    QVERIFY2(interval > 0, qPrintable(QString::number(interval)));
+    const qint64 marks = (qint64(slider.maximum()) - slider.minimum()) / interval;
+    QVERIFY2(marks >= 200 && marks <= 300, qPrintable(QString::number(marks)));
 }
 
 ZEB_TEST(TestSliderExtremes)

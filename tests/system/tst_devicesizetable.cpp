@@ -194,7 +194,9 @@ void TestDeviceSizeTable::countsHeldToBoundedCells_data()
 }
 
 // A form or style sheet can write the table's counts; Qt keeps rows x columns in an int,
-// and a count near INT_MAX asked it for an allocation of 2^64 - 1 bytes.
+// and a count near INT_MAX asked it for an allocation of 2^64 - 1 bytes.  The same bound
+// holds by name, from code, and through QTableWidget's own property (a property editor that
+// walks the classes writes that one by its index), with the table shown as a window.
 void TestDeviceSizeTable::countsHeldToBoundedCells()
 {
     QFETCH(QByteArray, property);
@@ -218,6 +220,19 @@ void TestDeviceSizeTable::countsHeldToBoundedCells()
     }
     QCOMPARE(direct.rowCount(), rows);
     QCOMPARE(direct.columnCount(), columns);
+
+    DeviceSizeTable shown;
+    shown.show();
+    shown.load();
+    const QMetaObject &widget = QTableWidget::staticMetaObject;
+    const QMetaProperty base = widget.property(widget.indexOfProperty(property.constData()));
+    QCOMPARE(QByteArray(base.enclosingMetaObject()->className()), QByteArray("QTableWidget"));
+    QVERIFY(base.write(&shown, value));
+    QCOMPARE(shown.rowCount(), rows);
+    QCOMPARE(shown.columnCount(), columns);
+    for (const QSize &size : {shown.sizeHint(), QSize(200, 200), QSize(1, 1), QSize(37, 300)}) {
+        ZebTest::render(&shown, size);
+    }
 }
 
 void TestDeviceSizeTable::barPixels()

@@ -1,8 +1,12 @@
 #include "videoplayback.h"
+#include "windowreach.h"
 #include "zebtest.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QtTest>
+
+#include <limits>
 
 namespace {
 
@@ -86,6 +90,8 @@ private Q_SLOTS:
     void cursorFollowsTheMouse_data();
     void cursorFollowsTheMouse();
     void labWidthShiftsTheBars();
+    void layoutSettingsHeld_data();
+    void layoutSettingsHeld();
     void textColourStylesTheNames();
     void coloursReachTheParts_data();
     void coloursReachTheParts();
@@ -252,6 +258,50 @@ void TestVideoPlayback::labWidthShiftsTheBars()
     }
     QCOMPARE(shown.ruler()->x(), 84);
     QCOMPARE(shown.cursorX(), 60);
+}
+
+void TestVideoPlayback::layoutSettingsHeld_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("applied");
+
+    constexpr int intMax = std::numeric_limits<int>::max();
+    constexpr int intMin = std::numeric_limits<int>::min();
+    for (const char *property : {"margin", "spacing", "labWidth"}) {
+        const QByteArray name(property);
+        QTest::newRow(name + " INT_MAX") << name << intMax << 512;
+        QTest::newRow(name + " 100000") << name << 100000 << 512;
+        QTest::newRow(name + " INT_MIN") << name << intMin << 0;
+        QTest::newRow(name + " 30") << name << 30 << 30;
+    }
+}
+
+// The margin, spacing and name column reach the layout held to 0..512 pixels, so the
+// timeline's window stays within a few thousand pixels; the settings are kept as given.
+void TestVideoPlayback::layoutSettingsHeld()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(int, value);
+    QFETCH(int, applied);
+
+    VideoPlayback timeline;
+    QVERIFY(timeline.setProperty(property, value));
+    QCOMPARE(timeline.property(property).toInt(), value);
+    const QSize window = WindowReach::largest(&timeline);
+    QVERIFY2(WindowReach::withinLimit(window), qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())));
+
+    auto *grid = qobject_cast<QGridLayout *>(timeline.layout());
+    QVERIFY(grid);
+    if (property == "margin") {
+        QCOMPARE(grid->contentsMargins(), QMargins(applied, applied, applied, applied));
+    } else if (property == "spacing") {
+        QCOMPARE(grid->spacing(), applied);
+    } else {
+        for (QLabel *label : timeline.findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly).mid(0, 5)) {
+            QCOMPARE(label->width(), applied);
+        }
+    }
 }
 
 void TestVideoPlayback::textColourStylesTheNames()

@@ -107,6 +107,8 @@ private Q_SLOTS:
     void stallCheckMeasuresFromTheLastPicture();
     void zeroTimeoutRestartsEveryTick();
     void restartClearsAndReopens();
+    void closeClearsUnlessOpenedAgain_data();
+    void closeClearsUnlessOpenedAgain();
     void dropOfFileUrls_data();
     void dropOfFileUrls();
     void foreignDragIgnored();
@@ -446,6 +448,37 @@ void TestVideoWidget::restartClearsAndReopens()
     QTRY_COMPARE(video.getImage().size(), QSize(32, 16));
 }
 
+void TestVideoWidget::closeClearsUnlessOpenedAgain_data()
+{
+    QTest::addColumn<bool>("openAgain");
+    QTest::addColumn<QSize>("picture"); // null: none
+    QTest::newRow("closed: cleared at the next turn") << false << QSize();
+    QTest::newRow("closed, then opened on a new source") << true << QSize(30, 20);
+}
+
+// close() clears the picture a moment later; an open() in between supersedes that clear.
+void TestVideoWidget::closeClearsUnlessOpenedAgain()
+{
+    QFETCH(bool, openAgain);
+    QFETCH(QSize, picture);
+
+    QTemporaryDir dir;
+    VideoWidget video;
+    openPicture(video, dir);
+    video.close();
+    QCOMPARE(video.getImage().size(), QSize(64, 48));
+    if (openAgain) {
+        video.setUrl(savePicture(dir, QStringLiteral("next.png"), QSize(30, 20), Picture));
+        video.open();
+    }
+    QTest::qWait(20);
+    QCOMPARE(video.getImage().size(), picture.isValid() ? picture : QSize(0, 0));
+
+    // A later close still clears.
+    video.close();
+    QTRY_VERIFY(video.getImage().isNull());
+}
+
 void TestVideoWidget::dropOfFileUrls_data()
 {
     QTest::addColumn<bool>("withItems");
@@ -477,6 +510,12 @@ void TestVideoWidget::dropOfFileUrls()
     QCOMPARE(ZebTest::arguments<QString>(dragged), QStringList{first});
     QCOMPARE(video.getUrl(), first);
     QCOMPARE(video.getImage().size(), QSize(30, 20));
+
+    // The drop closed the old source before opening the new one: once the event loop has
+    // run, the picture is still there and shown.
+    QTest::qWait(20);
+    QCOMPARE(video.getImage().size(), QSize(30, 20));
+    ZEB_COMPARE_COLOR(ZebTest::pixel(ZebTest::render(&video, 500, 350), 250, 175), Picture, 8);
 }
 
 void TestVideoWidget::foreignDragIgnored()

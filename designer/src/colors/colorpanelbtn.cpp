@@ -37,7 +37,6 @@ ColorPanelBtn::ColorPanelBtn(QWidget *parent)
     }
 
     gridLayout = new QGridLayout(this);
-    gridLayout->setSpacing(space);
     gridLayout->setContentsMargins(0, 0, 0, 0);
 
     initStyle();
@@ -90,6 +89,25 @@ void ColorPanelBtn::initBtn()
         }
         btns << btn;
     }
+    applySpace();
+}
+
+// Each gap is held to a few hundred pixels, and all the gaps along the longest row or column
+// to a couple of thousand, so no spacing makes the window around the grid grow past a few
+// thousand pixels whatever the number of swatches.
+void ColorPanelBtn::applySpace()
+{
+    int spacing = ColorPixels::layoutSpacing(space);
+    if (spacing > 0) {
+        const qint64 count = colors.size();
+        const qint64 columns = qMin<qint64>(columnCount, count);
+        const qint64 rows = (count + columnCount - 1) / columnCount;
+        const qint64 gaps = qMax<qint64>(columns, rows) - 1;
+        if (gaps > 0) {
+            spacing = int(qMin<qint64>(spacing, ColorPixels::GapRunLimit / gaps));
+        }
+    }
+    gridLayout->setSpacing(spacing);
 }
 
 void ColorPanelBtn::btnClicked()
@@ -122,7 +140,7 @@ void ColorPanelBtn::setColors(const QStringList &colors)
 void ColorPanelBtn::setSpace(int space)
 {
     if (assignChanged(this->space, space)) {
-        gridLayout->setSpacing(ColorPixels::bound(qint64(space)));
+        applySpace();
     }
 }
 

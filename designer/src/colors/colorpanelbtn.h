@@ -18,6 +18,9 @@ class ZEBWIDGETS_EXPORT ColorPanelBtn : public QWidget
 {
     Q_OBJECT
 
+    // The grid's spacing between swatches, held when it is applied to 0..256 pixels and to
+    // 2048 pixels for all the gaps along the longest row or column (below 0 the style's
+    // spacing); the stored value is the one given.
     Q_PROPERTY(int space READ getSpace WRITE setSpace)
     Q_PROPERTY(int columnCount READ getColumnCount WRITE setColumnCount)
     Q_PROPERTY(int borderRadius READ getBorderRadius WRITE setBorderRadius)
@@ -37,6 +40,8 @@ private:
     QStringList colors;
     QList<QPushButton *> btns; // one per colour, in list order
     QGridLayout *gridLayout;
+
+    void applySpace();
 
 private Q_SLOTS:
     void initStyle();

@@ -153,7 +153,7 @@ void ColorPanelFader::paintEvent(QPaintEvent *)
 
 void ColorPanelFader::applySpacing()
 {
-    box->setSpacing(ColorPixels::bound(qint64(barSpace)));
+    box->setSpacing(ColorPixels::layoutSpacing(barSpace));
 }
 
 QSize ColorPanelFader::sizeHint() const { return QSize(500, 350); }
@@ -174,7 +174,7 @@ void ColorPanelFader::setGroupSpace(int groupSpace)
 {
     if (assignChanged(this->groupSpace, groupSpace)) {
         applySpacing();
-        const int width = ColorPixels::extent(groupSpace);
+        const int width = ColorPixels::gap(groupSpace);
         spacer1->changeSize(width, 10, QSizePolicy::Fixed, QSizePolicy::Expanding);
         spacer2->changeSize(width, 10, QSizePolicy::Fixed, QSizePolicy::Expanding);
         box->invalidate();

@@ -20,7 +20,10 @@ class ZEBWIDGETS_EXPORT ColorPanelFader : public QWidget
 {
     Q_OBJECT
 
+    // The layout's spacing between neighbouring bars, held to 0..256 pixels when it is
+    // applied (below 0 the style's spacing); the stored value is the one given.
     Q_PROPERTY(int barSpace READ getBarSpace WRITE setBarSpace)
+    // The width of the two gaps between the groups, held to 0..256 pixels when applied.
     Q_PROPERTY(int groupSpace READ getGroupSpace WRITE setGroupSpace)
     Q_PROPERTY(QColor bgColor READ getBgColor WRITE setBgColor)
 

@@ -32,6 +32,27 @@ inline int extent(qint64 pixels)
     return int(qBound(qint64(0), pixels, Limit));
 }
 
+// A gap a picker's layout puts between its parts (bars, swatches, groups) and the window
+// around it then has to hold.  A picker lines up ten gaps or more, so each is held to
+// GapLimit pixels: the widest setting asks for a few thousand pixels, not millions.
+constexpr int GapLimit = 256;
+
+inline int gap(qint64 pixels)
+{
+    return int(qBound(qint64(0), pixels, qint64(GapLimit)));
+}
+
+// What the gaps along one row or column of a picker's parts add up to at most, however many
+// parts the row or column holds.
+constexpr int GapRunLimit = 2048;
+
+// A layout's spacing between a picker's parts: held like a gap, and -1 below 0, which a Qt
+// layout takes as its style's spacing.
+inline int layoutSpacing(qint64 pixels)
+{
+    return pixels < 0 ? -1 : gap(pixels);
+}
+
 } // namespace ColorPixels
 
 #endif // ZEB_COLORPIXELS_P_H

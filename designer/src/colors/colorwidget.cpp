@@ -109,26 +109,27 @@ void ColorWidget::showColorValue()
     const QPoint point = QCursor::pos();
     txtPoint->setText(tr("x:%1  y:%2").arg(point.x()).arg(point.y()));
 
-    // A grab that yields no pixel (no screen, or a place no screen shows) leaves the last
-    // colour as it was.
+    // A grab that yields no pixel (no screen, or a place no screen shows) empties the colour:
+    // the fields are cleared and the swatch gets no colour, with white text as for black.
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    QString rgb;
+    QString web;
     QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen) {
-        return;
+    const QImage image = screen ? screen->grabWindow(0, point.x(), point.y(), 2, 2).toImage() : QImage();
+    if (!image.isNull() && image.valid(0, 0)) {
+        const QColor color = image.pixelColor(0, 0);
+        red = color.red();
+        green = color.green();
+        blue = color.blue();
+        rgb = tr("%1, %2, %3").arg(red).arg(green).arg(blue);
+        web = tr("#%1%2%3")
+                  .arg(red, 2, 16, QLatin1Char('0'))
+                  .arg(green, 2, 16, QLatin1Char('0'))
+                  .arg(blue, 2, 16, QLatin1Char('0'))
+                  .toUpper();
     }
-    const QImage image = screen->grabWindow(0, point.x(), point.y(), 2, 2).toImage();
-    if (image.isNull() || !image.valid(0, 0)) {
-        return;
-    }
-    const QColor color = image.pixelColor(0, 0);
-    const int red = color.red();
-    const int green = color.green();
-    const int blue = color.blue();
-    const QString rgb = tr("%1, %2, %3").arg(red).arg(green).arg(blue);
-    const QString web = tr("#%1%2%3")
-                            .arg(red, 2, 16, QLatin1Char('0'))
-                            .arg(green, 2, 16, QLatin1Char('0'))
-                            .arg(blue, 2, 16, QLatin1Char('0'))
-                            .toUpper();
 
     // Dark text on light colours; exactly half way gives white.
     const double luminance = (red * 0.299 + green * 0.587 + blue * 0.114) / 255;

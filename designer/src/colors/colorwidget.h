@@ -12,8 +12,9 @@ class QTimer;
 // A small tool window that reads the colour of any pixel on the screen: press the mouse on
 // its swatch and drag anywhere over the desktop; ten times a second the pixel under the
 // cursor is shown as the swatch's background, as a decimal red, green, blue triple, as a
-// web colour "#RRGGBB" and with the cursor's screen coordinates.  The release ends the
-// picking and leaves the last colour shown.  One window serves the application.
+// web colour "#RRGGBB" and with the cursor's screen coordinates; where no screen shows a
+// pixel, the colour is shown empty.  The release ends the picking and leaves the last colour
+// shown.  One window serves the application.
 class ZEBWIDGETS_EXPORT ColorWidget : public QWidget
 {
     Q_OBJECT

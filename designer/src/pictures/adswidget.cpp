@@ -68,8 +68,10 @@ void AdsWidget::initForm()
 
 void AdsWidget::fixLabelSize(QLabel *lab) const
 {
-    // Qt takes no negative or oversized fixed size; hold the setting to what it can take.
-    lab->setFixedSize(bannerFixedSize.expandedTo(QSize(0, 0)).boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
+    // A row of indicators sits in the banner's window: each side is held to 0..256 pixels,
+    // so the largest setting asks that window for a few thousand pixels, not millions.
+    constexpr int limit = 256;
+    lab->setFixedSize(bannerFixedSize.expandedTo(QSize(0, 0)).boundedTo(QSize(limit, limit)));
 }
 
 bool AdsWidget::eventFilter(QObject *watched, QEvent *event)

@@ -18,6 +18,8 @@ class ZEBWIDGETS_EXPORT AdsWidget : public QWidget
     Q_OBJECT
 
     Q_PROPERTY(int interval READ getInterval WRITE setInterval)
+    // The size of every indicator, each side held to 0..256 pixels when applied; the stored
+    // value is the one given.
     Q_PROPERTY(QSize bannerFixedSize READ getBannerFixedSize WRITE setBannerFixedSize)
     Q_PROPERTY(QString imageNames READ getImageNames WRITE setImageNames)
     Q_PROPERTY(BannerStyle bannerStyle READ getBannerStyle WRITE setBannerStyle)

@@ -79,11 +79,13 @@ QSize ProgressPlay::minimumSizeHint() const
     return QSize(10, 5);
 }
 
-// The three amounts stay in the order played <= loaded <= all: a value that would break it
-// is refused like a negative one, and no setter moves another amount to make room.
+// Each amount is checked against the one above it only: played against loaded, loaded
+// against the whole.  Lowering the whole or the loaded amount is taken as it is, so that
+// shorter media or an emptied buffer can be set from the top down, and no setter moves
+// another amount to make room.
 void ProgressPlay::setValueAll(int valueAll)
 {
-    if (valueAll >= valueLoad && assignChanged(this->valueAll, valueAll)) {
+    if (valueAll >= 0 && assignChanged(this->valueAll, valueAll)) {
         update();
     }
 }
@@ -97,7 +99,7 @@ void ProgressPlay::setValuePlay(int valuePlay)
 
 void ProgressPlay::setValueLoad(int valueLoad)
 {
-    if (valueLoad >= valuePlay && valueLoad <= valueAll && assignChanged(this->valueLoad, valueLoad)) {
+    if (valueLoad >= 0 && valueLoad <= valueAll && assignChanged(this->valueLoad, valueLoad)) {
         update();
     }
 }

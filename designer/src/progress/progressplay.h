@@ -6,8 +6,10 @@
 #include <QWidget>
 
 // The progress bar of a media player: over a rounded background, the loaded part and in
-// front of it the played part, both growing from the left edge.  Played never exceeds
-// loaded, nor loaded the whole: a setter that would break that order is refused.
+// front of it the played part, both growing from the left edge.  A new played amount above
+// the loaded one, or a new loaded amount above the whole, is refused; lowering the whole or
+// the loaded amount is taken as it is, so the parts are drawn as they stand (a played part
+// wider than the loaded one hides it, a loaded part past the whole is cut at the end).
 class ZEBWIDGETS_EXPORT ProgressPlay : public QWidget
 {
     Q_OBJECT
@@ -80,11 +82,11 @@ public:
     QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
-    // The whole; refused when negative or below the loaded amount.
+    // The whole; refused when negative.  The loaded and played amounts stay as they are.
     void setValueAll(int valueAll);
     // Refused when negative or above the loaded amount: nothing is played before it loads.
     void setValuePlay(int valuePlay);
-    // Refused when below the played amount or above the whole.
+    // Refused when negative or above the whole.  The played amount stays as it is.
     void setValueLoad(int valueLoad);
 
     void setColorPlay(const QColor &colorPlay);

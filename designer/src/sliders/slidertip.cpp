@@ -5,8 +5,10 @@
 #include "enumvalue.h"
 #include "navlabel.h"
 #include "sliderjump_p.h"
+#include "sliderspan_p.h"
 
 #include <QMouseEvent>
+#include <QStyleOptionSlider>
 
 SliderTip::SliderTip(QWidget *parent)
     : QSlider(parent)
@@ -21,6 +23,8 @@ SliderTip::SliderTip(QWidget *parent)
     , showTime(false)
     , clickEnable(true)
     , labTip(new NavLabel)
+    , heldMinimum(minimum())
+    , heldMaximum(maximum())
 {
     labTip->setBorderRadius(borderRadius);
     labTip->setArrowSize(arrowSize);
@@ -73,6 +77,24 @@ void SliderTip::mouseReleaseEvent(QMouseEvent *event)
 void SliderTip::hideEvent(QHideEvent *)
 {
     labTip->setVisible(false);
+}
+
+// The slider's own look, with tick marks a pixel apart at the closest.
+void SliderTip::paintEvent(QPaintEvent *event)
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    if (!SliderSpan::paintDenseTicks(this, &option)) {
+        QSlider::paintEvent(event);
+    }
+}
+
+void SliderTip::sliderChange(SliderChange change)
+{
+    if (change == SliderRangeChange && SliderSpan::hold(this, heldMinimum, heldMaximum)) {
+        return;
+    }
+    QSlider::sliderChange(change);
 }
 
 // Fills the tip and places it beside the slider, its arrow at the pointer held to the

@@ -11,7 +11,9 @@ class NavLabel;
 // A slider that shows its value in a floating speech bubble while it is pressed or dragged.
 // The bubble is a frameless window of its own that stays on top, follows the pointer along
 // the slider and points at it; it shows the value with a unit or, for milliseconds, as
-// minutes and seconds.  A left press can make the value jump to the pressed place.
+// minutes and seconds.  A left press can make the value jump to the pressed place.  The
+// range never spans more than INT_MAX, which the styles can place a handle on: a minimum or
+// maximum that would widen it further brings the other end along.
 class ZEBWIDGETS_EXPORT SliderTip : public QSlider
 {
     Q_OBJECT
@@ -51,6 +53,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void hideEvent(QHideEvent *) override;
+    void paintEvent(QPaintEvent *event) override;
+    void sliderChange(SliderChange change) override;
 
 private:
     int borderRadius;
@@ -69,6 +73,11 @@ private:
     QString unit;
 
     NavLabel *labTip; // a window of its own, deleted with the slider
+
+    // The range as it stood before the latest change: the range never spans more than
+    // INT_MAX, and when a change would widen it further the end that moved stays.
+    int heldMinimum;
+    int heldMaximum;
 
     void showTip(const QPoint &pos);
     QString tipText() const;

@@ -2,6 +2,7 @@
 
 #include "assign.h"
 #include "sliderjump_p.h"
+#include "sliderspan_p.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,6 +10,8 @@
 
 XSlider::XSlider(QWidget *parent)
     : QSlider(parent)
+    , heldMinimum(minimum())
+    , heldMaximum(maximum())
 {
     initForm();
     initStyle();
@@ -31,9 +34,9 @@ void XSlider::initForm()
 // it on a horizontal slider, below it on a vertical one.
 void XSlider::initStyle()
 {
-    // Twice the thickness is the slider's least height, which Qt holds to QWIDGETSIZE_MAX;
-    // a thickness beyond that draws as the largest a widget can take, one below 0 as none.
-    const int h = qBound(0, sliderHeight, QWIDGETSIZE_MAX / 2);
+    // Twice the thickness is the slider's least height, which its window has to hold: the
+    // thickness is held to 0..1000 pixels, so the largest setting asks for 2000.
+    const int h = qBound(0, sliderHeight, 1000);
     const int handleWidth = h * 3 / 2 + h / 5;
     const int radius = handleWidth / 2;
     const int overhang = radius / 2;
@@ -93,6 +96,14 @@ void XSlider::mousePressEvent(QMouseEvent *event)
         emit clicked();
     }
     QSlider::mousePressEvent(event);
+}
+
+void XSlider::sliderChange(SliderChange change)
+{
+    if (change == SliderRangeChange && SliderSpan::hold(this, heldMinimum, heldMaximum)) {
+        return;
+    }
+    QSlider::sliderChange(change);
 }
 
 int XSlider::getSliderHeight() const { return sliderHeight; }

@@ -8,11 +8,15 @@
 
 // A slider dressed by a style sheet built from its properties: a rounded groove coloured
 // from the minimum to the handle, and a large round handle with a ringed rim on which the
-// value is written.  A press makes the value jump to the pressed place.
+// value is written.  A press makes the value jump to the pressed place.  The range never
+// spans more than INT_MAX, which the styles can place a handle on: a minimum or maximum that
+// would widen it further brings the other end along.
 class ZEBWIDGETS_EXPORT XSlider : public QSlider
 {
     Q_OBJECT
 
+    // The groove's thickness, held to 0..1000 pixels in the style sheet; the stored value is
+    // the one given.
     Q_PROPERTY(int sliderHeight READ getSliderHeight WRITE setSliderHeight)
     Q_PROPERTY(QColor normalColor READ getNormalColor WRITE setNormalColor)
     Q_PROPERTY(QColor grooveColor READ getGrooveColor WRITE setGrooveColor)
@@ -26,6 +30,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void sliderChange(SliderChange change) override;
 
 private:
     int sliderHeight;
@@ -34,6 +39,11 @@ private:
     QColor handleBorderColor;
     QColor handleColor;
     QColor textColor;
+
+    // The range as it stood before the latest change: the range never spans more than
+    // INT_MAX, and when a change would widen it further the end that moved stays.
+    int heldMinimum;
+    int heldMaximum;
 
 private Q_SLOTS:
     void initForm();

@@ -17,8 +17,36 @@ QString gigabytes(quint64 bytes)
 
 } // namespace
 
+int BoundedTableWidget::qt_metacall(QMetaObject::Call call, int id, void **arguments)
+{
+    if (call == QMetaObject::WriteProperty) {
+        static const int rowsIndex = QTableWidget::staticMetaObject.indexOfProperty("rowCount");
+        static const int columnsIndex = QTableWidget::staticMetaObject.indexOfProperty("columnCount");
+        if (id == rowsIndex || id == columnsIndex) {
+            const int count = *static_cast<const int *>(arguments[0]);
+            if (id == rowsIndex) {
+                setRowCount(count);
+            } else {
+                setColumnCount(count);
+            }
+            return -1;
+        }
+    }
+    return QTableWidget::qt_metacall(call, id, arguments);
+}
+
+void BoundedTableWidget::setRowCount(int rows)
+{
+    QTableWidget::setRowCount(qMin(rows, MaxCells / qMax(1, columnCount())));
+}
+
+void BoundedTableWidget::setColumnCount(int columns)
+{
+    QTableWidget::setColumnCount(qMin(columns, MaxCells / qMax(1, rowCount())));
+}
+
 DeviceSizeTable::DeviceSizeTable(QWidget *parent)
-    : QTableWidget(parent),
+    : BoundedTableWidget(parent),
       bgColor(255, 255, 255),
       chunkColor1(100, 184, 255),
       chunkColor2(24, 189, 155),
@@ -175,16 +203,6 @@ void DeviceSizeTable::setColor(QColor &member, const QColor &color)
     }
     member = color;
     load();
-}
-
-void DeviceSizeTable::setRowCount(int rows)
-{
-    QTableWidget::setRowCount(qMin(rows, MaxCells / qMax(1, columnCount())));
-}
-
-void DeviceSizeTable::setColumnCount(int columns)
-{
-    QTableWidget::setColumnCount(qMin(columns, MaxCells / qMax(1, rowCount())));
 }
 
 void DeviceSizeTable::setBgColor(const QColor &bgColor) { setColor(this->bgColor, bgColor); }

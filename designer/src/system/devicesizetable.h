@@ -7,10 +7,28 @@
 
 class QProcess;
 
+// The base of DeviceSizeTable, not a class to use on its own.  QTableWidget's rowCount and
+// columnCount are plain functions, so a write through QTableWidget's own properties (by
+// property index, as generic property editors make them) would reach them directly; this
+// base sends those writes to its bounded setters instead.
+class ZEBWIDGETS_EXPORT BoundedTableWidget : public QTableWidget
+{
+public:
+    using QTableWidget::QTableWidget;
+
+    int qt_metacall(QMetaObject::Call call, int id, void **arguments) override;
+
+    // The table keeps at most 65536 cells: Qt counts rows x columns in an int, so a count
+    // near INT_MAX (a form or style sheet may give one) would overflow it.  A count that
+    // would pass the bound is cut down to it; a negative count is ignored, as by the table.
+    void setRowCount(int rows);
+    void setColumnCount(int columns);
+};
+
 // Lists the drives of the machine with their used, free and total size and a usage bar per
 // row, coloured by three bands of the used share (below 50 %, 50 to 89 %, 90 % and above).
 // It also parses the lines of a disk-usage listing when something feeds its process.
-class ZEBWIDGETS_EXPORT DeviceSizeTable : public QTableWidget
+class ZEBWIDGETS_EXPORT DeviceSizeTable : public BoundedTableWidget
 {
     Q_OBJECT
 
@@ -22,7 +40,7 @@ class ZEBWIDGETS_EXPORT DeviceSizeTable : public QTableWidget
     Q_PROPERTY(QColor textColor2 READ getTextColor2 WRITE setTextColor2)
     Q_PROPERTY(QColor textColor3 READ getTextColor3 WRITE setTextColor3)
 
-    // The table's own counts, held to a bounded number of cells (see setRowCount).
+    // The table's own counts, held to a bounded number of cells (see BoundedTableWidget).
     Q_PROPERTY(int rowCount READ rowCount WRITE setRowCount)
     Q_PROPERTY(int columnCount READ columnCount WRITE setColumnCount)
 
@@ -69,12 +87,6 @@ public Q_SLOTS:
     void setTextColor1(const QColor &textColor1);
     void setTextColor2(const QColor &textColor2);
     void setTextColor3(const QColor &textColor3);
-
-    // The table keeps at most 65536 cells: Qt counts rows x columns in an int, so a count
-    // near INT_MAX (a form or style sheet may give one) would overflow it.  A count that
-    // would pass the bound is cut down to it; a negative count is ignored, as by the table.
-    void setRowCount(int rows);
-    void setColumnCount(int columns);
 
 Q_SIGNALS:
     void sdcardReceive(const QString &sdcardName);

@@ -138,10 +138,14 @@ void VideoCh::paintEvent(QPaintEvent *)
 
 namespace {
 
-// Layout figures are held to what a widget can measure, so sums of them stay ints.
+// The margin, spacing and name column are held to 0..512 pixels as they reach the layout:
+// the window around the timeline holds two margins and four gaps, so the largest settings
+// ask it for a few thousand pixels, not the millions a widget could otherwise be given.
+constexpr int LayoutLimit = 512;
+
 int layoutLength(int value)
 {
-    return qBound(0, value, QWIDGETSIZE_MAX);
+    return qBound(0, value, LayoutLimit);
 }
 
 } // namespace

@@ -45,6 +45,8 @@ class ZEBWIDGETS_EXPORT VideoPlayback : public QWidget
 {
     Q_OBJECT
 
+    // The grid's margin and spacing and the name column's width, each held to 0..512 pixels
+    // when applied; the stored values are the ones given.
     Q_PROPERTY(int margin READ getMargin WRITE setMargin)
     Q_PROPERTY(int spacing READ getSpacing WRITE setSpacing)
     Q_PROPERTY(int labWidth READ getLabWidth WRITE setLabWidth)

@@ -42,6 +42,7 @@ constexpr int MaxOSDFontSize = 4096;
 VideoWidget::VideoWidget(QWidget *parent)
     : QWidget(parent)
     , timerCheck(new QTimer(this))
+    , timerClear(new QTimer(this))
     , flowPanel(new QWidget(this))
     , copyImage(false)
     , checkLive(true)
@@ -73,6 +74,9 @@ VideoWidget::VideoWidget(QWidget *parent)
 
     timerCheck->setInterval(10000);
     connect(timerCheck, &QTimer::timeout, this, &VideoWidget::checkVideo);
+    timerClear->setSingleShot(true);
+    timerClear->setInterval(1);
+    connect(timerClear, &QTimer::timeout, this, &VideoWidget::clear);
 
     flowPanel->setObjectName(QStringLiteral("flowPanel"));
     flowPanel->setVisible(false);
@@ -107,6 +111,7 @@ VideoWidget::VideoWidget(QWidget *parent)
 VideoWidget::~VideoWidget()
 {
     timerCheck->stop();
+    timerClear->stop();
 }
 
 QSize VideoWidget::sizeHint() const
@@ -336,6 +341,7 @@ QDateTime VideoWidget::getLastTime() const
 
 void VideoWidget::open()
 {
+    timerClear->stop();
     clear();
     // Opening starts the wait for a picture: a source that never delivers one is
     // reopened once `timeout` seconds have passed.
@@ -354,7 +360,7 @@ void VideoWidget::close()
     if (checkLive) {
         timerCheck->stop();
     }
-    QTimer::singleShot(1, this, &VideoWidget::clear);
+    timerClear->start();
 }
 
 void VideoWidget::restart()

@@ -92,6 +92,7 @@ protected:
 
 private:
     QTimer *timerCheck; // the stall check, every 10 s while a source is awaited
+    QTimer *timerClear; // the clear that close() leaves for a moment later; open() drops it
     QImage image;       // the current picture; null while there is none
     QWidget *flowPanel; // the button bar
     QDateTime lastTime; // when the last picture arrived, or the source was last opened
@@ -231,10 +232,10 @@ public Q_SLOTS:
     // Stores the source path in the dynamic property "url".
     void setUrl(const QString &url);
     // Loads the source as a picture; when it does not load and checkLive is on, the stall
-    // check starts.
+    // check starts.  A clear still pending from close() is dropped, so the new picture stays.
     void open();
-    // Stops the stall check (with checkLive on) and clears the picture 1 ms later.  It
-    // leaves the widget open: QWidget::close() is hidden here.
+    // Stops the stall check (with checkLive on) and clears the picture 1 ms later, unless
+    // open() comes first.  It leaves the widget open: QWidget::close() is hidden here.
     void close();
     // close(), then open() 10 ms later.
     void restart();
