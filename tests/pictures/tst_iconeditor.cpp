@@ -56,6 +56,8 @@ private Q_SLOTS:
     void translucentPixelsOverWhite();
     void zoomFactor_data();
     void zoomFactor();
+    void sizeHintHeldToScreenSizes_data();
+    void sizeHintHeldToScreenSizes();
     void iconImageStoredAsArgb32();
     void iconImageFromFile();
     void saveIconReadsBackIdentical_data();
@@ -202,6 +204,31 @@ void TestIconEditor::zoomFactor()
     QCOMPARE(ZebTest::pixel(shot, 0, stored - 1) != QColor(Qt::white), grid);
 }
 
+void TestIconEditor::sizeHintHeldToScreenSizes_data()
+{
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("hint");
+    QTest::newRow("defaults") << 8 << QSize(8, 8) << QSize(65, 65);
+    QTest::newRow("grid line reaches the bound") << 3 << QSize(1365, 2) << QSize(4096, 7);
+    QTest::newRow("grid line past the bound") << 3 << QSize(1366, 2) << QSize(4096, 7);
+    QTest::newRow("wide picture at the default factor") << 8 << QSize(1000, 3) << QSize(4096, 25);
+    QTest::newRow("largest factor") << std::numeric_limits<int>::max() << QSize(8, 8) << QSize(4096, 4096);
+}
+
+void TestIconEditor::sizeHintHeldToScreenSizes()
+{
+    QFETCH(int, factor);
+    QFETCH(QSize, picture);
+    QFETCH(QSize, hint);
+
+    IconEditor editor;
+    editor.setIconImage(filled(picture, qRgb(0, 0, 255)));
+    editor.setZoomFactor(factor);
+    QCOMPARE(editor.getZoomFactor(), factor);
+    QCOMPARE(editor.sizeHint(), hint);
+}
+
 void TestIconEditor::iconImageStoredAsArgb32()
 {
     IconEditor editor;
@@ -314,7 +341,7 @@ void TestIconEditor::hugeFactorPaintsOnlyWhatShows()
     IconEditor editor;
     editor.setIconImage(filled(QSize(3000, 3000), qRgb(0, 0, 255)));
     editor.setZoomFactor(std::numeric_limits<int>::max());
-    QCOMPARE(editor.sizeHint(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    QCOMPARE(editor.sizeHint(), QSize(4096, 4096));
     const QImage shot = ZebTest::render(&editor, 100, 100);
     ZEB_COMPARE_COLOR(ZebTest::pixel(shot, 50, 50), QColor(Qt::blue), 0);
     ZEB_COMPARE_COLOR(ZebTest::pixel(shot, 99, 99), QColor(Qt::blue), 0);

@@ -15,6 +15,11 @@ int screenPixel(qint64 value)
     return int(qBound(-limit, value, limit));
 }
 
+// The size hint follows the picture and the factor up to this many pixels a side: a layout
+// or a window given more would ask for a picture larger than any screen, and what lies
+// beyond is scrolled to or cut, as with any editor larger than its place.
+constexpr qint64 largestHintSide = 4096;
+
 // The format named by the part of `file` after its last dot (the whole name when it has
 // no dot).
 QByteArray formatOf(const QString &file)
@@ -153,8 +158,8 @@ QSize IconEditor::sizeHint() const
 {
     const qint64 z = zoomFactor;
     const qint64 grid = z >= 3 ? 1 : 0;
-    return QSize(int(qMin<qint64>(iconImage.width() * z + grid, QWIDGETSIZE_MAX)),
-                 int(qMin<qint64>(iconImage.height() * z + grid, QWIDGETSIZE_MAX)));
+    return QSize(int(qMin(iconImage.width() * z + grid, largestHintSide)),
+                 int(qMin(iconImage.height() * z + grid, largestHintSide)));
 }
 
 QSize IconEditor::minimumSizeHint() const

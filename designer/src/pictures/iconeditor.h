@@ -48,6 +48,7 @@ public:
     QColor getPenColor() const;
     QImage getIconImage() const;
 
+    // The picture's size times the factor, one more with the grid, each side at most 4096.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
