@@ -3,7 +3,11 @@
 #include "zebtest.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
+#include <QMenu>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -75,6 +79,7 @@ private Q_SLOTS:
     void unreadablePictureCountedButNotDrawn();
     void fillStretches();
     void buttonsAndBadgePlaced();
+    void destroyedWhileItsMenuIsOpen();
 };
 
 void TestImageView::freshViewer()
@@ -355,6 +360,36 @@ void TestImageView::buttonsAndBadgePlaced()
     QCOMPARE(previous->iconSize(), QSize(30, 30));
     QVERIFY(previous->width() < b.width());
     QCOMPARE(previous->pos().y(), (300 - previous->height()) / 2);
+}
+
+// A right click runs the menu of the viewer's actions; deleted from inside that menu's loop
+// (by a timer, or its form closing), the viewer takes the menu with it and nothing is left
+// open.
+void TestImageView::destroyedWhileItsMenuIsOpen()
+{
+    QWidget window;
+    QPointer<ImageView> view = new ImageView(&window);
+    view->resize(300, 200);
+    window.show();
+    QStringList entries;
+    for (const QAction *action : view->actions()) {
+        entries << action->text();
+    }
+    QStringList shown;
+    QTimer::singleShot(0, view, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (const QAction *action : menu->actions()) {
+                shown << action->text();
+            }
+        }
+        delete view.data();
+    });
+    const QPoint at = view->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
+    QApplication::sendEvent(view, &event);
+    QCOMPARE(shown, entries);
+    QVERIFY(!view);
+    QVERIFY(!QApplication::activePopupWidget());
 }
 
 ZEB_TEST(TestImageView)

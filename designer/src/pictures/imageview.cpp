@@ -1,5 +1,6 @@
 #include "imageview.h"
 
+#include "actionsmenu.h"
 #include "assign.h"
 #include "imagenum_p.h"
 #include "verticalgradient.h"
@@ -131,6 +132,16 @@ ImageView::~ImageView()
     if (timer->isActive()) {
         timer->stop();
     }
+}
+
+// The context menu runs from a menu this control does not hold on the stack, so that the
+// control may be deleted while it is open.
+bool ImageView::event(QEvent *event)
+{
+    if (runActionsMenu(this, event)) {
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void ImageView::paintEvent(QPaintEvent *)
