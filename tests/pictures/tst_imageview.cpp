@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -80,6 +81,8 @@ private Q_SLOTS:
     void fillStretches();
     void buttonsAndBadgePlaced();
     void destroyedWhileItsMenuIsOpen();
+    void loadEntryOpensAFolder();
+    void destroyedWhileChoosingAFolder();
 };
 
 void TestImageView::freshViewer()
@@ -390,6 +393,50 @@ void TestImageView::destroyedWhileItsMenuIsOpen()
     QCOMPARE(shown, entries);
     QVERIFY(!view);
     QVERIFY(!QApplication::activePopupWidget());
+}
+
+// The load entry asks for a folder in a dialog and shows the pictures of the one chosen.
+void TestImageView::loadEntryOpensAFolder()
+{
+    Folder folder;
+    folder.picture("a.png", Qt::red);
+    folder.picture("b.png", Qt::blue);
+    QWidget window;
+    auto *view = new ImageView(&window);
+    window.show();
+    QSignalSpy totals(view, &ImageView::totalNumChanged);
+    QTimer::singleShot(0, view, [&] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            dialog->setDirectory(folder.path());
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    QAction *load = view->actions().value(0);
+    QVERIFY(load);
+    QCOMPARE(load->text(), QStringLiteral("载入"));
+    load->trigger();
+    QCOMPARE(ZebTest::arguments<int>(totals), QList<int>{2});
+    ZEB_COMPARE_COLOR(centre(view), QColor(Qt::blue), 0);
+}
+
+// The folder dialog runs a loop of its own; the viewer deleted inside it takes the dialog with
+// it, and nothing is loaded into freed memory.
+void TestImageView::destroyedWhileChoosingAFolder()
+{
+    QWidget window;
+    QPointer<ImageView> view = new ImageView(&window);
+    window.show();
+    QByteArray dialogClass;
+    QTimer::singleShot(0, view, [&] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            dialogClass = dialog->metaObject()->className();
+        }
+        delete view.data();
+    });
+    view->actions().value(0)->trigger();
+    QCOMPARE(dialogClass, QByteArray("QFileDialog"));
+    QVERIFY(!view);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 ZEB_TEST(TestImageView)

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 #include <QToolButton>
 
@@ -245,10 +246,19 @@ QSize ImageView::minimumSizeHint() const
     return QSize(10, 10);
 }
 
+// The dialog lives on the heap as a child of the viewer: a viewer deleted while the dialog is
+// open takes it along, and the guard tells that nothing is left to load into.
 void ImageView::load()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("选择图片文件"), QString(),
-                                                             QFileDialog::ShowDirsOnly);
+    QPointer<QFileDialog> dialog = new QFileDialog(this, QStringLiteral("选择图片文件"));
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    const bool chosen = dialog->exec() == QDialog::Accepted;
+    if (!dialog) {
+        return;
+    }
+    const QString folder = chosen ? dialog->selectedFiles().value(0) : QString();
+    delete dialog.data();
     if (!folder.isEmpty()) {
         load(folder);
     }
