@@ -157,6 +157,7 @@ private:
     QByteArray prefix;
     QSize size;
     int largeFor = 0;
+    bool largestDone = false;
 };
 
 bool Stream::run(const QSize &atSize, int count)
@@ -505,19 +506,39 @@ void Stream::focus()
 
 // To nothing, to very large sizes for a few events, or to an ordinary one for the rest of the
 // size's stream.  Very large stays within what a window system gives a window, so that the
-// test does not fill the memory with pixels.
+// test does not fill the memory with pixels.  The largest comes once a stream and is painted
+// once, in a window that stays as it was and shows a corner of the control: the control does
+// all its work at that size, the window is spared a backing store of the same.
 void Stream::resize()
 {
-    const QSize sizes[] = {QSize(0, 0), QSize(5000, 36), QSize(36, 5000), QSize(4000, 3000),
-                           QSize(1 + below(600), 1 + below(400))};
-    const int pick = below(int(std::size(sizes)));
-    say("resize to " + text(sizes[pick]));
+    const int pick = below(5);
+    if (pick == 3 && !largestDone) {
+        const QSize largest(4000, 3000);
+        say("resize to " + text(largest) + " inside the window");
+        form.control()->resize(largest);
+        say("paint at " + text(largest));
+        QCoreApplication::processEvents();
+        largestDone = true;
+        largeFor = 1;
+        return;
+    }
+    QSize to;
+    if (pick == 0) {
+        to = QSize(0, 0);
+    } else if (pick == 1 || pick == 3) {
+        to = QSize(5000, 36);
+    } else if (pick == 2) {
+        to = QSize(36, 5000);
+    } else {
+        to = QSize(1 + below(600), 1 + below(400));
+    }
+    say("resize to " + text(to));
+    form.fit(to);
     if (pick == 0 || pick == 4) {
-        size = sizes[pick];
+        size = to;
     } else {
         largeFor = 4;
     }
-    form.fit(sizes[pick]);
 }
 
 // What a user does about what a control opened: a modal dialog is closed at once, a popup
