@@ -10,8 +10,11 @@
 #include <QtTest>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
-#include <cstdio>
+#include <csignal>
 #include <cstring>
+#include <iterator>
+
+#include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" void __asan_set_death_callback(void (*callback)(void));
@@ -22,13 +25,47 @@ namespace InputTest {
 
 namespace {
 
-// The step under way, kept in plain memory so that the sanitizer's last words can print it.
+// The step under way, kept in plain memory so that the last words of a crash can print it.
 char stepText[1024];
+volatile std::sig_atomic_t stepPrinting = 0;
 
+// Safe in a crash: nothing but write(), and once.
 void printStep()
 {
-    std::fprintf(stderr, "\nFAIL! the sanitizer ended the run at: %s\n", stepText);
-    std::fflush(stderr);
+    if (!stepPrinting) {
+        return;
+    }
+    stepPrinting = 0;
+    const char head[] = "\nFAIL! the run ended at: ";
+    ssize_t ignored = ::write(STDERR_FILENO, head, sizeof head - 1);
+    ignored = ::write(STDERR_FILENO, stepText, std::strlen(stepText));
+    ignored = ::write(STDERR_FILENO, "\n", 1);
+    Q_UNUSED(ignored)
+}
+
+// A crash inside a library built without the sanitizers (a font engine, say) can end the run
+// in the middle of the sanitizer's report, before its death callback: the step is printed
+// first, then the signal goes on to whoever handled it before.
+constexpr int fatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+struct sigaction previousActions[std::size(fatalSignals)];
+
+void onFatalSignal(int signal, siginfo_t *info, void *context)
+{
+    printStep();
+    for (size_t i = 0; i < std::size(fatalSignals); ++i) {
+        if (fatalSignals[i] != signal) {
+            continue;
+        }
+        const struct sigaction &before = previousActions[i];
+        if (before.sa_flags & SA_SIGINFO) {
+            before.sa_sigaction(signal, info, context);
+        } else if (before.sa_handler != SIG_DFL && before.sa_handler != SIG_IGN) {
+            before.sa_handler(signal);
+        } else {
+            ::sigaction(signal, &before, nullptr);
+            ::raise(signal);
+        }
+    }
 }
 
 // Timestamps of the window system's mouse events.  Each pointer starts well after the last
@@ -54,13 +91,25 @@ QList<QPair<int, QDesignerCustomWidgetInterface *>> chosenControls(QString *erro
 Steps::Steps(int watchdogSeconds)
     : watchdog(std::make_unique<ZebTest::Watchdog>(watchdogSeconds))
 {
+    stepPrinting = 1;
 #ifdef INPUT_DEATH_CALLBACK
     __asan_set_death_callback(printStep);
 #endif
+    struct sigaction action {};
+    action.sa_sigaction = onFatalSignal;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    for (size_t i = 0; i < std::size(fatalSignals); ++i) {
+        ::sigaction(fatalSignals[i], &action, &previousActions[i]);
+    }
 }
 
 Steps::~Steps()
 {
+    stepPrinting = 0;
+    for (size_t i = 0; i < std::size(fatalSignals); ++i) {
+        ::sigaction(fatalSignals[i], &previousActions[i], nullptr);
+    }
 #ifdef INPUT_DEATH_CALLBACK
     __asan_set_death_callback(nullptr);
 #endif
@@ -296,3 +345,13 @@ void Pointer::releaseAll()
 }
 
 } // namespace InputTest
+
+#if defined(__SANITIZE_ADDRESS__)
+// The undefined-behaviour sanitizer keeps a runtime of its own, which knows nothing of the
+// address sanitizer's death callback and ends the run without a signal: it calls this with
+// each report.
+extern "C" void __ubsan_on_report()
+{
+    InputTest::printStep();
+}
+#endif

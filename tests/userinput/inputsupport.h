@@ -34,7 +34,7 @@ namespace InputTest {
 QList<QPair<int, QDesignerCustomWidgetInterface *>> chosenControls(QString *error);
 
 // The step under way.  One per process: the watchdog that ends a hang names it, and so does
-// the message printed when a sanitizer ends the run.
+// the message printed when a sanitizer report or a crash ends the run.
 class Steps
 {
 public:
