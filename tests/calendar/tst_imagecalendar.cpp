@@ -3,7 +3,12 @@
 #include "zebtest.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLocale>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(ImageCalendar::CalendarStyle)
@@ -35,6 +40,7 @@ private Q_SLOTS:
     void pictures_data();
     void pictures();
     void contextMenu();
+    void destroyedWhileItsMenuIsOpen();
     void outOfRangeStyleIgnored();
     void texts();
     void cardDrawn();
@@ -185,6 +191,36 @@ void TestImageCalendar::centredInLargerControl()
     QVERIFY(ZebTest::pixel(fitted, left - 1, 79).alpha() > 0);
     QVERIFY(ZebTest::pixel(fitted, right - 1, 79).alpha() > 0);
     QCOMPARE(ZebTest::pixel(fitted, right, 79).alpha(), 0);
+}
+
+// A right click runs the menu of the calendar's actions; deleted from inside that menu's loop
+// (by a timer, or its form closing), the calendar takes the menu with it and nothing is left
+// open.
+void TestImageCalendar::destroyedWhileItsMenuIsOpen()
+{
+    QWidget window;
+    QPointer<ImageCalendar> calendar = new ImageCalendar(&window);
+    calendar->resize(140, 158);
+    window.show();
+    QStringList entries;
+    for (const QAction *action : calendar->actions()) {
+        entries << action->text();
+    }
+    QStringList shown;
+    QTimer::singleShot(0, calendar, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (const QAction *action : menu->actions()) {
+                shown << action->text();
+            }
+        }
+        delete calendar.data();
+    });
+    const QPoint at = calendar->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, calendar->mapToGlobal(at));
+    QApplication::sendEvent(calendar, &event);
+    QCOMPARE(shown, entries);
+    QVERIFY(!calendar);
+    QVERIFY(!QApplication::activePopupWidget());
 }
 
 ZEB_TEST(TestImageCalendar)

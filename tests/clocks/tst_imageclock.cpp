@@ -3,6 +3,10 @@
 #include "zebtest.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <QtMath>
 #include <QtTest>
@@ -95,6 +99,7 @@ private Q_SLOTS:
     void hands();
     void springOvershoots();
     void secondStyleCycle();
+    void destroyedWhileItsMenuIsOpen();
     void hiddenHandReturnsInPlace();
     void nonEnumeratorsRefused();
     void setSystemDateTime_data();
@@ -324,6 +329,37 @@ void TestImageClock::setSystemDateTime()
     ImageClock clock;
     clock.setSystemDateTime(fields.at(0), fields.at(1), fields.at(2), fields.at(3), fields.at(4), fields.at(5));
     QCOMPARE(machine.dateTimeRequests, taken ? QList<QStringList>{fields} : QList<QStringList>{});
+}
+
+// A right click runs the menu of the clock's actions; deleted from inside that menu's loop
+// (by a timer, or its form closing), the clock takes the menu with it and nothing is left
+// open.
+void TestImageClock::destroyedWhileItsMenuIsOpen()
+{
+    FixedSource machine;
+    QWidget window;
+    QPointer<ImageClock> clock = new ImageClock(&window);
+    clock->resize(130, 130);
+    window.show();
+    QStringList entries;
+    for (const QAction *action : clock->actions()) {
+        entries << action->text();
+    }
+    QStringList shown;
+    QTimer::singleShot(0, clock, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (const QAction *action : menu->actions()) {
+                shown << action->text();
+            }
+        }
+        delete clock.data();
+    });
+    const QPoint at = clock->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, clock->mapToGlobal(at));
+    QApplication::sendEvent(clock, &event);
+    QCOMPARE(shown, entries);
+    QVERIFY(!clock);
+    QVERIFY(!QApplication::activePopupWidget());
 }
 
 ZEB_TEST(TestImageClock)

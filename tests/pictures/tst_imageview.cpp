@@ -3,7 +3,12 @@
 #include "zebtest.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -75,6 +80,9 @@ private Q_SLOTS:
     void unreadablePictureCountedButNotDrawn();
     void fillStretches();
     void buttonsAndBadgePlaced();
+    void destroyedWhileItsMenuIsOpen();
+    void loadEntryOpensAFolder();
+    void destroyedWhileChoosingAFolder();
 };
 
 void TestImageView::freshViewer()
@@ -355,6 +363,80 @@ void TestImageView::buttonsAndBadgePlaced()
     QCOMPARE(previous->iconSize(), QSize(30, 30));
     QVERIFY(previous->width() < b.width());
     QCOMPARE(previous->pos().y(), (300 - previous->height()) / 2);
+}
+
+// A right click runs the menu of the viewer's actions; deleted from inside that menu's loop
+// (by a timer, or its form closing), the viewer takes the menu with it and nothing is left
+// open.
+void TestImageView::destroyedWhileItsMenuIsOpen()
+{
+    QWidget window;
+    QPointer<ImageView> view = new ImageView(&window);
+    view->resize(300, 200);
+    window.show();
+    QStringList entries;
+    for (const QAction *action : view->actions()) {
+        entries << action->text();
+    }
+    QStringList shown;
+    QTimer::singleShot(0, view, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (const QAction *action : menu->actions()) {
+                shown << action->text();
+            }
+        }
+        delete view.data();
+    });
+    const QPoint at = view->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
+    QApplication::sendEvent(view, &event);
+    QCOMPARE(shown, entries);
+    QVERIFY(!view);
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
+// The load entry asks for a folder in a dialog and shows the pictures of the one chosen.
+void TestImageView::loadEntryOpensAFolder()
+{
+    Folder folder;
+    folder.picture("a.png", Qt::red);
+    folder.picture("b.png", Qt::blue);
+    QWidget window;
+    auto *view = new ImageView(&window);
+    window.show();
+    QSignalSpy totals(view, &ImageView::totalNumChanged);
+    QTimer::singleShot(0, view, [&] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            dialog->setDirectory(folder.path());
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    QAction *load = view->actions().value(0);
+    QVERIFY(load);
+    QCOMPARE(load->text(), QStringLiteral("载入"));
+    load->trigger();
+    QCOMPARE(ZebTest::arguments<int>(totals), QList<int>{2});
+    ZEB_COMPARE_COLOR(centre(view), QColor(Qt::blue), 0);
+}
+
+// The folder dialog runs a loop of its own; the viewer deleted inside it takes the dialog with
+// it, and nothing is loaded into freed memory.
+void TestImageView::destroyedWhileChoosingAFolder()
+{
+    QWidget window;
+    QPointer<ImageView> view = new ImageView(&window);
+    window.show();
+    QByteArray dialogClass;
+    QTimer::singleShot(0, view, [&] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            dialogClass = dialog->metaObject()->className();
+        }
+        delete view.data();
+    });
+    view->actions().value(0)->trigger();
+    QCOMPARE(dialogClass, QByteArray("QFileDialog"));
+    QVERIFY(!view);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 ZEB_TEST(TestImageView)

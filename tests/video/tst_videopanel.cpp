@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest>
 
@@ -132,6 +133,7 @@ private Q_SLOTS:
     void entriesToggle_data();
     void entriesToggle();
     void rightClickOpensTheMenu();
+    void destroyedWhileItsMenuIsOpen();
 };
 
 void TestVideoPanel::newWallShowsSixteenPanes()
@@ -332,15 +334,34 @@ void TestVideoPanel::rightClickOpensTheMenu()
     wall->resize(800, 600);
     window.show();
     QMenu *menu = wall->findChild<QMenu *>();
-    bool opened = false;
-    QTimer::singleShot(0, menu, [&] {
-        opened = menu->isVisible();
-        menu->close();
-    });
     QTest::mouseDClick(panes(*wall).at(2), Qt::LeftButton);
-    QTest::mousePress(panes(*wall).at(2), Qt::RightButton); // returns once the menu closes
-    QVERIFY(opened);
+    QTest::mousePress(panes(*wall).at(2), Qt::RightButton);
+    QVERIFY(menu->isVisible());
+    menu->close();
     QCOMPARE(shownCells(*wall), (Cells{{2, 0, 0, 1, 1}})); // still enlarged
+}
+
+// The menu opens without holding the right press until it closes: the wall deleted while its
+// menu is open (by a timer, or its form closing) takes the menu with it, and the window's own
+// handling of the press that follows finds nothing of the wall.
+void TestVideoPanel::destroyedWhileItsMenuIsOpen()
+{
+    QWidget window;
+    QPointer<VideoPanel> wall = new VideoPanel(&window);
+    wall->resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    bool opened = false;
+    QTimer::singleShot(0, wall, [&] {
+        opened = wall->findChild<QMenu *>()->isVisible();
+        delete wall.data();
+    });
+    const QLabel *pane = panes(*wall).at(5);
+    QTest::mousePress(window.windowHandle(), Qt::RightButton, {}, pane->mapTo(&window, pane->rect().center()));
+    QTRY_VERIFY(!wall);
+    QVERIFY(opened);
+    QVERIFY(!QApplication::activePopupWidget());
+    QTest::mouseRelease(window.windowHandle(), Qt::RightButton, {}, QPoint(10, 10));
 }
 
 ZEB_TEST(TestVideoPanel)

@@ -1,5 +1,6 @@
 #include "imagecalendar.h"
 
+#include "actionsmenu.h"
 #include "enumvalue.h"
 #include "imagecalendar_p.h"
 
@@ -43,6 +44,16 @@ ImageCalendar::ImageCalendar(QWidget *parent)
                << QStringLiteral("gray") << QStringLiteral("purple") << QStringLiteral("red");
     bgImage = QImage(QStringLiteral(":/image/calendar_bg_%1.png").arg(styleNames.at(calendarStyle)));
     dateTime = QDateTime::currentDateTime();
+}
+
+// The context menu runs from a menu this control does not hold on the stack, so that the
+// control may be deleted while it is open.
+bool ImageCalendar::event(QEvent *event)
+{
+    if (runActionsMenu(this, event)) {
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void ImageCalendar::paintEvent(QPaintEvent *)

@@ -32,6 +32,7 @@ public:
     explicit ImageCalendar(QWidget *parent = nullptr);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "imageclock.h"
 
+#include "actionsmenu.h"
 #include "clockhands.h"
 #include "enumvalue.h"
 #include "systemservices.h"
@@ -49,6 +50,16 @@ ImageClock::ImageClock(QWidget *parent)
 }
 
 ImageClock::~ImageClock() = default;
+
+// The context menu runs from a menu this control does not hold on the stack, so that the
+// control may be deleted while it is open.
+bool ImageClock::event(QEvent *event)
+{
+    if (runActionsMenu(this, event)) {
+        return true;
+    }
+    return QWidget::event(event);
+}
 
 void ImageClock::loadImages()
 {

@@ -44,6 +44,7 @@ public:
     ~ImageClock() override;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *) override;
     void drawBg(QPainter *painter);
     void drawHour(QPainter *painter);

@@ -1,5 +1,6 @@
 #include "gaugeclock.h"
 
+#include "actionsmenu.h"
 #include "clockhands.h"
 #include "designbox.h"
 #include "enumvalue.h"
@@ -38,6 +39,16 @@ GaugeClock::GaugeClock(QWidget *parent)
 }
 
 GaugeClock::~GaugeClock() = default;
+
+// The context menu runs from a menu this control does not hold on the stack, so that the
+// control may be deleted while it is open.
+bool GaugeClock::event(QEvent *event)
+{
+    if (runActionsMenu(this, event)) {
+        return true;
+    }
+    return QWidget::event(event);
+}
 
 // Both layers are blitted: the face never changes with the time, and the hands only once a
 // tick (ten times a second while the second hand sweeps).

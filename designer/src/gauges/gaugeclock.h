@@ -44,6 +44,7 @@ public:
     ~GaugeClock() override;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *) override;
     void changeEvent(QEvent *event) override;
     void drawCrown(QPainter *painter);

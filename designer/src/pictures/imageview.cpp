@@ -1,5 +1,6 @@
 #include "imageview.h"
 
+#include "actionsmenu.h"
 #include "assign.h"
 #include "imagenum_p.h"
 #include "verticalgradient.h"
@@ -10,6 +11,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 #include <QToolButton>
 
@@ -134,6 +136,16 @@ ImageView::~ImageView()
     }
 }
 
+// The context menu runs from a menu this control does not hold on the stack, so that the
+// control may be deleted while it is open.
+bool ImageView::event(QEvent *event)
+{
+    if (runActionsMenu(this, event)) {
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void ImageView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -235,10 +247,19 @@ QSize ImageView::minimumSizeHint() const
     return QSize(10, 10);
 }
 
+// The dialog lives on the heap as a child of the viewer: a viewer deleted while the dialog is
+// open takes it along, and the guard tells that nothing is left to load into.
 void ImageView::load()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("选择图片文件"), QString(),
-                                                             QFileDialog::ShowDirsOnly);
+    QPointer<QFileDialog> dialog = new QFileDialog(this, QStringLiteral("选择图片文件"));
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    const bool chosen = dialog->exec() == QDialog::Accepted;
+    if (!dialog) {
+        return;
+    }
+    const QString folder = chosen ? dialog->selectedFiles().value(0) : QString();
+    delete dialog.data();
     if (!folder.isEmpty()) {
         load(folder);
     }

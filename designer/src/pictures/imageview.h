@@ -33,6 +33,7 @@ public:
     ~ImageView() override;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *) override;

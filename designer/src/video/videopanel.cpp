@@ -192,7 +192,9 @@ bool VideoPanel::eventFilter(QObject *watched, QEvent *event)
             label->setFocus();
         } else if (event->type() == QEvent::MouseButtonPress
                    && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
-            videoMenu->exec(QCursor::pos());
+            // Not exec(): the window still handles this press after the filter returns, so
+            // a wall deleted inside a menu loop run from here would leave it a freed pane.
+            videoMenu->popup(QCursor::pos());
         }
     }
     return QWidget::eventFilter(watched, event);
