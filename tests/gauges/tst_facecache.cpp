@@ -1,7 +1,11 @@
 #include "facecache.h"
 #include "zebtest.h"
 
+#include <QStyle>
+#include <QStyleFactory>
 #include <QtTest>
+
+#include <memory>
 
 // A cached face blitted onto a widget shows exactly what painting it in place shows; a
 // trimmed one blits only the parts that hold paint, and must not lose any of them.
@@ -14,6 +18,9 @@ private Q_SLOTS:
     void blitShowsEveryPixel();
     void painterKeepsItsTransforms_data();
     void painterKeepsItsTransforms();
+    void lookChangesRepaintTheFace_data();
+    void lookChangesRepaintTheFace();
+    void hidingFreesTheFace();
 };
 
 namespace {
@@ -124,6 +131,91 @@ void TestFaceCache::painterKeepsItsTransforms()
     QCOMPARE(ZebTest::pixel(image, 6, 6).alpha(), 0);
     QCOMPARE(ZebTest::pixel(image, 36, 40), QColor(Qt::blue));
     QCOMPARE(ZebTest::pixel(image, 15, 17).alpha(), 0);
+}
+
+namespace {
+
+using LookChange = void (*)(QWidget *widget, QStyle *style);
+
+// The face's widget rendered into an image of `ratio` pixels per unit.
+QImage renderFaceAt(QWidget *widget, qreal ratio)
+{
+    QImage image(widget->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    widget->render(&image);
+    return image;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(LookChange)
+
+void TestFaceCache::lookChangesRepaintTheFace_data()
+{
+    QTest::addColumn<LookChange>("change");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("paints");
+
+    QTest::newRow("nothing") << LookChange([](QWidget *, QStyle *) {}) << qreal(1) << 1;
+    QTest::newRow("font") << LookChange([](QWidget *w, QStyle *) { w->setFont(QFont("Liberation Serif", 17)); })
+                          << qreal(1) << 2;
+    QTest::newRow("palette") << LookChange([](QWidget *w, QStyle *) { w->setPalette(QPalette(Qt::darkGreen)); })
+                             << qreal(1) << 2;
+    QTest::newRow("style") << LookChange([](QWidget *w, QStyle *style) { w->setStyle(style); }) << qreal(1) << 2;
+    QTest::newRow("style sheet") << LookChange([](QWidget *w, QStyle *) { w->setStyleSheet("* { color: red; }"); })
+                                 << qreal(1) << 2;
+    QTest::newRow("pixel ratio 2") << LookChange([](QWidget *, QStyle *) {}) << qreal(2) << 2;
+}
+
+// The face is painted again after a change of what it may be drawn with (the widget's font,
+// palette and style) and for a device of another pixel ratio, and then shows the change.
+void TestFaceCache::lookChangesRepaintTheFace()
+{
+    QFETCH(LookChange, change);
+    QFETCH(qreal, ratio);
+    QFETCH(int, paints);
+
+    const std::unique_ptr<QStyle> style(QStyleFactory::create("Windows"));
+    int painted = 0;
+    FaceCache cache;
+    const auto paintFace = [&painted](QPainter *painter) {
+        ++painted;
+        painter->setPen(painter->device()->devicePixelRatioF() == 2 ? Qt::blue : Qt::black);
+        painter->drawText(QRect(0, 0, 120, 40), Qt::AlignCenter, QStringLiteral("Ab"));
+    };
+    Canvas canvas(&cache, paintFace);
+    canvas.resize(120, 40);
+    renderFaceAt(&canvas, 1);
+    change(&canvas, style.get());
+    const QImage changed = renderFaceAt(&canvas, ratio);
+    QCOMPARE(painted, paints);
+
+    // As a face painted with the change from the start.
+    FaceCache fresh;
+    Canvas other(&fresh, paintFace);
+    other.resize(120, 40);
+    change(&other, style.get());
+    QCOMPARE(ZebTest::largestDifference(changed, renderFaceAt(&other, ratio)), 0);
+}
+
+// A hidden widget's face holds no pixels; the next paint makes it again.
+void TestFaceCache::hidingFreesTheFace()
+{
+    int painted = 0;
+    FaceCache cache;
+    Canvas canvas(&cache, [&painted](QPainter *painter) {
+        ++painted;
+        painter->fillRect(QRect(10, 10, 50, 50), Qt::red);
+    });
+    QVERIFY(ZebTest::showExposed(&canvas, QSize(300, 200)));
+    const QImage shown = ZebTest::render(&canvas, 300, 200);
+    QCOMPARE(cache.bytes(), qint64(300 * 200 * 4));
+
+    canvas.hide();
+    QCOMPARE(cache.bytes(), qint64(0));
+    QCOMPARE(ZebTest::largestDifference(ZebTest::render(&canvas, 300, 200), shown), 0);
+    QCOMPARE(painted, 2);
 }
 
 ZEB_TEST(TestFaceCache)

@@ -109,7 +109,7 @@ void ButtonDefence::drawFace(QPainter *painter)
     const int h = height();
 
     if (!picture->isNull()) {
-        painter->drawPixmap(0, 0, picture->scaled(size(), Qt::IgnoreAspectRatio));
+        painter->drawPixmap(0, 0, picture->scaled(size(), Qt::IgnoreAspectRatio, this));
     }
 
     // The caption sits in the plain part of each look.

@@ -186,6 +186,16 @@ bool CoverageLayer::begin(const QWidget *widget)
     return begin(widget, QImage());
 }
 
+void CoverageLayer::hidden()
+{
+    clear();
+    masks.squeeze();
+    changes.squeeze();
+    layer = QImage();
+    dirty = QRect();
+    underKey = 0;
+}
+
 bool CoverageLayer::begin(const QWidget *widget, const QImage &under)
 {
     const qreal ratio = widget->devicePixelRatioF();
@@ -193,6 +203,7 @@ bool CoverageLayer::begin(const QWidget *widget, const QImage &under)
     if (pixels.isEmpty()) {
         return false;
     }
+    watch(widget);
     if (layer.size() != pixels || layer.devicePixelRatio() != ratio) {
         layer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         layer.setDevicePixelRatio(ratio);

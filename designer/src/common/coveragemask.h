@@ -1,6 +1,8 @@
 #ifndef ZEB_COVERAGEMASK_H
 #define ZEB_COVERAGEMASK_H
 
+#include "cachewatch.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
@@ -72,8 +74,9 @@ private:
 // A layer of the widget's size into which a control writes moving shapes through coverage it
 // keeps by a key of its own (an angle, a sweep), blitted over what lies under them.  Beyond a
 // few megabytes of kept coverage (a large widget, looks that come only from outside) a shape
-// is filled by the painter as it comes, with the same pixels.
-class CoverageLayer
+// is filled by the painter as it comes, with the same pixels.  The layer and the coverage are
+// freed when the widget is hidden.
+class CoverageLayer : public WatchedCache
 {
 public:
     // Starts a frame: the layer is made for the widget's size (forgetting the coverage of
@@ -123,6 +126,13 @@ public:
 
     // Blits what this frame wrote at the widget's origin.
     void draw(QPainter *painter) const;
+
+    qint64 bytes() const override { return layer.sizeInBytes() + keptBytes; }
+
+protected:
+    // Coverage is geometry alone: the colours come with every frame.
+    void lookChanged() override {}
+    void hidden() override;
 
 private:
     static constexpr qint64 MaxBytes = 4 * 1024 * 1024;

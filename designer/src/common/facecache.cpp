@@ -38,7 +38,11 @@ static QVector<QRect> paintedBands(const QImage &image)
 
 void FaceCache::paint(QImage *image, const QWidget *widget, const Painter &paintFace)
 {
-    const qreal ratio = widget->devicePixelRatioF();
+    paint(image, widget, widget->devicePixelRatioF(), paintFace);
+}
+
+void FaceCache::paint(QImage *image, const QWidget *widget, qreal ratio, const Painter &paintFace)
+{
     const QSize pixels = widget->size() * ratio;
     // A face repainted at the same size (a layer that moves) reuses its pixels' memory.
     if (image->size() != pixels || image->devicePixelRatio() != ratio) {
@@ -55,16 +59,24 @@ void FaceCache::paint(QImage *image, const QWidget *widget, const Painter &paint
     paintFace(&face);
 }
 
+void FaceCache::hidden()
+{
+    image = QImage();
+    painted.clear();
+    valid = false;
+}
+
 void FaceCache::draw(QPainter *painter, const QWidget *widget, const Painter &paintFace)
 {
-    const qreal ratio = widget->devicePixelRatioF();
+    const qreal ratio = paintRatio(painter, widget);
     const QSize pixels = widget->size() * ratio;
     if (pixels.isEmpty()) {
         return;
     }
 
+    watch(widget);
     if (!valid || image.size() != pixels || image.devicePixelRatio() != ratio) {
-        paint(&image, widget, paintFace);
+        paint(&image, widget, ratio, paintFace);
         painted = trimmed ? paintedBands(image) : QVector<QRect>{image.rect()};
         valid = true;
     }

@@ -1,6 +1,8 @@
 #ifndef ZEB_FACECACHE_H
 #define ZEB_FACECACHE_H
 
+#include "cachewatch.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QVector>
@@ -16,7 +18,10 @@
 // A trimmed cache blits only the parts of the image that hold paint (bands of rows, each
 // cut to its painted columns): a layer that covers little of the widget (a hub, a value
 // text, a highlight) then costs little to blit, and a round face skips the empty corners.
-class FaceCache
+//
+// The face is forgotten when the widget's font, palette or style changes, and freed when the
+// widget is hidden.
+class FaceCache : public WatchedCache
 {
 public:
     using Painter = std::function<void(QPainter *painter)>;
@@ -26,13 +31,21 @@ public:
     void invalidate() { valid = false; }
 
     // Draws the cached face at the widget's origin, repainting it first with `paintFace`
-    // when it is stale or the widget's size or pixel ratio changed.  `paintFace` gets a
+    // when it is stale or the widget's size or the pixel ratio painted at changed.  `paintFace` gets a
     // painter on the face image with the widget's font and no transformation.
     void draw(QPainter *painter, const QWidget *widget, const Painter &paintFace);
 
     // Paints `image` afresh with `paintFace` as the cache paints its face: made for the
     // widget's size and pixel ratio when it is not, at the widget's resolution, cleared.
     static void paint(QImage *image, const QWidget *widget, const Painter &paintFace);
+    // The same at `ratio` pixels per widget unit.
+    static void paint(QImage *image, const QWidget *widget, qreal ratio, const Painter &paintFace);
+
+    qint64 bytes() const override { return image.sizeInBytes(); }
+
+protected:
+    void lookChanged() override { valid = false; }
+    void hidden() override;
 
 private:
     QImage image;

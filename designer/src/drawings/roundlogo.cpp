@@ -19,7 +19,7 @@
 // under them, blitted in one pass.  Once a turn has kept every angle, a tick rewrites only
 // the pixels along the petals' edges that the turn changes, as long as the petals lie apart
 // (a long list of colours makes them overlap; a whole frame is composed then).
-class RoundLogoPetals
+class RoundLogoPetals : public WatchedCache
 {
 public:
     // The petals must be composed again (new colours).
@@ -51,6 +51,7 @@ public:
         if (pixels.isEmpty()) {
             return;
         }
+        watch(widget);
         if (ring.size() != pixels || ring.devicePixelRatio() != ratio) {
             ring = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
             ring.setDevicePixelRatio(ratio);
@@ -70,6 +71,17 @@ public:
             composedPixels = pixels;
         }
         layer.draw(painter);
+    }
+
+    qint64 bytes() const override { return ring.sizeInBytes(); }
+
+protected:
+    // The ring's colour is a setting; the layer frees itself.
+    void lookChanged() override {}
+    void hidden() override
+    {
+        invalidateRing();
+        apart.clear();
     }
 
 private:

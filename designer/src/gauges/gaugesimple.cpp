@@ -191,7 +191,7 @@ void GaugeSimple::drawTitle(QPainter *painter)
 
 void GaugeSimple::drawOverlay(QPainter *painter)
 {
-    glass->draw(painter, overlayColor);
+    glass->draw(painter, overlayColor, this);
 }
 
 QString GaugeSimple::valueText() const

@@ -23,6 +23,7 @@ void WaterFill::draw(QPainter *painter, const QWidget *widget, const Waves &wave
         return;
     }
 
+    watch(widget);
     const QTransform toDevice = painter->combinedTransform();
     const QPaintDevice *device = painter->device();
     const qreal ratio = device->devicePixelRatioF();
