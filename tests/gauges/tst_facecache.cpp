@@ -21,6 +21,9 @@ private Q_SLOTS:
     void lookChangesRepaintTheFace_data();
     void lookChangesRepaintTheFace();
     void hidingFreesTheFace();
+    void trimmedKeepsOnlyWhatIsPainted_data();
+    void trimmedKeepsOnlyWhatIsPainted();
+    void trimmedFaceWithinATrimmedFace();
 };
 
 namespace {
@@ -150,6 +153,7 @@ QImage renderFaceAt(QWidget *widget, qreal ratio)
 } // namespace
 
 Q_DECLARE_METATYPE(LookChange)
+Q_DECLARE_METATYPE(FaceCache::Painter)
 
 void TestFaceCache::lookChangesRepaintTheFace_data()
 {
@@ -216,6 +220,66 @@ void TestFaceCache::hidingFreesTheFace()
     QCOMPARE(cache.bytes(), qint64(0));
     QCOMPARE(ZebTest::largestDifference(ZebTest::render(&canvas, 300, 200), shown), 0);
     QCOMPARE(painted, 2);
+}
+
+void TestFaceCache::trimmedKeepsOnlyWhatIsPainted_data()
+{
+    QTest::addColumn<FaceCache::Painter>("paint");
+    QTest::addColumn<qint64>("most"); // bytes
+
+    QTest::newRow("nothing") << FaceCache::Painter([](QPainter *) {}) << qint64(0);
+    QTest::newRow("hub across two bands") << FaceCache::Painter([](QPainter *p) {
+        p->fillRect(QRect(190, 20, 20, 20), Qt::red);
+    }) << qint64(20 * 20 * 4);
+    QTest::newRow("two spots far apart") << FaceCache::Painter([](QPainter *p) {
+        p->fillRect(QRect(0, 100, 10, 10), Qt::red);
+        p->fillRect(QRect(390, 100, 10, 10), Qt::red);
+    }) << qint64(2 * 10 * 10 * 4);
+    // A ring's inside and its corners are left out: far less than the widget.
+    QTest::newRow("ring") << FaceCache::Painter([](QPainter *p) {
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(QPen(Qt::red, 6));
+        p->drawEllipse(QPointF(200, 200), 180, 180);
+    }) << qint64(400 * 400 * 4 / 3);
+}
+
+// A trimmed face holds the pixels of its painted parts only, and still shows every one.
+void TestFaceCache::trimmedKeepsOnlyWhatIsPainted()
+{
+    QFETCH(FaceCache::Painter, paint);
+    QFETCH(qint64, most);
+
+    FaceCache cache(true);
+    Canvas canvas(&cache, paint);
+    const QImage cached = ZebTest::render(&canvas, 400, 400);
+    QVERIFY2(cache.bytes() <= most, qPrintable(QString("keeps %1 bytes").arg(cache.bytes())));
+    Canvas inPlace(nullptr, paint);
+    QCOMPARE(ZebTest::largestDifference(cached, ZebTest::render(&inPlace, 400, 400)), 0);
+}
+
+// A trimmed face painted while another is being painted (a layer that draws a cached layer)
+// does not paint over the other's picture.
+void TestFaceCache::trimmedFaceWithinATrimmedFace()
+{
+    FaceCache inner(true);
+    QWidget *owner = nullptr;
+    const FaceCache::Painter paintInner = [](QPainter *p) { p->fillRect(QRect(50, 60, 30, 30), Qt::blue); };
+    const FaceCache::Painter paintOuter = [&](QPainter *p) {
+        p->fillRect(QRect(10, 10, 40, 40), Qt::red);
+        inner.draw(p, owner, paintInner);
+        p->fillRect(QRect(70, 70, 40, 40), QColor(0, 255, 0, 128));
+    };
+    FaceCache outer(true);
+    Canvas canvas(&outer, paintOuter);
+    owner = &canvas;
+    const QImage cached = ZebTest::render(&canvas, 150, 150);
+
+    Canvas inPlace(nullptr, [&](QPainter *p) {
+        p->fillRect(QRect(10, 10, 40, 40), Qt::red);
+        paintInner(p);
+        p->fillRect(QRect(70, 70, 40, 40), QColor(0, 255, 0, 128));
+    });
+    QCOMPARE(ZebTest::largestDifference(cached, ZebTest::render(&inPlace, 150, 150)), 0);
 }
 
 ZEB_TEST(TestFaceCache)

@@ -35,16 +35,12 @@ constexpr qint64 layerBytes = qint64(1500) * 1500 * 4;
 // What may stay after hiding: the bookkeeping of caches that are empty now.
 constexpr qint64 keptWhenHidden = 256 * 1024;
 
-// Controls that still draw through more than one layer of their size (a face, a band at the
-// value, a cover over the pointer; a picture scaled to the size under a face).
+// Controls that still keep more than one layer of their size (a face and a cover over the
+// pointer, a picture scaled to the size under a face, a wheel's layer over its disc).
 const QStringList layered{
-    QStringLiteral("GaugeArc"), QStringLiteral("GaugeCar"), QStringLiteral("GaugeCircle"),
-    QStringLiteral("GaugeClock"), QStringLiteral("GaugeCompass"), QStringLiteral("GaugeDial"),
-    QStringLiteral("GaugeRound"), QStringLiteral("GaugeSimple"), QStringLiteral("GaugeNet"),
-    QStringLiteral("GaugeColor"), QStringLiteral("GaugeWeather"), QStringLiteral("GaugeDecibel"),
-    QStringLiteral("ProgressPercent"), QStringLiteral("ProgressWater"), QStringLiteral("RulerScale"),
-    QStringLiteral("RulerProgress"), QStringLiteral("BarVUMeter"), QStringLiteral("ButtonDefence"),
-    QStringLiteral("RoundCircle"), QStringLiteral("RoundLogo"), QStringLiteral("ScanTanTan"),
+    QStringLiteral("GaugeSimple"), QStringLiteral("GaugeColor"), QStringLiteral("RulerProgress"),
+    QStringLiteral("BarVUMeter"), QStringLiteral("ButtonDefence"), QStringLiteral("RoundCircle"),
+    QStringLiteral("RoundLogo"), QStringLiteral("ScanTanTan"),
 };
 
 qint64 heapBytes()

@@ -15,9 +15,11 @@
 // property that feeds it changes.  The image gets the widget's resolution so that point
 // sized fonts come out exactly as they would on the widget itself.
 //
-// A trimmed cache blits only the parts of the image that hold paint (bands of rows, each
-// cut to its painted columns): a layer that covers little of the widget (a hub, a value
-// text, a highlight) then costs little to blit, and a round face skips the empty corners.
+// A trimmed cache keeps and blits only the parts of the picture that hold paint (bands of
+// rows, each cut to its painted stretches of columns): a layer that covers little of the
+// widget (a hub, a value text, a highlight, a ring) then costs little memory and little to
+// blit, and a round face skips the empty corners.  It is painted on a picture of the
+// widget's size that all trimmed caches share, from which the parts are copied.
 //
 // The face is forgotten when the widget's font, palette or style changes, and freed when the
 // widget is hidden.
@@ -41,15 +43,23 @@ public:
     // The same at `ratio` pixels per widget unit.
     static void paint(QImage *image, const QWidget *widget, qreal ratio, const Painter &paintFace);
 
-    qint64 bytes() const override { return image.sizeInBytes(); }
+    qint64 bytes() const override;
 
 protected:
     void lookChanged() override { valid = false; }
     void hidden() override;
 
 private:
-    QImage image;
-    QVector<QRect> painted; // the parts of the image to blit, in image pixels
+    struct Part
+    {
+        QPoint at; // in widget pixels
+        QImage pixels;
+    };
+
+    QImage image;         // the whole face, when not trimmed
+    QVector<Part> parts;  // the painted parts, when trimmed
+    QSize paintedSize;    // of the widget in pixels, when the parts were painted
+    qreal paintedRatio = 0;
     bool trimmed;
     bool valid = false;
 };
