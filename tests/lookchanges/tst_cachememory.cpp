@@ -35,11 +35,10 @@ constexpr qint64 layerBytes = qint64(1500) * 1500 * 4;
 // What may stay after hiding: the bookkeeping of caches that are empty now.
 constexpr qint64 keptWhenHidden = 256 * 1024;
 
-// Controls that still keep more than one layer of their size (a face and a cover over the
-// pointer, a picture scaled to the size under a face, a wheel's layer over its disc).
+// Controls that still keep more than one layer of their size (the dial's back and front
+// under its band, a wheel's or a radar's layers over their discs).
 const QStringList layered{
-    QStringLiteral("GaugeSimple"), QStringLiteral("GaugeColor"), QStringLiteral("RulerProgress"),
-    QStringLiteral("BarVUMeter"), QStringLiteral("ButtonDefence"), QStringLiteral("RoundCircle"),
+    QStringLiteral("GaugeColor"), QStringLiteral("BarVUMeter"), QStringLiteral("RoundCircle"),
     QStringLiteral("RoundLogo"), QStringLiteral("ScanTanTan"),
 };
 
