@@ -14,8 +14,8 @@
 #include <memory>
 
 // A control paints the same after a change of its font, palette, style or the pixel ratio it is
-// painted at as a fresh control made with that change: whatever it keeps drawn between paints
-// is made again.  Every Designer control is painted, changed and painted again, then compared
+// painted at, or after it was shown and hidden, as a fresh control made with that change:
+// whatever it keeps drawn between paints, or freed when hidden, is made again.  Every Designer control is painted, changed and painted again, then compared
 // with a fresh one given the same change.
 //
 // ZEB_LOOK_SLICE=k/n runs the controls at places k, k+n, k+2n... of the collection (CTest runs
@@ -48,7 +48,7 @@ const QHash<QString, QString> laidOutOnce{
      QStringLiteral("the day grid keeps the spacing of the old style")},
 };
 
-enum class Change { Font, Palette, Fusion, Windows, StyleSheet, Ratio };
+enum class Change { Font, Palette, Fusion, Windows, StyleSheet, Ratio, Hidden };
 
 const QSize controlSize(240, 200);
 
@@ -85,6 +85,11 @@ void apply(QWidget *control, Change change, const LookStyles &styles)
                                               " font: bold 15pt \"Liberation Serif\"; }"));
         break;
     case Change::Ratio:
+        break;
+    case Change::Hidden:
+        // What the control freed when hidden is made again at the next paint.
+        control->show();
+        control->hide();
         break;
     }
 }
@@ -168,6 +173,7 @@ void TestLookChanges::changeAfterPaint_data()
         {"style Windows", Change::Windows},
         {"style sheet", Change::StyleSheet},
         {"pixel ratio 2", Change::Ratio},
+        {"shown and hidden", Change::Hidden},
     };
     for (int i = 0; i < plugins.size(); ++i) {
         const QString name = plugins.at(i)->name();
