@@ -82,29 +82,33 @@ void TestCacheMemory::initTestCase()
 void TestCacheMemory::boundedShownFreedHidden_data()
 {
     QTest::addColumn<int>("plugin");
+    QTest::addColumn<QSize>("size");
     for (int i = 0; i < plugins.size(); ++i) {
         const QString name = plugins.at(i)->name();
         if (!ZebTest::selected(i, name, "ZEB_LOOK_SLICE", "ZEB_LOOK_CONTROLS")
             || qEnvironmentVariable("ZEB_LOOK_EXCLUDE").split(QLatin1Char(',')).contains(name)) {
             continue;
         }
-        QTest::newRow(qPrintable(name)) << i;
+        QTest::newRow(qPrintable(name)) << i << largeSize;
+        // Some caches are kept only below a size: those too must go when hidden.
+        QTest::newRow(qPrintable(name + QStringLiteral(" at 500 x 400"))) << i << QSize(500, 400);
     }
 }
 
 void TestCacheMemory::boundedShownFreedHidden()
 {
     QFETCH(int, plugin);
+    QFETCH(QSize, size);
     FixedSource source;
     QWidget window;
-    window.resize(largeSize);
-    QVERIFY(ZebTest::showExposed(&window, largeSize));
+    window.resize(size);
+    QVERIFY(ZebTest::showExposed(&window, size));
 
     // A first control of the class fills what Qt keeps for the whole process (glyphs,
     // gradients, the window's own buffer): the second one's bytes are its own.
     {
         std::unique_ptr<QWidget> first(plugins.at(plugin)->createWidget(&window));
-        first->setGeometry(QRect(QPoint(), largeSize));
+        first->setGeometry(QRect(QPoint(), size));
         first->show();
         first->repaint();
         first->hide();
@@ -119,7 +123,7 @@ void TestCacheMemory::boundedShownFreedHidden()
     control->show();
     control->repaint();
     control->hide();
-    control->setGeometry(QRect(QPoint(), largeSize));
+    control->setGeometry(QRect(QPoint(), size));
     settle();
     const qint64 before = heapBytes();
     control->show();
@@ -132,6 +136,9 @@ void TestCacheMemory::boundedShownFreedHidden()
 
     delete control;
     QVERIFY2(hidden <= keptWhenHidden, qPrintable(QStringLiteral("keeps %1 KiB when hidden").arg(hidden / 1024)));
+    if (size != largeSize) {
+        return;
+    }
     if (layered.contains(QString::fromLatin1(QTest::currentDataTag()))) {
         QEXPECT_FAIL("", qPrintable(QStringLiteral("draws through %1 layers of its size").arg(double(shown) / layerBytes, 0, 'f', 1)),
                      Continue);

@@ -1,6 +1,7 @@
 #include "magicfish.h"
 
 #include "assign.h"
+#include "cachewatch.h"
 #include "drawbounds.h"
 
 #include <QHash>
@@ -50,8 +51,9 @@ struct MagicFishLook
 // Every look of each part of the fish, drawn once and kept as the image of the box it covers.
 // With the default speed the head and body take ten looks (the sway), the fins and the tail
 // 120 each, every one a small part of the widget; looks past the limits (a large widget,
-// speeds and waves whose cycle never closes) are painted as they come.
-class MagicFishFrames
+// speeds and waves whose cycle never closes) are painted as they come.  All of it is freed
+// when the widget is hidden.
+class MagicFishFrames : public WatchedCache
 {
 public:
     void clear()
@@ -65,6 +67,7 @@ public:
     {
         const qreal ratio = widget->devicePixelRatioF();
         const QSize pixels = widget->size() * ratio;
+        watch(widget);
         if (pixels != scratch.size() || ratio != scratch.devicePixelRatio()) {
             clear();
             scratch = QImage();
@@ -89,6 +92,18 @@ public:
         painter->resetTransform();
         painter->drawImage(QPointF(found->at) / scratch.devicePixelRatio(), found->image);
         painter->restore();
+    }
+
+    qint64 bytes() const override { return scratch.sizeInBytes() + keptBytes; }
+
+protected:
+    // The parts' colours are settings.
+    void lookChanged() override {}
+    void hidden() override
+    {
+        clear();
+        looks.squeeze();
+        scratch = QImage();
     }
 
 private:
