@@ -80,7 +80,7 @@ public:
     void draw(QPainter *painter, const QWidget *widget, int angle, const QRect &box,
               const std::function<void(QPainter *p)> &paint)
     {
-        const qreal ratio = widget->devicePixelRatioF();
+        const qreal ratio = paintRatio(painter, widget);
         const QSize size = widget->size() * ratio;
         watch(widget);
         if (layer.size() != size || layer.devicePixelRatio() != ratio) {

@@ -40,9 +40,8 @@ void SweepDisc::setColor(const QColor &color)
     }
 }
 
-void SweepDisc::build(const QWidget *widget, const QPointF &centre, const Shape &shape)
+void SweepDisc::build(const QWidget *widget, qreal ratio, const QPointF &centre, const Shape &shape)
 {
-    const qreal ratio = widget->devicePixelRatioF();
     const QSize pixels = widget->size() * ratio;
     frame = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     frame.setDevicePixelRatio(ratio);
@@ -130,13 +129,13 @@ void SweepDisc::hidden()
 
 void SweepDisc::draw(QPainter *painter, const QWidget *widget, const QPointF &centre, int angle, const Shape &shape)
 {
-    const qreal ratio = widget->devicePixelRatioF();
+    const qreal ratio = paintRatio(painter, widget);
     if ((widget->size() * ratio).isEmpty()) {
         return;
     }
     watch(widget);
     if (!valid || frame.size() != widget->size() * ratio || frame.devicePixelRatio() != ratio || centre != builtCentre) {
-        build(widget, centre, shape);
+        build(widget, ratio, centre, shape);
         builtCentre = centre;
         valid = true;
     }

@@ -59,7 +59,7 @@ private:
         uchar outline;   // coverage by the outline
     };
 
-    void build(const QWidget *widget, const QPointF &centre, const Shape &shape);
+    void build(const QWidget *widget, qreal ratio, const QPointF &centre, const Shape &shape);
 
     std::array<QRgb, Steps> colors{};  // premultiplied, from the start angle round
     std::array<QRgb, Steps> shown{};   // the colour of each angle in the frame

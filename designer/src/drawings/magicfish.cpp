@@ -65,7 +65,7 @@ public:
     void draw(QPainter *painter, const QWidget *widget, const MagicFishLook &look,
               const std::function<void(QPainter *)> &paintPart)
     {
-        const qreal ratio = widget->devicePixelRatioF();
+        const qreal ratio = paintRatio(painter, widget);
         const QSize pixels = widget->size() * ratio;
         watch(widget);
         if (pixels != scratch.size() || ratio != scratch.devicePixelRatio()) {
