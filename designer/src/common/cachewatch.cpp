@@ -97,15 +97,6 @@ CacheWatch *CacheWatch::of(QWidget *widget)
     return watch ? watch : new CacheWatch(widget);
 }
 
-qint64 CacheWatch::cachedBytes() const
-{
-    qint64 total = 0;
-    for (const WatchedCache *cache : caches) {
-        total += cache->bytes();
-    }
-    return total;
-}
-
 bool CacheWatch::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parent()) {

@@ -71,12 +71,10 @@ private:
     std::function<qint64()> held;
 };
 
-// The one watcher of a widget's caches, a child of the widget that filters its events.  Its
-// `cachedBytes` property tells what the widget's watched caches hold.
+// The one watcher of a widget's caches, a child of the widget that filters its events.
 class CacheWatch : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(qint64 cachedBytes READ cachedBytes)
 
 public:
     // The object name by which the watcher is found among the widget's children.
@@ -86,8 +84,6 @@ public:
 
     // The watcher of `widget`, made on first use.
     static CacheWatch *of(QWidget *widget);
-
-    qint64 cachedBytes() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
