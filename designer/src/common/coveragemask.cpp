@@ -181,9 +181,9 @@ void CoverageLayer::clear()
     keptBytes = 0;
 }
 
-bool CoverageLayer::begin(const QWidget *widget)
+bool CoverageLayer::begin(const QWidget *widget, qreal ratio)
 {
-    return begin(widget, QImage());
+    return begin(widget, ratio, QImage());
 }
 
 void CoverageLayer::hidden()
@@ -196,9 +196,8 @@ void CoverageLayer::hidden()
     underKey = 0;
 }
 
-bool CoverageLayer::begin(const QWidget *widget, const QImage &under)
+bool CoverageLayer::begin(const QWidget *widget, qreal ratio, const QImage &under)
 {
-    const qreal ratio = widget->devicePixelRatioF();
     const QSize pixels = widget->size() * ratio;
     if (pixels.isEmpty()) {
         return false;
@@ -322,9 +321,8 @@ CoverageLayer::Change CoverageLayer::change(const CoverageMask &from, const Cove
     return made;
 }
 
-bool CoverageLayer::move(const QWidget *widget, const QImage &under, const QVector<Move> &moves)
+bool CoverageLayer::move(const QWidget *widget, qreal ratio, const QImage &under, const QVector<Move> &moves)
 {
-    const qreal ratio = widget->devicePixelRatioF();
     if (underKey == 0 || under.cacheKey() != underKey || widget->size() * ratio != layer.size()
         || ratio != layer.devicePixelRatio() || under.size() != layer.size() || under.format() != layer.format()
         || layer.bytesPerLine() != layer.width() * qsizetype(sizeof(QRgb))

@@ -79,14 +79,14 @@ private:
 class CoverageLayer : public WatchedCache
 {
 public:
-    // Starts a frame: the layer is made for the widget's size (forgetting the coverage of
-    // another size) and what the last frame wrote is cleared.  False when there is nothing
-    // to draw on.
-    bool begin(const QWidget *widget);
+    // Starts a frame: the layer is made for the widget's size at `ratio` pixels per unit,
+    // the ratio painted at (forgetting the coverage of another size), and what the last frame
+    // wrote is cleared.  False when there is nothing to draw on.
+    bool begin(const QWidget *widget, qreal ratio);
     // The same over `under`, a picture of the layer's size (what lies under the moving
     // shapes): what the last frame wrote is put back as `under` has it, and the frame blits
     // `under` with the shapes, in one pass.  A null `under`, or one of another size, clears.
-    bool begin(const QWidget *widget, const QImage &under);
+    bool begin(const QWidget *widget, qreal ratio, const QImage &under);
     // Forgets the kept coverage, after a change of the shapes' geometry.
     void clear();
     // The layer's pixels per widget unit: the shapes' transforms end in it.
@@ -116,10 +116,10 @@ public:
     // Moves the last frame's shapes on without drawing a whole frame: only the pixels whose
     // coverage changes are written, first put back as `under` has them, then written in the
     // new coverage.  That gives the frame's pixels only when no two shapes share a pixel in
-    // either frame (see disjoint()).  False, with nothing written, when the widget's size or
-    // `under` is not the last frame's or a coverage is not kept: the caller draws a whole
-    // frame then.
-    bool move(const QWidget *widget, const QImage &under, const QVector<Move> &moves);
+    // either frame (see disjoint()).  False, with nothing written, when the widget's size,
+    // `ratio` or `under` is not the last frame's or a coverage is not kept: the caller draws
+    // a whole frame then.
+    bool move(const QWidget *widget, qreal ratio, const QImage &under, const QVector<Move> &moves);
     // Whether the coverage kept for each of `keys` shares no pixel with another's; nothing
     // when one is not kept.
     std::optional<bool> disjoint(const QVector<qint64> &keys) const;

@@ -46,7 +46,7 @@ public:
                 shades.append(CoverageMask::shade(colour));
             }
         }
-        const qreal ratio = widget->devicePixelRatioF();
+        const qreal ratio = paintRatio(painter, widget);
         const QSize pixels = widget->size() * ratio;
         if (pixels.isEmpty()) {
             return;
@@ -133,12 +133,12 @@ private:
         for (int i = 0; i < count; ++i) {
             moves.append({from.at(i), to.at(i), &shades.at(i)});
         }
-        return layer.move(widget, ring, moves);
+        return layer.move(widget, ring.devicePixelRatio(), ring, moves);
     }
 
     void compose(const QWidget *widget, const QPainterPath &petal, const QList<QColor> &colors, int rotateAngle)
     {
-        if (!layer.begin(widget, ring)) {
+        if (!layer.begin(widget, ring.devicePixelRatio(), ring)) {
             return;
         }
         // As the painter of a layer in the design box turns petal after petal.

@@ -114,10 +114,10 @@ void RoundCircle::drawPie(QPainter *painter)
     if (radius <= 0) {
         return;
     }
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = WatchedCache::paintRatio(painter, this);
     const QSize pixels = size() * ratio;
     if (!quarters->composed || quarters->composedAngle != angle || quarters->composedPixels != pixels) {
-        if (!quarters->layer.begin(this)) {
+        if (!quarters->layer.begin(this, ratio)) {
             return;
         }
         quarters->watch(this);
