@@ -15,8 +15,9 @@
 
 // A control paints the same after a change of its font, palette, style or the pixel ratio it is
 // painted at, or after it was shown and hidden, as a fresh control made with that change:
-// whatever it keeps drawn between paints, or freed when hidden, is made again.  Every Designer control is painted, changed and painted again, then compared
-// with a fresh one given the same change.
+// whatever it keeps drawn between paints, or freed when hidden, is made again.  Every
+// Designer control is painted, changed and painted again, then compared with a fresh one
+// given the same change.
 //
 // ZEB_LOOK_SLICE=k/n runs the controls at places k, k+n, k+2n... of the collection (CTest runs
 // the slices in parallel); ZEB_LOOK_CONTROLS=A,B runs only the named classes and
@@ -40,12 +41,10 @@ const QHash<QString, QString> unrepeatable{
 // Changes after which a control's children keep the places and sizes the old look gave them:
 // that is their layout, not a drawing the control keeps.
 const QHash<QString, QString> laidOutOnce{
-    {QStringLiteral("ImageView: style sheet"),
-     QStringLiteral("the buttons keep the size hint they had when placed")},
-    {QStringLiteral("VideoPanel: style sheet"),
-     QStringLiteral("the grid keeps the cell widths of the labels' old font")},
+    {QStringLiteral("ImageView: style sheet"), QStringLiteral("its buttons keep the places and sizes they had")},
+    {QStringLiteral("VideoPanel: style sheet"), QStringLiteral("its grid of labels keeps the cell widths it had")},
     {QStringLiteral("LunarCalendarWidget: style Fusion"),
-     QStringLiteral("the day grid keeps the spacing of the old style")},
+     QStringLiteral("its day grid keeps the spacing it had under the old style")},
 };
 
 enum class Change { Font, Palette, Fusion, Windows, StyleSheet, Ratio, Hidden };
@@ -150,9 +149,9 @@ QImage TestLookChanges::freshPicture(int plugin, Change change, qreal ratio)
 {
     std::unique_ptr<QWidget> control(plugins.at(plugin)->createWidget(nullptr));
     prepare(control.get(), change, *styles);
-    // Polished as the changed control was when changed, but never painted.  (Children that a
-    // control polishes while it is made keep their style sheet's font and palette when the
-    // control is changed before its own polish, whatever it draws.)
+    // Polished as the changed control was when changed, but never painted: a font, palette or
+    // style sheet set on a control before its own polish does not reach the children it
+    // polished while it was made.
     control->resize(controlSize);
     control->ensurePolished();
     apply(control.get(), change, *styles);
