@@ -4,6 +4,7 @@
 #include "zebtest.h"
 
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QtTest>
 
 #include <limits>
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void listsAndPairs();
     void paletteRepeatsAndFallsBack();
     void absurdValuesDrawPromptly();
+    void labelsInTheControlsFont_data();
+    void labelsInTheControlsFont();
 };
 
 namespace {
@@ -239,3 +242,45 @@ void TestCustomPie::absurdValuesDrawPromptly()
 
 ZEB_TEST(TestCustomPie)
 #include "tst_custompie.moc"
+
+void TestCustomPie::labelsInTheControlsFont_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::newRow("serif") << QFont(QStringLiteral("Liberation Serif"), 9);
+    QTest::newRow("bold mono") << QFont(QStringLiteral("DejaVu Sans Mono"), 30, QFont::Bold);
+    QTest::newRow("italic sans") << QFont(QStringLiteral("Liberation Sans"), 5, QFont::Normal, true);
+}
+
+// A label is written in the control's font at 17 pixels: the first slice's label drawn so
+// over the slice's colour gives the same pixels, the font set before or after a paint.
+void TestCustomPie::labelsInTheControlsFont()
+{
+    QFETCH(QFont, font);
+    CustomPie before;
+    before.setInfos(QStringLiteral("Ab,5|Cd,6|Ef,4"));
+    before.setFont(font);
+    CustomPie after;
+    after.setInfos(before.getInfos());
+    ZebTest::render(&after, 200, 200);
+    after.setFont(font);
+
+    QImage expected(200, 200, QImage::Format_ARGB32);
+    expected.setDotsPerMeterX(qRound(before.logicalDpiX() / 0.0254));
+    expected.setDotsPerMeterY(qRound(before.logicalDpiY() / 0.0254));
+    expected.fill(QColor(0, 176, 180));
+    QPainter painter(&expected);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.translate(100, 100);
+    QFont labelFont = font;
+    labelFont.setPixelSize(17);
+    painter.setFont(labelFont);
+    painter.setPen(Qt::white);
+    painter.drawText(QRectF(27 - 40, -47 - 30, 80, 60), Qt::AlignCenter, QStringLiteral("Ab"));
+    painter.end();
+
+    const QRect label(112, 44, 30, 18); // within the first slice, round its label at (27, -47)
+    for (CustomPie *pie : {&before, &after}) {
+        const int difference = ZebTest::largestDifference(ZebTest::render(pie, 200, 200).copy(label), expected.copy(label));
+        QVERIFY2(difference <= 2, qPrintable(QStringLiteral("the label differs by %1").arg(difference)));
+    }
+}

@@ -3,6 +3,7 @@
 #include "inkprobe.h"
 #include "zebtest.h"
 
+#include <QPainter>
 #include <QtTest>
 
 #include <limits>
@@ -23,6 +24,9 @@ private Q_SLOTS:
     void paletteAppliesToTheNextText();
     void clearAndAppend();
     void absurdDataDrawBounded();
+    void titleInTheControlsFont_data();
+    void titleInTheControlsFont();
+    void legendFollowsTheControlsFont();
 };
 
 namespace {
@@ -330,3 +334,56 @@ void TestCustomRing::absurdDataDrawBounded()
 
 ZEB_TEST(TestCustomRing)
 #include "tst_customring.moc"
+
+void TestCustomRing::titleInTheControlsFont_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::newRow("serif 9 pt") << QFont(QStringLiteral("Liberation Serif"), 9);
+    QTest::newRow("bold mono 12 pt") << QFont(QStringLiteral("DejaVu Sans Mono"), 12, QFont::Bold);
+    QTest::newRow("italic sans 7 pt") << QFont(QStringLiteral("Liberation Sans"), 7, QFont::Normal, true);
+}
+
+// The title is written in the control's font at the title's point size: the same text drawn
+// so over the panel colour gives the same pixels.
+void TestCustomRing::titleInTheControlsFont()
+{
+    QFETCH(QFont, font);
+    CustomRing ring;
+    ring.setFont(font);
+    ring.setTitle(QStringLiteral("Ab 12%"));
+    const QImage image = ZebTest::render(&ring, 400, 300);
+
+    QImage expected(400, 300, QImage::Format_ARGB32);
+    expected.setDotsPerMeterX(qRound(ring.logicalDpiX() / 0.0254));
+    expected.setDotsPerMeterY(qRound(ring.logicalDpiY() / 0.0254));
+    expected.fill(background);
+    QPainter painter(&expected);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.scale(defaultScale, defaultScale);
+    QFont titleFont = font;
+    titleFont.setPointSize(10);
+    painter.setFont(titleFont);
+    painter.setPen(Qt::white);
+    painter.drawText(QRectF(18, 10, 120, 18), Qt::AlignLeft | Qt::AlignVCenter, ring.getTitle());
+    painter.end();
+
+    const QRect title(21, 12, 138, 20); // (18, 10, 120, 18) scaled by 1.16
+    const int difference = ZebTest::largestDifference(image.copy(title), expected.copy(title));
+    QVERIFY2(difference <= 2, qPrintable(QStringLiteral("the title differs by %1").arg(difference)));
+}
+
+// The legend's texts are in the control's font: another family moves their ink, and a family
+// set after a paint shows as on a ring that had it from the start.
+void TestCustomRing::legendFollowsTheControlsFont()
+{
+    const QRect legend(0, 250, 400, 50);
+    CustomRing serif;
+    serif.setFont(QFont(QStringLiteral("Liberation Serif"), 9));
+    CustomRing mono;
+    mono.setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 9));
+    const QImage serifImage = ZebTest::render(&serif, 400, 300);
+    QVERIFY(ZebTest::largestDifference(serifImage.copy(legend), ZebTest::render(&mono, 400, 300).copy(legend)) > 100);
+
+    mono.setFont(serif.font());
+    QVERIFY(ZebTest::largestDifference(serifImage, ZebTest::render(&mono, 400, 300)) <= 2);
+}

@@ -1,7 +1,11 @@
 #include "facecache.h"
 #include "zebtest.h"
 
+#include <QStyle>
+#include <QStyleFactory>
 #include <QtTest>
+
+#include <memory>
 
 // A cached face blitted onto a widget shows exactly what painting it in place shows; a
 // trimmed one blits only the parts that hold paint, and must not lose any of them.
@@ -14,6 +18,12 @@ private Q_SLOTS:
     void blitShowsEveryPixel();
     void painterKeepsItsTransforms_data();
     void painterKeepsItsTransforms();
+    void lookChangesRepaintTheFace_data();
+    void lookChangesRepaintTheFace();
+    void hidingFreesTheFace();
+    void trimmedKeepsOnlyWhatIsPainted_data();
+    void trimmedKeepsOnlyWhatIsPainted();
+    void trimmedFaceWithinATrimmedFace();
 };
 
 namespace {
@@ -124,6 +134,152 @@ void TestFaceCache::painterKeepsItsTransforms()
     QCOMPARE(ZebTest::pixel(image, 6, 6).alpha(), 0);
     QCOMPARE(ZebTest::pixel(image, 36, 40), QColor(Qt::blue));
     QCOMPARE(ZebTest::pixel(image, 15, 17).alpha(), 0);
+}
+
+namespace {
+
+using LookChange = void (*)(QWidget *widget, QStyle *style);
+
+// The face's widget rendered into an image of `ratio` pixels per unit.
+QImage renderFaceAt(QWidget *widget, qreal ratio)
+{
+    QImage image(widget->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    widget->render(&image);
+    return image;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(LookChange)
+Q_DECLARE_METATYPE(FaceCache::Painter)
+
+void TestFaceCache::lookChangesRepaintTheFace_data()
+{
+    QTest::addColumn<LookChange>("change");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("paints");
+
+    QTest::newRow("nothing") << LookChange([](QWidget *, QStyle *) {}) << qreal(1) << 1;
+    QTest::newRow("font") << LookChange([](QWidget *w, QStyle *) { w->setFont(QFont("Liberation Serif", 17)); })
+                          << qreal(1) << 2;
+    QTest::newRow("palette") << LookChange([](QWidget *w, QStyle *) { w->setPalette(QPalette(Qt::darkGreen)); })
+                             << qreal(1) << 2;
+    QTest::newRow("style") << LookChange([](QWidget *w, QStyle *style) { w->setStyle(style); }) << qreal(1) << 2;
+    QTest::newRow("style sheet") << LookChange([](QWidget *w, QStyle *) { w->setStyleSheet("* { color: red; }"); })
+                                 << qreal(1) << 2;
+    QTest::newRow("pixel ratio 2") << LookChange([](QWidget *, QStyle *) {}) << qreal(2) << 2;
+}
+
+// The face is painted again after a change of what it may be drawn with (the widget's font,
+// palette and style) and for a device of another pixel ratio, and then shows the change.
+void TestFaceCache::lookChangesRepaintTheFace()
+{
+    QFETCH(LookChange, change);
+    QFETCH(qreal, ratio);
+    QFETCH(int, paints);
+
+    const std::unique_ptr<QStyle> style(QStyleFactory::create("Windows"));
+    int painted = 0;
+    FaceCache cache;
+    const auto paintFace = [&painted](QPainter *painter) {
+        ++painted;
+        painter->setPen(painter->device()->devicePixelRatioF() == 2 ? Qt::blue : Qt::black);
+        painter->drawText(QRect(0, 0, 120, 40), Qt::AlignCenter, QStringLiteral("Ab"));
+    };
+    Canvas canvas(&cache, paintFace);
+    canvas.resize(120, 40);
+    renderFaceAt(&canvas, 1);
+    change(&canvas, style.get());
+    const QImage changed = renderFaceAt(&canvas, ratio);
+    QCOMPARE(painted, paints);
+
+    // As a face painted with the change from the start.
+    FaceCache fresh;
+    Canvas other(&fresh, paintFace);
+    other.resize(120, 40);
+    change(&other, style.get());
+    QCOMPARE(ZebTest::largestDifference(changed, renderFaceAt(&other, ratio)), 0);
+}
+
+// A hidden widget's face holds no pixels; the next paint makes it again.
+void TestFaceCache::hidingFreesTheFace()
+{
+    int painted = 0;
+    FaceCache cache;
+    Canvas canvas(&cache, [&painted](QPainter *painter) {
+        ++painted;
+        painter->fillRect(QRect(10, 10, 50, 50), Qt::red);
+    });
+    QVERIFY(ZebTest::showExposed(&canvas, QSize(300, 200)));
+    const QImage shown = ZebTest::render(&canvas, 300, 200);
+    QCOMPARE(cache.bytes(), qint64(300 * 200 * 4));
+
+    canvas.hide();
+    QCOMPARE(cache.bytes(), qint64(0));
+    QCOMPARE(ZebTest::largestDifference(ZebTest::render(&canvas, 300, 200), shown), 0);
+    QCOMPARE(painted, 2);
+}
+
+void TestFaceCache::trimmedKeepsOnlyWhatIsPainted_data()
+{
+    QTest::addColumn<FaceCache::Painter>("paint");
+    QTest::addColumn<qint64>("most"); // bytes
+
+    QTest::newRow("nothing") << FaceCache::Painter([](QPainter *) {}) << qint64(0);
+    QTest::newRow("hub across two bands") << FaceCache::Painter([](QPainter *p) {
+        p->fillRect(QRect(190, 20, 20, 20), Qt::red);
+    }) << qint64(20 * 20 * 4);
+    QTest::newRow("two spots far apart") << FaceCache::Painter([](QPainter *p) {
+        p->fillRect(QRect(0, 100, 10, 10), Qt::red);
+        p->fillRect(QRect(390, 100, 10, 10), Qt::red);
+    }) << qint64(2 * 10 * 10 * 4);
+    // A ring's inside and its corners are left out: far less than the widget.
+    QTest::newRow("ring") << FaceCache::Painter([](QPainter *p) {
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(QPen(Qt::red, 6));
+        p->drawEllipse(QPointF(200, 200), 180, 180);
+    }) << qint64(400 * 400 * 4 / 3);
+}
+
+// A trimmed face holds the pixels of its painted parts only, and still shows every one.
+void TestFaceCache::trimmedKeepsOnlyWhatIsPainted()
+{
+    QFETCH(FaceCache::Painter, paint);
+    QFETCH(qint64, most);
+
+    FaceCache cache(true);
+    Canvas canvas(&cache, paint);
+    const QImage cached = ZebTest::render(&canvas, 400, 400);
+    QVERIFY2(cache.bytes() <= most, qPrintable(QString("keeps %1 bytes").arg(cache.bytes())));
+    Canvas inPlace(nullptr, paint);
+    QCOMPARE(ZebTest::largestDifference(cached, ZebTest::render(&inPlace, 400, 400)), 0);
+}
+
+// A trimmed face painted while another is being painted (a layer that draws a cached layer)
+// does not paint over the other's picture.
+void TestFaceCache::trimmedFaceWithinATrimmedFace()
+{
+    FaceCache inner(true);
+    QWidget *owner = nullptr;
+    const FaceCache::Painter paintInner = [](QPainter *p) { p->fillRect(QRect(50, 60, 30, 30), Qt::blue); };
+    const FaceCache::Painter paintOuter = [&](QPainter *p) {
+        p->fillRect(QRect(10, 10, 40, 40), Qt::red);
+        inner.draw(p, owner, paintInner);
+        p->fillRect(QRect(70, 70, 40, 40), QColor(0, 255, 0, 128));
+    };
+    FaceCache outer(true);
+    Canvas canvas(&outer, paintOuter);
+    owner = &canvas;
+    const QImage cached = ZebTest::render(&canvas, 150, 150);
+
+    Canvas inPlace(nullptr, [&](QPainter *p) {
+        p->fillRect(QRect(10, 10, 40, 40), Qt::red);
+        paintInner(p);
+        p->fillRect(QRect(70, 70, 40, 40), QColor(0, 255, 0, 128));
+    });
+    QCOMPARE(ZebTest::largestDifference(cached, ZebTest::render(&inPlace, 150, 150)), 0);
 }
 
 ZEB_TEST(TestFaceCache)

@@ -63,7 +63,7 @@ void AnimationButton1::paintEvent(QPaintEvent *)
 
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    const QPixmap &pixmap = picture->scaled(QSize(targetWidth, targetHeight), Qt::KeepAspectRatio);
+    const QPixmap &pixmap = picture->scaled(QSize(targetWidth, targetHeight), Qt::KeepAspectRatio, this);
     // Placed by the target size, not by the scaled picture's own size.
     const QPoint centre = rect().center();
     painter.drawPixmap(centre.x() - targetWidth / 2, centre.y() - targetHeight / 2, pixmap);

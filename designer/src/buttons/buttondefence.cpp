@@ -109,8 +109,10 @@ void ButtonDefence::drawFace(QPainter *painter)
     const int w = width();
     const int h = height();
 
+    // Scaled afresh: the face keeps the result, and a second copy of the size would only
+    // double what the button holds.
     if (!picture->isNull()) {
-        painter->drawPixmap(0, 0, picture->scaled(size(), Qt::IgnoreAspectRatio));
+        painter->drawImage(0, 0, picture->image().scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
 
     // The caption sits in the plain part of each look.

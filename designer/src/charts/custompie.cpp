@@ -57,7 +57,8 @@ void CustomPie::paintEvent(QPaintEvent *)
 void CustomPie::drawPie(QPainter *painter)
 {
     painter->save();
-    QFont font;
+    // The control's own font at the labels' size.
+    QFont font = this->font();
     font.setPixelSize(17);
     painter->setFont(font);
 

@@ -235,7 +235,8 @@ void CustomRing::drawTitle(QPainter *painter)
     painter->setBrush(flagColor);
     painter->drawRect(QRectF(10, 10, 3, bandHeight));
 
-    QFont font;
+    // The control's own font (its family, its style strategy) at the title's size.
+    QFont font = this->font();
     font.setPointSize(pointSize(titleFontSize));
     painter->setFont(font);
     painter->setPen(textColor);
@@ -266,7 +267,7 @@ void CustomRing::drawLegendColumn(QPainter *painter, const QList<RingData> &ring
 void CustomRing::drawLegendText(QPainter *painter, double scale)
 {
     painter->save();
-    QFont font;
+    QFont font = this->font();
     font.setPointSize(pointSize(legendFontSize));
     painter->setFont(font);
     const int lineHeight = painter->fontMetrics().height() + 3;

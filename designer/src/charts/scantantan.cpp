@@ -1,6 +1,7 @@
 #include "scantantan.h"
 
 #include "assign.h"
+#include "cachewatch.h"
 #include "drawbounds.h"
 #include "spritecache.h"
 #include "sweepdisc_p.h"
@@ -50,8 +51,9 @@ class RingSprites : public SpriteCache<QPair<QPair<int, int>, quint32>>
 // over nothing: the gradient pen's premultiplied pixels, kept row by row.  A frame writes the
 // current angle's pixels on a layer and blits them over the disc, which composes them as
 // drawing the edge there would.  The edges are forgotten with the widget's size and with
-// any setting that shapes or colours them; beyond a bound an edge is drawn as it comes.
-class ScanEdges
+// any setting that shapes or colours them, and freed with the layer when the widget is
+// hidden; beyond a bound an edge is drawn as it comes.
+class ScanEdges : public WatchedCache
 {
 public:
     struct Row
@@ -79,8 +81,9 @@ public:
     void draw(QPainter *painter, const QWidget *widget, int angle, const QRect &box,
               const std::function<void(QPainter *p)> &paint)
     {
-        const qreal ratio = widget->devicePixelRatioF();
+        const qreal ratio = paintRatio(painter, widget);
         const QSize size = widget->size() * ratio;
+        watch(widget);
         if (layer.size() != size || layer.devicePixelRatio() != ratio) {
             clear();
             layer = QImage(size, QImage::Format_ARGB32_Premultiplied);
@@ -114,6 +117,19 @@ public:
         painter->resetTransform();
         painter->drawImage(QPointF(dirty.topLeft()) / ratio, layer, dirty);
         painter->restore();
+    }
+
+    qint64 bytes() const override { return layer.sizeInBytes() + keptBytes; }
+
+protected:
+    // The edges' colours come from settings.
+    void lookChanged() override {}
+    void hidden() override
+    {
+        clear();
+        edges.squeeze();
+        layer = QImage();
+        dirty = QRect();
     }
 
 private:

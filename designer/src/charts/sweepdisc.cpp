@@ -40,9 +40,8 @@ void SweepDisc::setColor(const QColor &color)
     }
 }
 
-void SweepDisc::build(const QWidget *widget, const QPointF &centre, const Shape &shape)
+void SweepDisc::build(const QWidget *widget, qreal ratio, const QPointF &centre, const Shape &shape)
 {
-    const qreal ratio = widget->devicePixelRatioF();
     const QSize pixels = widget->size() * ratio;
     frame = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     frame.setDevicePixelRatio(ratio);
@@ -110,14 +109,33 @@ void SweepDisc::build(const QWidget *widget, const QPointF &centre, const Shape 
     groupByKey(edge, edgeAngles, Steps, edgeStart, edgePixels);
 }
 
+qint64 SweepDisc::bytes() const
+{
+    return frame.sizeInBytes() + (insideStart.capacity() + insideOffsets.capacity() + edgeStart.capacity()) * qint64(sizeof(int))
+        + edgePixels.capacity() * qint64(sizeof(EdgePixel));
+}
+
+void SweepDisc::hidden()
+{
+    valid = false;
+    shownValid = false;
+    frame = QImage();
+    bands = QVector<QRect>();
+    insideStart = QVector<int>();
+    insideOffsets = QVector<int>();
+    edgeStart = QVector<int>();
+    edgePixels = QVector<EdgePixel>();
+}
+
 void SweepDisc::draw(QPainter *painter, const QWidget *widget, const QPointF &centre, int angle, const Shape &shape)
 {
-    const qreal ratio = widget->devicePixelRatioF();
+    const qreal ratio = paintRatio(painter, widget);
     if ((widget->size() * ratio).isEmpty()) {
         return;
     }
+    watch(widget);
     if (!valid || frame.size() != widget->size() * ratio || frame.devicePixelRatio() != ratio || centre != builtCentre) {
-        build(widget, centre, shape);
+        build(widget, ratio, centre, shape);
         builtCentre = centre;
         valid = true;
     }

@@ -1,6 +1,8 @@
 #ifndef ZEB_SWEEPDISC_P_H
 #define ZEB_SWEEPDISC_P_H
 
+#include "cachewatch.h"
+
 #include <QBrush>
 #include <QImage>
 #include <QPointF>
@@ -22,8 +24,9 @@ class QWidget;
 // once per size, and the pixels are kept grouped by angle: a frame looks up one colour per
 // angle and rewrites only the groups whose colour changed since the last frame (a turn of a
 // few degrees moves the gradient's 50 levels over about a third of the disc), then blits the
-// disc.  The pixels are the painter's to within a level or two.
-class SweepDisc
+// disc.  The pixels are the painter's to within a level or two.  All of it is freed when
+// the widget is hidden.
+class SweepDisc : public WatchedCache
 {
 public:
     // Paints the disc (outline false: no pen) or its outline (no brush) with `brush`, in the
@@ -38,6 +41,13 @@ public:
     // pixels) and starting at `angle` degrees counter-clockwise from three o'clock.
     void draw(QPainter *painter, const QWidget *widget, const QPointF &centre, int angle, const Shape &shape);
 
+    qint64 bytes() const override;
+
+protected:
+    // The colours come from a setting, the shape from the size.
+    void lookChanged() override {}
+    void hidden() override;
+
 private:
     // Angles are counted in 1/Steps of a turn: far finer than the gradient's 50 levels.
     static constexpr int Steps = 1024;
@@ -49,7 +59,7 @@ private:
         uchar outline;   // coverage by the outline
     };
 
-    void build(const QWidget *widget, const QPointF &centre, const Shape &shape);
+    void build(const QWidget *widget, qreal ratio, const QPointF &centre, const Shape &shape);
 
     std::array<QRgb, Steps> colors{};  // premultiplied, from the start angle round
     std::array<QRgb, Steps> shown{};   // the colour of each angle in the frame

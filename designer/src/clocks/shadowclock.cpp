@@ -1,6 +1,7 @@
 #include "shadowclock.h"
 
 #include "assign.h"
+#include "cachewatch.h"
 #include "coveragemask.h"
 #include "frameticker.h"
 #include "pixelblend.h"
@@ -162,8 +163,35 @@ QVector<ShadowClockPlaced> shadowClockPlace(const QString &text, const QFont &fo
 
 } // namespace
 
-struct ShadowClock::Looks
+struct ShadowClock::Looks : public WatchedCache
 {
+    using WatchedCache::watch;
+
+    qint64 bytes() const override
+    {
+        qint64 total = ringLayer.picture.sizeInBytes() + glyphBytes;
+        for (const Ring &ring : ringLayer.rings) {
+            total += ring.glow.sizeInBytes() + ring.cover.size() + ring.pixels.size() * qint64(sizeof(RingPixel));
+        }
+        return total;
+    }
+
+    // The glyphs are of the widget's fonts; the rings are of its size.
+    void lookChanged() override { forgetGlyphs(); }
+    void hidden() override
+    {
+        ringLayer = RingLayer();
+        forgetGlyphs();
+    }
+    void forgetGlyphs()
+    {
+        glyphs = QHash<ShadowClockGlyphKey, ShadowClockGlyph>();
+        glyphBytes = 0;
+        glyphsTooLarge = false;
+        dateText.clear();
+        dateGlyphs.clear();
+    }
+
     // The three rings composed in one picture of the widget's pixels, kept from frame to
     // frame: a frame rewrites only the pixels about each ring's moving end.
     struct RingPixel
@@ -242,6 +270,7 @@ ShadowClock::~ShadowClock() = default;
 void ShadowClock::paintEvent(QPaintEvent *)
 {
     const int side = qMin(width(), height());
+    looks->watch(this);
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.translate(width() / 2.0, height() / 2.0);

@@ -1,6 +1,7 @@
 #include "colorpanelbar.h"
 
 #include "assign.h"
+#include "cachewatch.h"
 #include "colorpixels_p.h"
 #include "valuerange.h"
 
@@ -53,10 +54,15 @@ ColorPanelBar::ColorPanelBar(QWidget *parent)
     , percent(100)
     , color(topColor)
     , travel(0)
+    , pictureHooks(new CacheHooks(nullptr, [this] { picture = QImage(); }, [this] { return picture.sizeInBytes(); }))
 {
     percent = percentOf(value);
     changeColorBrush();
+    // Shown again, the picture is built anew.
+    pictureHooks->watch(this);
 }
+
+ColorPanelBar::~ColorPanelBar() = default;
 
 // The percent of `value` in the range.  Worked out on halves, so a range as wide as a
 // double allows does not overflow; a range whose minimum is not below its maximum, or a

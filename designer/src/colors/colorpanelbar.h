@@ -9,6 +9,10 @@
 #include <QLinearGradient>
 #include <QWidget>
 
+#include <memory>
+
+class CacheHooks;
+
 // A vertical colour fader: a tall rounded bar filled with a gradient from `topColor` to
 // `bottomColor` (or, in `hsbMode`, the whole hue circle) and a translucent handle dragged
 // up and down.  The handle's place is a percent, 0 at the bottom and 100 at the top, and a
@@ -48,6 +52,7 @@ class ZEBWIDGETS_EXPORT ColorPanelBar : public QWidget
 
 public:
     explicit ColorPanelBar(QWidget *parent = nullptr);
+    ~ColorPanelBar() override;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -92,6 +97,7 @@ private:
     QRect barRect;     // the bar, from the last resize
     qint64 travel;     // how far the handle's top edge moves; 0 or less when it cannot move
     QImage picture;    // the gradient at the widget's size, read for the colour under the handle
+    std::unique_ptr<CacheHooks> pictureHooks; // frees the picture while hidden
     QLinearGradient hueBrush;   // the hue circle along the bar
     QLinearGradient colorBrush; // topColor over bottomColor, down the widget
     QFont handleFont;

@@ -1,6 +1,7 @@
 #include "colorpanelhsb.h"
 
 #include "assign.h"
+#include "cachewatch.h"
 #include "colorpixels_p.h"
 
 #include <QFontMetrics>
@@ -19,9 +20,14 @@ ColorPanelHSB::ColorPanelHSB(QWidget *parent)
     , sat(100)
     , border(10)
     , cursor(border, border)
+    , planeHooks(new CacheHooks(nullptr, [this] { plane = QImage(); }, [this] { return plane.sizeInBytes(); }))
 {
     changeCursorShape();
+    // Shown again, the plane is built anew.
+    planeHooks->watch(this);
 }
+
+ColorPanelHSB::~ColorPanelHSB() = default;
 
 void ColorPanelHSB::buildPlane()
 {
@@ -115,6 +121,10 @@ void ColorPanelHSB::mouseMoveEvent(QMouseEvent *event)
 
 void ColorPanelHSB::paintEvent(QPaintEvent *)
 {
+    // A plane freed while hidden is built again when painted without being shown (render).
+    if (plane.isNull()) {
+        buildPlane();
+    }
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     drawBg(&painter);

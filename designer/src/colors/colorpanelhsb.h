@@ -9,6 +9,10 @@
 #include <QPainterPath>
 #include <QWidget>
 
+#include <memory>
+
+class CacheHooks;
+
 // A rectangular colour plane: hue runs across the full circle from left to right, and each
 // column fades from the pure hue at the top to white at the bottom.  A "+" cursor follows
 // presses and drags inside a translucent frame along the edges; the colour under it comes
@@ -28,6 +32,7 @@ class ZEBWIDGETS_EXPORT ColorPanelHSB : public QWidget
 
 public:
     explicit ColorPanelHSB(QWidget *parent = nullptr);
+    ~ColorPanelHSB() override;
 
 protected:
     void showEvent(QShowEvent *) override;
@@ -51,6 +56,7 @@ private:
     const int border; // width of the frame, which the cursor stays inside
     QPoint cursor;
     QImage plane;             // the plane at the widget's size
+    std::unique_ptr<CacheHooks> planeHooks; // frees the plane while hidden
     QPainterPath cursorShape; // the "+" at the origin, rebuilt when percent changes
 
     void buildPlane();

@@ -181,18 +181,28 @@ void CoverageLayer::clear()
     keptBytes = 0;
 }
 
-bool CoverageLayer::begin(const QWidget *widget)
+bool CoverageLayer::begin(const QWidget *widget, qreal ratio)
 {
-    return begin(widget, QImage());
+    return begin(widget, ratio, QImage());
 }
 
-bool CoverageLayer::begin(const QWidget *widget, const QImage &under)
+void CoverageLayer::hidden()
 {
-    const qreal ratio = widget->devicePixelRatioF();
+    clear();
+    masks.squeeze();
+    changes.squeeze();
+    layer = QImage();
+    dirty = QRect();
+    underKey = 0;
+}
+
+bool CoverageLayer::begin(const QWidget *widget, qreal ratio, const QImage &under)
+{
     const QSize pixels = widget->size() * ratio;
     if (pixels.isEmpty()) {
         return false;
     }
+    watch(widget);
     if (layer.size() != pixels || layer.devicePixelRatio() != ratio) {
         layer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         layer.setDevicePixelRatio(ratio);
@@ -311,9 +321,8 @@ CoverageLayer::Change CoverageLayer::change(const CoverageMask &from, const Cove
     return made;
 }
 
-bool CoverageLayer::move(const QWidget *widget, const QImage &under, const QVector<Move> &moves)
+bool CoverageLayer::move(const QWidget *widget, qreal ratio, const QImage &under, const QVector<Move> &moves)
 {
-    const qreal ratio = widget->devicePixelRatioF();
     if (underKey == 0 || under.cacheKey() != underKey || widget->size() * ratio != layer.size()
         || ratio != layer.devicePixelRatio() || under.size() != layer.size() || under.format() != layer.format()
         || layer.bytesPerLine() != layer.width() * qsizetype(sizeof(QRgb))

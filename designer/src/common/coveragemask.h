@@ -1,6 +1,8 @@
 #ifndef ZEB_COVERAGEMASK_H
 #define ZEB_COVERAGEMASK_H
 
+#include "cachewatch.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
@@ -72,18 +74,19 @@ private:
 // A layer of the widget's size into which a control writes moving shapes through coverage it
 // keeps by a key of its own (an angle, a sweep), blitted over what lies under them.  Beyond a
 // few megabytes of kept coverage (a large widget, looks that come only from outside) a shape
-// is filled by the painter as it comes, with the same pixels.
-class CoverageLayer
+// is filled by the painter as it comes, with the same pixels.  The layer and the coverage are
+// freed when the widget is hidden.
+class CoverageLayer : public WatchedCache
 {
 public:
-    // Starts a frame: the layer is made for the widget's size (forgetting the coverage of
-    // another size) and what the last frame wrote is cleared.  False when there is nothing
-    // to draw on.
-    bool begin(const QWidget *widget);
+    // Starts a frame: the layer is made for the widget's size at `ratio` pixels per unit,
+    // the ratio painted at (forgetting the coverage of another size), and what the last frame
+    // wrote is cleared.  False when there is nothing to draw on.
+    bool begin(const QWidget *widget, qreal ratio);
     // The same over `under`, a picture of the layer's size (what lies under the moving
     // shapes): what the last frame wrote is put back as `under` has it, and the frame blits
     // `under` with the shapes, in one pass.  A null `under`, or one of another size, clears.
-    bool begin(const QWidget *widget, const QImage &under);
+    bool begin(const QWidget *widget, qreal ratio, const QImage &under);
     // Forgets the kept coverage, after a change of the shapes' geometry.
     void clear();
     // The layer's pixels per widget unit: the shapes' transforms end in it.
@@ -113,16 +116,23 @@ public:
     // Moves the last frame's shapes on without drawing a whole frame: only the pixels whose
     // coverage changes are written, first put back as `under` has them, then written in the
     // new coverage.  That gives the frame's pixels only when no two shapes share a pixel in
-    // either frame (see disjoint()).  False, with nothing written, when the widget's size or
-    // `under` is not the last frame's or a coverage is not kept: the caller draws a whole
-    // frame then.
-    bool move(const QWidget *widget, const QImage &under, const QVector<Move> &moves);
+    // either frame (see disjoint()).  False, with nothing written, when the widget's size,
+    // `ratio` or `under` is not the last frame's or a coverage is not kept: the caller draws
+    // a whole frame then.
+    bool move(const QWidget *widget, qreal ratio, const QImage &under, const QVector<Move> &moves);
     // Whether the coverage kept for each of `keys` shares no pixel with another's; nothing
     // when one is not kept.
     std::optional<bool> disjoint(const QVector<qint64> &keys) const;
 
     // Blits what this frame wrote at the widget's origin.
     void draw(QPainter *painter) const;
+
+    qint64 bytes() const override { return layer.sizeInBytes() + keptBytes; }
+
+protected:
+    // Coverage is geometry alone: the colours come with every frame.
+    void lookChanged() override {}
+    void hidden() override;
 
 private:
     static constexpr qint64 MaxBytes = 4 * 1024 * 1024;

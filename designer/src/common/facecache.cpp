@@ -1,44 +1,121 @@
 #include "facecache.h"
 
-// The parts of `image` to blit: bands of rows, each cut to the columns that hold a pixel
-// that is not fully transparent, empty bands left out.  A blit costs about the same for a
-// transparent pixel as for any other, so the corners beside a round dial and the empty
-// rows between a hub and a highlight are worth leaving out; bands of this height keep
-// the number of blits small.
-static QVector<QRect> paintedBands(const QImage &image)
+#include <algorithm>
+
+namespace {
+
+// Painted stretches of a band closer than this many pixels are blitted as one.
+constexpr int faceCacheGap = 32;
+
+// The parts of `image` that hold paint: bands of rows, each cut to the stretches of columns
+// that hold a pixel that is not fully transparent, empty bands left out.  A blit costs
+// about the same for a transparent pixel as for any other, so the corners beside a round
+// dial, the inside of a ring and the empty rows between a hub and a highlight are worth
+// leaving out; bands of this height, and stretches joined across small gaps, keep the
+// number of blits small.
+QVector<QRect> paintedParts(const QImage &image)
 {
     const int bandHeight = 32;
     const int width = image.width();
-    QVector<QRect> bands;
-    QRect band;
-    for (int y = 0; y < image.height(); ++y) {
-        if (y % bandHeight == 0 && !band.isNull()) {
-            bands.append(band);
-            band = QRect();
+    QVector<QRect> parts;
+    QVector<bool> inked(width);
+    for (int top = 0; top < image.height(); top += bandHeight) {
+        const int bottom = qMin(image.height(), top + bandHeight) - 1;
+        std::fill(inked.begin(), inked.end(), false);
+        int firstRow = -1;
+        int lastRow = -1;
+        for (int y = top; y <= bottom; ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            bool any = false;
+            for (int x = 0; x < width; ++x) {
+                if (line[x] != 0) {
+                    inked[x] = true;
+                    any = true;
+                }
+            }
+            if (any) {
+                firstRow = firstRow < 0 ? y : firstRow;
+                lastRow = y;
+            }
         }
-        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        int first = 0;
-        while (first < width && line[first] == 0) {
-            ++first;
-        }
-        if (first == width) {
+        if (firstRow < 0) {
             continue;
         }
-        int last = width - 1;
-        while (line[last] == 0) {
-            --last;
+        int x = 0;
+        while (x < width) {
+            while (x < width && !inked.at(x)) {
+                ++x;
+            }
+            if (x == width) {
+                break;
+            }
+            const int first = x;
+            int last = x;
+            while (x < width) {
+                if (inked.at(x)) {
+                    last = x;
+                    ++x;
+                } else if (x - last <= faceCacheGap) {
+                    ++x;
+                } else {
+                    break;
+                }
+            }
+            parts.append(QRect(first, firstRow, last - first + 1, lastRow - firstRow + 1));
         }
-        band |= QRect(first, y, last - first + 1, 1);
     }
-    if (!band.isNull()) {
-        bands.append(band);
-    }
-    return bands;
+    return parts;
 }
+
+// The picture the trimmed caches paint on: as large as the largest widget painted yet, of
+// which each paint takes its widget's size from the top left corner.  A trimmed face painted
+// while another one is (a layer drawn within a layer) gets a picture of its own.
+QImage faceCacheScratch;
+bool faceCacheScratchBusy = false;
+
+class ScratchPicture
+{
+public:
+    ScratchPicture(const QSize &pixels, qreal ratio)
+    {
+        if (faceCacheScratchBusy) {
+            picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        } else {
+            faceCacheScratchBusy = owner = true;
+            QImage &scratch = faceCacheScratch;
+            if (scratch.width() < pixels.width() || scratch.height() < pixels.height()) {
+                scratch = QImage(pixels.expandedTo(scratch.size()), QImage::Format_ARGB32_Premultiplied);
+            }
+            // The shared pixels, seen as a picture of the widget's size.
+            picture = QImage(scratch.bits(), pixels.width(), pixels.height(), scratch.bytesPerLine(),
+                             QImage::Format_ARGB32_Premultiplied);
+        }
+        picture.setDevicePixelRatio(ratio);
+    }
+    ~ScratchPicture()
+    {
+        if (owner) {
+            faceCacheScratchBusy = false;
+        }
+    }
+    ScratchPicture(const ScratchPicture &) = delete;
+    ScratchPicture &operator=(const ScratchPicture &) = delete;
+
+    QImage picture;
+
+private:
+    bool owner = false;
+};
+
+} // namespace
 
 void FaceCache::paint(QImage *image, const QWidget *widget, const Painter &paintFace)
 {
-    const qreal ratio = widget->devicePixelRatioF();
+    paint(image, widget, widget->devicePixelRatioF(), paintFace);
+}
+
+void FaceCache::paint(QImage *image, const QWidget *widget, qreal ratio, const Painter &paintFace)
+{
     const QSize pixels = widget->size() * ratio;
     // A face repainted at the same size (a layer that moves) reuses its pixels' memory.
     if (image->size() != pixels || image->devicePixelRatio() != ratio) {
@@ -55,27 +132,63 @@ void FaceCache::paint(QImage *image, const QWidget *widget, const Painter &paint
     paintFace(&face);
 }
 
+qint64 FaceCache::bytes() const
+{
+    qint64 total = image.sizeInBytes();
+    for (const Part &part : parts) {
+        total += part.pixels.sizeInBytes();
+    }
+    return total;
+}
+
+void FaceCache::hidden()
+{
+    image = QImage();
+    parts = QVector<Part>();
+    valid = false;
+}
+
 void FaceCache::draw(QPainter *painter, const QWidget *widget, const Painter &paintFace)
 {
-    const qreal ratio = widget->devicePixelRatioF();
+    const qreal ratio = paintRatio(painter, widget);
     const QSize pixels = widget->size() * ratio;
     if (pixels.isEmpty()) {
         return;
     }
 
-    if (!valid || image.size() != pixels || image.devicePixelRatio() != ratio) {
-        paint(&image, widget, paintFace);
-        painted = trimmed ? paintedBands(image) : QVector<QRect>{image.rect()};
-        valid = true;
+    watch(widget);
+    if (trimmed) {
+        if (!valid || paintedSize != pixels || paintedRatio != ratio) {
+            ScratchPicture scratch(pixels, ratio);
+            paint(&scratch.picture, widget, ratio, paintFace);
+            parts.clear();
+            for (const QRect &rect : paintedParts(scratch.picture)) {
+                QImage part = scratch.picture.copy(rect);
+                part.setDevicePixelRatio(ratio);
+                parts.append({rect.topLeft(), part});
+            }
+            paintedSize = pixels;
+            paintedRatio = ratio;
+            valid = true;
+        }
+        if (parts.isEmpty()) {
+            return;
+        }
+        painter->save();
+        painter->resetTransform();
+        for (const Part &part : qAsConst(parts)) {
+            painter->drawImage(QPointF(part.at) / ratio, part.pixels);
+        }
+        painter->restore();
+        return;
     }
 
-    if (painted.isEmpty()) {
-        return;
+    if (!valid || image.size() != pixels || image.devicePixelRatio() != ratio) {
+        paint(&image, widget, ratio, paintFace);
+        valid = true;
     }
     painter->save();
     painter->resetTransform();
-    for (const QRect &part : painted) {
-        painter->drawImage(QPointF(part.topLeft()) / ratio, image, part);
-    }
+    painter->drawImage(QPointF(0, 0), image);
     painter->restore();
 }

@@ -1,6 +1,8 @@
 #ifndef ZEB_FACECACHE_H
 #define ZEB_FACECACHE_H
 
+#include "cachewatch.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QVector>
@@ -13,10 +15,15 @@
 // property that feeds it changes.  The image gets the widget's resolution so that point
 // sized fonts come out exactly as they would on the widget itself.
 //
-// A trimmed cache blits only the parts of the image that hold paint (bands of rows, each
-// cut to its painted columns): a layer that covers little of the widget (a hub, a value
-// text, a highlight) then costs little to blit, and a round face skips the empty corners.
-class FaceCache
+// A trimmed cache keeps and blits only the parts of the picture that hold paint (bands of
+// rows, each cut to its painted stretches of columns): a layer that covers little of the
+// widget (a hub, a value text, a highlight, a ring) then costs little memory and little to
+// blit, and a round face skips the empty corners.  It is painted on a picture of the
+// widget's size that all trimmed caches share, from which the parts are copied.
+//
+// The face is forgotten when the widget's font, palette or style changes, and freed when the
+// widget is hidden.
+class FaceCache : public WatchedCache
 {
 public:
     using Painter = std::function<void(QPainter *painter)>;
@@ -26,17 +33,33 @@ public:
     void invalidate() { valid = false; }
 
     // Draws the cached face at the widget's origin, repainting it first with `paintFace`
-    // when it is stale or the widget's size or pixel ratio changed.  `paintFace` gets a
+    // when it is stale or the widget's size or the pixel ratio painted at changed.  `paintFace` gets a
     // painter on the face image with the widget's font and no transformation.
     void draw(QPainter *painter, const QWidget *widget, const Painter &paintFace);
 
     // Paints `image` afresh with `paintFace` as the cache paints its face: made for the
     // widget's size and pixel ratio when it is not, at the widget's resolution, cleared.
     static void paint(QImage *image, const QWidget *widget, const Painter &paintFace);
+    // The same at `ratio` pixels per widget unit.
+    static void paint(QImage *image, const QWidget *widget, qreal ratio, const Painter &paintFace);
+
+    qint64 bytes() const override;
+
+protected:
+    void lookChanged() override { valid = false; }
+    void hidden() override;
 
 private:
-    QImage image;
-    QVector<QRect> painted; // the parts of the image to blit, in image pixels
+    struct Part
+    {
+        QPoint at; // in widget pixels
+        QImage pixels;
+    };
+
+    QImage image;         // the whole face, when not trimmed
+    QVector<Part> parts;  // the painted parts, when trimmed
+    QSize paintedSize;    // of the widget in pixels, when the parts were painted
+    qreal paintedRatio = 0;
     bool trimmed;
     bool valid = false;
 };

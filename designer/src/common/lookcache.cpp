@@ -22,6 +22,14 @@ void LookCache::invalidate()
     keptBytes = 0;
 }
 
+void LookCache::hidden()
+{
+    invalidate();
+    steps.squeeze();
+    image = QImage();
+    next = QImage();
+}
+
 LookCache::Step LookCache::stepBetween(const QImage &from, const QImage &to)
 {
     Step step;
@@ -64,11 +72,12 @@ void LookCache::take(const Step &step)
 
 void LookCache::draw(QPainter *painter, const QWidget *widget, qint64 look, const Painter &paintLook)
 {
-    const qreal ratio = widget->devicePixelRatioF();
+    const qreal ratio = paintRatio(painter, widget);
     const QSize pixels = widget->size() * ratio;
     if (pixels.isEmpty()) {
         return;
     }
+    watch(widget);
     if (valid && (image.size() != pixels || image.devicePixelRatio() != ratio)) {
         invalidate(); // the kept steps are of another size
     }
@@ -78,7 +87,7 @@ void LookCache::draw(QPainter *painter, const QWidget *widget, qint64 look, cons
         if (step != steps.constEnd()) {
             take(step.value());
         } else {
-            FaceCache::paint(&next, widget, paintLook);
+            FaceCache::paint(&next, widget, ratio, paintLook);
             if (next.isNull()) {
                 return;
             }

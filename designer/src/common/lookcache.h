@@ -1,6 +1,8 @@
 #ifndef ZEB_LOOKCACHE_H
 #define ZEB_LOOKCACHE_H
 
+#include "cachewatch.h"
+
 #include <QHash>
 #include <QImage>
 #include <QPair>
@@ -16,7 +18,9 @@ class QWidget;
 // each step between two looks changes.  The first time the picture goes from one look to
 // another it is painted whole and the pixels that differ are kept (within a few megabytes);
 // the same step later writes only those, and the picture is the one a whole paint gives.
-class LookCache
+// Everything is forgotten when the widget's font, palette or style changes, and freed when
+// the widget is hidden.
+class LookCache : public WatchedCache
 {
 public:
     using Painter = std::function<void(QPainter *painter)>;
@@ -28,6 +32,12 @@ public:
     // shown, it is painted with `paintLook`, which gets a painter on the picture with the
     // widget's font and no transformation.
     void draw(QPainter *painter, const QWidget *widget, qint64 look, const Painter &paintLook);
+
+    qint64 bytes() const override { return image.sizeInBytes() + next.sizeInBytes() + keptBytes; }
+
+protected:
+    void lookChanged() override { invalidate(); }
+    void hidden() override;
 
 private:
     // The pixels in which two looks differ, as runs along the picture's rows.

@@ -1,6 +1,7 @@
 #include "scaledpicture.h"
 
 #include <QPainter>
+#include <QWidget>
 
 void ScaledPicture::setImage(const QImage &image)
 {
@@ -14,8 +15,22 @@ void ScaledPicture::load(const QString &path)
     setImage(QImage(path));
 }
 
-const QPixmap &ScaledPicture::scaled(const QSize &size, Qt::AspectRatioMode mode)
+qint64 ScaledPicture::bytes() const
 {
+    return qint64(cache.width()) * cache.height() * ((cache.depth() + 7) / 8);
+}
+
+void ScaledPicture::hidden()
+{
+    cache = QPixmap();
+    valid = false;
+}
+
+const QPixmap &ScaledPicture::scaled(const QSize &size, Qt::AspectRatioMode mode, const QWidget *owner)
+{
+    if (owner) {
+        watch(owner);
+    }
     if (!valid || cacheSize != size || cacheMode != mode) {
         cache = source.isNull() || size.isEmpty()
             ? QPixmap()
@@ -32,7 +47,10 @@ void ScaledPicture::drawFitted(QPainter *painter, const QRect &rect)
     if (source.isNull()) {
         return;
     }
-    const QPixmap &pixmap = scaled(rect.size(), Qt::KeepAspectRatio);
+    const QPaintDevice *device = painter->device();
+    const QWidget *owner = device && device->devType() == QInternal::Widget ? static_cast<const QWidget *>(device)
+                                                                            : nullptr;
+    const QPixmap &pixmap = scaled(rect.size(), Qt::KeepAspectRatio, owner);
     if (pixmap.isNull()) {
         return;
     }

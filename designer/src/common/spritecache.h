@@ -1,6 +1,8 @@
 #ifndef ZEB_SPRITECACHE_H
 #define ZEB_SPRITECACHE_H
 
+#include "cachewatch.h"
+
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -11,10 +13,11 @@
 // Small pictures of what a control draws over and over as it moves (a ring at each radius it
 // grows through, an avatar at each radius of its pulse), each drawn once into an image of
 // its box and blitted from then on.  The sprites are forgotten when the widget's size or
-// pixel ratio changes; beyond a number of sprites or of pixels (a large widget, looks that
-// come only from outside) a look is drawn as it comes instead of kept.
+// pixel ratio changes, or its font, palette or style, and when it is hidden; beyond a number
+// of sprites or of pixels (a large widget, looks that come only from outside) a look is drawn
+// as it comes instead of kept.
 template <typename Key>
-class SpriteCache
+class SpriteCache : public WatchedCache
 {
 public:
     using Painter = std::function<void(QPainter *painter)>;
@@ -31,7 +34,8 @@ public:
     void draw(QPainter *painter, const QWidget *widget, const Key &key, const QRect &box, const Painter &paint,
               const QPoint &at = QPoint())
     {
-        const qreal ratio = widget->devicePixelRatioF();
+        const qreal ratio = paintRatio(painter, widget);
+        watch(widget);
         if (widget->size() != size || ratio != this->ratio) {
             clear();
             size = widget->size();
@@ -70,6 +74,16 @@ public:
         painter->resetTransform();
         painter->drawImage(sprite->box.topLeft() + at, sprite->image);
         painter->restore();
+    }
+
+    qint64 bytes() const override { return keptPixels * 4; }
+
+protected:
+    void lookChanged() override { clear(); }
+    void hidden() override
+    {
+        clear();
+        sprites.squeeze();
     }
 
 private:

@@ -146,7 +146,7 @@ void TelWidget::paintEvent(QPaintEvent *)
         painter.setBrush(bgColor);
         painter.drawRect(rect());
     } else {
-        painter.drawPixmap(0, 0, background->scaled(size(), Qt::KeepAspectRatioByExpanding));
+        painter.drawPixmap(0, 0, background->scaled(size(), Qt::KeepAspectRatioByExpanding, this));
     }
 }
 

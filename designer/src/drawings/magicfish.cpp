@@ -1,6 +1,7 @@
 #include "magicfish.h"
 
 #include "assign.h"
+#include "cachewatch.h"
 #include "drawbounds.h"
 #include "shownmotion.h"
 
@@ -51,8 +52,9 @@ struct MagicFishLook
 // Every look of each part of the fish, drawn once and kept as the image of the box it covers.
 // With the default speed the head and body take ten looks (the sway), the fins and the tail
 // 120 each, every one a small part of the widget; looks past the limits (a large widget,
-// speeds and waves whose cycle never closes) are painted as they come.
-class MagicFishFrames
+// speeds and waves whose cycle never closes) are painted as they come.  All of it is freed
+// when the widget is hidden.
+class MagicFishFrames : public WatchedCache
 {
 public:
     void clear()
@@ -64,8 +66,9 @@ public:
     void draw(QPainter *painter, const QWidget *widget, const MagicFishLook &look,
               const std::function<void(QPainter *)> &paintPart)
     {
-        const qreal ratio = widget->devicePixelRatioF();
+        const qreal ratio = paintRatio(painter, widget);
         const QSize pixels = widget->size() * ratio;
+        watch(widget);
         if (pixels != scratch.size() || ratio != scratch.devicePixelRatio()) {
             clear();
             scratch = QImage();
@@ -90,6 +93,18 @@ public:
         painter->resetTransform();
         painter->drawImage(QPointF(found->at) / scratch.devicePixelRatio(), found->image);
         painter->restore();
+    }
+
+    qint64 bytes() const override { return scratch.sizeInBytes() + keptBytes; }
+
+protected:
+    // The parts' colours are settings.
+    void lookChanged() override {}
+    void hidden() override
+    {
+        clear();
+        looks.squeeze();
+        scratch = QImage();
     }
 
 private:

@@ -19,7 +19,7 @@
 // under them, blitted in one pass.  Once a turn has kept every angle, a tick rewrites only
 // the pixels along the petals' edges that the turn changes, as long as the petals lie apart
 // (a long list of colours makes them overlap; a whole frame is composed then).
-class RoundLogoPetals
+class RoundLogoPetals : public WatchedCache
 {
 public:
     // The petals must be composed again (new colours).
@@ -46,11 +46,12 @@ public:
                 shades.append(CoverageMask::shade(colour));
             }
         }
-        const qreal ratio = widget->devicePixelRatioF();
+        const qreal ratio = paintRatio(painter, widget);
         const QSize pixels = widget->size() * ratio;
         if (pixels.isEmpty()) {
             return;
         }
+        watch(widget);
         if (ring.size() != pixels || ring.devicePixelRatio() != ratio) {
             ring = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
             ring.setDevicePixelRatio(ratio);
@@ -70,6 +71,17 @@ public:
             composedPixels = pixels;
         }
         layer.draw(painter);
+    }
+
+    qint64 bytes() const override { return ring.sizeInBytes(); }
+
+protected:
+    // The ring's colour is a setting; the layer frees itself.
+    void lookChanged() override {}
+    void hidden() override
+    {
+        invalidateRing();
+        apart.clear();
     }
 
 private:
@@ -121,12 +133,12 @@ private:
         for (int i = 0; i < count; ++i) {
             moves.append({from.at(i), to.at(i), &shades.at(i)});
         }
-        return layer.move(widget, ring, moves);
+        return layer.move(widget, ring.devicePixelRatio(), ring, moves);
     }
 
     void compose(const QWidget *widget, const QPainterPath &petal, const QList<QColor> &colors, int rotateAngle)
     {
-        if (!layer.begin(widget, ring)) {
+        if (!layer.begin(widget, ring.devicePixelRatio(), ring)) {
             return;
         }
         // As the painter of a layer in the design box turns petal after petal.

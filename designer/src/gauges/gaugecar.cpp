@@ -222,7 +222,7 @@ void GaugeCar::drawValue(QPainter *painter)
 
 void GaugeCar::drawOverlay(QPainter *painter)
 {
-    glass->draw(painter, overlayColor);
+    glass->draw(painter, overlayColor, this);
 }
 
 QString GaugeCar::valueText() const

@@ -197,7 +197,7 @@ void GaugeCircle::drawValue(QPainter *painter)
 
 void GaugeCircle::drawOverlay(QPainter *painter)
 {
-    glass->draw(painter, overlayColor);
+    glass->draw(painter, overlayColor, this);
 }
 
 QString GaugeCircle::valueText() const

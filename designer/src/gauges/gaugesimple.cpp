@@ -33,7 +33,7 @@ GaugeSimple::GaugeSimple(QWidget *parent)
     , showOverlay(true)
     , overlayColor(255, 255, 255, 60)
     , pointerStyle(PointerStyle_Indicator)
-    , face(new FaceCache)
+    , face(new FaceCache(true))
     , glass(new GlassOverlay)
     , band(new ValueCache(true))
     , cover(new DialCover)
@@ -191,7 +191,7 @@ void GaugeSimple::drawTitle(QPainter *painter)
 
 void GaugeSimple::drawOverlay(QPainter *painter)
 {
-    glass->draw(painter, overlayColor);
+    glass->draw(painter, overlayColor, this);
 }
 
 QString GaugeSimple::valueText() const

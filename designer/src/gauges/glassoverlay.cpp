@@ -37,8 +37,9 @@ void paintCrescent(QPainter *painter, const QColor &color)
 
 } // namespace
 
-void GlassOverlay::draw(QPainter *painter, const QColor &color)
+void GlassOverlay::draw(QPainter *painter, const QColor &color, const QWidget *widget)
 {
+    watch(widget);
     const QTransform world = painter->worldTransform();
     const qreal ratio = painter->device()->devicePixelRatioF();
     if (image.isNull() || world != transform || color.rgb() != rgb || image.devicePixelRatio() != ratio) {

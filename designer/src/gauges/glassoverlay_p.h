@@ -1,11 +1,14 @@
 #ifndef ZEB_GLASSOVERLAY_P_H
 #define ZEB_GLASSOVERLAY_P_H
 
+#include "cachewatch.h"
+
 #include <QColor>
 #include <QImage>
 #include <QTransform>
 
 class QPainter;
+class QWidget;
 
 // The glass highlight of the round dials: a crescent along the top of the dial (the disc
 // of radius 89 less the disc of radius 178 centred 140 below the centre), leaning 20
@@ -15,11 +18,18 @@ class QPainter;
 //
 // Filling the gradient costs more than the rest of a dial together, so the crescent is
 // painted once into an image of its own bounds and blitted until the painter's transform,
-// the device's pixel ratio or the colour changes.
-class GlassOverlay
+// the device's pixel ratio or the colour changes, and freed when `widget`, the dial it is
+// drawn for, is hidden.
+class GlassOverlay : public WatchedCache
 {
 public:
-    void draw(QPainter *painter, const QColor &color);
+    void draw(QPainter *painter, const QColor &color, const QWidget *widget);
+
+    qint64 bytes() const override { return image.sizeInBytes(); }
+
+protected:
+    void lookChanged() override {}
+    void hidden() override { image = QImage(); }
 
 private:
     QImage image;

@@ -121,6 +121,10 @@ void NavBar::changeEvent(QEvent *event)
         textFont = font();
         textFont.setBold(true);
         invalidateCells();
+        // The cells take the new text's length: the bar sits on the current one again at the
+        // next paint, as on the first, instead of gliding from where the old cells put it.
+        timer->stop();
+        isFirstPaint = true;
     }
     QWidget::changeEvent(event);
 }

@@ -1,5 +1,6 @@
 #include "progressround.h"
 
+#include "cachewatch.h"
 #include "enumvalue.h"
 #include "valuerange.h"
 
@@ -28,8 +29,15 @@ ProgressRound::ProgressRound(QWidget *parent)
     , format(QStringLiteral("%p"))
     , clockWise(true)
     , figureValid(false)
+    , figureHooks(new CacheHooks([this] { figureValid = false; },
+                                 [this] {
+                                     figure = QImage();
+                                     figureValid = false;
+                                 },
+                                 [this] { return figure.sizeInBytes(); }))
 {
     setFont(QFont(QStringLiteral("Arial"), 8));
+    figureHooks->watch(this);
 }
 
 ProgressRound::~ProgressRound() = default;

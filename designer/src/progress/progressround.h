@@ -7,6 +7,10 @@
 #include <QImage>
 #include <QWidget>
 
+#include <memory>
+
+class CacheHooks;
+
 // A round progress indicator in three styles: a donut (a pie over a base disc with an
 // inner disc that leaves a ring), a plain pie, or a thin arc on a thin circle.  The text in
 // the middle shows the value, the percentage or the size of the range by a format token.
@@ -80,6 +84,7 @@ private:
 
     QImage figure;      // the drawn figure, kept until a property or the size changes
     bool figureValid;
+    std::unique_ptr<CacheHooks> figureHooks; // drops the figure on a new look, frees it while hidden
 
     void rebuildDataBrushIfNeeded();
     void paintFigure();

@@ -31,13 +31,30 @@ QRadialGradient shading(const QPointF &centre, double radius, const QColor &star
 // The quarters at the current turn, in a layer over the disc: their coverage at each angle the
 // wheel turns through is kept and the shading written through it (a textured quarter costs
 // the painter many times a copy).
-class RoundCircleQuarters
+class RoundCircleQuarters : public WatchedCache
 {
 public:
     CoverageLayer layer; // keeps each quarter by its start angle, in millionths of a degree
     bool composed = false;
     double composedAngle = 0;
     QSize composedPixels;
+    // The shading of each pair of quarters over the whole square of the wheel: a quarter's
+    // shading does not turn with it, so the turning quarters are cut from these.
+    QImage shades[2];
+    QRect shadedSquare;
+
+    using WatchedCache::watch;
+    qint64 bytes() const override { return shades[0].sizeInBytes() + shades[1].sizeInBytes(); }
+
+protected:
+    void lookChanged() override {}
+    void hidden() override
+    {
+        composed = false;
+        shades[0] = QImage();
+        shades[1] = QImage();
+        shadedSquare = QRect();
+    }
 };
 
 RoundCircle::RoundCircle(QWidget *parent)
@@ -98,12 +115,13 @@ void RoundCircle::drawPie(QPainter *painter)
     if (radius <= 0) {
         return;
     }
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = WatchedCache::paintRatio(painter, this);
     const QSize pixels = size() * ratio;
     if (!quarters->composed || quarters->composedAngle != angle || quarters->composedPixels != pixels) {
-        if (!quarters->layer.begin(this)) {
+        if (!quarters->layer.begin(this, ratio)) {
             return;
         }
+        quarters->watch(this);
         shadeQuarters(ratio);
         const QPointF centre = rect().center();
         const double reach = PieReach * radius;
@@ -118,13 +136,14 @@ void RoundCircle::drawPie(QPainter *painter)
             quarter.arcTo(square, start + i * 90, 90);
             quarter.closeSubpath();
             // A texture's brush transform counts in the texture's own pixels.
-            QBrush shade(shades[i % 2]);
-            shade.setTransform(QTransform::fromTranslate(shadedSquare.x() * ratio, shadedSquare.y() * ratio));
+            QBrush shade(quarters->shades[i % 2]);
+            const QPoint shaded = quarters->shadedSquare.topLeft();
+            shade.setTransform(QTransform::fromTranslate(shaded.x() * ratio, shaded.y() * ratio));
             double key = std::fmod(start + i * 90, 360.0);
             key = key < 0 ? key + 360 : key;
             // The shading is written pixel for pixel at a ratio of 1 only.
-            quarters->layer.fill(qRound64(key * 1e6), CoverageMask::pathBox(quarter, toLayer), shades[i % 2],
-                                 shadedSquare.topLeft(), shade, ratio == 1, CoverageMask::pathShape(quarter, toLayer));
+            quarters->layer.fill(qRound64(key * 1e6), CoverageMask::pathBox(quarter, toLayer), quarters->shades[i % 2],
+                                 shaded, shade, ratio == 1, CoverageMask::pathShape(quarter, toLayer));
         }
         quarters->composed = true;
         quarters->composedAngle = angle;
@@ -141,10 +160,11 @@ void RoundCircle::shadeQuarters(qreal ratio)
     const QPoint centre = rect().center();
     const int half = int(std::ceil(PieReach * radius)) + 1;
     const QRect square(centre - QPoint(half, half), QSize(2 * half, 2 * half));
-    if (square == shadedSquare && !shades[0].isNull() && shades[0].devicePixelRatio() == ratio) {
+    QImage *shades = quarters->shades;
+    if (square == quarters->shadedSquare && !shades[0].isNull() && shades[0].devicePixelRatio() == ratio) {
         return;
     }
-    shadedSquare = square;
+    quarters->shadedSquare = square;
     const QColor starts[2] = {pieColor2Start, pieColor1Start};
     const QColor ends[2] = {pieColor2End, pieColor1End};
     for (int i = 0; i < 2; ++i) {
@@ -160,7 +180,7 @@ void RoundCircle::changeFace()
 {
     quarters->composed = false;
     background->invalidate();
-    shadedSquare = QRect();
+    quarters->shadedSquare = QRect();
     update();
 }
 

@@ -50,11 +50,7 @@ private:
     double radius; // the disc's radius, worked out on every paint
     ShownTimer *timer;
     std::unique_ptr<FaceCache> background;  // the disc under the wheel, which never turns
-    std::unique_ptr<RoundCircleQuarters> quarters; // the pie at the current turn
-    // The shading of each pair of quarters over the whole square of the wheel: a quarter's
-    // shading does not turn with it, so the turning quarters are cut from these.
-    QImage shades[2];
-    QRect shadedSquare;
+    std::unique_ptr<RoundCircleQuarters> quarters; // the pie at the current turn, and its shading
 
     void shadeQuarters(qreal ratio);
     void changeFace();

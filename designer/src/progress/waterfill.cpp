@@ -23,6 +23,7 @@ void WaterFill::draw(QPainter *painter, const QWidget *widget, const Waves &wave
         return;
     }
 
+    watch(widget);
     const QTransform toDevice = painter->combinedTransform();
     const QPaintDevice *device = painter->device();
     const qreal ratio = device->devicePixelRatioF();
@@ -74,7 +75,7 @@ void WaterFill::draw(QPainter *painter, const QWidget *widget, const Waves &wave
     const QRect box(area.topLeft() * ratio, area.size() * ratio);
     const QPoint origin = box.topLeft();
     for (int i = 0; i < 2; ++i) {
-        if (!layers[i].begin(widget)) {
+        if (!layers[i].begin(widget, ratio)) {
             continue;
         }
         // A texture's brush transform counts in the texture's own pixels.

@@ -21,7 +21,7 @@ class QWidget;
 // the two shapes on every frame, the vessel is painted once in the water's colour and the
 // waves are filled with that picture: a pixel then takes the vessel's coverage times the
 // wave's, which is the intersection's but for a rounding at the vessel's rim.
-class WaterFill
+class WaterFill : public WatchedCache
 {
 public:
     // Where the surface stands: an empty or a full vessel has flat water whatever the phase.
@@ -62,6 +62,19 @@ public:
     // The waves' coverage is kept per phase for `widget`'s size, within a bound.
     void draw(QPainter *painter, const QWidget *widget, const Waves &waves, double offset, const QPainterPath &vessel,
               const QColor &color);
+
+    qint64 bytes() const override { return tints[0].sizeInBytes() + tints[1].sizeInBytes(); }
+
+protected:
+    // The colours are settings; the layers free themselves.
+    void lookChanged() override {}
+    void hidden() override
+    {
+        painted = false;
+        tints[0] = QImage();
+        tints[1] = QImage();
+        deeps.clear();
+    }
 
 private:
     // The vessel painted in the water's colour at alpha 100 and 200, in device pixels over

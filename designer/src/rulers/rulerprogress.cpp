@@ -21,7 +21,7 @@ RulerProgress::RulerProgress(QWidget *parent)
     , progressColor(100, 184, 255, 180)
     , glide(new AnimatedValue(this, true))
     , face(new FaceCache)
-    , ruler(new FaceCache)
+    , ruler(new FaceCache(true))
 {
     connect(glide->timer, &QTimer::timeout, this, &RulerProgress::updateValue);
     setFont(QFont(QStringLiteral("Arial"), 8));

@@ -1,0 +1,121 @@
+#include "cachewatch.h"
+
+#include <QEvent>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QWidget>
+
+WatchedCache::WatchedCache(const WatchedCache &other)
+{
+    if (other.watcher) {
+        watcher = other.watcher;
+        watcher->caches.append(this);
+    }
+}
+
+WatchedCache &WatchedCache::operator=(const WatchedCache &other)
+{
+    if (!watcher && other.watcher) {
+        watcher = other.watcher;
+        watcher->caches.append(this);
+    }
+    return *this;
+}
+
+WatchedCache::~WatchedCache()
+{
+    if (watcher) {
+        watcher->caches.removeOne(this);
+    }
+}
+
+qreal WatchedCache::paintRatio(const QPainter *painter, const QWidget *widget)
+{
+    // The painter's device is the widget even when the paint goes into a picture: its
+    // engine paints on what the pixels go to.
+    const QPaintEngine *engine = painter ? painter->paintEngine() : nullptr;
+    if (engine && engine->paintDevice()) {
+        return engine->paintDevice()->devicePixelRatioF();
+    }
+    return widget->devicePixelRatioF();
+}
+
+void WatchedCache::watch(const QWidget *widget)
+{
+    if (!watcher && widget) {
+        watcher = CacheWatch::of(const_cast<QWidget *>(widget));
+        watcher->caches.append(this);
+    }
+}
+
+CacheHooks::CacheHooks(std::function<void()> drop, std::function<void()> free, std::function<qint64()> held)
+    : drop(std::move(drop))
+    , free(std::move(free))
+    , held(std::move(held))
+{
+}
+
+qint64 CacheHooks::bytes() const
+{
+    return held ? held() : 0;
+}
+
+void CacheHooks::lookChanged()
+{
+    if (drop) {
+        drop();
+    }
+}
+
+void CacheHooks::hidden()
+{
+    if (free) {
+        free();
+    }
+}
+
+const char *const CacheWatch::Name = "zebCacheWatch";
+
+CacheWatch::CacheWatch(QWidget *widget)
+    : QObject(widget)
+{
+    setObjectName(QLatin1String(Name));
+    widget->installEventFilter(this);
+}
+
+CacheWatch::~CacheWatch()
+{
+    // Caches that outlive the widget (none should) stop hearing of it.
+    for (WatchedCache *cache : qAsConst(caches)) {
+        cache->watcher = nullptr;
+    }
+}
+
+CacheWatch *CacheWatch::of(QWidget *widget)
+{
+    CacheWatch *watch = widget->findChild<CacheWatch *>(QLatin1String(Name), Qt::FindDirectChildrenOnly);
+    return watch ? watch : new CacheWatch(widget);
+}
+
+bool CacheWatch::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parent()) {
+        switch (event->type()) {
+        case QEvent::FontChange:
+        case QEvent::PaletteChange:
+        case QEvent::StyleChange:
+            for (WatchedCache *cache : qAsConst(caches)) {
+                cache->lookChanged();
+            }
+            break;
+        case QEvent::Hide:
+            for (WatchedCache *cache : qAsConst(caches)) {
+                cache->hidden();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,98 @@
+#ifndef ZEB_CACHEWATCH_H
+#define ZEB_CACHEWATCH_H
+
+#include <QObject>
+#include <QVector>
+
+#include <functional>
+
+class QPainter;
+class QWidget;
+class CacheWatch;
+
+// What a control keeps drawn between paints.  Once a cache has drawn for a widget it hears
+// of the widget's font, palette and style changes, after which it forgets what it drew (a
+// stale picture would otherwise show until some setter ran), and of the widget's hiding,
+// after which it frees what was made for the widget's size: a control shown once at a large
+// size must not hold its layers for as long as it lives.  The next paint makes them again.
+class WatchedCache
+{
+public:
+    WatchedCache() = default;
+    // A copy hears of the same widget as the original.
+    WatchedCache(const WatchedCache &other);
+    WatchedCache &operator=(const WatchedCache &other);
+    virtual ~WatchedCache();
+
+    // The bytes of pixels and tables the cache holds now.
+    virtual qint64 bytes() const = 0;
+
+    // The pixels per widget unit of what `painter` paints on: the widget's own ratio on its
+    // screen, another when the widget is rendered into a picture of another ratio.  A cache
+    // made at one ratio is made again at another.
+    static qreal paintRatio(const QPainter *painter, const QWidget *widget);
+
+protected:
+    // From now on the cache hears of `widget`'s changes; every draw may call it.
+    void watch(const QWidget *widget);
+    // The widget's font, palette or style changed: forget everything drawn.
+    virtual void lookChanged() = 0;
+    // The widget was hidden: free what depends on its size.
+    virtual void hidden() = 0;
+
+private:
+    friend class CacheWatch;
+    CacheWatch *watcher = nullptr;
+};
+
+// A control's own kept pictures (made by the control itself rather than by a cache class),
+// told of the same changes through functions: `drop` forgets what a font, palette or style
+// change makes stale, `free` frees what depends on the size, `held` tells the bytes kept.
+class CacheHooks : public WatchedCache
+{
+public:
+    CacheHooks(std::function<void()> drop, std::function<void()> free, std::function<qint64()> held);
+    // The functions belong to one control: a copy would call into the wrong one.
+    CacheHooks(const CacheHooks &) = delete;
+    CacheHooks &operator=(const CacheHooks &) = delete;
+
+    // From now on the functions are called for `widget`.
+    void watch(const QWidget *widget) { WatchedCache::watch(widget); }
+
+    qint64 bytes() const override;
+
+protected:
+    void lookChanged() override;
+    void hidden() override;
+
+private:
+    std::function<void()> drop;
+    std::function<void()> free;
+    std::function<qint64()> held;
+};
+
+// The one watcher of a widget's caches, a child of the widget that filters its events.
+class CacheWatch : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The object name by which the watcher is found among the widget's children.
+    static const char *const Name;
+
+    ~CacheWatch() override;
+
+    // The watcher of `widget`, made on first use.
+    static CacheWatch *of(QWidget *widget);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit CacheWatch(QWidget *widget);
+
+    friend class WatchedCache;
+    QVector<WatchedCache *> caches;
+};
+
+#endif // ZEB_CACHEWATCH_H

@@ -1,0 +1,153 @@
+#include "collection.h"
+#include "fixedsource.h"
+#include "zebtest.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QtTest>
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
+
+#include <memory>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's count of the bytes allocated and not yet freed.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
+// A control shown large and painted keeps what it drew for its size (one full-size layer at
+// most, with small pictures and tables within a bounded total) and frees it when hidden: a
+// window that shows each control once must not end up holding every control's layers.  The
+// bytes are those the heap holds, so a picture kept anywhere in the control counts.
+//
+// ZEB_LOOK_SLICE, ZEB_LOOK_CONTROLS and ZEB_LOOK_EXCLUDE pick the controls as for the look
+// changes.
+
+namespace {
+
+const QSize largeSize(1500, 1500);
+
+// What a control may keep besides one layer of its size: sprites and tables within their
+// bounds, and the small change of a hash or a list.
+constexpr qint64 boundedExtras = 8 * 1024 * 1024;
+constexpr qint64 layerBytes = qint64(1500) * 1500 * 4;
+// What may stay after hiding: the bookkeeping of caches that are empty now.
+constexpr qint64 keptWhenHidden = 256 * 1024;
+
+// Controls that still keep more than one layer of their size (the dial's back and front
+// under its band, a wheel's or a radar's layers over their discs).
+const QStringList layered{
+    QStringLiteral("GaugeColor"), QStringLiteral("BarVUMeter"), QStringLiteral("RoundCircle"),
+    QStringLiteral("RoundLogo"), QStringLiteral("ScanTanTan"),
+};
+
+qint64 heapBytes()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    // Large pictures are mapped on their own, outside the heap's arena.
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks) + qint64(info.hblkhd);
+#endif
+}
+
+// Delivers what was deleted later, so that the heap holds only what lives.
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class TestCacheMemory : public QObject
+{
+    Q_OBJECT
+
+private:
+    QList<QDesignerCustomWidgetInterface *> plugins;
+
+private Q_SLOTS:
+    void initTestCase();
+    void boundedShownFreedHidden_data();
+    void boundedShownFreedHidden();
+};
+
+void TestCacheMemory::initTestCase()
+{
+    QString error;
+    plugins = ZebTest::collectionPlugins(&error);
+    QVERIFY2(!plugins.isEmpty(), qPrintable(error));
+}
+
+void TestCacheMemory::boundedShownFreedHidden_data()
+{
+    QTest::addColumn<int>("plugin");
+    QTest::addColumn<QSize>("size");
+    for (int i = 0; i < plugins.size(); ++i) {
+        const QString name = plugins.at(i)->name();
+        if (!ZebTest::selected(i, name, "ZEB_LOOK_SLICE", "ZEB_LOOK_CONTROLS")
+            || qEnvironmentVariable("ZEB_LOOK_EXCLUDE").split(QLatin1Char(',')).contains(name)) {
+            continue;
+        }
+        QTest::newRow(qPrintable(name)) << i << largeSize;
+        // Some caches are kept only below a size: those too must go when hidden.
+        QTest::newRow(qPrintable(name + QStringLiteral(" at 500 x 400"))) << i << QSize(500, 400);
+    }
+}
+
+void TestCacheMemory::boundedShownFreedHidden()
+{
+    QFETCH(int, plugin);
+    QFETCH(QSize, size);
+    FixedSource source;
+    QWidget window;
+    window.resize(size);
+    QVERIFY(ZebTest::showExposed(&window, size));
+
+    // A first control of the class fills what Qt keeps for the whole process (glyphs,
+    // gradients, the window's own buffer): the second one's bytes are its own.
+    {
+        std::unique_ptr<QWidget> first(plugins.at(plugin)->createWidget(&window));
+        first->setGeometry(QRect(QPoint(), size));
+        first->show();
+        first->repaint();
+        first->hide();
+    }
+    settle();
+
+    // Shown small once, the control has made what it makes whatever its size (its rows, its
+    // pictures); what it holds after hiding at the large size is what the size made.
+    QPointer<QWidget> control = plugins.at(plugin)->createWidget(&window);
+    QVERIFY(control);
+    control->setGeometry(0, 0, 200, 200);
+    control->show();
+    control->repaint();
+    control->hide();
+    control->setGeometry(QRect(QPoint(), size));
+    settle();
+    const qint64 before = heapBytes();
+    control->show();
+    control->repaint();
+    settle();
+    const qint64 shown = heapBytes() - before;
+    control->hide();
+    settle();
+    const qint64 hidden = heapBytes() - before;
+
+    delete control;
+    QVERIFY2(hidden <= keptWhenHidden, qPrintable(QStringLiteral("keeps %1 KiB when hidden").arg(hidden / 1024)));
+    if (size != largeSize) {
+        return;
+    }
+    if (layered.contains(QString::fromLatin1(QTest::currentDataTag()))) {
+        QEXPECT_FAIL("", qPrintable(QStringLiteral("draws through %1 layers of its size").arg(double(shown) / layerBytes, 0, 'f', 1)),
+                     Continue);
+    }
+    QVERIFY2(shown <= layerBytes + boundedExtras,
+             qPrintable(QStringLiteral("holds %1 KiB when shown").arg(shown / 1024)));
+}
+
+ZEB_TEST(TestCacheMemory)
+#include "tst_cachememory.moc"

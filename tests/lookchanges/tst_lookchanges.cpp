@@ -1,0 +1,231 @@
+#include "collection.h"
+#include "fixedsource.h"
+#include "zebtest.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPalette>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QtTest>
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
+
+#include <memory>
+
+// A control paints the same after a change of its font, palette, style or the pixel ratio it is
+// painted at, or after it was shown and hidden, as a fresh control made with that change:
+// whatever it keeps drawn between paints, or freed when hidden, is made again.  Every
+// Designer control is painted, changed and painted again, then compared with a fresh one
+// given the same change.
+//
+// ZEB_LOOK_SLICE=k/n runs the controls at places k, k+n, k+2n... of the collection (CTest runs
+// the slices in parallel); ZEB_LOOK_CONTROLS=A,B runs only the named classes and
+// ZEB_LOOK_EXCLUDE=A,B leaves the named ones out.  ZEB_LOOK_PICTURES=dir saves both pictures
+// of a case that fails there.
+
+// The styles a control is changed to, made once.
+struct LookStyles
+{
+    std::unique_ptr<QStyle> fusion{QStyleFactory::create(QStringLiteral("Fusion"))};
+    std::unique_ptr<QStyle> windows{QStyleFactory::create(QStringLiteral("Windows"))};
+};
+
+namespace {
+
+// Controls whose picture differs between two fresh controls, with the reason.
+const QHash<QString, QString> unrepeatable{
+    {QStringLiteral("VerifiedCode"), QStringLiteral("draws a new random code and noise in every control")},
+};
+
+// Changes after which a control's children keep the places and sizes the old look gave them:
+// that is their layout, not a drawing the control keeps.
+const QHash<QString, QString> laidOutOnce{
+    {QStringLiteral("ImageView: style sheet"), QStringLiteral("its buttons keep the places and sizes they had")},
+    {QStringLiteral("VideoPanel: style sheet"), QStringLiteral("its grid of labels keeps the cell widths it had")},
+    {QStringLiteral("LunarCalendarWidget: style Fusion"),
+     QStringLiteral("its day grid keeps the spacing it had under the old style")},
+};
+
+enum class Change { Font, Palette, Fusion, Windows, StyleSheet, Ratio, Hidden };
+
+const QSize controlSize(240, 200);
+
+// What a control is given before its first paint: for the change to Fusion, another style.
+void prepare(QWidget *control, Change change, const LookStyles &styles)
+{
+    if (change == Change::Fusion) {
+        control->setStyle(styles.windows.get());
+    }
+}
+
+void apply(QWidget *control, Change change, const LookStyles &styles)
+{
+    switch (change) {
+    case Change::Font:
+        control->setFont(QFont(QStringLiteral("Liberation Serif"), 15, QFont::Bold));
+        break;
+    case Change::Palette: {
+        QPalette palette(QColor(30, 120, 200), QColor(250, 240, 200));
+        palette.setColor(QPalette::WindowText, QColor(200, 30, 120));
+        palette.setColor(QPalette::Text, QColor(200, 30, 120));
+        palette.setColor(QPalette::Highlight, QColor(20, 160, 60));
+        control->setPalette(palette);
+        break;
+    }
+    case Change::Fusion:
+        control->setStyle(styles.fusion.get());
+        break;
+    case Change::Windows:
+        control->setStyle(styles.windows.get());
+        break;
+    case Change::StyleSheet:
+        control->setStyleSheet(QStringLiteral("* { color: rgb(200, 30, 120); background-color: rgb(30, 120, 200);"
+                                              " font: bold 15pt \"Liberation Serif\"; }"));
+        break;
+    case Change::Ratio:
+        break;
+    case Change::Hidden:
+        // What the control freed when hidden is made again at the next paint.
+        control->show();
+        control->hide();
+        break;
+    }
+}
+
+// The control rendered (paint event included) into an image of `ratio` pixels per unit, after
+// what a change posts (a new layout of a scroll area's bars) has been delivered, as an
+// application's event loop delivers it before the next paint.
+QImage renderAt(QWidget *control, qreal ratio)
+{
+    control->resize(controlSize);
+    control->ensurePolished();
+    QCoreApplication::sendPostedEvents();
+    QImage image(controlSize * ratio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    control->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+class TestLookChanges : public QObject
+{
+    Q_OBJECT
+
+private:
+    QList<QDesignerCustomWidgetInterface *> plugins;
+    std::unique_ptr<ZebTest::Watchdog> watchdog;
+    std::unique_ptr<LookStyles> styles;
+
+    QImage freshPicture(int plugin, Change change, qreal ratio);
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void changeAfterPaint_data();
+    void changeAfterPaint();
+};
+
+void TestLookChanges::initTestCase()
+{
+    QString error;
+    plugins = ZebTest::collectionPlugins(&error);
+    QVERIFY2(!plugins.isEmpty(), qPrintable(error));
+    styles = std::make_unique<LookStyles>();
+    QVERIFY(styles->fusion && styles->windows);
+    watchdog = std::make_unique<ZebTest::Watchdog>(ZebTest::watchdogSeconds("ZEB_LOOK_WATCHDOG", 60));
+}
+
+void TestLookChanges::cleanupTestCase()
+{
+    watchdog.reset();
+}
+
+QImage TestLookChanges::freshPicture(int plugin, Change change, qreal ratio)
+{
+    std::unique_ptr<QWidget> control(plugins.at(plugin)->createWidget(nullptr));
+    prepare(control.get(), change, *styles);
+    // Polished as the changed control was when changed, but never painted: a font, palette or
+    // style sheet set on a control before its own polish does not reach the children it
+    // polished while it was made.
+    control->resize(controlSize);
+    control->ensurePolished();
+    apply(control.get(), change, *styles);
+    // Painted as often as the changed control: some move on with every paint.
+    renderAt(control.get(), ratio);
+    return renderAt(control.get(), ratio);
+}
+
+void TestLookChanges::changeAfterPaint_data()
+{
+    QTest::addColumn<int>("plugin");
+    QTest::addColumn<Change>("change");
+
+    const QList<QPair<const char *, Change>> changes{
+        {"font", Change::Font},
+        {"palette", Change::Palette},
+        {"style Fusion", Change::Fusion},
+        {"style Windows", Change::Windows},
+        {"style sheet", Change::StyleSheet},
+        {"pixel ratio 2", Change::Ratio},
+        {"shown and hidden", Change::Hidden},
+    };
+    for (int i = 0; i < plugins.size(); ++i) {
+        const QString name = plugins.at(i)->name();
+        if (!ZebTest::selected(i, name, "ZEB_LOOK_SLICE", "ZEB_LOOK_CONTROLS")
+            || qEnvironmentVariable("ZEB_LOOK_EXCLUDE").split(QLatin1Char(',')).contains(name)) {
+            continue;
+        }
+        for (const auto &change : changes) {
+            QTest::newRow(qPrintable(name + QStringLiteral(": ") + QLatin1String(change.first))) << i << change.second;
+        }
+    }
+}
+
+void TestLookChanges::changeAfterPaint()
+{
+    QFETCH(int, plugin);
+    QFETCH(Change, change);
+    const QString name = plugins.at(plugin)->name();
+    if (unrepeatable.contains(name)) {
+        QSKIP(qPrintable(unrepeatable.value(name)));
+    }
+    const QByteArray where = QTest::currentDataTag();
+    if (laidOutOnce.contains(QString::fromLatin1(where))) {
+        QSKIP(qPrintable(laidOutOnce.value(QString::fromLatin1(where))));
+    }
+    const qreal ratio = change == Change::Ratio ? 2 : 1;
+    FixedSource source; // every clock shows the same moment
+
+    watchdog->step(where + " (painted, changed, painted)");
+    std::unique_ptr<QWidget> control(plugins.at(plugin)->createWidget(nullptr));
+    prepare(control.get(), change, *styles);
+    renderAt(control.get(), 1);
+    apply(control.get(), change, *styles);
+    const QImage changed = renderAt(control.get(), ratio);
+
+    watchdog->step(where + " (fresh)");
+    const QImage fresh = freshPicture(plugin, change, ratio);
+    const int difference = ZebTest::largestDifference(changed, fresh);
+    if (difference > 2) {
+        // A control whose fresh pictures differ from each other cannot be compared.
+        const int unsteady = ZebTest::largestDifference(fresh, freshPicture(plugin, change, ratio));
+        QVERIFY2(unsteady <= 2, qPrintable(QStringLiteral("two fresh controls differ by %1").arg(unsteady)));
+        if (!qEnvironmentVariableIsEmpty("ZEB_LOOK_PICTURES")) {
+            const QString file = QDir(qEnvironmentVariable("ZEB_LOOK_PICTURES"))
+                                     .filePath(QString::fromLatin1(where).replace(QRegularExpression("\\W+"), "-"));
+            changed.save(file + "-changed.png");
+            fresh.save(file + "-fresh.png");
+        }
+    }
+    QVERIFY2(difference <= 2,
+             qPrintable(QStringLiteral("the changed control differs from a fresh one by %1").arg(difference)));
+    watchdog->step(where + " (destroyed)");
+}
+
+ZEB_TEST(TestLookChanges)
+#include "tst_lookchanges.moc"
