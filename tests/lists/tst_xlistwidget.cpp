@@ -258,6 +258,15 @@ void TestXListWidget::newPicturesReachEveryTile()
         ZEB_COMPARE_COLOR(iconColour(list.item(i), QIcon::Selected), tileSelect, 2);
         ZEB_COMPARE_COLOR(iconColour(list.item(i), QIcon::Normal), tileNormal, 2);
     }
+    // Tiles made afterwards carry them too, the hover picture included.
+    list.setHoverPixmap(solidTile(tileHover));
+    list.setItemCount(5000);
+    QCOMPARE(list.count(), 5000);
+    for (int i : {0, 4999}) {
+        ZEB_COMPARE_COLOR(iconColour(list.item(i), QIcon::Normal), tileNormal, 2);
+        ZEB_COMPARE_COLOR(iconColour(list.item(i), QIcon::Selected), tileSelect, 2);
+        ZEB_COMPARE_COLOR(iconColour(list.item(i), QIcon::Active), tileHover, 2);
+    }
 }
 
 void TestXListWidget::tileSize_data()

@@ -76,6 +76,8 @@ private:
 
     // The pictures of a tile that the mouse is not over.
     QIcon plainIcon() const;
+    // The pictures of a tile, the hover picture included.
+    QIcon tileIcon() const;
 
 private Q_SLOTS:
     void initForm();
