@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -95,6 +96,7 @@ private Q_SLOTS:
     void dragOverAndAwayLeavesTheSeat();
     void dragWithoutTextIsRefused_data();
     void dragWithoutTextIsRefused();
+    void seatKeepsItsNameOutOfView();
     void pressBelongsToItsList();
     void rowsRebuiltByTheClick();
 };
@@ -173,6 +175,7 @@ void TestListDrag::dropSetsTheSeatName()
 void TestListDrag::dragOverAndAwayLeavesTheSeat()
 {
     XListWidgetVT target;
+    QVERIFY(ZebTest::showExposed(&target, QSize(300, 250)));
     const auto mime = textData(QStringLiteral("移动摄像机01"));
     QString lit;
     deliverDrag(seat(target, 1), mime.get(), false, &lit, seatName(target, 1));
@@ -193,6 +196,7 @@ void TestListDrag::dragWithoutTextIsRefused()
     QFETCH(QString, format);
 
     XListWidgetVT target;
+    QVERIFY(ZebTest::showExposed(&target, QSize(300, 250)));
     deliverDrag(seat(target, 2), textData(QStringLiteral("移动摄像机07")).get());
     QMimeData other;
     other.setData(format, QByteArray("file:///tmp/x\r\n"));
@@ -200,6 +204,27 @@ void TestListDrag::dragWithoutTextIsRefused()
     QCOMPARE(deliverDrag(seat(target, 2), &other, true, &lit, seatName(target, 2)), Qt::IgnoreAction);
     QCOMPARE(lit, emptySeatLook);
     QCOMPARE(seatName(target, 2)->text(), QStringLiteral("移动摄像机07"));
+}
+
+void TestListDrag::seatKeepsItsNameOutOfView()
+{
+    // Seats far out of view give up their widgets; a name dropped on one comes back with it,
+    // and new captions empty every seat.
+    XListWidgetVT target;
+    target.setItemCount(2000);
+    QVERIFY(ZebTest::showExposed(&target, QSize(300, 250)));
+    deliverDrag(seat(target, 2), textData(QStringLiteral("移动摄像机04")).get());
+    QCOMPARE(seatName(target, 2)->text(), QStringLiteral("移动摄像机04"));
+
+    target.verticalScrollBar()->setValue(target.verticalScrollBar()->maximum());
+    QVERIFY(!seat(target, 2));
+    QCOMPARE(seatName(target, 2000)->text(), QString());
+    target.verticalScrollBar()->setValue(0);
+    QCOMPARE(seatName(target, 2)->text(), QStringLiteral("移动摄像机04"));
+    QCOMPARE(seatName(target, 3)->text(), QString());
+
+    target.setItemCount(3);
+    QCOMPARE(seatName(target, 2)->text(), QString());
 }
 
 void TestListDrag::pressBelongsToItsList()
