@@ -104,7 +104,12 @@ void XListWidgetBox::dragEnterEvent(QDragEnterEvent *event)
         return;
     }
     btnName->setStyleSheet(seatDragSheet);
-    event->acceptProposedAction();
+    // The seat takes a copy of the text where the source offers one (see dropEvent); a
+    // source that can only move is let in all the same, or its drop would never come.
+    if (event->possibleActions() & Qt::CopyAction) {
+        event->setDropAction(Qt::CopyAction);
+    }
+    event->accept();
 }
 
 void XListWidgetBox::dragLeaveEvent(QDragLeaveEvent *)
@@ -120,8 +125,16 @@ void XListWidgetBox::dropEvent(QDropEvent *event)
         return;
     }
     setName(event->mimeData()->text());
-    // Tells the source that the caption arrived.
-    event->acceptProposedAction();
+    // The seat keeps a copy and takes nothing away: accepted as a copy where the source
+    // offers one, and not accepted at all otherwise.  A drop accepted as a move would tell
+    // the source to delete what it dragged (a line edit drops its selected text).
+    if (event->possibleActions() & Qt::CopyAction) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+    }
 }
 
 XListWidgetVT::XListWidgetVT(QWidget *parent)

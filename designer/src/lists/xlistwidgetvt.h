@@ -12,8 +12,8 @@ class TitledList;
 // A titled grid of seats on a dark theme, with a slim scroll bar of its own at one side.
 // Each seat shows a name above its caption; dragging plain text onto a seat (such as a
 // caption dragged out of XListWidgetVS) lights the name while the drag is over it and
-// makes the text its name when dropped.  By default it holds 100 seats under the title
-// "控制大厅".
+// makes the text its name when dropped, as a copy: the source keeps what it dragged.  By
+// default it holds 100 seats under the title "控制大厅".
 //
 // Every caption is a row whose item keeps the caption as its accessible text, and the seat's
 // name; a row has its seat widget (itemWidget()) only while it is in or near the view, so a
