@@ -6,10 +6,15 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 // Captions dragged out of the source list onto the seats of the target list.  The drag of
 // the source runs through its real event handling; where the platform runs no drag loop
@@ -95,6 +100,9 @@ private Q_SLOTS:
     void dragOverAndAwayLeavesTheSeat();
     void dragWithoutTextIsRefused_data();
     void dragWithoutTextIsRefused();
+    void dropIsACopyAtMost_data();
+    void dropIsACopyAtMost();
+    void seatKeepsItsNameOutOfView();
     void pressBelongsToItsList();
     void rowsRebuiltByTheClick();
 };
@@ -160,7 +168,8 @@ void TestListDrag::dropSetsTheSeatName()
         auto *drag = source.findChild<QDrag *>();
         QVERIFY(drag);
         QString lit;
-        QCOMPARE(deliverDrag(seat(target, 4), drag->mimeData(), true, &lit, seatName(target, 4)), Qt::MoveAction);
+        // The source offers a move only, which the seat does not take: it learns of nothing.
+        QCOMPARE(deliverDrag(seat(target, 4), drag->mimeData(), true, &lit, seatName(target, 4)), Qt::IgnoreAction);
         QCOMPARE(lit, litSeatLook);
         QCOMPARE(seatName(target, 4)->text(), sourceButton(source, row)->text());
         QCOMPARE(seatName(target, 4)->styleSheet(), emptySeatLook);
@@ -173,6 +182,7 @@ void TestListDrag::dropSetsTheSeatName()
 void TestListDrag::dragOverAndAwayLeavesTheSeat()
 {
     XListWidgetVT target;
+    QVERIFY(ZebTest::showExposed(&target, QSize(300, 250)));
     const auto mime = textData(QStringLiteral("移动摄像机01"));
     QString lit;
     deliverDrag(seat(target, 1), mime.get(), false, &lit, seatName(target, 1));
@@ -193,6 +203,7 @@ void TestListDrag::dragWithoutTextIsRefused()
     QFETCH(QString, format);
 
     XListWidgetVT target;
+    QVERIFY(ZebTest::showExposed(&target, QSize(300, 250)));
     deliverDrag(seat(target, 2), textData(QStringLiteral("移动摄像机07")).get());
     QMimeData other;
     other.setData(format, QByteArray("file:///tmp/x\r\n"));
@@ -200,6 +211,67 @@ void TestListDrag::dragWithoutTextIsRefused()
     QCOMPARE(deliverDrag(seat(target, 2), &other, true, &lit, seatName(target, 2)), Qt::IgnoreAction);
     QCOMPARE(lit, emptySeatLook);
     QCOMPARE(seatName(target, 2)->text(), QStringLiteral("移动摄像机07"));
+}
+
+void TestListDrag::dropIsACopyAtMost_data()
+{
+    QTest::addColumn<int>("offered");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("hover");
+    QTest::addColumn<int>("taken");
+
+    // Both sources propose a move; a source told of a move deletes what it dragged.
+    QTest::newRow("copy or move offered: a copy")
+        << int(Qt::CopyAction | Qt::MoveAction) << int(Qt::ShiftModifier) << int(Qt::CopyAction) << int(Qt::CopyAction);
+    QTest::newRow("move only offered: not taken")
+        << int(Qt::MoveAction) << int(Qt::NoModifier) << int(Qt::MoveAction) << int(Qt::IgnoreAction);
+}
+
+void TestListDrag::dropIsACopyAtMost()
+{
+    QFETCH(int, offered);
+    QFETCH(int, modifiers);
+    QFETCH(int, hover);
+    QFETCH(int, taken);
+
+    XListWidgetVT target;
+    QVERIFY(ZebTest::showExposed(&target, QSize(300, 250)));
+    QWidget *box = seat(target, 3);
+    const auto mime = textData(QStringLiteral("移动摄像机02"));
+    const QPoint at = box->rect().center();
+
+    QDragEnterEvent enter(at, Qt::DropActions(offered), mime.get(), Qt::LeftButton, Qt::KeyboardModifiers(modifiers));
+    QApplication::sendEvent(box, &enter);
+    // Let in either way, or the drop would never come.
+    QVERIFY(enter.isAccepted());
+    QCOMPARE(int(enter.dropAction()), hover);
+
+    QDropEvent drop(at, Qt::DropActions(offered), mime.get(), Qt::LeftButton, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(drop.proposedAction(), Qt::MoveAction);
+    QApplication::sendEvent(box, &drop);
+    QCOMPARE(drop.isAccepted() ? int(drop.dropAction()) : int(Qt::IgnoreAction), taken);
+    QCOMPARE(seatName(target, 3)->text(), QStringLiteral("移动摄像机02"));
+}
+
+void TestListDrag::seatKeepsItsNameOutOfView()
+{
+    // Seats far out of view give up their widgets; a name dropped on one comes back with it,
+    // and new captions empty every seat.
+    XListWidgetVT target;
+    target.setItemCount(2000);
+    QVERIFY(ZebTest::showExposed(&target, QSize(300, 250)));
+    deliverDrag(seat(target, 2), textData(QStringLiteral("移动摄像机04")).get());
+    QCOMPARE(seatName(target, 2)->text(), QStringLiteral("移动摄像机04"));
+
+    target.verticalScrollBar()->setValue(target.verticalScrollBar()->maximum());
+    QVERIFY(!seat(target, 2));
+    QCOMPARE(seatName(target, 2000)->text(), QString());
+    target.verticalScrollBar()->setValue(0);
+    QCOMPARE(seatName(target, 2)->text(), QStringLiteral("移动摄像机04"));
+    QCOMPARE(seatName(target, 3)->text(), QString());
+
+    target.setItemCount(3);
+    QCOMPARE(seatName(target, 2)->text(), QString());
 }
 
 void TestListDrag::pressBelongsToItsList()
@@ -252,6 +324,8 @@ private Q_SLOTS:
     void dragNamesTheSeat();
     void sourceLearnsTheAnswer_data();
     void sourceLearnsTheAnswer();
+    void editorKeepsItsText_data();
+    void editorKeepsItsText();
 };
 
 void TestListDragX11::dragNamesTheSeat()
@@ -301,16 +375,21 @@ void TestListDragX11::dragNamesTheSeat()
 void TestListDragX11::sourceLearnsTheAnswer_data()
 {
     QTest::addColumn<bool>("text");
+    QTest::addColumn<int>("offered");
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("a caption is taken") << true << int(Qt::MoveAction) << QStringLiteral("移动摄像机07");
-    QTest::newRow("a picture is refused") << false << int(Qt::IgnoreAction) << QStringLiteral("移动摄像机03");
+    QTest::newRow("a caption offered to copy or move is taken as a copy")
+        << true << int(Qt::CopyAction | Qt::MoveAction) << int(Qt::CopyAction) << QStringLiteral("移动摄像机07");
+    QTest::newRow("a caption offered to move is named, not taken")
+        << true << int(Qt::MoveAction) << int(Qt::IgnoreAction) << QStringLiteral("移动摄像机07");
+    QTest::newRow("a picture is refused") << false << int(Qt::MoveAction) << int(Qt::IgnoreAction) << QStringLiteral("移动摄像机03");
 }
 
 void TestListDragX11::sourceLearnsTheAnswer()
 {
     QFETCH(bool, text);
+    QFETCH(int, offered);
     QFETCH(int, answer);
     QFETCH(QString, name);
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
@@ -338,8 +417,65 @@ void TestListDragX11::sourceLearnsTheAnswer()
         QTest::mouseRelease(target.windowHandle(), Qt::LeftButton, Qt::NoModifier, to);
     });
     QTest::mousePress(target.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    QCOMPARE(int(drag->exec(Qt::MoveAction)), answer);
+    QCOMPARE(int(drag->exec(Qt::DropActions(offered))), answer);
     QCOMPARE(seatButton->text(), name);
+}
+
+void TestListDragX11::editorKeepsItsText_data()
+{
+    QTest::addColumn<bool>("lineEdit");
+    // The line edit offers a copy only, the text edit a copy or a move.
+    QTest::newRow("line edit") << true;
+    QTest::newRow("text edit") << false;
+}
+
+void TestListDragX11::editorKeepsItsText()
+{
+    QFETCH(bool, lineEdit);
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        QSKIP("needs a running drag: runs under Xvfb");
+    }
+    // Text dragged out of an editor onto a seat names the seat and stays in the editor.
+    QWidget window;
+    QWidget *editor = nullptr;
+    QWidget *textArea = nullptr; // where the selected text is pressed
+    std::function<QString()> text;
+    if (lineEdit) {
+        auto *edit = new QLineEdit(QStringLiteral("移动摄像机09"), &window);
+        edit->setDragEnabled(true);
+        edit->selectAll();
+        editor = textArea = edit;
+        text = [edit] { return edit->text(); };
+    } else {
+        auto *edit = new QPlainTextEdit(QStringLiteral("移动摄像机09"), &window);
+        edit->selectAll();
+        editor = edit;
+        textArea = edit->viewport();
+        text = [edit] { return edit->toPlainText(); };
+    }
+    auto *target = new XListWidgetVT(&window);
+    editor->setGeometry(0, 0, 300, 60);
+    target->setGeometry(0, 70, 300, 300);
+    window.resize(300, 370);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QPushButton *name = seatName(*target, 4);
+    const QPoint from = textArea->mapTo(&window, QPoint(20, lineEdit ? textArea->height() / 2 : 10));
+    const QPoint to = name->mapTo(&window, name->rect().center());
+
+    bool ended = false;
+    QTimer::singleShot(100, &window, [&] {
+        QTest::mouseMove(window.windowHandle(), to - QPoint(3, 0));
+        QTest::mouseMove(window.windowHandle(), to);
+        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, to);
+        ended = true;
+    });
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(window.windowHandle(), from + QPoint(0, 20)); // runs the drag until the release
+    QTRY_VERIFY(ended);
+
+    QCOMPARE(name->text(), QStringLiteral("移动摄像机09"));
+    QCOMPARE(text(), QStringLiteral("移动摄像机09"));
 }
 
 ZEB_TEST(TestListDrag)

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <climits>
@@ -23,7 +24,8 @@ std::unique_ptr<QListWidget> makeTitledList(const QString &kind)
     return std::make_unique<XListWidgetVT>();
 }
 
-// The button that shows the caption of `row` (row 0 is the title).
+// The button that shows the caption of `row` (row 0 is the title), while the row has its
+// widget.
 QPushButton *captionButton(QListWidget *list, int row)
 {
     QWidget *widget = list->itemWidget(list->item(row));
@@ -33,13 +35,31 @@ QPushButton *captionButton(QListWidget *list, int row)
     return widget ? widget->findChild<QPushButton *>(QStringLiteral("btnPosition")) : nullptr;
 }
 
+// The caption a row keeps, widget or not: its accessible text.
+QString rowCaption(QListWidget *list, int row)
+{
+    return list->item(row)->data(Qt::AccessibleTextRole).toString();
+}
+
 QStringList rowCaptions(QListWidget *list)
 {
     QStringList captions;
     for (int row = 1; row < list->count(); ++row) {
-        captions << captionButton(list, row)->text();
+        captions << rowCaption(list, row);
     }
     return captions;
+}
+
+// The caption rows that have their widgets.
+QList<int> rowsWithWidgets(QListWidget *list)
+{
+    QList<int> rows;
+    for (int row = 1; row < list->count(); ++row) {
+        if (list->itemWidget(list->item(row))) {
+            rows << row;
+        }
+    }
+    return rows;
 }
 
 QString titleText(QListWidget *list)
@@ -74,6 +94,8 @@ private Q_SLOTS:
     void title();
     void rowSizes_data();
     void rowSizes();
+    void rowWidgetsFollowTheView_data();
+    void rowWidgetsFollowTheView();
 };
 
 void TestTitledLists::defaults_data()
@@ -101,9 +123,11 @@ void TestTitledLists::defaults()
     QCOMPARE(titleText(list.get()), title);
     QCOMPARE(list->property("itemCount").toInt(), 100);
     QCOMPARE(list->count(), 101);
-    QCOMPARE(captionButton(list.get(), 1)->text(), format.arg(QStringLiteral("00")));
-    QCOMPARE(captionButton(list.get(), 100)->text(), format.arg(QStringLiteral("99")));
+    QCOMPARE(rowCaption(list.get(), 1), format.arg(QStringLiteral("00")));
+    QCOMPARE(rowCaption(list.get(), 100), format.arg(QStringLiteral("99")));
     QCOMPARE(list->property("itemTexts").toString(), rowCaptions(list.get()).join(QLatin1Char('|')));
+    QVERIFY(ZebTest::showExposed(list.get(), QSize(300, 250)));
+    QCOMPARE(captionButton(list.get(), 1)->text(), format.arg(QStringLiteral("00")));
     QCOMPARE(list->item(1)->sizeHint(), QSize(100, itemHeight));
     QCOMPARE(list->property("scrollLeft").toBool(), scrollLeft);
     QCOMPARE(list->property("scrollWidth").toInt(), 10);
@@ -132,7 +156,8 @@ void TestTitledLists::itemCount_data()
         QTest::addRow("%s: -3 is ignored", kind) << kind << -3 << 100 << caption("00") << caption("99");
         QTest::addRow("%s: 3", kind) << kind << 3 << 3 << caption("00") << caption("02");
         QTest::addRow("%s: 120", kind) << kind << 120 << 120 << caption("00") << caption("119");
-        QTest::addRow("%s: 100000 is held to 1000", kind) << kind << 100000 << 1000 << caption("00") << caption("999");
+        QTest::addRow("%s: 100000", kind) << kind << 100000 << 100000 << caption("00") << caption("99999");
+        QTest::addRow("%s: INT_MAX is held to 100000", kind) << kind << INT_MAX << 100000 << caption("00") << caption("99999");
     }
 }
 
@@ -148,8 +173,8 @@ void TestTitledLists::itemCount()
     list->setProperty("itemCount", count);
     QCOMPARE(list->property("itemCount").toInt(), stored);
     QCOMPARE(list->count(), stored + 1);
-    QCOMPARE(captionButton(list.get(), 1)->text(), first);
-    QCOMPARE(captionButton(list.get(), stored)->text(), last);
+    QCOMPARE(rowCaption(list.get(), 1), first);
+    QCOMPARE(rowCaption(list.get(), stored), last);
 }
 
 void TestTitledLists::countKeptAfterNewCaptions_data()
@@ -279,6 +304,66 @@ void TestTitledLists::rowSizes()
     list->setProperty("scrollWidth", 50);
     list->resize(400, 250);
     QCOMPARE(list->item(0)->sizeHint(), QSize(400 - 2 * 10 - 50, 40));
+}
+
+void TestTitledLists::rowWidgetsFollowTheView_data()
+{
+    addKinds();
+    QTest::newRow("source") << "source";
+    QTest::newRow("target") << "target";
+}
+
+void TestTitledLists::rowWidgetsFollowTheView()
+{
+    QFETCH(QString, kind);
+
+    // Thousands of rows: every one keeps its caption, only those in view have widgets.
+    QStringList captions;
+    for (int i = 0; i < 5000; ++i) {
+        captions << QStringLiteral("c%1").arg(i);
+    }
+    std::unique_ptr<QListWidget> list = makeTitledList(kind);
+    list->setProperty("itemTexts", captions.join(QLatin1Char('|')));
+    QVERIFY(ZebTest::showExposed(list.get(), QSize(300, 250)));
+    QCOMPARE(list->count(), 5001);
+    QCOMPARE(rowCaptions(list.get()), captions);
+
+    QList<int> shown = rowsWithWidgets(list.get());
+    QVERIFY2(!shown.isEmpty() && shown.size() < 100, qPrintable(QString::number(shown.size())));
+    QCOMPARE(shown.first(), 1);
+    for (int row : qAsConst(shown)) {
+        QCOMPARE(captionButton(list.get(), row)->text(), rowCaption(list.get(), row));
+    }
+
+    // At the end the last rows have their widgets.  The row with the focus keeps its widget
+    // and leaves the view where it was scrolled to; the other first rows have none.
+    QScrollBar *bar = list->verticalScrollBar();
+    QWidget *focused = list->itemWidget(list->item(1));
+    captionButton(list.get(), 1)->setFocus();
+    bar->setValue(bar->maximum());
+    QCOMPARE(bar->value(), bar->maximum());
+    QCOMPARE(list->itemWidget(list->item(1)), focused);
+    shown = rowsWithWidgets(list.get());
+    QVERIFY2(shown.size() < 100, qPrintable(QString::number(shown.size())));
+    QCOMPARE(shown.takeFirst(), 1);
+    QVERIFY2(shown.first() > 4900, qPrintable(QString::number(shown.first())));
+    QCOMPARE(shown.last(), 5000);
+    list->setFocus();
+    bar->setValue(bar->maximum() - 1);
+    QVERIFY(!list->itemWidget(list->item(1)));
+
+    // The last caption reports its place when clicked.
+    QSignalSpy spy(list.get(), SIGNAL(itemClicked(int, QString)));
+    QPushButton *last = captionButton(list.get(), 5000);
+    QCOMPARE(last->text(), QStringLiteral("c4999"));
+    QTest::mouseClick(last, Qt::LeftButton, Qt::NoModifier, last->rect().center());
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 4999);
+    QCOMPARE(spy.at(0).at(1).toString(), QStringLiteral("c4999"));
+
+    // Back at the top the first rows have theirs again.
+    bar->setValue(0);
+    QCOMPARE(captionButton(list.get(), 1)->text(), QStringLiteral("c0"));
 }
 
 ZEB_TEST(TestTitledLists)

@@ -111,7 +111,8 @@ void TestXListWidget::itemCount_data()
     QTest::newRow("-3 is ignored") << -3 << 100 << 100 << QStringLiteral("399楼会议室");
     QTest::newRow("5") << 5 << 5 << 5 << QStringLiteral("304楼会议室");
     QTest::newRow("120 counts on past two digits") << 120 << 120 << 120 << QStringLiteral("3119楼会议室");
-    QTest::newRow("INT_MAX is held to 1000") << INT_MAX << 1000 << 1000 << QStringLiteral("3999楼会议室");
+    QTest::newRow("100000") << 100000 << 100000 << 100000 << QStringLiteral("399999楼会议室");
+    QTest::newRow("INT_MAX is held to 100000") << INT_MAX << 100000 << 100000 << QStringLiteral("399999楼会议室");
 }
 
 void TestXListWidget::itemCount()
@@ -257,6 +258,15 @@ void TestXListWidget::newPicturesReachEveryTile()
     for (int i = 0; i < list.count(); ++i) {
         ZEB_COMPARE_COLOR(iconColour(list.item(i), QIcon::Selected), tileSelect, 2);
         ZEB_COMPARE_COLOR(iconColour(list.item(i), QIcon::Normal), tileNormal, 2);
+    }
+    // Tiles made afterwards carry them too, the hover picture included.
+    list.setHoverPixmap(solidTile(tileHover));
+    list.setItemCount(5000);
+    QCOMPARE(list.count(), 5000);
+    for (int i : {0, 4999}) {
+        ZEB_COMPARE_COLOR(iconColour(list.item(i), QIcon::Normal), tileNormal, 2);
+        ZEB_COMPARE_COLOR(iconColour(list.item(i), QIcon::Selected), tileSelect, 2);
+        ZEB_COMPARE_COLOR(iconColour(list.item(i), QIcon::Active), tileHover, 2);
     }
 }
 

@@ -1,7 +1,119 @@
 #include "listrows_p.h"
 
+#include <QEvent>
+#include <QImage>
 #include <QListWidget>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
+
+namespace {
+
+// The side bar paints through the style sheet, which costs about as much as a fifth of the
+// list's own frame, and it lies over the view: every repaint of the rows beside it repaints
+// it too.  At rest (not under the mouse, nothing held down) its look is drawn once and
+// blitted until what it shows changes; under the mouse it paints as any scroll bar does.
+// An opaque look is kept without alpha, which blits as a plain copy, and marks the bar
+// opaque, so the view under it leaves the strip it covers unpainted.
+class ListSideBar : public QScrollBar
+{
+public:
+    explicit ListSideBar(QWidget *parent)
+        : QScrollBar(Qt::Vertical, parent)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (underMouse() || isSliderDown() || repeatAction() != SliderNoAction) {
+            QScrollBar::paintEvent(event);
+            return;
+        }
+        // What a scroll bar at rest draws: every part, none of them lit.
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        option.subControls = QStyle::SC_All;
+        option.activeSubControls = QStyle::SC_None;
+        const qreal ratio = devicePixelRatioF();
+        if (look.isNull() || !sameLook(option, drawn) || look.devicePixelRatio() != ratio) {
+            drawLook(option, ratio);
+        }
+        QPainter painter(this);
+        painter.drawImage(QPointF(0, 0), look);
+    }
+
+    void changeEvent(QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::FontChange:
+        case QEvent::PaletteChange:
+        case QEvent::StyleChange:
+            look = QImage();
+            break;
+        default:
+            break;
+        }
+        QScrollBar::changeEvent(event);
+    }
+
+    void hideEvent(QHideEvent *event) override
+    {
+        look = QImage();
+        QScrollBar::hideEvent(event);
+    }
+
+private:
+    QImage look;
+    QStyleOptionSlider drawn; // the option the kept look was drawn with
+
+    void drawLook(const QStyleOptionSlider &option, qreal ratio)
+    {
+        QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+        image.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+        image.fill(Qt::transparent);
+        {
+            // Set up as a painter on the bar itself is: the style paints the groove's
+            // pattern over the painter's background.
+            QPainter painter(&image);
+            painter.setFont(font());
+            painter.setPen(palette().color(foregroundRole()));
+            painter.setBackground(palette().brush(backgroundRole()));
+            painter.setLayoutDirection(layoutDirection());
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+        }
+        const bool opaque = isOpaque(image);
+        look = opaque ? image.convertToFormat(QImage::Format_RGB32) : image;
+        drawn = option;
+        setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+    }
+
+    static bool isOpaque(const QImage &image)
+    {
+        for (int y = 0; y < image.height(); ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(line[x]) != 255) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    static bool sameLook(const QStyleOptionSlider &a, const QStyleOptionSlider &b)
+    {
+        return a.rect == b.rect && a.state == b.state && a.direction == b.direction && a.palette == b.palette
+            && a.minimum == b.minimum && a.maximum == b.maximum && a.sliderPosition == b.sliderPosition
+            && a.sliderValue == b.sliderValue && a.singleStep == b.singleStep && a.pageStep == b.pageStep
+            && a.orientation == b.orientation && a.upsideDown == b.upsideDown && a.subControls == b.subControls
+            && a.activeSubControls == b.activeSubControls;
+    }
+};
+
+} // namespace
 
 namespace ListRows {
 
@@ -64,7 +176,7 @@ QRect barGeometry(const QSize &listSize, int scrollWidth, bool scrollLeft)
 
 QScrollBar *attachSideBar(QListWidget *list)
 {
-    auto *bar = new QScrollBar(Qt::Vertical, list);
+    auto *bar = new ListSideBar(list);
     QScrollBar *own = list->verticalScrollBar();
     QObject::connect(own, &QScrollBar::valueChanged, bar, &QScrollBar::setValue);
     QObject::connect(bar, &QScrollBar::valueChanged, own, &QScrollBar::setValue);

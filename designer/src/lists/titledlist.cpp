@@ -1,12 +1,15 @@
 #include "titledlist_p.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QScopedValueRollback>
+#include <QVector>
 
-TitledList::TitledList(QListWidget *list, const QString &title, int itemHeight, bool scrollLeft)
+TitledList::TitledList(QListWidget *list, const QString &title, int itemHeight, bool scrollLeft, RowFactory makeRow)
     : list(list)
     , scrollBar(nullptr)
     , labTitle(nullptr)
@@ -25,6 +28,7 @@ TitledList::TitledList(QListWidget *list, const QString &title, int itemHeight, 
     , scrollWidth(10)
     , scrollLeft(scrollLeft)
     , scrollColor(38, 50, 62)
+    , makeRow(std::move(makeRow))
 {
     list->setViewMode(QListView::IconMode);
     list->setResizeMode(QListView::Adjust);
@@ -82,22 +86,99 @@ void TitledList::buildTitle()
     list->setItemWidget(item, row);
 }
 
-void TitledList::buildRows(const std::function<QWidget *(const QString &)> &makeRow)
+void TitledList::buildRows()
 {
     list->clear();
+    shownRows.clear();
     buildTitle();
     fitTitleAndBar();
 
-    const QSize size = ListRows::rowSize(itemWidth, itemHeight);
-    for (const QString &caption : ListRows::parts(itemTexts)) {
-        if (caption.isEmpty()) {
+    // A visible view lays all rows out and places its item widgets after every inserted
+    // row: the rows come first, the widgets once they are all there.
+    {
+        QScopedValueRollback<bool> guard(building, true);
+        const QSize size = ListRows::rowSize(itemWidth, itemHeight);
+        for (const QString &caption : ListRows::parts(itemTexts)) {
+            if (!caption.isEmpty()) {
+                auto *row = new QListWidgetItem;
+                row->setSizeHint(size);
+                row->setData(captionRole, caption);
+                list->addItem(row);
+            }
+        }
+    }
+    showRowsInView();
+}
+
+bool TitledList::showRowsInView()
+{
+    QAbstractItemModel *model = list->model();
+    const int rows = model->rowCount();
+    if (showing || rows == 0) {
+        return false;
+    }
+    QScopedValueRollback<bool> guard(showing, true);
+
+    // A visual rect lays the rows out when a layout is due, so the view is measured after
+    // it.  Every row is measured before the first widget is set: a new item widget makes the
+    // view due for a layout again, which the next measure would run at once.
+    list->visualRect(model->index(0, 0));
+    const QRect view = list->viewport()->rect();
+    // Rows get their widgets half a view ahead, so a short scroll finds them made, and keep
+    // them until they are a whole view away.
+    const QRect wanted = view.adjusted(0, -view.height() / 2, 0, view.height() / 2);
+    const QRect near = view.adjusted(0, -view.height(), 0, view.height());
+    const auto rectOf = [this, model](int row) { return list->visualRect(model->index(row, 0)); };
+
+    QVector<QPersistentModelIndex> kept;
+    QWidget *focus = QApplication::focusWidget();
+    for (const QPersistentModelIndex &row : qAsConst(shownRows)) {
+        QWidget *widget = list->indexWidget(row);
+        if (!widget) {
             continue;
         }
-        QWidget *widget = makeRow(caption);
-        auto *item = new QListWidgetItem(list);
-        item->setSizeHint(size);
-        list->setItemWidget(item, widget);
+        // The row with the focus keeps its widget: hiding it would pass the focus on to a
+        // row in view, and the view scrolls to the row that takes the focus.
+        if (list->visualRect(row).intersects(near) || (focus && (focus == widget || widget->isAncestorOf(focus)))) {
+            kept << row;
+        } else {
+            // Hidden first: the view deletes it later, and until then it would still paint.
+            widget->hide();
+            list->setIndexWidget(row, nullptr);
+        }
     }
+
+    // The rows flow left to right and wrap, so their tops never fall: the first row that
+    // reaches the wanted band is found by halving, and the band ends at the first row below it.
+    int first = 1;
+    if (list->flow() == QListView::LeftToRight && list->isWrapping()) {
+        int last = rows;
+        while (first < last) {
+            const int middle = first + (last - first) / 2;
+            if (rectOf(middle).bottom() < wanted.top()) {
+                first = middle + 1;
+            } else {
+                last = middle;
+            }
+        }
+    }
+    QVector<int> make;
+    for (int row = first; row < rows; ++row) {
+        const QRect rect = rectOf(row);
+        if (rect.top() > wanted.bottom() && list->flow() == QListView::LeftToRight && list->isWrapping()) {
+            break;
+        }
+        if (rect.intersects(wanted) && !list->indexWidget(model->index(row, 0))) {
+            make << row;
+        }
+    }
+    for (int row : qAsConst(make)) {
+        const QModelIndex index = model->index(row, 0);
+        list->setIndexWidget(index, makeRow(list->item(row)));
+        kept << index;
+    }
+    shownRows = kept;
+    return !make.isEmpty();
 }
 
 void TitledList::resizeRows()

@@ -5,8 +5,11 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QListWidgetItem>
+#include <QPersistentModelIndex>
 #include <QScrollBar>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 
@@ -17,10 +20,22 @@ class QWidget;
 // one widget row per caption in a wrapping grid, a slim side scroll bar, and one style
 // sheet over all of it.  This holds their settings and builds their rows; each list supplies
 // the widget of a caption row.
+//
+// A caption row is an item that keeps its caption (captionRole); its widget is made when the
+// row comes into view and taken away when it is far out of view.  A styled widget costs far
+// more than an item, and a view walks all its item widgets on every layout, so widgets for
+// every row made a list of thousands of captions slow to build, show and resize.
 class TitledList
 {
 public:
-    TitledList(QListWidget *list, const QString &title, int itemHeight, bool scrollLeft);
+    // Makes the widget of a caption row from what the row's item keeps.
+    using RowFactory = std::function<QWidget *(QListWidgetItem *row)>;
+
+    // The caption of a row, kept by its item.  It is the row's accessible text too, so the
+    // rows read aloud whether or not their widgets exist.
+    static constexpr int captionRole = Qt::AccessibleTextRole;
+
+    TitledList(QListWidget *list, const QString &title, int itemHeight, bool scrollLeft, RowFactory makeRow);
 
     QListWidget *const list;
     QScrollBar *scrollBar;
@@ -48,18 +63,30 @@ public:
 
     // Appends the title row: a rule, the title, a rule.
     void buildTitle();
-    // Every row anew: the title row, then makeRow(caption) for each non-empty caption.
-    void buildRows(const std::function<QWidget *(const QString &caption)> &makeRow);
+    // Every row anew: the title row, then one row for each non-empty caption.
+    void buildRows();
+    // Gives the caption rows in and near the view their widgets and takes the widgets of
+    // rows a view's height or more out of view.  Returns whether any widget was made.
+    bool showRowsInView();
     // Gives every caption row the stored row size.
     void resizeRows();
     // The title row as wide as the list leaves room for, then the side bar in place.
     void fitTitleAndBar();
     void placeBar();
+
+    // Rows are being inserted: no widget is made or placed until they all are.
+    bool building = false;
+
+private:
+    const RowFactory makeRow;
+    QVector<QPersistentModelIndex> shownRows; // the caption rows that have their widgets
+    bool showing = false; // showRowsInView() runs; the layout it may start calls it again
 };
 
 // What both lists write alike: the getters and setters, the first step of construction, the
-// side bar and the resize.  The class names its title list `rows` and writes initStyle() and
-// initItem() itself; `format` makes the captions of setItemCount.
+// side bar, the resize and the row widgets that follow the view.  The class names its title
+// list `rows` and writes initStyle() and initItem() itself; `format` makes the captions of
+// setItemCount.
 #define ZEB_TITLED_LIST_MEMBERS(Class, format) \
     ZEB_LIST_COLOR(Class, TextColor, rows->textColor) \
     ZEB_LIST_COLOR(Class, BgColor, rows->bgColor) \
@@ -131,6 +158,23 @@ public:
     { \
         rows->fitTitleAndBar(); \
         QListWidget::resizeEvent(event); \
+        /* A wider list lays its rows out again only later: rows that come into view now */ \
+        /* need their widgets now. */ \
+        updateEditorGeometries(); \
+    } \
+    void Class::updateEditorGeometries() \
+    { \
+        if (!rows->building) { \
+            rows->showRowsInView(); \
+            QListWidget::updateEditorGeometries(); \
+        } \
+    } \
+    void Class::scrollContentsBy(int dx, int dy) \
+    { \
+        QListWidget::scrollContentsBy(dx, dy); \
+        if (rows->showRowsInView()) { \
+            QListWidget::updateEditorGeometries(); \
+        } \
     } \
     void Class::setRange(int min, int max) { rows->scrollBar->setRange(min, max); } \
     QSize Class::sizeHint() const { return QSize(300, 250); } \

@@ -98,10 +98,16 @@ QIcon XListWidget::plainIcon() const
     return icon;
 }
 
-void XListWidget::initPixmap()
+QIcon XListWidget::tileIcon() const
 {
     QIcon icon = plainIcon();
     icon.addPixmap(hoverPixmap, QIcon::Active, QIcon::Off);
+    return icon;
+}
+
+void XListWidget::initPixmap()
+{
+    const QIcon icon = tileIcon();
     for (int i = 0; i < count(); ++i) {
         item(i)->setIcon(icon);
     }
@@ -111,14 +117,18 @@ void XListWidget::initItem()
 {
     clear();
     hoverIndex = QPersistentModelIndex();
+    // Each tile is complete before it joins the list: a tile changed inside the list is
+    // looked up there, and a tile made with the list as its parent changes itself at once,
+    // which made building quadratic.
     const QSize size = ListRows::rowSize(itemWidth, itemHeight);
+    const QIcon icon = tileIcon();
     for (const QString &caption : ListRows::parts(itemTexts)) {
         if (!caption.isEmpty()) {
-            auto *tile = new QListWidgetItem(caption, this);
+            auto *tile = new QListWidgetItem(icon, caption);
             tile->setSizeHint(size);
+            addItem(tile);
         }
     }
-    initPixmap();
 }
 
 void XListWidget::tileClicked(QListWidgetItem *item)

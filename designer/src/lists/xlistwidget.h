@@ -76,6 +76,8 @@ private:
 
     // The pictures of a tile that the mouse is not over.
     QIcon plainIcon() const;
+    // The pictures of a tile, the hover picture included.
+    QIcon tileIcon() const;
 
 private Q_SLOTS:
     void initForm();
@@ -130,7 +132,7 @@ public Q_SLOTS:
     void setSelectPixmap(const QPixmap &selectPixmap);
     void setHoverPixmap(const QPixmap &hoverPixmap);
     // Generates the captions "3%1楼会议室" with 00, 01... as itemTexts.  A count below 1 is
-    // ignored, one above 1000 taken as 1000.
+    // ignored, one above 100,000 taken as 100,000 (some 40 MB of tiles).
     void setItemCount(int itemCount);
     // The size of every tile, at most 10000 pixels either way.
     void setItemWidth(int itemWidth);

@@ -12,7 +12,13 @@
 
 XListWidgetVS::XListWidgetVS(QWidget *parent)
     : QListWidget(parent)
-    , rows(new TitledList(this, QStringLiteral("指挥大厅"), 40, true))
+    , rows(new TitledList(this, QStringLiteral("指挥大厅"), 40, true,
+                          [this](QListWidgetItem *row) {
+                              auto *button = new QPushButton(row->data(TitledList::captionRole).toString());
+                              connect(button, &QPushButton::clicked, this, &XListWidgetVS::buttonClicked);
+                              button->installEventFilter(this);
+                              return button;
+                          }))
     , pressed(false)
 {
     initForm();
@@ -46,12 +52,7 @@ void XListWidgetVS::initStyle()
 void XListWidgetVS::initItem()
 {
     pressed = false;
-    rows->buildRows([this](const QString &caption) {
-        auto *button = new QPushButton(caption);
-        connect(button, &QPushButton::clicked, this, &XListWidgetVS::buttonClicked);
-        button->installEventFilter(this);
-        return button;
-    });
+    rows->buildRows();
 }
 
 void XListWidgetVS::buttonClicked()

@@ -15,6 +15,10 @@ class TitledList;
 // one side.  Clicking a button reports its caption; pressing one and moving the mouse past
 // the start-drag distance drags the caption out as plain text (the seats of XListWidgetVT
 // take it as their names).  By default it holds 100 cameras under the title "指挥大厅".
+//
+// Every caption is a row whose item keeps the caption as its accessible text; a row has its
+// button (itemWidget()) only while it is in or near the view, so a list of many thousands
+// of captions builds and scrolls promptly.  The row with the keyboard focus keeps its button.
 class ZEBWIDGETS_EXPORT XListWidgetVS : public QListWidget
 {
     Q_OBJECT
@@ -42,6 +46,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Rows get their widgets as they come into view (see the class comment).
+    void updateEditorGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
     // Watches the item buttons: a press and a move past the start-drag distance start a drag.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -101,7 +108,7 @@ public Q_SLOTS:
     void setItemTexts(const QString &itemTexts);
     void setItemColor(const QColor &itemColor);
     // Generates the captions "移动摄像机00", "移动摄像机01"... as itemTexts.  A count
-    // below 1 is ignored, one above 1000 taken as 1000.
+    // below 1 is ignored, one above 100,000 taken as 100,000 (some 40 MB of rows).
     void setItemCount(int itemCount);
     // The row size of every button row; the drag picture follows at the next style change.
     // Rows are at most 10000 pixels either way.

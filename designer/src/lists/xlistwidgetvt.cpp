@@ -6,6 +6,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPersistentModelIndex>
 #include <QPushButton>
 
 // One seat: the name of what was dropped on it above its caption.  It takes drags that
@@ -19,9 +20,14 @@ public:
 
     QString getName() const;
     QString getPosition() const;
+    // The list row whose item keeps the name while the seat is out of view and has no box.
+    void keepNameIn(const QModelIndex &row);
 
     QPushButton *const btnName;
     QPushButton *const btnPosition;
+
+private:
+    QPersistentModelIndex row;
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -34,6 +40,9 @@ public Q_SLOTS:
 };
 
 namespace {
+
+// The seat's name, kept by its row's item.
+constexpr int nameRole = Qt::UserRole;
 
 const QString emptySeatSheet = QStringLiteral("color:#474849;background:#10161B;");
 const QString seatDragSheet = QStringLiteral("color:#E0E0E0;background:#41BDFB;");
@@ -70,9 +79,17 @@ QString XListWidgetBox::getPosition() const
     return btnPosition->text();
 }
 
+void XListWidgetBox::keepNameIn(const QModelIndex &row)
+{
+    this->row = row;
+}
+
 void XListWidgetBox::setName(const QString &name)
 {
     btnName->setText(name);
+    if (row.isValid()) {
+        const_cast<QAbstractItemModel *>(row.model())->setData(row, name, nameRole);
+    }
 }
 
 void XListWidgetBox::setPosition(const QString &position)
@@ -87,7 +104,12 @@ void XListWidgetBox::dragEnterEvent(QDragEnterEvent *event)
         return;
     }
     btnName->setStyleSheet(seatDragSheet);
-    event->acceptProposedAction();
+    // The seat takes a copy of the text where the source offers one (see dropEvent); a
+    // source that can only move is let in all the same, or its drop would never come.
+    if (event->possibleActions() & Qt::CopyAction) {
+        event->setDropAction(Qt::CopyAction);
+    }
+    event->accept();
 }
 
 void XListWidgetBox::dragLeaveEvent(QDragLeaveEvent *)
@@ -103,13 +125,31 @@ void XListWidgetBox::dropEvent(QDropEvent *event)
         return;
     }
     setName(event->mimeData()->text());
-    // Tells the source that the caption arrived.
-    event->acceptProposedAction();
+    // The seat keeps a copy and takes nothing away: accepted as a copy where the source
+    // offers one, and not accepted at all otherwise.  A drop accepted as a move would tell
+    // the source to delete what it dragged (a line edit drops its selected text).
+    if (event->possibleActions() & Qt::CopyAction) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+    }
 }
 
 XListWidgetVT::XListWidgetVT(QWidget *parent)
     : QListWidget(parent)
-    , rows(new TitledList(this, QStringLiteral("控制大厅"), 70, false))
+    , rows(new TitledList(this, QStringLiteral("控制大厅"), 70, false,
+                          [this](QListWidgetItem *row) {
+                              auto *box = new XListWidgetBox;
+                              box->setPosition(row->data(TitledList::captionRole).toString());
+                              box->setName(row->data(nameRole).toString());
+                              box->keepNameIn(indexFromItem(row));
+                              for (QPushButton *button : {box->btnName, box->btnPosition}) {
+                                  connect(button, &QPushButton::clicked, this, &XListWidgetVT::buttonClicked);
+                              }
+                              return box;
+                          }))
 {
     initForm();
     initStyle();
@@ -126,14 +166,7 @@ void XListWidgetVT::initStyle()
 
 void XListWidgetVT::initItem()
 {
-    rows->buildRows([this](const QString &caption) {
-        auto *box = new XListWidgetBox;
-        box->setPosition(caption);
-        for (QPushButton *button : {box->btnName, box->btnPosition}) {
-            connect(button, &QPushButton::clicked, this, &XListWidgetVT::buttonClicked);
-        }
-        return box;
-    });
+    rows->buildRows();
 }
 
 void XListWidgetVT::buttonClicked()

@@ -12,8 +12,13 @@ class TitledList;
 // A titled grid of seats on a dark theme, with a slim scroll bar of its own at one side.
 // Each seat shows a name above its caption; dragging plain text onto a seat (such as a
 // caption dragged out of XListWidgetVS) lights the name while the drag is over it and
-// makes the text its name when dropped.  By default it holds 100 seats under the title
-// "控制大厅".
+// makes the text its name when dropped, as a copy: the source keeps what it dragged.  By
+// default it holds 100 seats under the title "控制大厅".
+//
+// Every caption is a row whose item keeps the caption as its accessible text, and the seat's
+// name; a row has its seat widget (itemWidget()) only while it is in or near the view, so a
+// list of many thousands of seats builds and scrolls promptly.  The row with the keyboard
+// focus keeps its seat.
 class ZEBWIDGETS_EXPORT XListWidgetVT : public QListWidget
 {
     Q_OBJECT
@@ -41,6 +46,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Rows get their widgets as they come into view (see the class comment).
+    void updateEditorGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     std::unique_ptr<TitledList> rows;
@@ -90,7 +98,7 @@ public Q_SLOTS:
     void setItemTexts(const QString &itemTexts);
     void setItemColor(const QColor &itemColor);
     // Generates the captions "保障席00", "保障席01"... as itemTexts.  A count
-    // below 1 is ignored, one above 1000 taken as 1000.
+    // below 1 is ignored, one above 100,000 taken as 100,000 (some 40 MB of rows).
     void setItemCount(int itemCount);
     // The row size of every seat, at most 10000 pixels either way.
     void setItemWidth(int itemWidth);
