@@ -2,7 +2,12 @@
 #include "zebtest.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
+#include <QTimer>
 #include <QtTest>
 
 #include <climits>
@@ -59,6 +64,7 @@ private Q_SLOTS:
     void clickReportsFirstEqualCaption();
     void menuReportsWithoutChangingTiles();
     void disabledEntryStaysInMenu();
+    void destroyedWhileItsMenuIsOpen();
     void hoverPicture();
     void hoverForgottenWithNewCaptions();
     void newPicturesReachEveryTile();
@@ -191,6 +197,32 @@ void TestXListWidget::disabledEntryStaysInMenu()
     QVERIFY(list.actions().at(1)->isEnabled());
     QVERIFY(!list.actions().at(2)->isEnabled());
     QVERIFY(!list.getEnableDelete());
+}
+
+// The menu opens over the tiles (the viewport) as well as over the frame; the list may be
+// deleted while it is open.
+void TestXListWidget::destroyedWhileItsMenuIsOpen()
+{
+    QWidget window;
+    QPointer<XListWidget> list = new XListWidget(&window);
+    list->resize(300, 300);
+    window.show();
+    QStringList shown;
+    QTimer::singleShot(0, list, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (const QAction *action : menu->actions()) {
+                shown << action->text();
+            }
+        }
+        delete list.data();
+    });
+    QWidget *viewport = list->viewport();
+    const QPoint at = viewport->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &event);
+    QCOMPARE(shown, (QStringList{QStringLiteral("编辑"), QStringLiteral("添加"), QStringLiteral("删除")}));
+    QVERIFY(!list);
+    QVERIFY(!QApplication::activePopupWidget());
 }
 
 void TestXListWidget::hoverPicture()

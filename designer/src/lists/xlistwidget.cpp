@@ -1,5 +1,6 @@
 #include "xlistwidget.h"
 
+#include "actionsmenu.h"
 #include "listrows_p.h"
 
 #include <QAction>
@@ -151,6 +152,22 @@ void XListWidget::tileEntered(QListWidgetItem *item)
     icon.addPixmap(selectPixmap, QIcon::Selected, QIcon::Off);
     item->setIcon(icon);
     hoverIndex = indexFromItem(item);
+}
+
+bool XListWidget::event(QEvent *event)
+{
+    if (runActionsMenu(this, event)) {
+        return true;
+    }
+    return QListWidget::event(event);
+}
+
+bool XListWidget::viewportEvent(QEvent *event)
+{
+    if (runActionsMenu(this, event)) {
+        return true;
+    }
+    return QListWidget::viewportEvent(event);
 }
 
 void XListWidget::leaveEvent(QEvent *event)

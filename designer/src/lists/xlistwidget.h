@@ -43,6 +43,9 @@ public:
     explicit XListWidget(QWidget *parent = nullptr);
 
 protected:
+    // The delete action's menu runs from the heap: the list may be deleted while it is open.
+    bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     // Gives the tile that showed the hover picture its plain pictures back.
     void leaveEvent(QEvent *event) override;

@@ -107,6 +107,9 @@ AdsWidget2::~AdsWidget2()
     if (timer->isActive()) {
         timer->stop();
     }
+    // Stopped while this object is whole: pausing the slide as ~QWidget hides the carousel
+    // would otherwise report frames to slots of a half-destroyed object.
+    animationGroup->stop();
     // The spacers belong to the row only while they are in it.
     navLayout->removeItem(spacerLeft);
     navLayout->removeItem(spacerRight);
