@@ -45,6 +45,8 @@ const QHash<QString, QString> laidOutOnce{
     {QStringLiteral("VideoPanel: style sheet"), QStringLiteral("its grid of labels keeps the cell widths it had")},
     {QStringLiteral("LunarCalendarWidget: style Fusion"),
      QStringLiteral("its day grid keeps the spacing it had under the old style")},
+    {QStringLiteral("DeviceSizeTable: style Windows"),
+     QStringLiteral("a plain QTableWidget with the same columns also keeps the frame and bar it laid out under the old style")},
 };
 
 enum class Change { Font, Palette, Fusion, Windows, StyleSheet, Ratio, Hidden };

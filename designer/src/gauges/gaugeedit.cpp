@@ -43,6 +43,11 @@ protected:
         case QEvent::LayoutDirectionChange:
             valid = false;
             break;
+        case QEvent::Hide:
+            // The picture is as large as the editor: a gauge shown large once must not keep it.
+            picture = QImage();
+            valid = false;
+            break;
         default:
             break;
         }

@@ -181,6 +181,17 @@ bool TitledList::showRowsInView()
     return !make.isEmpty();
 }
 
+void TitledList::releaseRows()
+{
+    for (const QPersistentModelIndex &row : qAsConst(shownRows)) {
+        if (QWidget *widget = list->indexWidget(row)) {
+            widget->hide();
+            list->setIndexWidget(row, nullptr);
+        }
+    }
+    shownRows.clear();
+}
+
 void TitledList::resizeRows()
 {
     ListRows::resize(list, 1, ListRows::rowSize(itemWidth, itemHeight));

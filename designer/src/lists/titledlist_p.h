@@ -68,6 +68,9 @@ public:
     // Gives the caption rows in and near the view their widgets and takes the widgets of
     // rows a view's height or more out of view.  Returns whether any widget was made.
     bool showRowsInView();
+    // Takes every row's widget: a hidden list has no row in view, and a list shown large once
+    // must not keep a screenful of row widgets while hidden.
+    void releaseRows();
     // Gives every caption row the stored row size.
     void resizeRows();
     // The title row as wide as the list leaves room for, then the side bar in place.
@@ -175,6 +178,16 @@ private:
         if (rows->showRowsInView()) { \
             QListWidget::updateEditorGeometries(); \
         } \
+    } \
+    void Class::showEvent(QShowEvent *event) \
+    { \
+        QListWidget::showEvent(event); \
+        updateEditorGeometries(); \
+    } \
+    void Class::hideEvent(QHideEvent *event) \
+    { \
+        QListWidget::hideEvent(event); \
+        rows->releaseRows(); \
     } \
     void Class::setRange(int min, int max) { rows->scrollBar->setRange(min, max); } \
     QSize Class::sizeHint() const { return QSize(300, 250); } \

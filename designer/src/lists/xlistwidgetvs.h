@@ -49,6 +49,8 @@ protected:
     // Rows get their widgets as they come into view (see the class comment).
     void updateEditorGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     // Watches the item buttons: a press and a move past the start-drag distance start a drag.
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -49,6 +49,8 @@ protected:
     // Rows get their widgets as they come into view (see the class comment).
     void updateEditorGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     std::unique_ptr<TitledList> rows;
