@@ -75,7 +75,9 @@ private Q_SLOTS:
     void pressAndRelease_data();
     void pressAndRelease();
     void releaseAfterAMissCarriesLastArea();
+    void autoRepeat_data();
     void autoRepeat();
+    void autoRepeatRunsOnItsOwn();
     void noAutoRepeat();
     void repeatPaceChangesAtOnce();
     void holdMovesToAnotherArea();
@@ -147,39 +149,93 @@ void TestGaugeCloud::releaseAfterAMissCarriesLastArea()
     QCOMPARE(ZebTest::arguments<int>(released), (QList<int>{3, 3, 3}));
 }
 
+// The repeat timers of a pad: the single-shot delay and the repeating pace.
+struct RepeatTimers
+{
+    explicit RepeatTimers(GaugeCloud *pad)
+    {
+        for (QTimer *timer : pad->findChildren<QTimer *>()) {
+            (timer->isSingleShot() ? delay : pace) = timer;
+        }
+    }
+    QTimer *delay = nullptr;
+    QTimer *pace = nullptr;
+};
+
+// Held still: at once, again after the delay, then at the pace until the release.  The
+// timers are driven here, so the schedule is checked without reading a clock.
+void TestGaugeCloud::autoRepeat_data()
+{
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("paceInterval");
+    QTest::addColumn<int>("repeats");
+    QTest::newRow("the default 200 ms") << 200 << 200 << 3;
+    // 0 waits a millisecond rather than keep a core busy; a negative interval repeats nothing.
+    QTest::newRow("0 runs at 1 ms") << 0 << 1 << 3;
+    QTest::newRow("negative repeats nothing") << -5 << 1 << 0;
+}
+
 void TestGaugeCloud::autoRepeat()
+{
+    QFETCH(int, interval);
+    QFETCH(int, paceInterval);
+    QFETCH(int, repeats);
+    GaugeCloud pad;
+    pad.resize(200, 200);
+    if (interval != 200) {
+        pad.setAutoRepeatInterval(interval);
+    }
+    QCOMPARE(pad.getAutoRepeatInterval(), interval);
+    const RepeatTimers timers(&pad);
+    QVERIFY(timers.delay && timers.pace);
+    QSignalSpy pressed(&pad, &GaugeCloud::mousePressed);
+    QSignalSpy released(&pad, &GaugeCloud::mouseReleased);
+
+    QTest::mousePress(&pad, Qt::LeftButton, {}, QPoint(99, 161));
+    QCOMPARE(pressed.count(), 1);
+    QVERIFY(timers.delay->isActive());
+    QCOMPARE(timers.delay->interval(), 500);
+    QVERIFY(!timers.pace->isActive());
+
+    QMetaObject::invokeMethod(timers.delay, "timeout", Qt::DirectConnection);
+    QCOMPARE(timers.pace->isActive(), repeats > 0);
+    QCOMPARE(timers.pace->interval(), paceInterval);
+    for (int i = 0; i < repeats; ++i) {
+        QMetaObject::invokeMethod(timers.pace, "timeout", Qt::DirectConnection);
+    }
+    QCOMPARE(pressed.count(), 1 + repeats);
+
+    QTest::mouseRelease(&pad, Qt::LeftButton, {}, QPoint(99, 161));
+    QVERIFY(!timers.delay->isActive());
+    QVERIFY(!timers.pace->isActive());
+    ZebTest::invoke(&pad, "checkPressed");
+    QCOMPARE(pressed.count(), 1 + repeats);
+    for (int position : ZebTest::arguments<int>(pressed)) {
+        QCOMPARE(position, 0);
+    }
+    QCOMPARE(ZebTest::arguments<int>(released), QList<int>{0});
+}
+
+// Once the real clock runs, the first repetition waits for the delay (a timer never fires
+// early) and the repetitions follow.
+void TestGaugeCloud::autoRepeatRunsOnItsOwn()
 {
     GaugeCloud pad;
     pad.resize(200, 200);
     QElapsedTimer clock;
     Emissions presses;
-    Emissions releases;
     record(&pad, &GaugeCloud::mousePressed, &presses, &clock);
-    record(&pad, &GaugeCloud::mouseReleased, &releases, &clock);
 
-    // Held still: at once, again after 500 ms, then every 200 ms until the release.
     clock.start();
     QTest::mousePress(&pad, Qt::LeftButton, {}, QPoint(99, 161));
-    QTRY_VERIFY_WITH_TIMEOUT(presses.times.size() >= 4, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(presses.times.size() >= 3, 30000);
     QTest::mouseRelease(&pad, Qt::LeftButton, {}, QPoint(99, 161));
     const int held = presses.times.size();
-    QTest::qWait(450);
-
+    QTest::qWait(250);
     QCOMPARE(presses.times.size(), held);
-    QVERIFY(presses.times.at(0) < 100);
     // Times are read in whole milliseconds after each emission: a few may be lost.
     QVERIFY2(presses.times.at(1) - presses.times.at(0) >= 490, qPrintable(QString::number(presses.times.at(1))));
-    QVERIFY(presses.times.at(1) - presses.times.at(0) < 900);
-    // The repetitions keep their schedule: one late tick is followed by an early one.  Timed
-    // from the end of the delay, which cannot come early, so that a late first repetition
-    // on a loaded machine cannot shorten the mean.
-    const int repetitions = presses.times.size() - 1;
-    const double pace = double(presses.times.last() - presses.times.at(0) - 500) / repetitions;
-    QVERIFY2(pace >= 195 && pace < 320, qPrintable(QString::number(pace)));
-    for (int position : presses.positions) {
-        QCOMPARE(position, 0);
-    }
-    QCOMPARE(releases.positions, QList<int>{0});
+    QVERIFY2(presses.times.at(2) - presses.times.at(0) >= 690, qPrintable(QString::number(presses.times.at(2))));
 }
 
 void TestGaugeCloud::noAutoRepeat()
@@ -208,25 +264,17 @@ void TestGaugeCloud::repeatPaceChangesAtOnce()
 {
     GaugeCloud pad;
     pad.resize(200, 200);
-    pad.setAutoRepeatDelay(0);
-    QElapsedTimer clock;
-    Emissions presses;
-    record(&pad, &GaugeCloud::mousePressed, &presses, &clock);
-
-    clock.start();
+    const RepeatTimers timers(&pad);
     QTest::mousePress(&pad, Qt::LeftButton, {}, areaMiddle(2));
-    QTRY_VERIFY_WITH_TIMEOUT(presses.times.size() >= 2, 5000);
-    const qint64 changed = clock.elapsed();
+    QMetaObject::invokeMethod(timers.delay, "timeout", Qt::DirectConnection);
+    QVERIFY(timers.pace->isActive());
+    QCOMPARE(timers.pace->interval(), 200);
+    // A new pace reaches the running repetitions at once.
     pad.setAutoRepeatInterval(50);
     QCOMPARE(pad.getAutoRepeatInterval(), 50);
-    const int before = presses.times.size();
-    QTRY_VERIFY_WITH_TIMEOUT(presses.times.size() >= before + 3, 5000);
+    QVERIFY(timers.pace->isActive());
+    QCOMPARE(timers.pace->interval(), 50);
     QTest::mouseRelease(&pad, Qt::LeftButton, {}, areaMiddle(2));
-
-    // The mean gap of the repeats since the change: a precise timer that fires late catches
-    // up with a short gap, so a single gap says little on a loaded machine.
-    const qint64 gap = (presses.times.last() - changed) / (presses.times.size() - before);
-    QVERIFY2(gap >= 45 && gap < 190, qPrintable(QString::number(gap)));
 }
 
 void TestGaugeCloud::holdMovesToAnotherArea()

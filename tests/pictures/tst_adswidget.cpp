@@ -200,6 +200,11 @@ void TestAdsWidget::sizeAndIntervalApplyAtOnce()
     ads.setInterval(-5);
     QCOMPARE(ads.getInterval(), 700);
     QCOMPARE(timer->interval(), 700);
+    // At 0 the rotation waits a millisecond rather than keep a core busy.
+    ads.setInterval(0);
+    QCOMPARE(ads.getInterval(), 0);
+    QCOMPARE(timer->interval(), 1);
+    QVERIFY(timer->isActive());
 }
 
 void TestAdsWidget::indicatorSizeHeld_data()

@@ -21,6 +21,7 @@ private Q_SLOTS:
     void everyClickCalms_data();
     void everyClickCalms();
     void hugeStoneCostsNoMoreThanThePicture();
+    void ripplesRestWhileHidden();
 };
 
 namespace {
@@ -238,5 +239,21 @@ void TestWaveWater::hugeStoneCostsNoMoreThanThePicture()
     QCOMPARE(changedPixels(ZebTest::render(&water, 60, 40), plain, QRect(10, 10, 40, 20)), 0);
 }
 
+// Out of sight the water holds still, and it goes on rippling once shown again.
+void TestWaveWater::ripplesRestWhileHidden()
+{
+    WaveWater water;
+    water.setImage(checkerPicture(200, 160));
+    QVERIFY(ZebTest::showExposed(&water, QSize(200, 160)));
+    click(&water, QPoint(100, 80), QPoint(100, 80));
+    QTimer *timer = timerOf(&water);
+    QVERIFY(timer->isActive());
+    water.hide();
+    QVERIFY(!timer->isActive());
+    water.show();
+    QVERIFY(timer->isActive());
+}
+
 ZEB_TEST(TestWaveWater)
 #include "tst_wavewater.moc"
+

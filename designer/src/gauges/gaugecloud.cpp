@@ -40,7 +40,13 @@ GaugeCloud::GaugeCloud(QWidget *parent)
     timer = new QTimer(this);
     timer->setTimerType(Qt::PreciseTimer);
     timer->setInterval(autoRepeatInterval);
-    connect(delayTimer, &QTimer::timeout, timer, QOverload<>::of(&QTimer::start));
+    // A negative interval repeats nothing; 0 waits a millisecond between repetitions rather
+    // than keep a core busy while the button is held.
+    connect(delayTimer, &QTimer::timeout, this, [this] {
+        if (autoRepeatInterval >= 0) {
+            timer->start();
+        }
+    });
     connect(timer, &QTimer::timeout, this, &GaugeCloud::checkPressed);
 
     setFont(IconFont::fontAwesome());
@@ -407,6 +413,6 @@ void GaugeCloud::setAutoRepeatDelay(int autoRepeatDelay)
 void GaugeCloud::setAutoRepeatInterval(int autoRepeatInterval)
 {
     if (assignChanged(this->autoRepeatInterval, autoRepeatInterval)) {
-        timer->setInterval(qMax(0, autoRepeatInterval));
+        timer->setInterval(qMax(1, autoRepeatInterval));
     }
 }

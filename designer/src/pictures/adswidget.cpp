@@ -59,7 +59,7 @@ void AdsWidget::initForm()
 {
     currentIndex = 0;
     timer = new QTimer(this);
-    timer->setInterval(interval);
+    timer->setInterval(qMax(1, interval));
     connect(timer, &QTimer::timeout, this, qOverload<>(&AdsWidget::changedAds));
     timer->start();
 
@@ -81,7 +81,7 @@ bool AdsWidget::eventFilter(QObject *watched, QEvent *event)
         if (labs.contains(lab)) {
             timer->stop();
             changedAds(lab);
-            timer->start(interval);
+            timer->start(qMax(1, interval));
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -142,8 +142,9 @@ QSize AdsWidget::minimumSizeHint() const
 
 void AdsWidget::setInterval(int interval)
 {
+    // At 0 the rotation waits a millisecond rather than keep a core busy.
     if (interval >= 0 && assignChanged(this->interval, interval)) {
-        timer->setInterval(interval);
+        timer->setInterval(qMax(1, interval));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "wavewater.h"
 
 #include "assign.h"
+#include "shownmotion.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,8 +18,7 @@ WaveWater::WaveWater(QWidget *parent)
     , stopped(true)
     , pressed(false)
 {
-    timer = new QTimer(this);
-    timer->setInterval(20);
+    timer = new ShownTimer(this, 20);
     connect(timer, &QTimer::timeout, this, &WaveWater::drawImage);
 
     setImage(QPixmap(QStringLiteral(":/image/head.jpg")));
@@ -26,9 +26,7 @@ WaveWater::WaveWater(QWidget *parent)
 
 WaveWater::~WaveWater()
 {
-    if (timer->isActive()) {
-        timer->stop();
-    }
+    timer->stop();
 }
 
 void WaveWater::mousePressEvent(QMouseEvent *event)
@@ -52,7 +50,7 @@ void WaveWater::mouseReleaseEvent(QMouseEvent *)
     // The stone falls where the button went down.
     dropStone(pressPoint.x(), pressPoint.y(), stoneSize, stoneWeight);
     pressed = false;
-    if (!timer->isActive()) {
+    if (!timer->isRunning()) {
         timer->start();
     }
 }

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-class QTimer;
+class ShownTimer;
 
 // A picture under water: a click drops a stone whose circular ripples spread across the
 // picture, bend it by refraction and die out, after which the plain picture is shown again
@@ -53,7 +53,7 @@ private:
     bool stopped; // the water is calm and the plain picture is shown
     bool pressed;
     QPoint pressPoint;
-    QTimer *timer;
+    ShownTimer *timer; // ripples only while shown
 
 private Q_SLOTS:
     void drawImage();
