@@ -7,9 +7,12 @@ namespace RatioTable {
 
 namespace {
 
+// A rule holds an entry against a reference entry's time, or, with a counter named, that
+// counter against the limit itself.
 struct Rule
 {
     std::string reference;
+    std::string counter;
     double limit;
 };
 
@@ -17,6 +20,12 @@ std::map<std::string, Rule> &rules()
 {
     static std::map<std::string, Rule> table;
     return table;
+}
+
+std::vector<std::string> &notes()
+{
+    static std::vector<std::string> list;
+    return list;
 }
 
 const Rule *ruleFor(const std::string &entry)
@@ -36,8 +45,19 @@ const Rule *ruleFor(const std::string &entry)
 
 bool compare(const std::string &prefix, const std::string &reference, double limit)
 {
-    rules()[prefix] = Rule{reference, limit};
+    rules()[prefix] = Rule{reference, std::string(), limit};
     return true;
+}
+
+bool limit(const std::string &prefix, const std::string &counter, double limit)
+{
+    rules()[prefix] = Rule{std::string(), counter, limit};
+    return true;
+}
+
+void addNote(const std::string &text)
+{
+    notes().push_back(text);
 }
 
 void Reporter::ReportRuns(const std::vector<Run> &runs)
@@ -51,7 +71,9 @@ void Reporter::ReportRuns(const std::vector<Run> &runs)
         if (run.run_type == Run::RT_Aggregate && !median) {
             continue;
         }
-        const std::string name = run.run_name.str();
+        // The name as registered: without the iteration count, time kind or repetitions that
+        // the library appends when an entry fixes them.
+        const std::string name = run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
         const double us = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
         if (!micros.count(name)) {
             order.push_back(name);
@@ -59,6 +81,9 @@ void Reporter::ReportRuns(const std::vector<Run> &runs)
         // A median replaces the single repetitions reported before it.
         if (median || !micros.count(name) || run.repetitions <= 1) {
             micros[name] = us;
+            for (const auto &counter : run.counters) {
+                counters[name][counter.first] = counter.second.value;
+            }
         }
     }
 }
@@ -69,15 +94,30 @@ void Reporter::Finalize()
     std::FILE *out = stdout;
     std::fflush(out);
     std::size_t width = 5;
+    std::size_t referenceWidth = 20;
     for (const std::string &name : order) {
         width = std::max(width, name.size());
+        if (const Rule *rule = ruleFor(name)) {
+            referenceWidth = std::max(referenceWidth, std::max(rule->reference.size(), rule->counter.size()));
+        }
     }
-    std::fprintf(out, "\n%-*s %12s  %-24s %7s %6s\n", int(width), "entry", "us", "reference", "ratio", "limit");
+    const int rw = int(referenceWidth);
+    std::fprintf(out, "\n%-*s %12s  %-*s %7s %7s\n", int(width), "entry", "us", rw, "reference or counter", "ratio", "limit");
     int held = 0;
     int over = 0;
     for (const std::string &name : order) {
         const Rule *rule = ruleFor(name);
-        if (!rule || rule->reference == name || !micros.count(rule->reference)) {
+        const bool absolute = rule && !rule->counter.empty();
+        if (absolute && counters[name].count(rule->counter)) {
+            const double value = counters[name][rule->counter];
+            const bool above = value > rule->limit;
+            ++held;
+            over += above ? 1 : 0;
+            std::fprintf(out, "%-*s %12s  %-*s %7.2f %7.2f%s\n", int(width), name.c_str(), "-", rw, rule->counter.c_str(),
+                         value, rule->limit, above ? "  over" : "");
+            continue;
+        }
+        if (!rule || absolute || rule->reference == name || !micros.count(rule->reference)) {
             std::fprintf(out, "%-*s %12.2f\n", int(width), name.c_str(), micros[name]);
             continue;
         }
@@ -85,10 +125,16 @@ void Reporter::Finalize()
         const bool above = ratio > rule->limit;
         ++held;
         over += above ? 1 : 0;
-        std::fprintf(out, "%-*s %12.2f  %-24s %7.2f %6.2f%s\n", int(width), name.c_str(), micros[name],
+        std::fprintf(out, "%-*s %12.2f  %-*s %7.2f %7.2f%s\n", int(width), name.c_str(), micros[name], rw,
                      rule->reference.c_str(), ratio, rule->limit, above ? "  over" : "");
     }
-    std::fprintf(out, "\n%d of %d entries held against a reference are over their limit.\n", over, held);
+    std::fprintf(out, "\n%d of %d entries held against a reference or a limit are over it.\n", over, held);
+    for (const std::string &note : notes()) {
+        std::fprintf(out, "\n%s", note.c_str());
+        if (!note.empty() && note.back() != '\n') {
+            std::fputc('\n', out);
+        }
+    }
     std::fflush(out);
 }
 
