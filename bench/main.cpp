@@ -1,13 +1,12 @@
 // zebbench: paints every control offered in Designer at 200 x 200 into an image, next to
 // Qwt's dial and thermometer as references, runs whatever other benchmarks the files of this
-// folder register with BENCHMARK(), and ends with the table of ratios to the references.
+// folder register, and ends with the table of ratios to the references and limits.
 
+#include "controlset.h"
 #include "paintbench.h"
 #include "ratiotable.h"
 
 #include <QApplication>
-#include <QPluginLoader>
-#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
 #include <benchmark/benchmark.h>
@@ -16,10 +15,29 @@
 #include <qwt_dial_needle.h>
 #include <qwt_thermo.h>
 
+#include <memory>
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform says so for every window shown; the benchmarks show many.
+void dropPlatformNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message != QLatin1String("This plugin does not support propagateSizeHints()")) {
+        previousHandler(type, context, message);
+    }
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    previousHandler = qInstallMessageHandler(dropPlatformNoise);
+
+    ControlSet::setArguments(argc, argv);
 
     benchmark::RegisterBenchmark("reference/QwtDial", [](benchmark::State &state) {
         QwtDial dial;
@@ -35,12 +53,7 @@ int main(int argc, char **argv)
         PaintBench::run(state, &thermo, QSize(200, 200));
     })->Unit(benchmark::kMicrosecond);
 
-    QPluginLoader loader(QStringLiteral(ZEB_LIBRARY_FILE));
-    auto *collection = qobject_cast<QDesignerCustomWidgetCollectionInterface *>(loader.instance());
-    if (!collection) {
-        qFatal("cannot load the Designer collection: %s", qPrintable(loader.errorString()));
-    }
-    for (QDesignerCustomWidgetInterface *plugin : collection->customWidgets()) {
+    for (QDesignerCustomWidgetInterface *plugin : ControlSet::plugins()) {
         const std::string name = "paint/" + plugin->name().toStdString();
         benchmark::RegisterBenchmark(name.c_str(), [plugin](benchmark::State &state) {
             std::unique_ptr<QWidget> control(plugin->createWidget(nullptr));
