@@ -1,7 +1,12 @@
 // zebbench: paints every control offered in Designer at 200 x 200 into an image, next to
 // Qwt's dial and thermometer as references, runs whatever other benchmarks the files of this
 // folder register, and ends with the table of ratios to the references and limits.
+//
+// Given one of its own flags it runs a tool instead of the benchmarks:
+//   --zeb-frames=<dir> [--zeb-frames-only=<regex>]   frames of the moving controls (framedump.cpp)
+//   --zeb-frames-compare=<before>,<after>            compares two such folders within 2/255
 
+#include "benchsuites.h"
 #include "controlset.h"
 #include "paintbench.h"
 #include "ratiotable.h"
@@ -18,6 +23,18 @@
 #include <memory>
 
 namespace {
+
+QString flagValue(int argc, char **argv, const char *flag)
+{
+    const QByteArray prefix = QByteArray(flag) + '=';
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument.startsWith(prefix)) {
+            return QString::fromLocal8Bit(argument.mid(prefix.size()));
+        }
+    }
+    return QString();
+}
 
 QtMessageHandler previousHandler = nullptr;
 
@@ -37,6 +54,14 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     previousHandler = qInstallMessageHandler(dropPlatformNoise);
 
+    const QString frames = flagValue(argc, argv, "--zeb-frames");
+    if (!frames.isEmpty()) {
+        return FrameDump::dump(frames, flagValue(argc, argv, "--zeb-frames-only"));
+    }
+    const QStringList compared = flagValue(argc, argv, "--zeb-frames-compare").split(QLatin1Char(','));
+    if (compared.size() == 2) {
+        return FrameDump::compare(compared.at(0), compared.at(1));
+    }
     ControlSet::setArguments(argc, argv);
 
     benchmark::RegisterBenchmark("reference/QwtDial", [](benchmark::State &state) {
@@ -68,6 +93,8 @@ int main(int argc, char **argv)
         RatioTable::compare(moving, "reference/QwtDial", 1.0);
     }
     RatioTable::compare("gif/encoder/", "gif/reference/ImageMagick-convert", 1.0);
+
+    AnimationBench::registerAll();
 
     benchmark::Initialize(&argc, argv);
     RatioTable::Reporter reporter;
