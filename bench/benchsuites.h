@@ -1,9 +1,9 @@
 #ifndef ZEB_BENCHSUITES_H
 #define ZEB_BENCHSUITES_H
 
-// The suites that go over the whole collection and need the application before they can
-// register their entries, and the tool modes that zebbench runs instead of benchmarks when
-// given their flag.
+// The suites that go over the whole collection and need the application (and, for the
+// memory, a fresh process) before they can register their entries, and the tool modes that
+// zebbench runs instead of benchmarks when given their flag.
 
 #include <QSize>
 #include <QString>
@@ -38,6 +38,17 @@ bool changeValue(QWidget *control);
 void registerAll();
 
 } // namespace AnimationBench
+
+namespace MemoryBench {
+
+// "memory/window" and "memory/each-once", each measured by zebbench run anew with
+// --zeb-memory=<mode>.
+void registerAll();
+
+// The child's side: builds, shows and measures, and prints what the parent reads.
+int child(const QString &mode);
+
+} // namespace MemoryBench
 
 namespace FrameDump {
 

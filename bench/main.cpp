@@ -5,6 +5,7 @@
 // Given one of its own flags it runs a tool instead of the benchmarks:
 //   --zeb-frames=<dir> [--zeb-frames-only=<regex>]   frames of the moving controls (framedump.cpp)
 //   --zeb-frames-compare=<before>,<after>            compares two such folders within 2/255
+//   --zeb-memory=<mode>                              one memory measure (memorybench.cpp)
 
 #include "benchsuites.h"
 #include "controlset.h"
@@ -54,6 +55,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     previousHandler = qInstallMessageHandler(dropPlatformNoise);
 
+    const QString memoryMode = flagValue(argc, argv, "--zeb-memory");
+    if (!memoryMode.isEmpty()) {
+        return MemoryBench::child(memoryMode);
+    }
     const QString frames = flagValue(argc, argv, "--zeb-frames");
     if (!frames.isEmpty()) {
         return FrameDump::dump(frames, flagValue(argc, argv, "--zeb-frames-only"));
@@ -95,6 +100,7 @@ int main(int argc, char **argv)
     RatioTable::compare("gif/encoder/", "gif/reference/ImageMagick-convert", 1.0);
 
     AnimationBench::registerAll();
+    MemoryBench::registerAll();
 
     benchmark::Initialize(&argc, argv);
     RatioTable::Reporter reporter;
