@@ -77,6 +77,7 @@ void Reporter::ReportRuns(const std::vector<Run> &runs)
         const double us = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
         if (!micros.count(name)) {
             order.push_back(name);
+            place[name] = {run.family_index, run.per_family_instance_index};
         }
         // A median replaces the single repetitions reported before it.
         if (median || !micros.count(name) || run.repetitions <= 1) {
@@ -93,6 +94,8 @@ void Reporter::Finalize()
     ConsoleReporter::Finalize();
     std::FILE *out = stdout;
     std::fflush(out);
+    std::stable_sort(order.begin(), order.end(),
+                     [this](const std::string &a, const std::string &b) { return place[a] < place[b]; });
     std::size_t width = 5;
     std::size_t referenceWidth = 20;
     for (const std::string &name : order) {

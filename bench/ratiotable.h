@@ -39,6 +39,8 @@ private:
     // are several.
     std::map<std::string, double> micros;
     std::map<std::string, std::map<std::string, double>> counters;
+    // Entries in the order they were registered, whatever order they ran in.
+    std::map<std::string, std::pair<int64_t, int64_t>> place;
     std::vector<std::string> order;
 };
 
