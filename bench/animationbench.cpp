@@ -130,6 +130,9 @@ QVector<Surveyed> survey(bool (*wanted)(const QString &name))
         auto *raw = control.get();
         shown.push_back({plugin, std::move(control), std::make_unique<ControlSet::PaintCounter>(raw), Motion::Still});
     }
+    if (shown.empty()) {
+        return {};
+    }
     ControlSet::runEventLoop(SettleMs);
     for (Shown &one : shown) {
         one.paints->reset();

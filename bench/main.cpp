@@ -92,10 +92,12 @@ int main(int argc, char **argv)
     }
 
     // A control at rest paints at most half of what the dial costs, a moving frame (a tick of
-    // its timer and a paint) at most as much; the encoder is held against ImageMagick.
-    RatioTable::compare("paint/", "reference/QwtDial", 0.5);
+    // its timer and a paint) at most as much, both timed by CPU time so that the load of a
+    // shared machine does not tip the ratios; the encoder is held against ImageMagick, which
+    // runs in processes of its own, by wall time.
+    RatioTable::compare("paint/", "reference/QwtDial", 0.5, RatioTable::Clock::Cpu);
     for (const char *moving : {"Moving", "weather/", "WaveChartAppendAndPaint", "WaveWaterStep"}) {
-        RatioTable::compare(moving, "reference/QwtDial", 1.0);
+        RatioTable::compare(moving, "reference/QwtDial", 1.0, RatioTable::Clock::Cpu);
     }
     RatioTable::compare("gif/encoder/", "gif/reference/ImageMagick-convert", 1.0);
 

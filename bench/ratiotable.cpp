@@ -14,6 +14,7 @@ struct Rule
     std::string reference;
     std::string counter;
     double limit;
+    Clock clock;
 };
 
 std::map<std::string, Rule> &rules()
@@ -43,15 +44,15 @@ const Rule *ruleFor(const std::string &entry)
 
 } // namespace
 
-bool compare(const std::string &prefix, const std::string &reference, double limit)
+bool compare(const std::string &prefix, const std::string &reference, double limit, Clock clock)
 {
-    rules()[prefix] = Rule{reference, std::string(), limit};
+    rules()[prefix] = Rule{reference, std::string(), limit, clock};
     return true;
 }
 
 bool limit(const std::string &prefix, const std::string &counter, double limit)
 {
-    rules()[prefix] = Rule{std::string(), counter, limit};
+    rules()[prefix] = Rule{std::string(), counter, limit, Clock::Real};
     return true;
 }
 
@@ -75,6 +76,7 @@ void Reporter::ReportRuns(const std::vector<Run> &runs)
         // the library appends when an entry fixes them.
         const std::string name = run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
         const double us = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
+        const double cpuUs = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
         if (!micros.count(name)) {
             order.push_back(name);
             place[name] = {run.family_index, run.per_family_instance_index};
@@ -82,6 +84,7 @@ void Reporter::ReportRuns(const std::vector<Run> &runs)
         // A median replaces the single repetitions reported before it.
         if (median || !micros.count(name) || run.repetitions <= 1) {
             micros[name] = us;
+            cpuMicros[name] = cpuUs;
             for (const auto &counter : run.counters) {
                 counters[name][counter.first] = counter.second.value;
             }
@@ -121,17 +124,23 @@ void Reporter::Finalize()
             continue;
         }
         if (!rule || absolute || rule->reference == name || !micros.count(rule->reference)) {
-            std::fprintf(out, "%-*s %12.2f\n", int(width), name.c_str(), micros[name]);
+            const bool cpu = std::any_of(rules().cbegin(), rules().cend(), [&name](const std::pair<const std::string, Rule> &other) {
+                return other.second.reference == name && other.second.clock == Clock::Cpu;
+            });
+            std::fprintf(out, "%-*s %12.2f%s\n", int(width), name.c_str(), cpu ? cpuMicros[name] : micros[name],
+                         cpu ? std::string(size_t(rw) + 20, ' ').append("cpu").c_str() : "");
             continue;
         }
-        const double ratio = micros[name] / micros[rule->reference];
+        std::map<std::string, double> &times = rule->clock == Clock::Cpu ? cpuMicros : micros;
+        const double ratio = times[name] / times[rule->reference];
         const bool above = ratio > rule->limit;
         ++held;
         over += above ? 1 : 0;
-        std::fprintf(out, "%-*s %12.2f  %-*s %7.2f %7.2f%s\n", int(width), name.c_str(), micros[name], rw,
-                     rule->reference.c_str(), ratio, rule->limit, above ? "  over" : "");
+        std::fprintf(out, "%-*s %12.2f  %-*s %7.2f %7.2f%s%s\n", int(width), name.c_str(), times[name], rw,
+                     rule->reference.c_str(), ratio, rule->limit, rule->clock == Clock::Cpu ? "  cpu" : "", above ? "  over" : "");
     }
     std::fprintf(out, "\n%d of %d entries held against a reference or a limit are over it.\n", over, held);
+    std::fprintf(out, "Times marked cpu are CPU time of the process, the others wall time.\n");
     for (const std::string &note : notes()) {
         std::fprintf(out, "\n%s", note.c_str());
         if (!note.empty() && note.back() != '\n') {

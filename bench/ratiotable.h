@@ -14,10 +14,15 @@
 
 namespace RatioTable {
 
+// Which time of an entry a ratio is taken from: the wall time, or the CPU time of the process,
+// which the load of other processes on a shared machine does not stretch (for work that runs
+// in this process on one thread).
+enum class Clock { Real, Cpu };
+
 // Holds every entry whose name starts with `prefix` against the entry named `reference`,
 // flagging a ratio above `limit`; the longest matching prefix wins.  Returns true, so a
 // source file can register its rule in a static initialiser.
-bool compare(const std::string &prefix, const std::string &reference, double limit);
+bool compare(const std::string &prefix, const std::string &reference, double limit, Clock clock = Clock::Real);
 
 // Holds the counter `counter` of every entry whose name starts with `prefix` to `limit`
 // itself, flagging a value above it; prefixes compete with those of compare().
@@ -38,6 +43,7 @@ private:
     // Microseconds per iteration and the counters: the median of repetitions when there
     // are several.
     std::map<std::string, double> micros;
+    std::map<std::string, double> cpuMicros;
     std::map<std::string, std::map<std::string, double>> counters;
     // Entries in the order they were registered, whatever order they ran in.
     std::map<std::string, std::pair<int64_t, int64_t>> place;

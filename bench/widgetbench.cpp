@@ -4,7 +4,8 @@
 // ("widgets/<Control>.qt").  A control paints at most as much as its stock counterpart.
 //
 // The counterparts read their content from a fresh control (texts, counts, colours, sizes), so
-// a changed default changes both sides.
+// a changed default changes both sides.  The pairs are held by CPU time, which the load of a
+// shared machine does not stretch.
 
 #include "colorpanelbtn.h"
 #include "controlset.h"
@@ -99,7 +100,7 @@ void registerPair(const std::string &name, std::function<QWidget *(Control &)> c
             state.SkipWithError("the counterpart keeps another size");
         }
     })->Unit(benchmark::kMicrosecond);
-    RatioTable::compare(entry, entry + ".qt", 1.0);
+    RatioTable::compare(entry, entry + ".qt", 1.0, RatioTable::Clock::Cpu);
 }
 
 QGridLayout *bareGrid(QWidget *widget, int spacing)
