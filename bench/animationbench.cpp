@@ -59,6 +59,8 @@ double propertyValue(const QObject *object, const char *name, double fallback)
 const int GlideMs = 3000;
 // Start-up paints and zero timers.
 const int SettleMs = 500;
+// Long enough to see two ticks of a carousel that turns every 3 s.
+const int RestWatchMs = 6500;
 // Long enough to see two ticks of a once-a-second clock.
 const int WatchMs = 2100;
 
@@ -137,7 +139,7 @@ QVector<Surveyed> survey(bool (*wanted)(const QString &name))
     for (Shown &one : shown) {
         one.paints->reset();
     }
-    ControlSet::runEventLoop(WatchMs);
+    ControlSet::runEventLoop(RestWatchMs);
 
     bool anyValue = false;
     for (Shown &one : shown) {

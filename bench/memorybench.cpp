@@ -162,11 +162,19 @@ std::string controlList(std::vector<ChildReport::Control> controls)
     text << line;
     std::snprintf(line, sizeof line, "%-24s %10s %10s\n", "control", "shown +", "hidden +");
     text << line;
+    int small = 0;
     for (const ChildReport::Control &control : controls) {
+        // Below a tenth of a megabyte is the noise of the allocator and of the event loop.
+        if (qMax(control.addedKb, control.stayedKb) < 100) {
+            ++small;
+            continue;
+        }
         std::snprintf(line, sizeof line, "%-24s %10.1f %10.1f\n", control.name.c_str(), megabytes(control.addedKb),
                       megabytes(control.stayedKb));
         text << line;
     }
+    std::snprintf(line, sizeof line, "(%d other controls added less than 0.1 MB.)\n", small);
+    text << line;
     return text.str();
 }
 
