@@ -7,8 +7,8 @@ namespace RatioTable {
 
 namespace {
 
-// A rule holds an entry against a reference entry's time, or, with a counter named, that
-// counter against the limit itself.
+// A rule holds an entry against a reference entry's time; with a counter named, that counter
+// against the limit itself; with both, the counter as the ratio to the reference.
 struct Rule
 {
     std::string reference;
@@ -47,6 +47,13 @@ const Rule *ruleFor(const std::string &entry)
 bool compare(const std::string &prefix, const std::string &reference, double limit, Clock clock)
 {
     rules()[prefix] = Rule{reference, std::string(), limit, clock};
+    return true;
+}
+
+bool compareAlternated(const std::string &prefix, const std::string &reference, const std::string &counter,
+                       double limit)
+{
+    rules()[prefix] = Rule{reference, counter, limit, Clock::Cpu};
     return true;
 }
 
@@ -114,7 +121,16 @@ void Reporter::Finalize()
     for (const std::string &name : order) {
         const Rule *rule = ruleFor(name);
         const bool absolute = rule && !rule->counter.empty();
-        if (absolute && counters[name].count(rule->counter)) {
+        if (absolute && !rule->reference.empty() && rule->reference != name && counters[name].count(rule->counter)) {
+            const double ratio = counters[name][rule->counter];
+            const bool above = ratio > rule->limit;
+            ++held;
+            over += above ? 1 : 0;
+            std::fprintf(out, "%-*s %12.2f  %-*s %7.2f %7.2f  cpu, alternated%s\n", int(width), name.c_str(), micros[name], rw,
+                         rule->reference.c_str(), ratio, rule->limit, above ? "  over" : "");
+            continue;
+        }
+        if (absolute && rule->reference.empty() && counters[name].count(rule->counter)) {
             const double value = counters[name][rule->counter];
             const bool above = value > rule->limit;
             ++held;
@@ -140,7 +156,8 @@ void Reporter::Finalize()
                      rule->reference.c_str(), ratio, rule->limit, rule->clock == Clock::Cpu ? "  cpu" : "", above ? "  over" : "");
     }
     std::fprintf(out, "\n%d of %d entries held against a reference or a limit are over it.\n", over, held);
-    std::fprintf(out, "Times marked cpu are CPU time of the process, the others wall time.\n");
+    std::fprintf(out, "Times marked cpu are CPU time of the process, the others wall time; an alternated ratio was\n"
+                      "measured by painting the entry and its reference in turn, frame by frame.\n");
     for (const std::string &note : notes()) {
         std::fprintf(out, "\n%s", note.c_str());
         if (!note.empty() && note.back() != '\n') {

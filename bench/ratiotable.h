@@ -24,6 +24,12 @@ enum class Clock { Real, Cpu };
 // source file can register its rule in a static initialiser.
 bool compare(const std::string &prefix, const std::string &reference, double limit, Clock clock = Clock::Real);
 
+// Holds every entry whose name starts with `prefix` against `reference` by the entry's own
+// counter `counter`: a ratio the entry measured by doing its reference's work in alternation
+// with its own, frame by frame, so that a changing load on the machine weighs on both alike.
+bool compareAlternated(const std::string &prefix, const std::string &reference, const std::string &counter,
+                       double limit);
+
 // Holds the counter `counter` of every entry whose name starts with `prefix` to `limit`
 // itself, flagging a value above it; prefixes compete with those of compare().
 bool limit(const std::string &prefix, const std::string &counter, double limit);

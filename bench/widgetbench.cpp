@@ -4,8 +4,8 @@
 // ("widgets/<Control>.qt").  A control paints at most as much as its stock counterpart.
 //
 // The counterparts read their content from a fresh control (texts, counts, colours, sizes), so
-// a changed default changes both sides.  The pairs are held by CPU time, which the load of a
-// shared machine does not stretch.
+// a changed default changes both sides.  The ratio is taken from CPU time, with the two
+// painted in turn, so that neither the load of a shared machine nor its changes tip it.
 
 #include "colorpanelbtn.h"
 #include "controlset.h"
@@ -31,6 +31,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QHeaderView>
+#include <QImage>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
@@ -73,21 +74,57 @@ void keepFrame(QWidget *widget, const std::string &entry)
     }
 }
 
-// Registers "widgets/<name>" and "widgets/<name>.qt" and holds the first to the second; both
-// are painted at `size`, or at the control's preferred size when it is not given.
+QImage canvas(QWidget *widget, const QSize &size)
+{
+    widget->resize(size);
+    widget->ensurePolished();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+double paintSeconds(QWidget *widget, QImage *image)
+{
+    const double start = ControlSet::cpuSeconds();
+    widget->update();
+    widget->render(image, QPoint(), QRegion(), QWidget::DrawChildren);
+    benchmark::DoNotOptimize(image->constBits());
+    return ControlSet::cpuSeconds() - start;
+}
+
+// Registers "widgets/<name>" and "widgets/<name>.qt", both painted at `size`, or at the
+// control's preferred size when it is not given.  The first paints the control and its stock
+// counterpart in turn, a frame of each per iteration: its time is the control's frame and its
+// counter "ratio" the control's CPU time over the counterpart's, which the table holds to 1.0.
+// The second paints the counterpart alone.
 template <typename Control>
 void registerPair(const std::string &name, std::function<QWidget *(Control &)> counterpart, QSize size = QSize())
 {
     const std::string entry = "widgets/" + name;
-    benchmark::RegisterBenchmark(entry.c_str(), [entry, size](benchmark::State &state) {
+    benchmark::RegisterBenchmark(entry.c_str(), [entry, counterpart, size](benchmark::State &state) {
         auto control = settled<Control>();
+        std::unique_ptr<QWidget> stock(counterpart(*control));
+        stock->ensurePolished();
+        QCoreApplication::processEvents();
         const QSize painted = size.isValid() ? size : ControlSet::hintSize(control.get());
-        PaintBench::run(state, control.get(), painted);
-        keepFrame(control.get(), entry);
-        if (control->size() != painted) {
-            state.SkipWithError("the control keeps another size");
+        QImage controlImage = canvas(control.get(), painted);
+        QImage stockImage = canvas(stock.get(), painted);
+        double controlSeconds = 0;
+        double stockSeconds = 0;
+        for (auto _ : state) {
+            const double frame = paintSeconds(control.get(), &controlImage);
+            controlSeconds += frame;
+            stockSeconds += paintSeconds(stock.get(), &stockImage);
+            state.SetIterationTime(frame);
         }
-    })->Unit(benchmark::kMicrosecond);
+        state.counters["ratio"] = stockSeconds > 0 ? controlSeconds / stockSeconds : 0;
+        state.counters["qt us"] = benchmark::Counter(stockSeconds * 1e6, benchmark::Counter::kAvgIterations);
+        keepFrame(control.get(), entry);
+        if (control->size() != painted || stock->size() != painted) {
+            state.SkipWithError("the control or its counterpart keeps another size");
+        }
+    })->UseManualTime()->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark((entry + ".qt").c_str(), [entry, counterpart, size](benchmark::State &state) {
         auto control = settled<Control>();
         std::unique_ptr<QWidget> stock(counterpart(*control));
@@ -100,7 +137,7 @@ void registerPair(const std::string &name, std::function<QWidget *(Control &)> c
             state.SkipWithError("the counterpart keeps another size");
         }
     })->Unit(benchmark::kMicrosecond);
-    RatioTable::compare(entry, entry + ".qt", 1.0, RatioTable::Clock::Cpu);
+    RatioTable::compareAlternated(entry, entry + ".qt", "ratio", 1.0);
 }
 
 QGridLayout *bareGrid(QWidget *widget, int spacing)
