@@ -237,7 +237,7 @@ void TestCustomPie::absurdValuesDrawPromptly()
             ZebTest::render(&pie, size);
         }
     }
-    QVERIFY(clock.elapsed() < 5000);
+    QVERIFY2(clock.elapsed() < ZebTest::promptMs, qPrintable(QString::number(clock.elapsed())));
 }
 
 ZEB_TEST(TestCustomPie)

@@ -312,7 +312,7 @@ void TestShadowClock::extremeWidthsPaintPromptly()
         machine.clock = start.addMSecs(frame * 50);
         last = ZebTest::render(&clock, size);
     }
-    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < ZebTest::promptMs, qPrintable(QString::number(timer.elapsed())));
 
     ShadowClock fresh;
     colouredClock(&fresh)->setRadiusWidth(radiusWidth);

@@ -119,7 +119,7 @@ void TestExtremeSettings::paintsPromptly()
     for (const QSize &size : {QSize(200, 200), QSize(1, 1), QSize(37, 300)}) {
         QVERIFY(!ZebTest::render(widget.get(), size).isNull());
     }
-    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < ZebTest::promptMs, qPrintable(QString::number(clock.elapsed())));
 }
 
 ZEB_TEST(TestExtremeSettings)

@@ -76,7 +76,7 @@ void TestBarExtremes::paintsPromptly()
     for (const QSize &size : {QSize(300, 30), QSize(1, 1), QSize(37, 300), QSize(3000, 40)}) {
         QVERIFY(!control(settings, size).isNull());
     }
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < ZebTest::promptMs, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestBarExtremes::extremeAsFar_data()

@@ -633,7 +633,7 @@ void TestRulerScale::extremesPaintPromptly()
     for (const QSize &size : {QSize(200, 60), QSize(2000, 300), QSize(1, 1), QSize(37, 300), QSize(300, 2000)}) {
         ZebTest::renderSettled(&scale, settings, size);
     }
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < ZebTest::promptMs, qPrintable(QString::number(clock.elapsed())));
 }
 
 ZEB_TEST(TestRulerScale)

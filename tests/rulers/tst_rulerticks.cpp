@@ -99,7 +99,7 @@ void TestRulerTicks::hugeRangePaintsQuickly()
     QElapsedTimer clock;
     clock.start();
     QVERIFY(!ZebTest::render(ruler.get(), size).isNull());
-    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < ZebTest::promptMs, qPrintable(QString::number(clock.elapsed())));
 }
 
 ZEB_TEST(TestRulerTicks)

@@ -137,7 +137,7 @@ void TestSliderExtremes::dragUnderExtremeSettings()
             }
         }
     }
-    QVERIFY2(clock.elapsed() < 60000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < ZebTest::promptMs, qPrintable(QString::number(clock.elapsed())));
 
     const QMetaObject *meta = slider->metaObject();
     if (meta->indexOfProperty("leftValue") >= 0) {

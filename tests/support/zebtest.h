@@ -21,6 +21,12 @@ class QWidget;
 
 namespace ZebTest {
 
+// What "promptly" means for a paint or a step that must not run over a whole int range: well
+// within this many milliseconds on any machine, a loaded one under the sanitizers included,
+// where a loop over the int range takes minutes or hours.  Speed itself is measured in the
+// benchmarks, never here.
+constexpr qint64 promptMs = 60000;
+
 // Resizes `widget` to `size` and renders it (paint event included) into an ARGB32 image
 // of exactly that many pixels.
 QImage render(QWidget *widget, const QSize &size);

@@ -231,7 +231,7 @@ void TestWaveWater::hugeStoneCostsNoMoreThanThePicture()
     QElapsedTimer clock;
     clock.start();
     click(&water, QPoint(30, 20), QPoint(30, 20));
-    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < ZebTest::promptMs, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(timerOf(&water)->isActive());
     // The whole picture is pressed down evenly, so its middle stays unbent for a tick while
     // the edges, held at the old depth, start to move.
