@@ -23,6 +23,7 @@ private Q_SLOTS:
     void rateTexts_data();
     void rateTexts();
     void timedSweep();
+    void sweepRestsWhileHidden();
     void sweepSettings();
     void storedOnlySettings();
 };
@@ -214,6 +215,35 @@ void TestGaugeNet::timedSweep()
     image = ZebTest::render(&gauge, netSize);
     QVERIFY(netLit(image, 2));
     QVERIFY(netDark(image, 5));
+}
+
+// Off screen the sweep rests, its clock too: shown again after a long time it goes on from
+// where it was, and ends its time limit later by as long as it rested.
+void TestGaugeNet::sweepRestsWhileHidden()
+{
+    FixedSource machine;
+    GaugeNet gauge;
+    gauge.setValue(3072);
+    gauge.setScaleStyle(GaugeNet::ScaleStyle_Time);
+    QVERIFY(ZebTest::showExposed(&gauge, netSize));
+    QTimer *timer = netSweepTimer(&gauge);
+    gauge.start();
+    ZebTest::invoke(&gauge, "updateScale", 50);
+
+    gauge.hide();
+    QVERIFY(!timer->isActive());
+    machine.clock = machine.clock.addSecs(60);
+    gauge.show();
+    QVERIFY(timer->isActive());
+    ZebTest::invoke(&gauge, "updateScale");
+    QVERIFY(timer->isActive());
+    QImage image = ZebTest::render(&gauge, netSize);
+    QVERIFY(netLit(image, 90.5));
+    QVERIFY(netDark(image, 93.5));
+
+    machine.clock = machine.clock.addSecs(17);
+    ZebTest::invoke(&gauge, "updateScale");
+    QVERIFY(!timer->isActive());
 }
 
 void TestGaugeNet::sweepSettings()

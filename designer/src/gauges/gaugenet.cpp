@@ -163,6 +163,23 @@ void GaugeNet::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+void GaugeNet::showEvent(QShowEvent *event)
+{
+    if (hiddenAt.isValid()) {
+        startTime = startTime.addMSecs(hiddenAt.msecsTo(SystemServices::now()));
+        hiddenAt = QDateTime();
+    }
+    QWidget::showEvent(event);
+}
+
+void GaugeNet::hideEvent(QHideEvent *event)
+{
+    if (scaleTimer->isRunning() && !hiddenAt.isValid()) {
+        hiddenAt = SystemServices::now();
+    }
+    QWidget::hideEvent(event);
+}
+
 // The scale's piecewise-linear map, read either way: from `x` measured in the breakpoints'
 // `in` field to the matching `out` field.  Below the second breakpoint the first piece goes
 // on down; past the last one the map holds at its end.

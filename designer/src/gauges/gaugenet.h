@@ -70,6 +70,9 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override;
     void changeEvent(QEvent *event) override;
+    // The timed sweep rests while the gauge is off screen, and its clock with it.
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void drawArc(QPainter *painter);
     void drawScale(QPainter *painter);
     void drawScaleNum(QPainter *painter);
@@ -104,7 +107,8 @@ private:
 
     double rotation;     // the lit angle of the timed sweep, in degrees along the scale
     double timeValue;    // the scale value at that angle, which lights the ticks
-    QDateTime startTime; // when the sweep began
+    QDateTime startTime; // when the sweep began, moved on by the time it rested hidden
+    QDateTime hiddenAt;  // when the gauge went off screen with its sweep going
     ShownTimer *scaleTimer;
 
     QFont valueFont; // the widget font at 30 px
