@@ -3,6 +3,7 @@
 
 #include <QAbstractAnimation>
 #include <QEventLoop>
+#include <QHash>
 #include <QImage>
 #include <QPointer>
 #include <QTimer>
@@ -11,6 +12,7 @@
 
 #include <ctime>
 #include <memory>
+#include <vector>
 
 // What a control costs when nothing happens: each control of the collection is shown as a
 // window of its own, then hidden, and the process's CPU time over a second of idling in the
@@ -18,6 +20,10 @@
 // animations running.  Shown and left alone after its animations have settled, a control
 // costs nothing either, unless it moves by design (the table below); those must still stop
 // when hidden, and move again once shown.
+//
+// The controls of a slice idle together first, each in its own window: when the second costs
+// the whole group no more than one control may cost, each row reads its own timer events and
+// animations from that second; otherwise each control idles alone, which names the culprit.
 //
 // The CPU limit: under the sanitizers an idle second of the bare process costs about 2 ms,
 // up to 10 ms now and then on a busy machine (hence more measurements while one is over); a
@@ -167,6 +173,20 @@ private:
     // A second of idling: the lowest CPU time of up to three measurements while they are over
     // the limit, so a busy moment of the machine does not fail a quiet control.
     Idle idleSecond(QWidget *control);
+    QList<Idle> idleSecond(const QList<QWidget *> &controls);
+
+    // The slice's controls idling together, hidden or at rest: what each of them got, and
+    // whether the group stayed within one control's limit.  Measured once, for the first row.
+    struct Group
+    {
+        bool measured = false;
+        bool quiet = false;
+        double cpuMs = 0;
+        QHash<int, Idle> controls;
+    };
+    const Group &group(bool hidden);
+    Group hiddenGroup;
+    Group restGroup;
 
     QList<QDesignerCustomWidgetInterface *> plugins;
     double limitMs = 12;
@@ -237,21 +257,81 @@ QByteArray TestIdle::Idle::describe() const
 
 TestIdle::Idle TestIdle::idleSecond(QWidget *control)
 {
-    Idle result;
+    return idleSecond(QList<QWidget *>{control}).first();
+}
+
+QList<TestIdle::Idle> TestIdle::idleSecond(const QList<QWidget *> &controls)
+{
+    QList<Idle> results;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        TimerEventCounter counter(control);
+        std::vector<std::unique_ptr<TimerEventCounter>> counters;
+        for (QWidget *control : controls) {
+            counters.push_back(std::make_unique<TimerEventCounter>(control));
+        }
         const qint64 start = processCpuMicros();
         idle(1000);
         const double used = (processCpuMicros() - start) / 1000.0;
-        result.cpuMs = attempt == 0 ? used : qMin(result.cpuMs, used);
-        result.timerEvents = counter.count;
-        result.timerReceivers = counter.receivers;
-        result.animations = runningAnimations(control);
-        if (result.cpuMs <= limitMs) {
+        const double least = attempt == 0 ? used : qMin(results.first().cpuMs, used);
+        results.clear();
+        for (int i = 0; i < controls.size(); ++i) {
+            Idle result;
+            result.cpuMs = least;
+            result.timerEvents = counters.at(std::size_t(i))->count;
+            result.timerReceivers = counters.at(std::size_t(i))->receivers;
+            result.animations = runningAnimations(controls.at(i));
+            results << result;
+        }
+        if (least <= limitMs) {
             break;
         }
     }
-    return result;
+    return results;
+}
+
+const TestIdle::Group &TestIdle::group(bool hidden)
+{
+    Group &group = hidden ? hiddenGroup : restGroup;
+    if (group.measured) {
+        return group;
+    }
+    group.measured = true;
+    std::vector<ShownControl> shown;
+    QList<int> indexes;
+    QList<QWidget *> controls;
+    for (int i = 0; i < plugins.size(); ++i) {
+        const QString name = plugins.at(i)->name();
+        if (!ZebTest::selected(i, name, "ZEB_IDLE_SLICE", "ZEB_IDLE_CONTROLS")
+            || (!hidden && movingByDesign().contains(name)) || (hidden && workingHidden().contains(name))) {
+            continue;
+        }
+        ShownControl control = showControl(i);
+        if (!control) {
+            return group; // not quiet: each row shows its control alone and says why
+        }
+        indexes << i;
+        controls << control.get();
+        shown.push_back(std::move(control));
+    }
+    idle(hidden ? 300 : 1500);
+    for (QWidget *control : qAsConst(controls)) {
+        if (hidden) {
+            control->hide();
+        } else if (QWidget *focus = control->focusWidget()) {
+            focus->clearFocus();
+        }
+    }
+    if (hidden) {
+        idle(200);
+    }
+    const QList<Idle> costs = idleSecond(controls);
+    for (int i = 0; i < indexes.size(); ++i) {
+        group.controls.insert(indexes.at(i), costs.at(i));
+    }
+    group.cpuMs = costs.isEmpty() ? 0 : costs.first().cpuMs;
+    group.quiet = group.cpuMs <= limitMs;
+    qInfo("%s, %d controls together: %.2f ms of CPU in a second", hidden ? "hidden" : "at rest",
+          int(indexes.size()), group.cpuMs);
+    return group;
 }
 
 void TestIdle::hiddenUsesNoCpu()
@@ -261,15 +341,20 @@ void TestIdle::hiddenUsesNoCpu()
         QSKIP("no control in this slice");
     }
     const QByteArray name = plugins.at(plugin)->name().toLatin1();
-    ShownControl control = showControl(plugin);
-    QVERIFY2(control, "the control did not come on screen");
-    idle(300);
+    const Group &together = group(true);
+    Idle cost = together.controls.value(plugin);
+    QByteArray what = name + " hidden with its slice: " + cost.describe();
+    if (!together.quiet || !together.controls.contains(plugin)) {
+        ShownControl control = showControl(plugin);
+        QVERIFY2(control, "the control did not come on screen");
+        idle(300);
 
-    control->hide();
-    // What was under way when it went: a queued repaint, the last tick of a timer.
-    idle(200);
-    const Idle cost = idleSecond(control.get());
-    const QByteArray what = name + " hidden: " + cost.describe();
+        control->hide();
+        // What was under way when it went: a queued repaint, the last tick of a timer.
+        idle(200);
+        cost = idleSecond(control.get());
+        what = name + " hidden: " + cost.describe();
+    }
     QVERIFY2(cost.cpuMs <= limitMs, what.constData());
     QVERIFY2(cost.animations.isEmpty(), what.constData());
     if (!workingHidden().contains(QString::fromLatin1(name))) {
@@ -287,16 +372,21 @@ void TestIdle::restUsesNoCpu()
     if (movingByDesign().contains(name)) {
         QSKIP(qPrintable(name + QStringLiteral(" moves by design: ") + QLatin1String(movingByDesign().value(name))));
     }
-    ShownControl control = showControl(plugin);
-    QVERIFY2(control, "the control did not come on screen");
-    // Long enough for every opening glide and fade to come to rest.  An editor with the focus
-    // blinks its text cursor, Qt's own motion: the focus goes.
-    idle(1500);
-    if (QWidget *focus = control->focusWidget()) {
-        focus->clearFocus();
+    const Group &together = group(false);
+    Idle cost = together.controls.value(plugin);
+    QByteArray what = name.toLatin1() + " at rest with its slice: " + cost.describe();
+    if (!together.quiet || !together.controls.contains(plugin)) {
+        ShownControl control = showControl(plugin);
+        QVERIFY2(control, "the control did not come on screen");
+        // Long enough for every opening glide and fade to come to rest.  An editor with the
+        // focus blinks its text cursor, Qt's own motion: the focus goes.
+        idle(1500);
+        if (QWidget *focus = control->focusWidget()) {
+            focus->clearFocus();
+        }
+        cost = idleSecond(control.get());
+        what = name.toLatin1() + " at rest: " + cost.describe();
     }
-    const Idle cost = idleSecond(control.get());
-    const QByteArray what = name.toLatin1() + " at rest: " + cost.describe();
     QVERIFY2(cost.cpuMs <= limitMs, what.constData());
     QVERIFY2(cost.animations.isEmpty(), what.constData());
     QVERIFY2(cost.timerEvents == 0, what.constData());
