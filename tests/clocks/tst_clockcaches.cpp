@@ -1,8 +1,31 @@
 #include "fixedsource.h"
 #include "oventimer.h"
+#include "shadowcalendar.h"
 #include "zebtest.h"
 
+#include <QCursor>
 #include <QtTest>
+
+namespace {
+
+// Puts the calendar's spotlight at `point`, or takes it away for a null point.
+void spotlightAt(ShadowCalendar *calendar, const QPoint &point)
+{
+    calendar->setAttribute(Qt::WA_UnderMouse, !point.isNull());
+    if (!point.isNull()) {
+        QCursor::setPos(calendar->mapToGlobal(point));
+    }
+}
+
+QImage renderCalendar(ShadowCalendar *calendar, const QSize &size, const QPoint &cursor)
+{
+    calendar->move(0, 0);
+    calendar->resize(size);
+    spotlightAt(calendar, cursor);
+    return ZebTest::render(calendar, size);
+}
+
+} // namespace
 
 // The clocks keep what does not move in images and draw again only what the time moved: a
 // time, setting or size changed after a paint must show exactly as on a clock that had it
@@ -15,6 +38,10 @@ private Q_SLOTS:
     void ovenTimeAfterPaint_data();
     void ovenTimeAfterPaint();
     void ovenResizeAfterPaint();
+    void calendarSettingAfterPaint_data();
+    void calendarSettingAfterPaint();
+    void calendarCursorAfterPaint_data();
+    void calendarCursorAfterPaint();
 };
 
 void TestClockCaches::ovenTimeAfterPaint_data()
@@ -63,6 +90,89 @@ void TestClockCaches::ovenResizeAfterPaint()
     OvenTimer fresh;
     fresh.setDuration(1000);
     QCOMPARE(resized, ZebTest::render(&fresh, 260, 150));
+}
+
+void TestClockCaches::calendarSettingAfterPaint_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QPoint>("cursor"); // of the spotlight, none when null
+
+    const QVariant color = QColor(200, 30, 120);
+    const QPoint spot(150, 170);
+    QTest::newRow("bgColor at rest") << QByteArray("bgColor") << color << QPoint();
+    QTest::newRow("bgColor under the spotlight") << QByteArray("bgColor") << color << spot;
+    QTest::newRow("translucent bgColor under the spotlight") << QByteArray("bgColor")
+                                                             << QVariant(QColor(20, 40, 60, 200)) << spot;
+    QTest::newRow("textColor") << QByteArray("textColor") << color << QPoint();
+    QTest::newRow("textColor under the spotlight") << QByteArray("textColor") << color << spot;
+    QTest::newRow("shadowColor under the spotlight") << QByteArray("shadowColor") << color << spot;
+    QTest::newRow("selectColor") << QByteArray("selectColor") << color << QPoint();
+    QTest::newRow("another month") << QByteArray("month") << QVariant(QDate(2021, 2, 14)) << QPoint();
+    QTest::newRow("another month under the spotlight") << QByteArray("month") << QVariant(QDate(2021, 2, 14)) << spot;
+    QTest::newRow("midnight") << QByteArray("clock") << QVariant(QDateTime(QDate(2019, 12, 31), QTime(0, 0))) << QPoint();
+}
+
+void TestClockCaches::calendarSettingAfterPaint()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    QFETCH(QPoint, cursor);
+
+    FixedSource machine;
+    const QSize size(370, 355);
+    const auto set = [&](ShadowCalendar *calendar) {
+        if (property == "month") {
+            calendar->updateCalendar(value.toDate());
+        } else if (property == "clock") {
+            machine.clock = value.toDateTime();
+        } else {
+            QVERIFY(calendar->setProperty(property, value));
+        }
+    };
+    ShadowCalendar painted;
+    const QImage before = renderCalendar(&painted, size, cursor);
+    set(&painted);
+    const QImage after = renderCalendar(&painted, size, cursor);
+    QVERIFY(after != before);
+
+    ShadowCalendar fresh;
+    set(&fresh);
+    QCOMPARE(after, renderCalendar(&fresh, size, cursor));
+}
+
+void TestClockCaches::calendarCursorAfterPaint_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("from"); // none when null
+    QTest::addColumn<QPoint>("to");
+
+    // 30 December 2019, today, is in row 5, column 0.
+    QTest::newRow("spotlight comes") << QSize(336, 336) << QPoint() << QPoint(170, 170);
+    QTest::newRow("spotlight goes") << QSize(336, 336) << QPoint(170, 170) << QPoint();
+    QTest::newRow("spotlight moves a pixel") << QSize(336, 336) << QPoint(170, 170) << QPoint(171, 170);
+    QTest::newRow("spotlight moves to another cell") << QSize(336, 336) << QPoint(170, 170) << QPoint(60, 120);
+    QTest::newRow("spotlight onto today") << QSize(336, 336) << QPoint(60, 250) << QPoint(20, 310);
+    QTest::newRow("spotlight off today") << QSize(336, 336) << QPoint(20, 310) << QPoint(60, 250);
+    QTest::newRow("spotlight at the edge") << QSize(336, 336) << QPoint(170, 170) << QPoint(2, 3);
+    QTest::newRow("spotlight on a wide calendar") << QSize(672, 336) << QPoint(300, 144) << QPoint(420, 200);
+    QTest::newRow("spotlight on a small calendar") << QSize(100, 85) << QPoint(50, 40) << QPoint(30, 60);
+}
+
+void TestClockCaches::calendarCursorAfterPaint()
+{
+    QFETCH(QSize, size);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+
+    FixedSource machine;
+    ShadowCalendar painted;
+    const QImage before = renderCalendar(&painted, size, from);
+    const QImage after = renderCalendar(&painted, size, to);
+    QVERIFY(after != before);
+
+    ShadowCalendar fresh;
+    QCOMPARE(after, renderCalendar(&fresh, size, to));
 }
 
 ZEB_TEST(TestClockCaches)
