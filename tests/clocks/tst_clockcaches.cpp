@@ -1,4 +1,5 @@
 #include "fixedsource.h"
+#include "imageclock.h"
 #include "oventimer.h"
 #include "shadowcalendar.h"
 #include "zebtest.h"
@@ -38,6 +39,11 @@ private Q_SLOTS:
     void ovenTimeAfterPaint_data();
     void ovenTimeAfterPaint();
     void ovenResizeAfterPaint();
+    void pictureClockTimeAfterPaint_data();
+    void pictureClockTimeAfterPaint();
+    void pictureClockStyleAfterPaint_data();
+    void pictureClockStyleAfterPaint();
+    void pictureClockResizeAfterPaint();
     void calendarSettingAfterPaint_data();
     void calendarSettingAfterPaint();
     void calendarCursorAfterPaint_data();
@@ -90,6 +96,93 @@ void TestClockCaches::ovenResizeAfterPaint()
     OvenTimer fresh;
     fresh.setDuration(1000);
     QCOMPARE(resized, ZebTest::render(&fresh, 260, 150));
+}
+
+void TestClockCaches::pictureClockTimeAfterPaint_data()
+{
+    QTest::addColumn<int>("secondStyle");
+    QTest::addColumn<int>("tick");  // milliseconds
+    QTest::addColumn<int>("ticks"); // painted one after the other
+
+    QTest::newRow("a second") << int(ImageClock::SecondStyle_Normal) << 1000 << 1;
+    QTest::newRow("into the next minute") << int(ImageClock::SecondStyle_Normal) << 1000 << 58;
+    QTest::newRow("round the dial and on") << int(ImageClock::SecondStyle_Normal) << 1000 << 65;
+    QTest::newRow("into the next hour") << int(ImageClock::SecondStyle_Normal) << 60000 << 45;
+    QTest::newRow("sweeping") << int(ImageClock::SecondStyle_Continue) << 100 << 75;
+    QTest::newRow("springing") << int(ImageClock::SecondStyle_Spring) << 1000 << 3;
+    QTest::newRow("hidden") << int(ImageClock::SecondStyle_Hide) << 1000 << 61;
+}
+
+void TestClockCaches::pictureClockTimeAfterPaint()
+{
+    QFETCH(int, secondStyle);
+    QFETCH(int, tick);
+    QFETCH(int, ticks);
+
+    FixedSource machine;
+    machine.clock = QDateTime(QDate(2019, 12, 30), QTime(10, 14, 2, 400));
+    ImageClock painted;
+    painted.setSecondStyle(ImageClock::SecondStyle(secondStyle));
+    ZebTest::invoke(&painted, "updateTime");
+    const QImage before = ZebTest::render(&painted, 200, 200);
+    QImage after;
+    for (int i = 0; i < ticks; ++i) {
+        machine.clock = machine.clock.addMSecs(tick);
+        ZebTest::invoke(&painted, "updateTime");
+        after = ZebTest::render(&painted, 200, 200);
+    }
+    QVERIFY(after != before);
+
+    ImageClock fresh;
+    fresh.setSecondStyle(ImageClock::SecondStyle(secondStyle));
+    ZebTest::invoke(&fresh, "updateTime");
+    QCOMPARE(after, ZebTest::render(&fresh, 200, 200));
+
+    // The spring's hand falls back on its mark.
+    if (secondStyle == ImageClock::SecondStyle_Spring) {
+        ZebTest::invoke(&painted, "updateSpring");
+        ZebTest::invoke(&fresh, "updateSpring");
+        QCOMPARE(ZebTest::render(&painted, 200, 200), ZebTest::render(&fresh, 200, 200));
+    }
+}
+
+void TestClockCaches::pictureClockStyleAfterPaint_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<int>("value");
+    QTest::newRow("clockStyle") << QByteArray("clockStyle") << int(ImageClock::ClockStyle_Flower);
+    QTest::newRow("secondStyle hides the hand") << QByteArray("secondStyle") << int(ImageClock::SecondStyle_Hide);
+    QTest::newRow("secondStyle springs") << QByteArray("secondStyle") << int(ImageClock::SecondStyle_Spring);
+}
+
+void TestClockCaches::pictureClockStyleAfterPaint()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(int, value);
+
+    FixedSource machine;
+    ImageClock painted;
+    const QImage before = ZebTest::render(&painted, 200, 200);
+    QVERIFY(painted.setProperty(property, value));
+    ZebTest::invoke(&painted, "updateTime");
+    const QImage after = ZebTest::render(&painted, 200, 200);
+    QVERIFY(after != before);
+
+    ImageClock fresh;
+    QVERIFY(fresh.setProperty(property, value));
+    ZebTest::invoke(&fresh, "updateTime");
+    QCOMPARE(after, ZebTest::render(&fresh, 200, 200));
+}
+
+void TestClockCaches::pictureClockResizeAfterPaint()
+{
+    FixedSource machine;
+    ImageClock painted;
+    ZebTest::render(&painted, 200, 200);
+    const QImage resized = ZebTest::render(&painted, 301, 180);
+
+    ImageClock fresh;
+    QCOMPARE(resized, ZebTest::render(&fresh, 301, 180));
 }
 
 void TestClockCaches::calendarSettingAfterPaint_data()
