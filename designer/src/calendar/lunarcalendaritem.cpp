@@ -1,6 +1,7 @@
 #include "lunarcalendaritem.h"
 
 #include "enumvalue.h"
+#include "facecache.h"
 #include "lunarcellcolors_p.h"
 
 #include <QPainter>
@@ -46,6 +47,7 @@ LunarCalendarItem::LunarCalendarItem(QWidget *parent)
     , colors(new LunarCellColors)
     , hover(false)
     , markImage(bgImage)
+    , face(new FaceCache)
 {
 }
 
@@ -64,29 +66,40 @@ void LunarCalendarItem::mouseReleaseEvent(QMouseEvent *)
 
 void LunarCalendarItem::enterEvent(QEvent *)
 {
-    hover = true;
-    update();
+    if (assignChanged(hover, true)) {
+        changeLook();
+    }
 }
 
 void LunarCalendarItem::leaveEvent(QEvent *)
 {
-    hover = false;
-    update();
+    if (assignChanged(hover, false)) {
+        changeLook();
+    }
 }
 
+// The whole cell is kept drawn until a setting, the hover or the size changes: a month of
+// 42 cells repaints by blitting.
 void LunarCalendarItem::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    face->draw(&painter, this, [this](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        drawBg(p);
+        if (select) {
+            drawBgCurrent(p, colors->selectBgColor);
+        } else if (hover) {
+            drawBgCurrent(p, colors->hoverBgColor);
+        }
+        drawDay(p);
+        drawLunar(p);
+    });
+}
 
-    drawBg(&painter);
-    if (select) {
-        drawBgCurrent(&painter, colors->selectBgColor);
-    } else if (hover) {
-        drawBgCurrent(&painter, colors->hoverBgColor);
-    }
-    drawDay(&painter);
-    drawLunar(&painter);
+void LunarCalendarItem::changeLook()
+{
+    face->invalidate();
+    update();
 }
 
 void LunarCalendarItem::drawBg(QPainter *painter)
@@ -241,14 +254,14 @@ QSize LunarCalendarItem::minimumSizeHint() const
 void LunarCalendarItem::setSelect(bool select)
 {
     if (assignChanged(this->select, select)) {
-        update();
+        changeLook();
     }
 }
 
 void LunarCalendarItem::setShowLunar(bool showLunar)
 {
     if (assignChanged(this->showLunar, showLunar)) {
-        update();
+        changeLook();
     }
 }
 
@@ -260,34 +273,34 @@ void LunarCalendarItem::setBgImage(const QString &bgImage)
     // Loaded once here rather than on every paint of the mark.
     markImage = QImage(bgImage);
     markSize = QSize();
-    update();
+    changeLook();
 }
 
 void LunarCalendarItem::setSelectType(const SelectType &selectType)
 {
     if (assignEnumerator(this->selectType, selectType)) {
-        update();
+        changeLook();
     }
 }
 
 void LunarCalendarItem::setDate(const QDate &date)
 {
     if (assignChanged(this->date, date)) {
-        update();
+        changeLook();
     }
 }
 
 void LunarCalendarItem::setLunar(const QString &lunar)
 {
     if (assignChanged(this->lunar, lunar)) {
-        update();
+        changeLook();
     }
 }
 
 void LunarCalendarItem::setDayType(const DayType &dayType)
 {
     if (assignEnumerator(this->dayType, dayType)) {
-        update();
+        changeLook();
     }
 }
 
@@ -298,117 +311,117 @@ void LunarCalendarItem::setDate(const QDate &date, const QString &lunar, const D
     if (isEnumerator(dayType)) {
         this->dayType = dayType;
     }
-    update();
+    changeLook();
 }
 
 void LunarCalendarItem::setBorderColor(const QColor &borderColor)
 {
     if (assignChanged(colors->borderColor, borderColor)) {
-        update();
+        changeLook();
     }
 }
 
 void LunarCalendarItem::setWeekColor(const QColor &weekColor)
 {
     if (assignChanged(colors->weekColor, weekColor)) {
-        update();
+        changeLook();
     }
 }
 
 void LunarCalendarItem::setSuperColor(const QColor &superColor)
 {
     if (assignChanged(colors->superColor, superColor)) {
-        update();
+        changeLook();
     }
 }
 
 void LunarCalendarItem::setLunarColor(const QColor &lunarColor)
 {
     if (assignChanged(colors->lunarColor, lunarColor)) {
-        update();
+        changeLook();
     }
 }
 
 void LunarCalendarItem::setCurrentTextColor(const QColor &currentTextColor)
 {
     if (assignChanged(colors->currentTextColor, currentTextColor)) {
-        update();
+        changeLook();
     }
 }
 
 void LunarCalendarItem::setOtherTextColor(const QColor &otherTextColor)
 {
     if (assignChanged(colors->otherTextColor, otherTextColor)) {
-        update();
+        changeLook();
     }
 }
 
 void LunarCalendarItem::setSelectTextColor(const QColor &selectTextColor)
 {
     if (assignChanged(colors->selectTextColor, selectTextColor)) {
-        update();
+        changeLook();
     }
 }
 
 void LunarCalendarItem::setHoverTextColor(const QColor &hoverTextColor)
 {
     if (assignChanged(colors->hoverTextColor, hoverTextColor)) {
-        update();
+        changeLook();
     }
 }
 
 void LunarCalendarItem::setCurrentLunarColor(const QColor &currentLunarColor)
 {
     if (assignChanged(colors->currentLunarColor, currentLunarColor)) {
-        update();
+        changeLook();
     }
 }
 
 void LunarCalendarItem::setOtherLunarColor(const QColor &otherLunarColor)
 {
     if (assignChanged(colors->otherLunarColor, otherLunarColor)) {
-        update();
+        changeLook();
     }
 }
 
 void LunarCalendarItem::setSelectLunarColor(const QColor &selectLunarColor)
 {
     if (assignChanged(colors->selectLunarColor, selectLunarColor)) {
-        update();
+        changeLook();
     }
 }
 
 void LunarCalendarItem::setHoverLunarColor(const QColor &hoverLunarColor)
 {
     if (assignChanged(colors->hoverLunarColor, hoverLunarColor)) {
-        update();
+        changeLook();
     }
 }
 
 void LunarCalendarItem::setCurrentBgColor(const QColor &currentBgColor)
 {
     if (assignChanged(colors->currentBgColor, currentBgColor)) {
-        update();
+        changeLook();
     }
 }
 
 void LunarCalendarItem::setOtherBgColor(const QColor &otherBgColor)
 {
     if (assignChanged(colors->otherBgColor, otherBgColor)) {
-        update();
+        changeLook();
     }
 }
 
 void LunarCalendarItem::setSelectBgColor(const QColor &selectBgColor)
 {
     if (assignChanged(colors->selectBgColor, selectBgColor)) {
-        update();
+        changeLook();
     }
 }
 
 void LunarCalendarItem::setHoverBgColor(const QColor &hoverBgColor)
 {
     if (assignChanged(colors->hoverBgColor, hoverBgColor)) {
-        update();
+        changeLook();
     }
 }

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class FaceCache;
 struct LunarCellColors;
 
 // One day cell of the lunar month calendar: the day of the month in the upper part and a
@@ -97,7 +98,10 @@ private:
     QImage markScaled; // markImage fitted to the cell of size markSize
     QSize markSize;
 
+    std::unique_ptr<FaceCache> face; // the whole cell as last drawn
+
     bool isOtherMonth() const;
+    void changeLook();
 
 public:
     bool getSelect() const;

@@ -3,13 +3,18 @@
 #include "actionsmenu.h"
 #include "clockhands.h"
 #include "enumvalue.h"
+#include "spritecache.h"
 #include "systemservices.h"
 
 #include <QAction>
 #include <QPainter>
 #include <QTimer>
+#include <QtNumeric>
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -27,6 +32,9 @@ ImageClock::ImageClock(QWidget *parent)
     , clockStyle(ClockStyle_System)
     , secondStyle(SecondStyle_Normal)
     , hands(new ClockHands(this))
+    , picture(new SpriteCache<int>)
+    , under(new SpriteCache<int>)
+    , handPictures(new SpriteCache<qint64>)
 {
     setFont(QFont(QStringLiteral("Microsoft Yahei"), 9));
 
@@ -75,17 +83,67 @@ void ImageClock::loadImages()
     highlightsImage = picture(":/image/clock_%1_highlights.png");
 }
 
+// The clock is kept as one picture of its own size until a hand moves or the look changes,
+// so a clock between two ticks repaints by a blit.  The picture is put together from kept
+// pictures as far as they last: the face with the hour hand (a new one each minute), the
+// second hand at each place it stops at (the same sixty every minute when it jumps) and the
+// centre cap; only the minute hand is drawn anew on every tick.
 void ImageClock::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    const double angles[] = {hands->hourAngle(), hands->minuteAngle(),
+                             secondStyle == SecondStyle_Hide ? qQNaN() : hands->secondAngle};
+    const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    if (!std::equal(std::begin(angles), std::end(angles), std::begin(shownAngles), same)) {
+        if (!same(angles[0], shownAngles[0])) {
+            under->clear();
+        }
+        std::copy(std::begin(angles), std::end(angles), std::begin(shownAngles));
+        picture->clear();
+    }
 
-    drawBg(&painter);
-    painter.translate(width() / 2, height() / 2);
-    drawHour(&painter);
-    drawMin(&painter);
-    drawSec(&painter);
-    drawDot(&painter);
+    // The face at its own size about the middle, and the hands, each no longer than half
+    // the face's strips, about the pivot.
+    const QPoint pivot(width() / 2, height() / 2);
+    const int reach = int(std::ceil(std::hypot(handRect.width(), handRect.height() / 2.0))) + 1;
+    const QRect face(rect().center() - QPoint(bgImage.width() / 2, bgImage.height() / 2), bgImage.size());
+    const QRect box = face.united(QRect(pivot - QPoint(reach, reach), pivot + QPoint(reach, reach))).adjusted(-1, -1, 1, 1);
+    const auto handBox = [&pivot](double angle) {
+        return QTransform::fromTranslate(pivot.x(), pivot.y()).rotate(angle).mapRect(QRectF(handRect)).toAlignedRect()
+            .adjusted(-1, -1, 1, 1);
+    };
+    const auto hints = [](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    };
+
+    QPainter painter(this);
+    picture->draw(&painter, this, 0, box, [&](QPainter *p) {
+        // The kept pictures are laid on this one, whose origin is the box's corner.
+        const QPoint at = -box.topLeft();
+        under->draw(p, this, 0, box, [&](QPainter *q) {
+            hints(q);
+            drawBg(q);
+            q->translate(pivot);
+            drawHour(q);
+        }, at);
+        hints(p);
+        p->save();
+        p->translate(pivot);
+        drawMin(p);
+        p->restore();
+        if (secondStyle != SecondStyle_Hide) {
+            const double angle = hands->secondAngle;
+            handPictures->draw(p, this, qRound64(angle * 1e6), handBox(angle), [&](QPainter *q) {
+                hints(q);
+                q->translate(pivot);
+                drawSec(q);
+            }, at);
+        }
+        handPictures->draw(p, this, std::numeric_limits<qint64>::min(), handBox(0), [&](QPainter *q) {
+            hints(q);
+            q->translate(pivot);
+            drawDot(q);
+        }, at);
+    });
 }
 
 void ImageClock::drawBg(QPainter *painter)
@@ -176,6 +234,9 @@ void ImageClock::setClockStyle(const ClockStyle &clockStyle)
 {
     if (assignEnumerator(this->clockStyle, clockStyle)) {
         loadImages();
+        picture->clear();
+        under->clear();
+        handPictures->clear();
         update();
     }
 }

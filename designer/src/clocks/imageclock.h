@@ -10,6 +10,8 @@
 #include <memory>
 
 class ClockHands;
+template <typename Key>
+class SpriteCache;
 
 // An analogue wall clock of 130 x 130 pixels put together from six pictures per look: a
 // face, the hour, minute and second hands, a centre cap and a glass highlight.  The right
@@ -65,6 +67,10 @@ private:
     QImage highlightsImage;
 
     std::unique_ptr<ClockHands> hands; // the time, the tick and the second hand's movement
+    std::unique_ptr<SpriteCache<int>> picture;        // the clock as last drawn
+    std::unique_ptr<SpriteCache<int>> under;          // the face with the hour hand
+    std::unique_ptr<SpriteCache<qint64>> handPictures; // second hands by angle, the cap
+    double shownAngles[3] = {}; // of its hands, the second hand's not a number when hidden
 
     void loadImages();
     void drawHand(QPainter *painter, const QImage &image, double angle);

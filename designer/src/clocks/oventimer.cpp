@@ -1,7 +1,9 @@
 #include "oventimer.h"
 
+#include "facecache.h"
 #include "systemservices.h"
 #include "shownmotion.h"
+#include "valuecache.h"
 
 #include <QConicalGradient>
 #include <QLinearGradient>
@@ -63,6 +65,8 @@ const QBrush &knobBrush()
 OvenTimer::OvenTimer(QWidget *parent)
     : QWidget(parent)
     , finishTime(SystemServices::now())
+    , face(new FaceCache)
+    , turning(new ValueCache(true))
 {
     updateTimer = new ShownTimer(this);
     updateTimer->setCatchUp(true);
@@ -122,28 +126,62 @@ void OvenTimer::mousePressEvent(QMouseEvent *event)
     setDuration(getDuration() + int(std::trunc(theta / degreesPerSecond)));
 }
 
+// The marker, the face and the hub never move: they are kept in one picture, the knob and
+// the scale in another that is drawn again when the seconds left change, so a dial at rest
+// repaints by two blits.
 void OvenTimer::paintEvent(QPaintEvent *)
 {
-    const int side = qMin(width(), height());
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setViewport((width() - side) / 2, (height() - side) / 2, side, side);
-    painter.setWindow(-50, -50, 100, 100);
-    draw(&painter);
+    face->draw(&painter, this, [this](QPainter *p) {
+        toDial(p);
+        drawFace(p);
+    });
+    // Reading the local time looks the time zone up again on every call: a stopped dial shows
+    // 0 without asking.
+    const int duration = finishTimer->isActive() ? getDuration() : 0;
+    turning->draw(&painter, this, duration, [this, duration](QPainter *p) {
+        toDial(p);
+        drawTurning(p, duration);
+    });
+}
+
+void OvenTimer::toDial(QPainter *painter) const
+{
+    const int side = qMin(width(), height());
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setViewport((width() - side) / 2, (height() - side) / 2, side, side);
+    painter->setWindow(-50, -50, 100, 100);
 }
 
 void OvenTimer::draw(QPainter *painter)
 {
+    drawFace(painter);
+    drawTurning(painter, getDuration());
+}
+
+namespace {
+
+QPen ovenThickPen(const QBrush &ink)
+{
+    return QPen(ink, 1.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+QPen ovenThinPen(const QBrush &ink)
+{
+    return QPen(ink, 0.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+} // namespace
+
+void OvenTimer::drawFace(QPainter *painter)
+{
     static const QPointF marker[3] = {QPointF(-2, -49), QPointF(2, -49), QPointF(0, -47)};
 
     const QBrush ink = palette().windowText();
-    const QPen thickPen(ink, 1.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    const QPen thinPen(ink, 0.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-
     painter->save();
 
     // The marker stays at the top.
-    painter->setPen(thinPen);
+    painter->setPen(ovenThinPen(ink));
     painter->setBrush(ink);
     painter->drawPolygon(marker, 3, Qt::OddEvenFill);
 
@@ -155,10 +193,22 @@ void OvenTimer::draw(QPainter *painter)
     painter->setBrush(hubBrush());
     painter->drawEllipse(-20, -20, 40, 40);
 
+    painter->restore();
+}
+
+void OvenTimer::drawTurning(QPainter *painter, int duration)
+{
+    const QBrush ink = palette().windowText();
+    const QPen thickPen = ovenThickPen(ink);
+    const QPen thinPen = ovenThinPen(ink);
+
+    painter->save();
+
     // The knob and the scale turn with the time left, so the remaining minutes stand under
     // the marker.
-    painter->rotate(getDuration() * degreesPerSecond);
+    painter->rotate(duration * degreesPerSecond);
 
+    painter->setPen(Qt::NoPen);
     painter->setBrush(knobBrush());
     painter->drawRoundedRect(-7, -25, 14, 50, 10, 10, Qt::AbsoluteSize);
 

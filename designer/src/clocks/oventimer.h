@@ -6,8 +6,12 @@
 #include <QDateTime>
 #include <QWidget>
 
+#include <memory>
+
+class FaceCache;
 class QTimer;
 class ShownTimer;
+class ValueCache;
 
 // A kitchen timer for up to 45 minutes: a grey dial whose minute scale turns with the time
 // left under a fixed marker at the top, with a bar-shaped knob through the middle.  A click
@@ -25,11 +29,18 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *) override;
     void draw(QPainter *painter);
+    void drawFace(QPainter *painter);
+    void drawTurning(QPainter *painter, int duration);
 
 private:
     QDateTime finishTime;
     ShownTimer *updateTimer; // a repaint a second while the time runs
     QTimer *finishTimer; // fires once when the time has run out
+
+    std::unique_ptr<FaceCache> face;      // marker, face and hub
+    std::unique_ptr<ValueCache> turning;  // knob and scale, for the seconds left
+
+    void toDial(QPainter *painter) const;
 
 public:
     // Whole seconds left, 0 once the time has run out.

@@ -1,11 +1,14 @@
 #include "shadowcalendar.h"
 
 #include "assign.h"
+#include "spritecache.h"
 #include "systemservices.h"
+#include "valuecache.h"
 
 #include <QCursor>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QtMath>
 
 #include <algorithm>
 #include <iterator>
@@ -17,6 +20,8 @@ namespace {
 const double boxSize = 336;
 const double cellSize = 48;
 const double spotlightRadius = 58;
+// The spotlight's picture is kept up to this many pixels (1 MB).
+const qint64 spotlightPixels = 512 * 512;
 
 // The box of a day in grid row `row` and column `column`, 3 units inside its cell.
 QRectF cellBox(int row, int column)
@@ -37,6 +42,11 @@ ShadowCalendar::ShadowCalendar(QWidget *parent)
     , textColor(QStringLiteral("#FFFFFF"))
     , shadowColor(QStringLiteral("#FFFFFF"))
     , selectColor(QStringLiteral("#0078D7"))
+    , texts(new ValueCache)
+    , tiles(new SpriteCache<int>)
+    , litOutlines(new SpriteCache<int>)
+    , spotHooks(new CacheHooks([this] { spotGround = QImage(); }, [this] { spotGround = QImage(); },
+                               [this] { return spotGround.sizeInBytes(); }))
 {
     updateCalendar(SystemServices::now().date());
     setMouseTracking(true);
@@ -62,8 +72,10 @@ void ShadowCalendar::updateCalendar(const QDate &date)
     }
     std::copy(&cells[0][0], &cells[0][0] + 6 * 7, &dateCells[0][0]);
     shownDate = date;
-    update();
+    changeTexts();
 }
+
+ShadowCalendar::~ShadowCalendar() = default;
 
 QSize ShadowCalendar::sizeHint() const
 {
@@ -97,55 +109,172 @@ void ShadowCalendar::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(scaleX, scaleY);
 
-    painter.setPen(Qt::NoPen);
-    painter.fillRect(QRectF(0, 0, boxSize, boxSize), bgColor);
-
     const QPoint mouse = mapFromGlobal(QCursor::pos());
     const QPointF cursor(mouse.x() / scaleX, mouse.y() / scaleY);
-    if (underMouse()) {
+    const bool spotlight = underMouse();
+    if (spotlight) {
+        painter.fillRect(QRectF(0, 0, boxSize, boxSize), bgColor);
         drawSpotlight(&painter, cursor);
     }
 
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    drawHeader(&painter);
-    drawDays(&painter, cursor);
+    // The names, the days and today's mark are kept in a picture until today moves, the
+    // cursor comes to today's cell or leaves it, the spotlight comes or goes, or a setting
+    // changes; without the spotlight the picture holds the ground as well.
+    const int today = todayCell();
+    const bool todayLit = today >= 0 && cellBox(today / 7, today % 7).contains(cursor);
+    texts->draw(&painter, this, {double(today), double(todayLit), double(spotlight)}, [&](QPainter *p) {
+        p->setRenderHint(QPainter::Antialiasing);
+        p->scale(scaleX, scaleY);
+        if (!spotlight) {
+            p->fillRect(QRectF(0, 0, boxSize, boxSize), bgColor);
+        }
+        drawHeader(p);
+        drawDays(p, today, todayLit);
+    });
 }
 
 // Inside a circle around the cursor the background turns translucent, and whatever is drawn
 // behind it (the cell outlines, a faint grey) shows through, most at the centre.
 void ShadowCalendar::drawSpotlight(QPainter *painter, const QPointF &cursor)
 {
+    int lit = -1;
+    for (int cell = 0; cell < 42 && lit < 0; ++cell) {
+        lit = cellBox(cell / 7, cell % 7).contains(cursor) ? cell : -1;
+    }
+
     painter->save();
+    if (!drawKeptSpotlight(painter, cursor, lit)) {
+        painter->setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        QRadialGradient gradient(cursor, spotlightRadius);
+        gradient.setColorAt(0, QColor(0, 0, 0, 120));
+        gradient.setColorAt(1, QColor(0, 0, 0, 255));
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(gradient);
+        painter->drawEllipse(cursor, spotlightRadius, spotlightRadius);
 
-    painter->setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    QRadialGradient gradient(cursor, spotlightRadius);
-    gradient.setColorAt(0, QColor(0, 0, 0, 120));
-    gradient.setColorAt(1, QColor(0, 0, 0, 255));
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(gradient);
-    painter->drawEllipse(cursor, spotlightRadius, spotlightRadius);
-
-    painter->setCompositionMode(QPainter::CompositionMode_DestinationOver);
-    painter->setBrush(Qt::NoBrush);
-    for (int row = 0; row < 6; ++row) {
-        for (int column = 0; column < 7; ++column) {
-            const QRectF box = cellBox(row, column);
-            if (box.contains(cursor)) {
-                // The cell under the cursor is outlined on top of everything.
-                painter->save();
-                painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-                painter->setPen(outlinePen(QColor(220, 220, 220, 160)));
-                painter->drawRoundedRect(box, 2, 2);
-                painter->restore();
-            } else {
-                painter->setPen(outlinePen(shadowColor));
-                painter->drawRoundedRect(box, 2, 2);
+        painter->setCompositionMode(QPainter::CompositionMode_DestinationOver);
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(outlinePen(shadowColor));
+        for (int cell = 0; cell < 42; ++cell) {
+            if (cell != lit) {
+                painter->drawRoundedRect(cellBox(cell / 7, cell % 7), 2, 2);
             }
+        }
+        painter->fillRect(QRectF(0, 0, boxSize, boxSize), QColor(200, 200, 200, 50));
+    }
+
+    // The cell under the cursor is outlined on top of everything.
+    if (lit >= 0) {
+        painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        const QRectF box = cellBox(lit / 7, lit % 7);
+        const QTransform toWidget = painter->transform();
+        const QRect pixels = toWidget.mapRect(box.adjusted(-1, -1, 1, 1)).toAlignedRect().adjusted(-1, -1, 1, 1);
+        litOutlines->draw(painter, this, lit, pixels, [&box, &toWidget](QPainter *p) {
+            p->setRenderHint(QPainter::Antialiasing);
+            p->setTransform(toWidget, true);
+            p->setPen(outlinePen(QColor(220, 220, 220, 160)));
+            p->setBrush(Qt::NoBrush);
+            p->drawRoundedRect(box, 2, 2);
+        });
+    }
+    painter->restore();
+}
+
+// The spotlight on an opaque ground from pictures: the ground as the spotlight leaves it, the
+// same picture wherever the cursor stands on whole pixels, laid over what lies behind it,
+// itself made of pictures of the 7 x 7 cells of the box, each the faint grey with the cell's
+// outline (without it for the cell under the cursor).  The ground d the circle leaves at m of
+// its opacity, with B behind it, is d m + B (1 - m): the kept ground over B, with the
+// painter's own arithmetic.  False, with nothing drawn, when the ground is translucent, the
+// cursor or the cells do not fall on whole pixels or an outline reaches out of its cell: the
+// caller draws the spotlight as it comes then.
+bool ShadowCalendar::drawKeptSpotlight(QPainter *painter, const QPointF &cursor, int lit)
+{
+    const QTransform toWidget = painter->transform();
+    const qreal ratio = WatchedCache::paintRatio(painter, this);
+    const QPointF centre = toWidget.map(cursor);
+    const QPoint at = centre.toPoint();
+    const QPointF reach(spotlightRadius * toWidget.m11(), spotlightRadius * toWidget.m22());
+    const QRect box(QPoint(-qCeil(reach.x()) - 2, -qCeil(reach.y()) - 2), QPoint(qCeil(reach.x()) + 2, qCeil(reach.y()) + 2));
+    if (bgColor.alpha() != 255 || ratio != qRound(ratio) || toWidget.type() > QTransform::TxScale
+        || qAbs(centre.x() - at.x()) > 1e-6 || qAbs(centre.y() - at.y()) > 1e-6
+        || qint64(box.width()) * box.height() * ratio * ratio > spotlightPixels) {
+        return false;
+    }
+
+    int edgesX[8];
+    int edgesY[8];
+    for (int k = 0; k < 8; ++k) {
+        edgesX[k] = qRound(cellSize * k * toWidget.m11());
+        edgesY[k] = qRound(cellSize * k * toWidget.m22());
+    }
+    const auto tile = [&](int row, int column) {
+        return QRect(QPoint(edgesX[column], edgesY[row]), QPoint(edgesX[column + 1] - 1, edgesY[row + 1] - 1));
+    };
+    for (int cell = 0; cell < 42; ++cell) {
+        const QRect outline = toWidget.mapRect(cellBox(cell / 7, cell % 7).adjusted(-1, -1, 1, 1)).toAlignedRect();
+        if (!tile(cell / 7 + 1, cell % 7).contains(outline)) {
+            return false;
         }
     }
 
-    painter->fillRect(QRectF(0, 0, boxSize, boxSize), QColor(200, 200, 200, 50));
+    spotHooks->watch(this);
+    if (spotGround.isNull() || spotGroundSize != size() || spotGround.devicePixelRatio() != ratio) {
+        spotGround = QImage(box.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        spotGround.setDevicePixelRatio(ratio);
+        spotGround.fill(bgColor);
+        QPainter p(&spotGround);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(-box.topLeft());
+        p.scale(toWidget.m11(), toWidget.m22());
+        p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        QRadialGradient gradient(QPointF(0, 0), spotlightRadius);
+        gradient.setColorAt(0, QColor(0, 0, 0, 120));
+        gradient.setColorAt(1, QColor(0, 0, 0, 255));
+        p.setPen(Qt::NoPen);
+        p.setBrush(gradient);
+        p.drawEllipse(QPointF(0, 0), spotlightRadius, spotlightRadius);
+        spotGroundSize = size();
+    }
+
+    const QRect area = box.translated(at);
+    painter->save();
+    painter->resetTransform();
+    painter->setClipRect(area, Qt::IntersectClip);
+    painter->setCompositionMode(QPainter::CompositionMode_Source);
+    const QColor grey(200, 200, 200, 50);
+    for (int row = 0; row < 7; ++row) {
+        for (int column = 0; column < 7; ++column) {
+            const QRect pixels = tile(row, column);
+            if (!pixels.intersects(area)) {
+                continue;
+            }
+            // Row 0 holds the names; the cells of the days are in rows 1 to 6.
+            const int cell = row > 0 ? (row - 1) * 7 + column : -1;
+            if (cell < 0 || cell == lit) {
+                painter->fillRect(pixels, grey);
+                continue;
+            }
+            // Each drawn behind the last, as on the ground: the outline, then the grey.
+            tiles->draw(painter, this, cell, pixels, [this, cell, &pixels, &toWidget, &grey](QPainter *p) {
+                p->setCompositionMode(QPainter::CompositionMode_Source);
+                p->fillRect(pixels, Qt::transparent);
+                p->setCompositionMode(QPainter::CompositionMode_DestinationOver);
+                p->save();
+                p->setRenderHint(QPainter::Antialiasing);
+                p->setTransform(toWidget, true);
+                p->setPen(outlinePen(shadowColor));
+                p->setBrush(Qt::NoBrush);
+                p->drawRoundedRect(cellBox(cell / 7, cell % 7), 2, 2);
+                p->restore();
+                p->fillRect(pixels, grey);
+            });
+        }
+    }
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter->drawImage(area.topLeft(), spotGround);
     painter->restore();
+    return true;
 }
 
 void ShadowCalendar::drawHeader(QPainter *painter)
@@ -159,9 +288,8 @@ void ShadowCalendar::drawHeader(QPainter *painter)
     painter->restore();
 }
 
-void ShadowCalendar::drawDays(QPainter *painter, const QPointF &cursor)
+void ShadowCalendar::drawDays(QPainter *painter, int today, bool todayLit)
 {
-    const QDate today = SystemServices::now().date();
     painter->save();
     for (int row = 0; row < 6; ++row) {
         for (int column = 0; column < 7; ++column) {
@@ -170,8 +298,8 @@ void ShadowCalendar::drawDays(QPainter *painter, const QPointF &cursor)
                 continue;
             }
             const QRectF box = cellBox(row, column);
-            if (QDate(cell.year, cell.month, cell.day) == today) {
-                painter->setPen(outlinePen(box.contains(cursor) ? selectColor.lighter(150) : selectColor));
+            if (row * 7 + column == today) {
+                painter->setPen(outlinePen(todayLit ? selectColor.lighter(150) : selectColor));
                 painter->setBrush(Qt::NoBrush);
                 painter->drawRoundedRect(box, 2, 2);
                 painter->setPen(Qt::NoPen);
@@ -185,6 +313,27 @@ void ShadowCalendar::drawDays(QPainter *painter, const QPointF &cursor)
     painter->restore();
 }
 
+// The grid place of today's date, row * 7 + column, or -1 when the shown month lacks it.
+int ShadowCalendar::todayCell() const
+{
+    const QDate today = SystemServices::now().date();
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 7; ++column) {
+            const DateCell &cell = dateCells[row][column];
+            if (cell.day > 0 && QDate(cell.year, cell.month, cell.day) == today) {
+                return row * 7 + column;
+            }
+        }
+    }
+    return -1;
+}
+
+void ShadowCalendar::changeTexts()
+{
+    texts->invalidate();
+    update();
+}
+
 QColor ShadowCalendar::getBgColor() const { return bgColor; }
 QColor ShadowCalendar::getTextColor() const { return textColor; }
 QColor ShadowCalendar::getShadowColor() const { return shadowColor; }
@@ -193,20 +342,22 @@ QColor ShadowCalendar::getSelectColor() const { return selectColor; }
 void ShadowCalendar::setBgColor(const QColor &bgColor)
 {
     if (assignChanged(this->bgColor, bgColor)) {
-        update();
+        spotGround = QImage();
+        changeTexts();
     }
 }
 
 void ShadowCalendar::setTextColor(const QColor &textColor)
 {
     if (assignChanged(this->textColor, textColor)) {
-        update();
+        changeTexts();
     }
 }
 
 void ShadowCalendar::setShadowColor(const QColor &shadowColor)
 {
     if (assignChanged(this->shadowColor, shadowColor)) {
+        tiles->clear();
         update();
     }
 }
@@ -214,6 +365,6 @@ void ShadowCalendar::setShadowColor(const QColor &shadowColor)
 void ShadowCalendar::setSelectColor(const QColor &selectColor)
 {
     if (assignChanged(this->selectColor, selectColor)) {
-        update();
+        changeTexts();
     }
 }

@@ -5,7 +5,15 @@
 
 #include <QColor>
 #include <QDate>
+#include <QImage>
 #include <QWidget>
+
+#include <memory>
+
+class CacheHooks;
+template <typename Key>
+class SpriteCache;
+class ValueCache;
 
 // A compact month calendar on a dark ground: weekday names from Monday, the days in six rows
 // of seven, today marked by a filled square.  Under the mouse a soft spotlight follows the
@@ -22,6 +30,7 @@ class ZEBWIDGETS_EXPORT ShadowCalendar : public QWidget
 
 public:
     explicit ShadowCalendar(QWidget *parent = nullptr);
+    ~ShadowCalendar() override;
 
 protected:
     void mouseMoveEvent(QMouseEvent *) override;
@@ -45,9 +54,22 @@ private:
     DateCell dateCells[6][7]; // rows, columns from Monday
     QDate shownDate;
 
+    std::unique_ptr<ValueCache> texts;            // names, days and today's mark
+    // Behind the ground under the spotlight, the grey with the outline of each day's cell,
+    // and the light outline of the cell under the cursor, by the cell's place in the grid;
+    // the ground as the spotlight leaves it, for the size it was made for.
+    std::unique_ptr<SpriteCache<int>> tiles;
+    std::unique_ptr<SpriteCache<int>> litOutlines;
+    QImage spotGround;
+    QSize spotGroundSize;
+    std::unique_ptr<CacheHooks> spotHooks;
+
     void drawSpotlight(QPainter *painter, const QPointF &cursor);
+    bool drawKeptSpotlight(QPainter *painter, const QPointF &cursor, int lit);
     void drawHeader(QPainter *painter);
-    void drawDays(QPainter *painter, const QPointF &cursor);
+    void drawDays(QPainter *painter, int today, bool todayLit);
+    int todayCell() const;
+    void changeTexts();
 
 public:
     QColor getBgColor() const;
