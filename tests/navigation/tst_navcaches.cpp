@@ -1,0 +1,99 @@
+#include "navprogress.h"
+#include "zebtest.h"
+
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+// The step indicator keeps its whole picture in an image: a setting, a list, a font or a
+// size changed after a paint must show exactly as on a control that had it from the start.
+namespace {
+
+using NavChange = std::function<void(QWidget *)>;
+
+NavChange navSetting(const char *property, const QVariant &value)
+{
+    return [=](QWidget *widget) { QVERIFY(widget->setProperty(property, value)); };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(NavChange)
+
+class TestNavCaches : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void changeAfterPaint_data();
+    void changeAfterPaint();
+    void captionsTakeTheWidgetFontFamily();
+};
+
+void TestNavCaches::changeAfterPaint_data()
+{
+    QTest::addColumn<ZebTest::WidgetFactory>("make");
+    QTest::addColumn<NavChange>("change");
+    QTest::addColumn<QSize>("size");
+
+    const QColor color(200, 30, 120);
+    const QSize hint(500, 80);
+    auto progress = [](QWidget *widget) { return static_cast<NavProgress *>(widget); };
+    QTest::newRow("NavProgress.currentStep") << &ZebTest::create<NavProgress> << navSetting("currentStep", 3) << hint;
+    QTest::newRow("NavProgress.maxStep") << &ZebTest::create<NavProgress> << navSetting("maxStep", 4) << hint;
+    QTest::newRow("NavProgress.navStyle") << &ZebTest::create<NavProgress> << navSetting("navStyle", 1) << hint;
+    QTest::newRow("NavProgress.background") << &ZebTest::create<NavProgress> << navSetting("background", color) << hint;
+    QTest::newRow("NavProgress.foreground") << &ZebTest::create<NavProgress> << navSetting("foreground", color) << hint;
+    QTest::newRow("NavProgress.currentBackground")
+        << &ZebTest::create<NavProgress> << navSetting("currentBackground", color) << hint;
+    QTest::newRow("NavProgress.currentForeground")
+        << &ZebTest::create<NavProgress> << navSetting("currentForeground", color) << hint;
+    QTest::newRow("NavProgress.topInfo") << &ZebTest::create<NavProgress> << NavChange([progress](QWidget *widget) {
+        progress(widget)->setTopInfo({"a", "b", "c", "d", "e"});
+    }) << hint;
+    QTest::newRow("NavProgress.bottomInfo") << &ZebTest::create<NavProgress> << NavChange([progress](QWidget *widget) {
+        progress(widget)->setNavStyle(NavProgress::NavStyle_ZFB);
+        progress(widget)->setBottomInfo({"first", "last"});
+    }) << hint;
+    QTest::newRow("NavProgress.font") << &ZebTest::create<NavProgress> << NavChange([](QWidget *widget) {
+        widget->setFont(QFont(QStringLiteral("Liberation Serif"), 15, QFont::Bold));
+    }) << hint;
+    QTest::newRow("NavProgress.size") << &ZebTest::create<NavProgress> << NavChange([](QWidget *widget) {
+        widget->resize(300, 120);
+    }) << QSize(300, 120);
+}
+
+void TestNavCaches::changeAfterPaint()
+{
+    QFETCH(ZebTest::WidgetFactory, make);
+    QFETCH(NavChange, change);
+    QFETCH(QSize, size);
+
+    std::unique_ptr<QWidget> painted(make());
+    const QImage before = ZebTest::render(painted.get(), painted->sizeHint());
+    change(painted.get());
+    const QImage after = ZebTest::render(painted.get(), size);
+    QVERIFY(after != before);
+
+    std::unique_ptr<QWidget> fresh(make());
+    change(fresh.get());
+    QCOMPARE(ZebTest::largestDifference(after, ZebTest::render(fresh.get(), size)), 0);
+}
+
+void TestNavCaches::captionsTakeTheWidgetFontFamily()
+{
+    // The captions' fonts set only a pixel size: the family is the widget's, as a painter on
+    // the widget itself gives it, although the picture is painted on an image.
+    NavProgress sans;
+    sans.setFont(QFont(QStringLiteral("Liberation Sans"), 10));
+    NavProgress serif;
+    serif.setFont(QFont(QStringLiteral("Liberation Serif"), 10));
+    const QImage sansImage = ZebTest::render(&sans, 500, 80);
+    const QImage serifImage = ZebTest::render(&serif, 500, 80);
+    const QRect captions(0, 40, 500, 40);
+    QVERIFY(sansImage.copy(captions) != serifImage.copy(captions));
+}
+
+ZEB_TEST(TestNavCaches)
+#include "tst_navcaches.moc"
