@@ -1,3 +1,4 @@
+#include "navbar.h"
 #include "navprogress.h"
 #include "zebtest.h"
 
@@ -6,8 +7,9 @@
 #include <functional>
 #include <memory>
 
-// The step indicator keeps its whole picture in an image: a setting, a list, a font or a
-// size changed after a paint must show exactly as on a control that had it from the start.
+// The step indicator and the sliding bar keep their whole pictures in images: a setting, a
+// list, a font, a size or a move made after a paint must show exactly as on a control that
+// made the same change with nothing kept.
 namespace {
 
 using NavChange = std::function<void(QWidget *)>;
@@ -15,6 +17,25 @@ using NavChange = std::function<void(QWidget *)>;
 NavChange navSetting(const char *property, const QVariant &value)
 {
     return [=](QWidget *widget) { QVERIFY(widget->setProperty(property, value)); };
+}
+
+NavChange navCall(const std::function<void(NavBar *)> &call)
+{
+    return [=](QWidget *widget) { call(static_cast<NavBar *>(widget)); };
+}
+
+// Runs the slide's ticks until the bar rests.
+void navBarToRest(NavBar *bar)
+{
+    QTimer *timer = bar->findChild<QTimer *>();
+    ZebTest::invokeUntil(bar, "slide", [timer]() { return !timer->isActive(); }, 1000);
+}
+
+// A style change makes a control forget whatever it keeps drawn.
+void forgetKept(QWidget *widget)
+{
+    QEvent change(QEvent::StyleChange);
+    QApplication::sendEvent(widget, &change);
 }
 
 } // namespace
@@ -37,6 +58,7 @@ void TestNavCaches::changeAfterPaint_data()
     QTest::addColumn<NavChange>("change");
     QTest::addColumn<QSize>("size");
 
+    // Painted at the size hint, changed, painted at `size`.
     const QColor color(200, 30, 120);
     const QSize hint(500, 80);
     auto progress = [](QWidget *widget) { return static_cast<NavProgress *>(widget); };
@@ -62,6 +84,49 @@ void TestNavCaches::changeAfterPaint_data()
     QTest::newRow("NavProgress.size") << &ZebTest::create<NavProgress> << NavChange([](QWidget *widget) {
         widget->resize(300, 120);
     }) << QSize(300, 120);
+
+    const QSize bar(400, 30);
+    for (const char *property : {"bgColorStart", "bgColorEnd", "barColorStart", "barColorEnd", "textNormalColor",
+                                 "textSelectColor"}) {
+        QTest::newRow(qPrintable(QStringLiteral("NavBar.") + property))
+            << &ZebTest::create<NavBar> << navSetting(property, color) << bar;
+    }
+    const QList<QPair<const char *, QVariant>> barSettings{
+        {"items", QStringLiteral("a|bb|ccc")}, {"bgRadius", 8}, {"barRadius", 6}, {"space", 5},
+        {"barStyle", 3}, {"horizontal", false}, {"flat", true},
+    };
+    for (const auto &barSetting : barSettings) {
+        QTest::newRow(qPrintable(QStringLiteral("NavBar.") + barSetting.first))
+            << &ZebTest::create<NavBar> << navSetting(barSetting.first, barSetting.second) << bar;
+    }
+    QTest::newRow("NavBar.lineWidth") << &ZebTest::create<NavBar> << navCall([](NavBar *navBar) {
+        navBar->setBarStyle(NavBar::BarStyle_Line_Bottom);
+        ZebTest::render(navBar, 400, 30);
+        navBar->setLineWidth(7);
+    }) << bar;
+    QTest::newRow("NavBar.lineColor") << &ZebTest::create<NavBar> << navCall([color](NavBar *navBar) {
+        navBar->setBarStyle(NavBar::BarStyle_Line_Left);
+        ZebTest::render(navBar, 400, 30);
+        navBar->setLineColor(color);
+    }) << bar;
+    QTest::newRow("NavBar.clearItem") << &ZebTest::create<NavBar> << navCall([](NavBar *navBar) {
+        navBar->clearItem();
+    }) << bar;
+    QTest::newRow("NavBar.moveTo") << &ZebTest::create<NavBar> << navCall([](NavBar *navBar) {
+        navBar->moveTo(3);
+        navBarToRest(navBar);
+    }) << bar;
+    QTest::newRow("NavBar.moveTo sliding") << &ZebTest::create<NavBar> << navCall([](NavBar *navBar) {
+        navBar->moveTo(4);
+        QMetaObject::invokeMethod(navBar, "slide");
+    }) << bar;
+    QTest::newRow("NavBar.font") << &ZebTest::create<NavBar> << navCall([](NavBar *navBar) {
+        navBar->setFont(QFont(QStringLiteral("Liberation Serif"), 15, QFont::Bold));
+    }) << bar;
+    QTest::newRow("NavBar.size") << &ZebTest::create<NavBar> << navCall([](NavBar *navBar) {
+        navBar->resize(500, 40);
+        navBarToRest(navBar);
+    }) << QSize(500, 40);
 }
 
 void TestNavCaches::changeAfterPaint()
@@ -76,9 +141,11 @@ void TestNavCaches::changeAfterPaint()
     const QImage after = ZebTest::render(painted.get(), size);
     QVERIFY(after != before);
 
-    std::unique_ptr<QWidget> fresh(make());
-    change(fresh.get());
-    QCOMPARE(ZebTest::largestDifference(after, ZebTest::render(fresh.get(), size)), 0);
+    std::unique_ptr<QWidget> forgetting(make());
+    ZebTest::render(forgetting.get(), forgetting->sizeHint());
+    change(forgetting.get());
+    forgetKept(forgetting.get());
+    QCOMPARE(ZebTest::largestDifference(after, ZebTest::render(forgetting.get(), size)), 0);
 }
 
 void TestNavCaches::captionsTakeTheWidgetFontFamily()
