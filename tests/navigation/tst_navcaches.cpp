@@ -1,15 +1,20 @@
+#include "buttongroup.h"
 #include "navbar.h"
 #include "navprogress.h"
 #include "zebtest.h"
 
+#include <QPushButton>
+#include <QStyle>
+#include <QVariantAnimation>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
 
-// The step indicator and the sliding bar keep their whole pictures in images: a setting, a
-// list, a font, a size or a move made after a paint must show exactly as on a control that
-// made the same change with nothing kept.
+// The step indicator and the sliding bar keep their whole pictures in images, the button
+// group's buttons each theirs: a setting, a list, a font, a size, a move or a new state of a
+// button made after a paint must show exactly as on a control that made the same change
+// with nothing kept.
 namespace {
 
 using NavChange = std::function<void(QWidget *)>;
@@ -31,11 +36,32 @@ void navBarToRest(NavBar *bar)
     ZebTest::invokeUntil(bar, "slide", [timer]() { return !timer->isActive(); }, 1000);
 }
 
-// A style change makes a control forget whatever it keeps drawn.
+NavChange groupCall(const std::function<void(ButtonGroup *)> &call)
+{
+    return [=](QWidget *widget) { call(static_cast<ButtonGroup *>(widget)); };
+}
+
+QPushButton *groupButton(ButtonGroup *group, int index)
+{
+    return group->findChildren<QPushButton *>().value(index);
+}
+
+// Ends the indicator's slide where it is going.
+void groupToRest(ButtonGroup *group)
+{
+    QVariantAnimation *slide = group->findChild<QVariantAnimation *>();
+    slide->setCurrentTime(slide->duration());
+}
+
+// Word of hiding makes a control and its buttons free whatever they keep drawn.
 void forgetKept(QWidget *widget)
 {
-    QEvent change(QEvent::StyleChange);
-    QApplication::sendEvent(widget, &change);
+    QList<QWidget *> widgets = widget->findChildren<QWidget *>();
+    widgets.prepend(widget);
+    for (QWidget *each : qAsConst(widgets)) {
+        QHideEvent hidden;
+        QApplication::sendEvent(each, &hidden);
+    }
 }
 
 } // namespace
@@ -50,6 +76,7 @@ private Q_SLOTS:
     void changeAfterPaint_data();
     void changeAfterPaint();
     void captionsTakeTheWidgetFontFamily();
+    void groupButtonsAreStockPushButtons();
 };
 
 void TestNavCaches::changeAfterPaint_data()
@@ -127,6 +154,47 @@ void TestNavCaches::changeAfterPaint_data()
         navBar->resize(500, 40);
         navBarToRest(navBar);
     }) << QSize(500, 40);
+
+    const QSize group(500, 30);
+    for (const char *property : {"lineColor", "btnNormalColor", "btnDarkColor", "textNormalColor", "textDarkColor"}) {
+        QTest::newRow(qPrintable(QStringLiteral("ButtonGroup.") + property))
+            << &ZebTest::create<ButtonGroup> << navSetting(property, color) << group;
+    }
+    QTest::newRow("ButtonGroup.baseColor") << &ZebTest::create<ButtonGroup> << groupCall([color](ButtonGroup *g) {
+        g->setBaseColor(color, true);
+    }) << group;
+    QTest::newRow("ButtonGroup.index") << &ZebTest::create<ButtonGroup> << groupCall([](ButtonGroup *g) {
+        g->setIndex(3);
+        groupToRest(g);
+    }) << group;
+    QTest::newRow("ButtonGroup.texts") << &ZebTest::create<ButtonGroup> << groupCall([](ButtonGroup *g) {
+        g->setTexts(QStringLiteral("One;Two;Three"));
+        QMetaObject::invokeMethod(g, "init");
+        groupToRest(g);
+    }) << group;
+    QTest::newRow("ButtonGroup.pressed") << &ZebTest::create<ButtonGroup> << groupCall([](ButtonGroup *g) {
+        groupButton(g, 2)->setDown(true);
+    }) << group;
+    QTest::newRow("ButtonGroup.button text") << &ZebTest::create<ButtonGroup> << groupCall([](ButtonGroup *g) {
+        groupButton(g, 1)->setText(QStringLiteral("Renamed"));
+    }) << group;
+    // What the group's own sheets leave open, a sheet of the window's can set.
+    QTest::newRow("ButtonGroup.style sheet") << &ZebTest::create<ButtonGroup> << groupCall([](ButtonGroup *g) {
+        g->setStyleSheet(QStringLiteral("QPushButton { font: bold 20px; }"));
+    }) << group;
+    // A selector on a property follows the property once the button is polished again.
+    QTest::newRow("ButtonGroup.property selector") << &ZebTest::create<ButtonGroup> << groupCall([](ButtonGroup *g) {
+        g->setStyleSheet(QStringLiteral("QPushButton[alert=\"true\"] { padding-left: 40px; }"));
+        ZebTest::render(g, 500, 30);
+        QPushButton *button = groupButton(g, 4);
+        button->setProperty("alert", true);
+        button->style()->unpolish(button);
+        button->style()->polish(button);
+    }) << group;
+    QTest::newRow("ButtonGroup.size") << &ZebTest::create<ButtonGroup> << groupCall([](ButtonGroup *g) {
+        g->resize(300, 60);
+        groupToRest(g);
+    }) << QSize(300, 60);
 }
 
 void TestNavCaches::changeAfterPaint()
@@ -160,6 +228,16 @@ void TestNavCaches::captionsTakeTheWidgetFontFamily()
     const QImage serifImage = ZebTest::render(&serif, 500, 80);
     const QRect captions(0, 40, 500, 40);
     QVERIFY(sansImage.copy(captions) != serifImage.copy(captions));
+}
+
+void TestNavCaches::groupButtonsAreStockPushButtons()
+{
+    // A sheet naming the exact class reaches the buttons the group makes.
+    ButtonGroup plain;
+    ButtonGroup styled;
+    styled.setStyleSheet(QStringLiteral(".QPushButton { padding-left: 40px; }"));
+    QVERIFY(ZebTest::render(&styled, 500, 30) != ZebTest::render(&plain, 500, 30));
+    QCOMPARE(groupButton(&styled, 1)->metaObject(), &QPushButton::staticMetaObject);
 }
 
 ZEB_TEST(TestNavCaches)
