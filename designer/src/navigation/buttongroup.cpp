@@ -3,66 +3,15 @@
 #include "assign.h"
 #include "drawbounds.h"
 #include "enumvalue.h"
-#include "facecache.h"
+#include "keptbutton.h"
 #include "shownmotion.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyleOptionButton>
 #include <QTimer>
 #include <QVariantAnimation>
-
-namespace {
-
-// A stock push button (to style sheets and casts it is one: it declares no class of its
-// own) that keeps what its style painted until something it shows changes.  The buttons of
-// a group stand still while the indicator slides beside them, and a window repaints them
-// with it: each such paint is then a blit.  What the style paints comes from the button's
-// style option, compared in full, and from the style sheets, whose changes reach the button
-// as a style or palette change (a sheet set anywhere above it, or the button polished again
-// after a property its selectors name), which drops the picture.
-class KeptPushButton : public QPushButton
-{
-public:
-    KeptPushButton() = default;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        if (!sameLook(option)) {
-            face.invalidate();
-            look = option;
-        }
-        QPainter painter(this);
-        face.draw(&painter, this, [this, &option](QPainter *p) {
-            // As a painter on the button starts.
-            p->setPen(QPen(palette().brush(foregroundRole()), 1));
-            p->setBackground(palette().brush(backgroundRole()));
-            p->setFont(FaceCache::widgetFont(this, font()));
-            style()->drawControl(QStyle::CE_PushButton, &option, p, this);
-        });
-    }
-
-private:
-    bool sameLook(const QStyleOptionButton &option) const
-    {
-        return option.state == look.state && option.direction == look.direction && option.rect == look.rect
-            && (option.palette.cacheKey() == look.palette.cacheKey()
-                || (option.palette == look.palette && option.palette.resolve() == look.palette.resolve()))
-            && option.fontMetrics == look.fontMetrics && option.features == look.features
-            && option.text == look.text && option.icon.cacheKey() == look.icon.cacheKey()
-            && option.iconSize == look.iconSize;
-    }
-
-    FaceCache face;
-    QStyleOptionButton look;
-};
-
-} // namespace
 
 ButtonGroup::ButtonGroup(QWidget *parent)
     : QWidget(parent)
@@ -172,6 +121,7 @@ void ButtonGroup::makeLayout()
 void ButtonGroup::makeButtons(const QStringList &texts)
 {
     for (int i = 0; i < texts.count(); ++i) {
+        // The buttons stand still beside the sliding indicator: they keep their pictures.
         QPushButton *btn = new KeptPushButton;
         btn->setCheckable(true);
         btn->setText(texts.at(i));
