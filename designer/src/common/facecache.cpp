@@ -132,6 +132,13 @@ void FaceCache::paint(QImage *image, const QWidget *widget, qreal ratio, const P
     paintFace(&face);
 }
 
+QFont FaceCache::widgetFont(const QWidget *widget, const QFont &font)
+{
+    QFont resolved = font.resolve(widget->font());
+    resolved.resolve(QFont::AllPropertiesResolved);
+    return resolved;
+}
+
 qint64 FaceCache::bytes() const
 {
     qint64 total = image.sizeInBytes();

@@ -43,6 +43,11 @@ public:
     // The same at `ratio` pixels per widget unit.
     static void paint(QImage *image, const QWidget *widget, qreal ratio, const Painter &paintFace);
 
+    // `font` as a painter on `widget` sets it: what the font leaves unset taken from the
+    // widget's font.  A painter on the face image would take that from the application's
+    // font instead, so a font made afresh while painting a face is set through this.
+    static QFont widgetFont(const QWidget *widget, const QFont &font);
+
     qint64 bytes() const override;
 
 protected:

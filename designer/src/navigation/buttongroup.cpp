@@ -3,6 +3,7 @@
 #include "assign.h"
 #include "drawbounds.h"
 #include "enumvalue.h"
+#include "keptbutton.h"
 #include "shownmotion.h"
 
 #include <QBoxLayout>
@@ -120,7 +121,8 @@ void ButtonGroup::makeLayout()
 void ButtonGroup::makeButtons(const QStringList &texts)
 {
     for (int i = 0; i < texts.count(); ++i) {
-        QPushButton *btn = new QPushButton;
+        // The buttons stand still beside the sliding indicator: they keep their pictures.
+        QPushButton *btn = new KeptPushButton;
         btn->setCheckable(true);
         btn->setText(texts.at(i));
         btn->setMinimumHeight(30);

@@ -3,6 +3,7 @@
 #include "assign.h"
 #include "enumvalue.h"
 #include "shownmotion.h"
+#include "valuecache.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -40,6 +41,7 @@ NavBar::NavBar(QWidget *parent)
     , oldBgColorEnd(bgColorEnd)
     , oldBarColorEnd(barColorEnd)
     , cellLength(-1)
+    , picture(new ValueCache)
 {
     timer = new ShownTimer(this);
     timer->setInterval(10);
@@ -139,12 +141,22 @@ void NavBar::paintEvent(QPaintEvent *)
         isFirstPaint = false;
     }
 
+    // Settings repaint it whole; between them only the bar and the current item change it.
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    picture->draw(&painter, this,
+                  {barRect.x(), barRect.y(), barRect.width(), barRect.height(), double(currentIndex)},
+                  [this](QPainter *p) {
+                      p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+                      drawBg(p);
+                      drawBar(p);
+                      drawText(p);
+                  });
+}
 
-    drawBg(&painter);
-    drawBar(&painter);
-    drawText(&painter);
+void NavBar::changePicture()
+{
+    picture->invalidate();
+    update();
 }
 
 void NavBar::drawBg(QPainter *painter)
@@ -218,7 +230,7 @@ void NavBar::drawBar(QPainter *painter)
 void NavBar::drawText(QPainter *painter)
 {
     painter->save();
-    painter->setFont(textFont);
+    painter->setFont(FaceCache::widgetFont(this, textFont));
     painter->setBrush(Qt::NoBrush);
 
     // An index that names no item (before the first move, or after clearItem) highlights none.
@@ -260,7 +272,7 @@ void NavBar::layoutCells()
 void NavBar::invalidateCells()
 {
     cellLength = -1;
-    update();
+    changePicture();
 }
 
 int NavBar::initStep(int distance)
@@ -404,13 +416,13 @@ QSize NavBar::minimumSizeHint() const
 void NavBar::clearItem()
 {
     listItem.clear();
-    update();
+    changePicture();
 }
 
 void NavBar::setBgColorStart(const QColor &bgColorStart)
 {
     if (assignChanged(this->bgColorStart, bgColorStart)) {
-        update();
+        changePicture();
     }
 }
 
@@ -418,14 +430,14 @@ void NavBar::setBgColorEnd(const QColor &bgColorEnd)
 {
     if (assignChanged(this->bgColorEnd, bgColorEnd)) {
         oldBgColorEnd = bgColorEnd;
-        update();
+        changePicture();
     }
 }
 
 void NavBar::setBarColorStart(const QColor &barColorStart)
 {
     if (assignChanged(this->barColorStart, barColorStart)) {
-        update();
+        changePicture();
     }
 }
 
@@ -433,21 +445,21 @@ void NavBar::setBarColorEnd(const QColor &barColorEnd)
 {
     if (assignChanged(this->barColorEnd, barColorEnd)) {
         oldBarColorEnd = barColorEnd;
-        update();
+        changePicture();
     }
 }
 
 void NavBar::setTextNormalColor(const QColor &textNormalColor)
 {
     if (assignChanged(this->textNormalColor, textNormalColor)) {
-        update();
+        changePicture();
     }
 }
 
 void NavBar::setTextSelectColor(const QColor &textSelectColor)
 {
     if (assignChanged(this->textSelectColor, textSelectColor)) {
-        update();
+        changePicture();
     }
 }
 
@@ -479,42 +491,42 @@ void NavBar::setCurrentItem(const QString &item)
 void NavBar::setBgRadius(int bgRadius)
 {
     if (assignChanged(this->bgRadius, bgRadius)) {
-        update();
+        changePicture();
     }
 }
 
 void NavBar::setBarRadius(int barRadius)
 {
     if (assignChanged(this->barRadius, barRadius)) {
-        update();
+        changePicture();
     }
 }
 
 void NavBar::setSpace(int space)
 {
     if (assignChanged(this->space, space)) {
-        update();
+        changePicture();
     }
 }
 
 void NavBar::setLineWidth(int lineWidth)
 {
     if (assignChanged(this->lineWidth, lineWidth)) {
-        update();
+        changePicture();
     }
 }
 
 void NavBar::setLineColor(const QColor &lineColor)
 {
     if (assignChanged(this->lineColor, lineColor)) {
-        update();
+        changePicture();
     }
 }
 
 void NavBar::setBarStyle(const BarStyle &barStyle)
 {
     if (assignEnumerator(this->barStyle, barStyle)) {
-        update();
+        changePicture();
     }
 }
 
@@ -546,7 +558,7 @@ void NavBar::setFlat(bool flat)
         barColorEnd = oldBarColorEnd;
     }
     this->flat = flat;
-    update();
+    changePicture();
 }
 
 void NavBar::moveFirst()

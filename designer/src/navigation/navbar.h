@@ -9,7 +9,10 @@
 #include <QVector>
 #include <QWidget>
 
+#include <memory>
+
 class ShownTimer;
+class ValueCache;
 
 // A strip of text items in equal cells (a row or a column) over a gradient background; a
 // highlight bar marks the current item and slides to a newly chosen one, decelerating, in
@@ -103,6 +106,10 @@ private:
 
     QFont textFont;     // the widget font in bold
     int cellLength;     // cell length without `space`; -1 until measured
+
+    // The whole picture, kept while the bar rests and the same item is current.
+    std::unique_ptr<ValueCache> picture;
+    void changePicture();
 
     void layoutCells();
     void invalidateCells();

@@ -2,6 +2,7 @@
 
 #include "assign.h"
 #include "enumvalue.h"
+#include "facecache.h"
 #include "iconfont.h"
 
 #include <QPainter>
@@ -11,13 +12,14 @@ namespace {
 
 const QChar IconCheck(0xf00c);
 
-// A default font of `pixelSize` pixels (at least one: a tiny widget still draws something).
-QFont pixelFont(int pixelSize, bool bold = false)
+// A default font of `pixelSize` pixels (at least one: a tiny widget still draws something),
+// completed from the widget's font as a painter on the widget completes it.
+QFont pixelFont(const QWidget *widget, int pixelSize, bool bold = false)
 {
     QFont font;
     font.setPixelSize(qMax(1, pixelSize));
     font.setBold(bold);
-    return font;
+    return FaceCache::widgetFont(widget, font);
 }
 
 void drawCentered(QPainter *painter, const QRectF &box, const QString &text)
@@ -40,33 +42,43 @@ NavProgress::NavProgress(QWidget *parent)
                QStringLiteral("step4"), QStringLiteral("step5")})
     , bottomInfo({QStringLiteral("2016-11-24 20:57:58"), QStringLiteral("2016-11-24 21:55:56")})
     , iconFont(IconFont::fontAwesome())
+    , face(new FaceCache(true))
 {
     setFont(QFont(QStringLiteral("Microsoft Yahei"), 10));
 }
 
+NavProgress::~NavProgress() = default;
+
 void NavProgress::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    face->draw(&painter, this, [this](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        switch (navStyle) {
+        case NavStyle_JD:
+            drawBg_JD(p);
+            drawText_JD(p);
+            drawCurrentBg_JD(p);
+            drawCurrentText_JD(p);
+            break;
+        case NavStyle_TB:
+            drawBg_TB(p);
+            drawText_TB(p);
+            drawCurrentBg_TB(p);
+            break;
+        case NavStyle_ZFB:
+            drawBg_ZFB(p);
+            drawText_ZFB(p);
+            drawCurrentBg_ZFB(p);
+            break;
+        }
+    });
+}
 
-    switch (navStyle) {
-    case NavStyle_JD:
-        drawBg_JD(&painter);
-        drawText_JD(&painter);
-        drawCurrentBg_JD(&painter);
-        drawCurrentText_JD(&painter);
-        break;
-    case NavStyle_TB:
-        drawBg_TB(&painter);
-        drawText_TB(&painter);
-        drawCurrentBg_TB(&painter);
-        break;
-    case NavStyle_ZFB:
-        drawBg_ZFB(&painter);
-        drawText_ZFB(&painter);
-        drawCurrentBg_ZFB(&painter);
-        break;
-    }
+void NavProgress::changeFace()
+{
+    face->invalidate();
+    update();
 }
 
 void NavProgress::drawBg_JD(QPainter *painter)
@@ -120,7 +132,7 @@ void NavProgress::drawCurrentBg_TB(QPainter *painter)
 
     // The check marks cover the numbers of the reached steps.
     iconFont.setPixelSize(qMax(1, reached));
-    painter->setFont(iconFont);
+    painter->setFont(FaceCache::widgetFont(this, iconFont));
     painter->setPen(currentForeground);
     for (int i = 0; i < currentStep; ++i) {
         drawCentered(painter, QRectF(stepCenter(i) - reached, lineY - reached, 2 * reached, 2 * reached), IconCheck);
@@ -143,7 +155,7 @@ void NavProgress::drawText_ZFB(QPainter *painter)
     // The first bottom text under the first step, the last under the last step.
     painter->save();
     painter->setPen(background);
-    painter->setFont(pixelFont(third / 3));
+    painter->setFont(pixelFont(this, third / 3));
     drawCentered(painter, stepBox(0, 2 * third, third), bottomInfo.value(0));
     if (maxStep > 1) {
         drawCentered(painter, stepBox(maxStep - 1, 2 * third, third), bottomInfo.value(bottomInfo.size() - 1));
@@ -171,7 +183,7 @@ void NavProgress::drawCurrentBg_ZFB(QPainter *painter)
     painter->drawRoundedRect(bubble, q / 2, q / 2, Qt::AbsoluteSize);
 
     painter->setPen(currentForeground);
-    painter->setFont(pixelFont(int(q / 1.9), true));
+    painter->setFont(pixelFont(this, int(q / 1.9), true));
     drawCentered(painter, bubble, topInfo.value(currentStep - 1));
 
     painter->setPen(Qt::NoPen);
@@ -210,7 +222,7 @@ void NavProgress::drawTexts(QPainter *painter, const QStringList &texts, int cou
 {
     painter->save();
     painter->setPen(color);
-    painter->setFont(pixelFont(pixelSize));
+    painter->setFont(pixelFont(this, pixelSize));
     for (int i = 0; i < count; ++i) {
         drawCentered(painter, stepBox(i, top, rowHeight), texts.value(i));
     }
@@ -256,7 +268,7 @@ void NavProgress::drawNumbers(QPainter *painter, int count, int radius, double l
 {
     painter->setPen(color);
     painter->setBrush(Qt::NoBrush);
-    painter->setFont(pixelFont(radius));
+    painter->setFont(pixelFont(this, radius));
     for (int i = 0; i < count; ++i) {
         const QRectF box(stepCenter(i) - radius, lineY - radius, 2 * radius, 2 * radius);
         drawCentered(painter, box, QString::number(i + 1));
@@ -321,14 +333,14 @@ QSize NavProgress::minimumSizeHint() const
 void NavProgress::setTopInfo(const QStringList &topInfo)
 {
     if (assignChanged(this->topInfo, topInfo)) {
-        update();
+        changeFace();
     }
 }
 
 void NavProgress::setBottomInfo(const QStringList &bottomInfo)
 {
     if (assignChanged(this->bottomInfo, bottomInfo)) {
-        update();
+        changeFace();
     }
 }
 
@@ -338,7 +350,7 @@ void NavProgress::setMaxStep(int maxStep)
         return;
     }
     currentStep = qMin(currentStep, maxStep);
-    update();
+    changeFace();
 }
 
 void NavProgress::setCurrentStep(int currentStep)
@@ -346,40 +358,40 @@ void NavProgress::setCurrentStep(int currentStep)
     if (currentStep < 1 || currentStep > maxStep || !assignChanged(this->currentStep, currentStep)) {
         return;
     }
-    update();
+    changeFace();
 }
 
 void NavProgress::setNavStyle(const NavStyle &navStyle)
 {
     if (assignEnumerator(this->navStyle, navStyle)) {
-        update();
+        changeFace();
     }
 }
 
 void NavProgress::setBackground(const QColor &background)
 {
     if (assignChanged(this->background, background)) {
-        update();
+        changeFace();
     }
 }
 
 void NavProgress::setForeground(const QColor &foreground)
 {
     if (assignChanged(this->foreground, foreground)) {
-        update();
+        changeFace();
     }
 }
 
 void NavProgress::setCurrentBackground(const QColor &currentBackground)
 {
     if (assignChanged(this->currentBackground, currentBackground)) {
-        update();
+        changeFace();
     }
 }
 
 void NavProgress::setCurrentForeground(const QColor &currentForeground)
 {
     if (assignChanged(this->currentForeground, currentForeground)) {
-        update();
+        changeFace();
     }
 }

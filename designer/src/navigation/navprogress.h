@@ -7,6 +7,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
+class FaceCache;
+
 // The progress of a procedure of a few steps: a row of step marks joined by a line, a
 // caption per step, and the steps reached so far drawn in the current colours.  Three
 // looks: numbered circles with captions below; numbered circles that turn into check marks,
@@ -34,6 +38,7 @@ public:
     Q_ENUM(NavStyle)
 
     explicit NavProgress(QWidget *parent = nullptr);
+    ~NavProgress() override;
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -65,6 +70,10 @@ private:
     QStringList bottomInfo;
 
     QFont iconFont;
+
+    // Nothing moves on its own: the whole picture is kept until a setting changes.
+    std::unique_ptr<FaceCache> face;
+    void changeFace();
 
     int stepWidth() const;
     double stepCenter(int step) const;

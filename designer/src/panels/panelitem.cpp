@@ -4,6 +4,7 @@
 #include "drawbounds.h"
 #include "enumvalue.h"
 #include "shownmotion.h"
+#include "valuecache.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -27,6 +28,7 @@ PanelItem::PanelItem(QWidget *parent)
     , isEnable(true)
     , frameColor(borderColor)
     , alarmDark(false)
+    , face(new ValueCache(true))
 {
     alarmTimer = new ShownTimer(this);
     alarmTimer->setInterval(alarmInterval);
@@ -40,10 +42,24 @@ PanelItem::~PanelItem()
 
 void PanelItem::paintEvent(QPaintEvent *)
 {
+    // The blink and the enable and alarm states pick the colours; everything else is a
+    // setting, which repaints the face itself.
+    const QRgba64 frame = frameColor.rgba64();
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    drawBorder(&painter);
-    drawTitle(&painter);
+    face->draw(&painter, this,
+               {double(frame.red()), double(frame.green()), double(frame.blue()), double(frame.alpha()),
+                double(isEnable), double(isAlarm)},
+               [this](QPainter *p) {
+                   p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+                   drawBorder(p);
+                   drawTitle(p);
+               });
+}
+
+void PanelItem::changeFace()
+{
+    face->invalidate();
+    update();
 }
 
 void PanelItem::drawBorder(QPainter *painter)
@@ -79,7 +95,7 @@ void PanelItem::drawTitle(QPainter *painter)
     } else {
         painter->setPen(titleColor);
     }
-    painter->setFont(titleFont);
+    painter->setFont(FaceCache::widgetFont(this, titleFont));
 
     int flags = Qt::AlignCenter;
     if (titleAlignment == Alignment_Left) {
@@ -244,56 +260,56 @@ void PanelItem::setEnable(bool enable)
 void PanelItem::setTitleHeight(int titleHeight)
 {
     if (assignChanged(this->titleHeight, titleHeight)) {
-        update();
+        changeFace();
     }
 }
 
 void PanelItem::setTitleText(const QString &titleText)
 {
     if (assignChanged(this->titleText, titleText)) {
-        update();
+        changeFace();
     }
 }
 
 void PanelItem::setTitleFont(const QFont &titleFont)
 {
     if (assignChanged(this->titleFont, titleFont)) {
-        update();
+        changeFace();
     }
 }
 
 void PanelItem::setTitleAlignment(const Alignment &titleAlignment)
 {
     if (assignEnumerator(this->titleAlignment, titleAlignment)) {
-        update();
+        changeFace();
     }
 }
 
 void PanelItem::setTitleColor(const QColor &titleColor)
 {
     if (assignChanged(this->titleColor, titleColor)) {
-        update();
+        changeFace();
     }
 }
 
 void PanelItem::setTitleDisableColor(const QColor &titleDisableColor)
 {
     if (assignChanged(this->titleDisableColor, titleDisableColor)) {
-        update();
+        changeFace();
     }
 }
 
 void PanelItem::setBorderWidth(int borderWidth)
 {
     if (assignChanged(this->borderWidth, borderWidth)) {
-        update();
+        changeFace();
     }
 }
 
 void PanelItem::setBorderRadius(int borderRadius)
 {
     if (assignChanged(this->borderRadius, borderRadius)) {
-        update();
+        changeFace();
     }
 }
 
@@ -322,7 +338,7 @@ void PanelItem::setAlarmInterval(int alarmInterval)
 void PanelItem::setAlarmTextColor(const QColor &alarmTextColor)
 {
     if (assignChanged(this->alarmTextColor, alarmTextColor)) {
-        update();
+        changeFace();
     }
 }
 
@@ -330,7 +346,7 @@ void PanelItem::setAlarmDarkColor(const QColor &alarmDarkColor)
 {
     if (assignChanged(this->alarmDarkColor, alarmDarkColor)) {
         setAlarm(isAlarm);
-        update();
+        changeFace();
     }
 }
 
@@ -338,6 +354,6 @@ void PanelItem::setAlarmNormalColor(const QColor &alarmNormalColor)
 {
     if (assignChanged(this->alarmNormalColor, alarmNormalColor)) {
         setAlarm(isAlarm);
-        update();
+        changeFace();
     }
 }

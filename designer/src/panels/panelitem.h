@@ -6,7 +6,10 @@
 #include <QFont>
 #include <QWidget>
 
+#include <memory>
+
 class ShownTimer;
+class ValueCache;
 
 // A framed panel with a coloured title band across its top, holding whatever widgets are
 // placed in it (it lays out nothing).  Raising the alarm makes the frame and band blink
@@ -76,6 +79,10 @@ private:
     QColor frameColor;  // what the frame and band are drawn in now
     bool alarmDark;     // the blink shows the dark colour
     ShownTimer *alarmTimer;
+
+    // The frame and the title band, kept while their colours stay (a blink repaints them).
+    std::unique_ptr<ValueCache> face;
+    void changeFace();
 
 private Q_SLOTS:
     void checkAlarm();

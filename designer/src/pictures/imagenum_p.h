@@ -4,6 +4,10 @@
 #include <QFont>
 #include <QWidget>
 
+#include <memory>
+
+class FaceCache;
+
 // The picture viewer's badge: "第 n 张 / 共 m 张" (picture n of m) in white on a blue
 // rounded plate of 180 x 30.  It follows the viewer through its two slots.
 class ImageNum : public QWidget
@@ -15,6 +19,7 @@ class ImageNum : public QWidget
 
 public:
     explicit ImageNum(QWidget *parent = nullptr);
+    ~ImageNum() override;
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -25,6 +30,8 @@ private:
     int totalNum;
     int currentIndex;
     QFont textFont;
+    std::unique_ptr<FaceCache> face; // the plate and its text, until the numbers change
+    void changeFace();
 
 public:
     int getTotalNum() const;

@@ -2,9 +2,11 @@
 
 #include "actionsmenu.h"
 #include "assign.h"
+#include "facecache.h"
 #include "imagenum_p.h"
-#include "verticalgradient.h"
+#include "keptbutton.h"
 #include "shownmotion.h"
+#include "verticalgradient.h"
 
 #include <QAction>
 #include <QDir>
@@ -34,17 +36,28 @@ ImageNum::ImageNum(QWidget *parent)
     : QWidget(parent)
     , totalNum(0)
     , currentIndex(-1)
+    , face(new FaceCache)
 {
     textFont.setBold(true);
     setFixedSize(180, 30);
 }
 
+ImageNum::~ImageNum() = default;
+
 void ImageNum::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    drawBg(&painter);
-    drawText(&painter);
+    face->draw(&painter, this, [this](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        drawBg(p);
+        drawText(p);
+    });
+}
+
+void ImageNum::changeFace()
+{
+    face->invalidate();
+    update();
 }
 
 void ImageNum::drawBg(QPainter *painter)
@@ -60,7 +73,7 @@ void ImageNum::drawText(QPainter *painter)
 {
     painter->save();
     painter->setPen(Qt::white);
-    painter->setFont(textFont);
+    painter->setFont(FaceCache::widgetFont(this, textFont));
     const QString text = QStringLiteral("第 %1 张 / 共 %2 张").arg(qint64(currentIndex) + 1).arg(totalNum);
     painter->drawText(rect(), Qt::AlignCenter, text);
     painter->restore();
@@ -73,13 +86,13 @@ void ImageNum::setTotalNum(int totalNum)
 {
     this->totalNum = qMax(0, totalNum);
     currentIndex = 0;
-    update();
+    changeFace();
 }
 
 void ImageNum::setCurrentIndex(int currentIndex)
 {
     this->currentIndex = qMax(-1, currentIndex);
-    update();
+    changeFace();
 }
 
 ImageView::ImageView(QWidget *parent)
@@ -102,8 +115,9 @@ ImageView::ImageView(QWidget *parent)
     connect(this, &ImageView::totalNumChanged, num, &ImageNum::setTotalNum);
     connect(this, &ImageView::currentIndexChanged, num, &ImageNum::setCurrentIndex);
 
-    btnPre = new QToolButton(this);
-    btnNext = new QToolButton(this);
+    // The buttons stand still over the picture: they keep their pictures.
+    btnPre = new KeptToolButton(this);
+    btnNext = new KeptToolButton(this);
     btnPre->setObjectName(QStringLiteral("btnPre"));
     btnNext->setObjectName(QStringLiteral("btnNext"));
     btnPre->setIconSize(icoSize);

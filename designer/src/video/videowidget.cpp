@@ -4,6 +4,7 @@
 #include "iconfont.h"
 #include "penwidth_p.h"
 #include "systemservices.h"
+#include "valuecache.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -68,6 +69,7 @@ VideoWidget::VideoWidget(QWidget *parent)
     , osd2Color(255, 0, 0)
     , osd2Format(OSDFormat_Text)
     , osd2Position(OSDPosition_Left_Bottom)
+    , face(new ValueCache(true))
 {
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
@@ -113,6 +115,15 @@ VideoWidget::~VideoWidget()
     timerCheck->stop();
     timerClear->stop();
 }
+
+namespace {
+
+bool showsClock(bool visible, VideoWidget::OSDFormat format)
+{
+    return visible && format != VideoWidget::OSDFormat_Text && format != VideoWidget::OSDFormat_Image;
+}
+
+} // namespace
 
 QSize VideoWidget::sizeHint() const
 {
@@ -168,22 +179,29 @@ void VideoWidget::paintEvent(QPaintEvent *)
         return;
     }
 
+    // A date or time on the picture moves on with the clock, a second at a time.
+    const bool clock = !image.isNull()
+        && (showsClock(osd1Visible, osd1Format) || showsClock(osd2Visible, osd2Format));
+    const qint64 second = clock ? SystemServices::now().toSecsSinceEpoch() : 0;
+    const qint64 picture = image.cacheKey();
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-
-    drawBorder(&painter);
-    if (image.isNull()) {
-        drawBg(&painter);
-        return;
-    }
-
-    drawImg(&painter, image);
-    if (osd1Visible) {
-        drawOSD(&painter, osd1FontSize, osd1Text, osd1Color, osd1Image, osd1Format, osd1Position);
-    }
-    if (osd2Visible) {
-        drawOSD(&painter, osd2FontSize, osd2Text, osd2Color, osd2Image, osd2Format, osd2Position);
-    }
+    face->draw(&painter, this,
+               {double(hasFocus()), double(picture >> 32), double(picture & 0xffffffff), double(second)},
+               [this](QPainter *p) {
+                   p->setRenderHint(QPainter::Antialiasing);
+                   drawBorder(p);
+                   if (image.isNull()) {
+                       drawBg(p);
+                       return;
+                   }
+                   drawImg(p, image);
+                   if (osd1Visible) {
+                       drawOSD(p, osd1FontSize, osd1Text, osd1Color, osd1Image, osd1Format, osd1Position);
+                   }
+                   if (osd2Visible) {
+                       drawOSD(p, osd2FontSize, osd2Text, osd2Color, osd2Image, osd2Format, osd2Position);
+                   }
+               });
 }
 
 void VideoWidget::drawBorder(QPainter *painter)
@@ -271,7 +289,7 @@ void VideoWidget::drawOSD(QPainter *painter, int fontSize, const QString &text, 
         }
         QFont font;
         font.setPixelSize(qBound(1, fontSize, MaxOSDFontSize));
-        painter->setFont(font);
+        painter->setFont(FaceCache::widgetFont(this, font));
         painter->setPen(color);
         painter->drawText(box, int(alignment), shown);
     }
@@ -474,7 +492,13 @@ VideoWidget::OSDPosition VideoWidget::getOSD2Position() const { return osd2Posit
 void VideoWidget::setCopyImage(bool copyImage) { this->copyImage = copyImage; }
 void VideoWidget::setCheckLive(bool checkLive) { this->checkLive = checkLive; }
 void VideoWidget::setDrawImage(bool drawImage) { this->drawImage = drawImage; }
-void VideoWidget::setFillImage(bool fillImage) { this->fillImage = fillImage; }
+
+void VideoWidget::setFillImage(bool fillImage)
+{
+    this->fillImage = fillImage;
+    face->invalidate();
+}
+
 void VideoWidget::setFlowEnable(bool flowEnable) { this->flowEnable = flowEnable; }
 
 void VideoWidget::setFlowBgColor(const QColor &flowBgColor)
@@ -492,40 +516,121 @@ void VideoWidget::setFlowPressColor(const QColor &flowPressColor)
 }
 
 void VideoWidget::setTimeout(int timeout) { this->timeout = timeout; }
-void VideoWidget::setBorderWidth(int borderWidth) { this->borderWidth = borderWidth; }
-void VideoWidget::setBorderColor(const QColor &borderColor) { this->borderColor = borderColor; }
-void VideoWidget::setFocusColor(const QColor &focusColor) { this->focusColor = focusColor; }
-void VideoWidget::setBgText(const QString &bgText) { this->bgText = bgText; }
-void VideoWidget::setBgImage(const QImage &bgImage) { this->bgImage = bgImage; }
 
-void VideoWidget::setOSD1Visible(bool osd1Visible) { this->osd1Visible = osd1Visible; }
-void VideoWidget::setOSD1FontSize(int osd1FontSize) { this->osd1FontSize = osd1FontSize; }
-void VideoWidget::setOSD1Text(const QString &osd1Text) { this->osd1Text = osd1Text; }
-void VideoWidget::setOSD1Color(const QColor &osd1Color) { this->osd1Color = osd1Color; }
-void VideoWidget::setOSD1Image(const QImage &osd1Image) { this->osd1Image = osd1Image; }
+void VideoWidget::setBorderWidth(int borderWidth)
+{
+    this->borderWidth = borderWidth;
+    face->invalidate();
+}
+
+void VideoWidget::setBorderColor(const QColor &borderColor)
+{
+    this->borderColor = borderColor;
+    face->invalidate();
+}
+
+void VideoWidget::setFocusColor(const QColor &focusColor)
+{
+    this->focusColor = focusColor;
+    face->invalidate();
+}
+
+void VideoWidget::setBgText(const QString &bgText)
+{
+    this->bgText = bgText;
+    face->invalidate();
+}
+
+void VideoWidget::setBgImage(const QImage &bgImage)
+{
+    this->bgImage = bgImage;
+    face->invalidate();
+}
+
+void VideoWidget::setOSD1Visible(bool osd1Visible)
+{
+    this->osd1Visible = osd1Visible;
+    face->invalidate();
+}
+
+void VideoWidget::setOSD1FontSize(int osd1FontSize)
+{
+    this->osd1FontSize = osd1FontSize;
+    face->invalidate();
+}
+
+void VideoWidget::setOSD1Text(const QString &osd1Text)
+{
+    this->osd1Text = osd1Text;
+    face->invalidate();
+}
+
+void VideoWidget::setOSD1Color(const QColor &osd1Color)
+{
+    this->osd1Color = osd1Color;
+    face->invalidate();
+}
+
+void VideoWidget::setOSD1Image(const QImage &osd1Image)
+{
+    this->osd1Image = osd1Image;
+    face->invalidate();
+}
 
 void VideoWidget::setOSD1Format(const OSDFormat &osd1Format)
 {
-    assignEnumerator(this->osd1Format, osd1Format);
+    if (assignEnumerator(this->osd1Format, osd1Format)) {
+        face->invalidate();
+    }
 }
 
 void VideoWidget::setOSD1Position(const OSDPosition &osd1Position)
 {
-    assignEnumerator(this->osd1Position, osd1Position);
+    if (assignEnumerator(this->osd1Position, osd1Position)) {
+        face->invalidate();
+    }
 }
 
-void VideoWidget::setOSD2Visible(bool osd2Visible) { this->osd2Visible = osd2Visible; }
-void VideoWidget::setOSD2FontSize(int osd2FontSize) { this->osd2FontSize = osd2FontSize; }
-void VideoWidget::setOSD2Text(const QString &osd2Text) { this->osd2Text = osd2Text; }
-void VideoWidget::setOSD2Color(const QColor &osd2Color) { this->osd2Color = osd2Color; }
-void VideoWidget::setOSD2Image(const QImage &osd2Image) { this->osd2Image = osd2Image; }
+void VideoWidget::setOSD2Visible(bool osd2Visible)
+{
+    this->osd2Visible = osd2Visible;
+    face->invalidate();
+}
+
+void VideoWidget::setOSD2FontSize(int osd2FontSize)
+{
+    this->osd2FontSize = osd2FontSize;
+    face->invalidate();
+}
+
+void VideoWidget::setOSD2Text(const QString &osd2Text)
+{
+    this->osd2Text = osd2Text;
+    face->invalidate();
+}
+
+void VideoWidget::setOSD2Color(const QColor &osd2Color)
+{
+    this->osd2Color = osd2Color;
+    face->invalidate();
+}
+
+void VideoWidget::setOSD2Image(const QImage &osd2Image)
+{
+    this->osd2Image = osd2Image;
+    face->invalidate();
+}
 
 void VideoWidget::setOSD2Format(const OSDFormat &osd2Format)
 {
-    assignEnumerator(this->osd2Format, osd2Format);
+    if (assignEnumerator(this->osd2Format, osd2Format)) {
+        face->invalidate();
+    }
 }
 
 void VideoWidget::setOSD2Position(const OSDPosition &osd2Position)
 {
-    assignEnumerator(this->osd2Position, osd2Position);
+    if (assignEnumerator(this->osd2Position, osd2Position)) {
+        face->invalidate();
+    }
 }

@@ -7,7 +7,10 @@
 #include <QImage>
 #include <QWidget>
 
+#include <memory>
+
 class QTimer;
+class ValueCache;
 
 // The display surface of one video channel: the current picture inside a border that
 // turns to the focus colour, up to two on-screen-display layers (a text, the date or the
@@ -128,6 +131,10 @@ private:
     QImage osd2Image;
     OSDFormat osd2Format;
     OSDPosition osd2Position;
+
+    // What was painted, kept while the picture, the focus and the settings stay (and, with a
+    // date or time shown, the second); a setting drops it without repainting.
+    std::unique_ptr<ValueCache> face;
 
     int inset() const;
 

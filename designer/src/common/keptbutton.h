@@ -1,0 +1,112 @@
+#ifndef ZEB_KEPTBUTTON_H
+#define ZEB_KEPTBUTTON_H
+
+#include "facecache.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionToolButton>
+#include <QToolButton>
+
+// Stock buttons that a control makes for itself and that keep what their style painted
+// until something they show changes: such buttons mostly stand still while the control
+// beside or under them repaints, and a window repaints them with it, each time a blit.  To
+// style sheets and casts they are the stock classes (they declare no class of their own).
+// What the style paints comes from the button's style option, compared in full at every
+// paint, and from style sheets, whose changes reach the button as a style or palette change
+// (a sheet set anywhere above it, or the button polished again after a property its
+// selectors name), which drops the picture as a font change does.
+
+namespace KeptButtonLook {
+
+inline bool samePalette(const QPalette &a, const QPalette &b)
+{
+    return a.cacheKey() == b.cacheKey() || (a == b && a.resolve() == b.resolve());
+}
+
+inline bool sameBase(const QStyleOption &a, const QStyleOption &b)
+{
+    return a.state == b.state && a.direction == b.direction && a.rect == b.rect && a.fontMetrics == b.fontMetrics
+        && samePalette(a.palette, b.palette);
+}
+
+// As a painter on the button starts.
+inline void begin(QPainter *painter, const QWidget *button)
+{
+    painter->setPen(QPen(button->palette().brush(button->foregroundRole()), 1));
+    painter->setBackground(button->palette().brush(button->backgroundRole()));
+    painter->setFont(FaceCache::widgetFont(button, button->font()));
+}
+
+} // namespace KeptButtonLook
+
+class KeptPushButton : public QPushButton
+{
+public:
+    KeptPushButton() = default;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        if (!sameLook(option)) {
+            face.invalidate();
+            look = option;
+        }
+        QPainter painter(this);
+        face.draw(&painter, this, [this, &option](QPainter *p) {
+            KeptButtonLook::begin(p, this);
+            style()->drawControl(QStyle::CE_PushButton, &option, p, this);
+        });
+    }
+
+private:
+    bool sameLook(const QStyleOptionButton &option) const
+    {
+        return KeptButtonLook::sameBase(option, look) && option.features == look.features && option.text == look.text
+            && option.icon.cacheKey() == look.icon.cacheKey() && option.iconSize == look.iconSize;
+    }
+
+    FaceCache face;
+    QStyleOptionButton look;
+};
+
+class KeptToolButton : public QToolButton
+{
+public:
+    explicit KeptToolButton(QWidget *parent = nullptr) : QToolButton(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        if (!sameLook(option)) {
+            face.invalidate();
+            look = option;
+        }
+        QPainter painter(this);
+        face.draw(&painter, this, [this, &option](QPainter *p) {
+            KeptButtonLook::begin(p, this);
+            style()->drawComplexControl(QStyle::CC_ToolButton, &option, p, this);
+        });
+    }
+
+private:
+    bool sameLook(const QStyleOptionToolButton &option) const
+    {
+        return KeptButtonLook::sameBase(option, look) && option.subControls == look.subControls
+            && option.activeSubControls == look.activeSubControls && option.features == look.features
+            && option.icon.cacheKey() == look.icon.cacheKey() && option.iconSize == look.iconSize
+            && option.text == look.text && option.arrowType == look.arrowType
+            && option.toolButtonStyle == look.toolButtonStyle && option.pos == look.pos && option.font == look.font;
+    }
+
+    FaceCache face;
+    QStyleOptionToolButton look;
+};
+
+#endif // ZEB_KEPTBUTTON_H
