@@ -1,6 +1,7 @@
 #include "colorpanelbtn.h"
 
 #include "assign.h"
+#include "childpictures.h"
 #include "colorpixels_p.h"
 
 #include <QGridLayout>
@@ -31,6 +32,7 @@ ColorPanelBtn::ColorPanelBtn(QWidget *parent)
     , borderRadius(0)
     , borderWidth(2)
     , borderColor(192, 57, 43)
+    , swatchPictures(new ChildPictures(this))
 {
     for (const char *name : defaultColors) {
         colors << QString::fromLatin1(name);
@@ -42,6 +44,8 @@ ColorPanelBtn::ColorPanelBtn(QWidget *parent)
     initStyle();
     initBtn();
 }
+
+ColorPanelBtn::~ColorPanelBtn() = default;
 
 void ColorPanelBtn::initStyle()
 {
@@ -81,6 +85,7 @@ void ColorPanelBtn::initBtn()
         btn->setMinimumSize(1, 1);
         btn->setStyleSheet(QStringLiteral("QPushButton{background:%1;}").arg(color));
         gridLayout->addWidget(btn, row, column);
+        swatchPictures->keep(btn);
         ++column;
         ++n;
         if (n % columnCount == 0) {

@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
+class ChildPictures;
 class QGridLayout;
 class QPushButton;
 
@@ -29,6 +32,7 @@ class ZEBWIDGETS_EXPORT ColorPanelBtn : public QWidget
 
 public:
     explicit ColorPanelBtn(QWidget *parent = nullptr);
+    ~ColorPanelBtn() override;
 
 private:
     int space;
@@ -40,6 +44,8 @@ private:
     QStringList colors;
     QList<QPushButton *> btns; // one per colour, in list order
     QGridLayout *gridLayout;
+    // The swatches look the same from frame to frame: they paint from kept pictures.
+    std::unique_ptr<ChildPictures> swatchPictures;
 
     void applySpace();
 

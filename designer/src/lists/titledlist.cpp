@@ -1,5 +1,7 @@
 #include "titledlist_p.h"
 
+#include "childpictures.h"
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFrame>
@@ -29,6 +31,7 @@ TitledList::TitledList(QListWidget *list, const QString &title, int itemHeight, 
     , scrollLeft(scrollLeft)
     , scrollColor(38, 50, 62)
     , makeRow(std::move(makeRow))
+    , pictures(new ChildPictures(list))
 {
     list->setViewMode(QListView::IconMode);
     list->setResizeMode(QListView::Adjust);
@@ -39,6 +42,21 @@ TitledList::TitledList(QListWidget *list, const QString &title, int itemHeight, 
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollBar = ListRows::attachSideBar(list);
+}
+
+TitledList::~TitledList() = default;
+
+void TitledList::keepPictures(QWidget *row)
+{
+    const QList<QWidget *> inner = row->findChildren<QWidget *>();
+    if (inner.isEmpty()) {
+        pictures->keep(row);
+    }
+    for (QWidget *widget : inner) {
+        if (widget->findChildren<QWidget *>().isEmpty()) {
+            pictures->keep(widget);
+        }
+    }
 }
 
 QString TitledList::styleSheet(int buttonRadius) const
@@ -84,6 +102,7 @@ void TitledList::buildTitle()
 
     auto *item = new QListWidgetItem(list);
     list->setItemWidget(item, row);
+    keepPictures(row);
 }
 
 void TitledList::buildRows()
@@ -174,7 +193,9 @@ bool TitledList::showRowsInView()
     }
     for (int row : qAsConst(make)) {
         const QModelIndex index = model->index(row, 0);
-        list->setIndexWidget(index, makeRow(list->item(row)));
+        QWidget *widget = makeRow(list->item(row));
+        list->setIndexWidget(index, widget);
+        keepPictures(widget);
         kept << index;
     }
     shownRows = kept;

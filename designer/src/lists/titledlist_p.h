@@ -12,7 +12,9 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
+class ChildPictures;
 class QListWidget;
 class QWidget;
 
@@ -36,6 +38,7 @@ public:
     static constexpr int captionRole = Qt::AccessibleTextRole;
 
     TitledList(QListWidget *list, const QString &title, int itemHeight, bool scrollLeft, RowFactory makeRow);
+    ~TitledList();
 
     QListWidget *const list;
     QScrollBar *scrollBar;
@@ -81,7 +84,12 @@ public:
     bool building = false;
 
 private:
+    // The title and the row buttons look the same from frame to frame: the widgets of a row
+    // that hold no others paint from kept pictures.
+    void keepPictures(QWidget *row);
+
     const RowFactory makeRow;
+    std::unique_ptr<ChildPictures> pictures;
     QVector<QPersistentModelIndex> shownRows; // the caption rows that have their widgets
     bool showing = false; // showRowsInView() runs; the layout it may start calls it again
 };

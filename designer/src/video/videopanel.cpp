@@ -1,5 +1,7 @@
 #include "videopanel.h"
 
+#include "childpictures.h"
+
 #include <QAction>
 #include <QCursor>
 #include <QEvent>
@@ -100,6 +102,7 @@ VideoPanel::VideoPanel(QWidget *parent)
     , videoMenu(nullptr)
     , actionFull(nullptr)
     , actionPoll(nullptr)
+    , panePictures(new ChildPictures(this))
 {
     initControl();
     initForm();
@@ -107,6 +110,8 @@ VideoPanel::VideoPanel(QWidget *parent)
     show_video_all();
     QTimer::singleShot(1000, this, &VideoPanel::play_video_all);
 }
+
+VideoPanel::~VideoPanel() = default;
 
 QSize VideoPanel::sizeHint() const
 {
@@ -145,6 +150,7 @@ void VideoPanel::initForm()
         label->setFocusPolicy(Qt::StrongFocus);
         label->setAlignment(Qt::AlignCenter);
         label->setText(QStringLiteral("通道 %1").arg(i + 1));
+        panePictures->keep(label);
         videoLabs << label;
     }
 }

@@ -5,6 +5,9 @@
 
 #include <QWidget>
 
+#include <memory>
+
+class ChildPictures;
 class QAction;
 class QGridLayout;
 class QLabel;
@@ -21,6 +24,7 @@ class ZEBWIDGETS_EXPORT VideoPanel : public QWidget
 
 public:
     explicit VideoPanel(QWidget *parent = nullptr);
+    ~VideoPanel() override;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -37,6 +41,8 @@ private:
     QAction *actionFull;
     QAction *actionPoll;
     QList<QLabel *> videoLabs;
+    // The panes look the same from frame to frame: they paint from kept pictures.
+    std::unique_ptr<ChildPictures> panePictures;
 
     // The layout entry of `panes` panes that sent the signal, then showLayout.
     void showEntry(int panes);

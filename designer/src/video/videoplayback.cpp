@@ -1,6 +1,7 @@
 #include "videoplayback.h"
 
 #include "assign.h"
+#include "facecache.h"
 #include "penwidth_p.h"
 
 #include <QEvent>
@@ -25,12 +26,16 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    void paintRuler(QPainter *painter) const;
+
     double minValue;
     double maxValue;
     int longStep;
     int shortStep;
     QColor textColor;
     QColor bgColor;
+    // The ruler changes only with its size, colours and font.
+    FaceCache face;
 };
 
 VideoTime::VideoTime(QWidget *parent)
@@ -47,6 +52,7 @@ VideoTime::VideoTime(QWidget *parent)
 void VideoTime::setTextColor(const QColor &color)
 {
     if (assignChanged(textColor, color)) {
+        face.invalidate();
         update();
     }
 }
@@ -54,40 +60,45 @@ void VideoTime::setTextColor(const QColor &color)
 void VideoTime::setBgColor(const QColor &color)
 {
     if (assignChanged(bgColor, color)) {
+        face.invalidate();
         update();
     }
 }
 
 void VideoTime::paintEvent(QPaintEvent *)
 {
+    QPainter painter(this);
+    face.draw(&painter, this, [this](QPainter *ruler) { paintRuler(ruler); });
+}
+
+void VideoTime::paintRuler(QPainter *painter) const
+{
     const int w = width();
     const int h = height();
+    painter->setRenderHint(QPainter::Antialiasing);
 
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(bgColor);
+    painter->drawRect(rect());
 
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(bgColor);
-    painter.drawRect(rect());
-
-    painter.setPen(textColor);
-    painter.drawLine(0, h, w, h);
+    painter->setPen(textColor);
+    painter->drawLine(0, h, w, h);
 
     const double step = w / (maxValue - minValue);
     const QFontMetrics metrics = fontMetrics();
     double x = 0;
     for (int i = int(minValue); i <= int(maxValue); i += shortStep) {
         if (i % longStep == 0) {
-            painter.drawLine(QPointF(x, h), QPointF(x, h - 10));
+            painter->drawLine(QPointF(x, h), QPointF(x, h - 10));
             if (i != int(minValue) && i != int(maxValue)) {
                 // The hour is fixed: the ruler shows the minutes of one hour.
                 const QString text = QStringLiteral("08:%1").arg(i);
-                painter.drawText(QPointF(x - metrics.horizontalAdvance(text) / 2, h - 10 - 3), text);
+                painter->drawText(QPointF(x - metrics.horizontalAdvance(text) / 2, h - 10 - 3), text);
             }
         } else if (i % (longStep / 2) == 0) {
-            painter.drawLine(QPointF(x, h), QPointF(x, h - 10));
+            painter->drawLine(QPointF(x, h), QPointF(x, h - 10));
         } else {
-            painter.drawLine(QPointF(x, h), QPointF(x, h - 6));
+            painter->drawLine(QPointF(x, h), QPointF(x, h - 6));
         }
         x += step * shortStep;
     }

@@ -1,0 +1,296 @@
+#include "childpictures.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QEvent>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QtMath>
+
+namespace {
+
+enum ChildState : uint {
+    StateEnabled = 1u << 0,
+    StateActiveWindow = 1u << 1,
+    StateFocus = 1u << 2,
+    StateUnderMouse = 1u << 3,
+    StateKeyboardFocusChange = 1u << 4,
+    StateRightToLeft = 1u << 5,
+    StateDown = 1u << 6,
+    StateChecked = 1u << 7,
+    StateCheckable = 1u << 8,
+    StateDefault = 1u << 9,
+    StateAutoDefault = 1u << 10,
+    StateFlat = 1u << 11,
+    StateMenu = 1u << 12,
+    StateWordWrap = 1u << 13,
+    StateScaledContents = 1u << 14,
+};
+
+// Whether every pixel of a premultiplied picture is opaque.
+bool opaquePicture(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 255) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool ChildPictures::Look::operator==(const Look &other) const
+{
+    return size == other.size && ratio == other.ratio && states == other.states && picture == other.picture
+        && alignment == other.alignment && indent == other.indent && margin == other.margin
+        && frameStyle == other.frameStyle && lineWidth == other.lineWidth && midLineWidth == other.midLineWidth
+        && iconSize == other.iconSize && text == other.text;
+}
+
+ChildPictures::ChildPictures(QWidget *control)
+    : control(control)
+{
+    control->installEventFilter(this);
+    // A scrolled control paints its children over its viewport: a frame starts there.
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(control)) {
+        viewport = area->viewport();
+        viewport->installEventFilter(this);
+    }
+}
+
+ChildPictures::~ChildPictures() = default;
+
+void ChildPictures::keep(QWidget *child)
+{
+    if (pictures.contains(child)) {
+        return;
+    }
+    pictures.insert(child, Picture());
+    child->installEventFilter(this);
+    if (QWidget *parent = child->parentWidget()) {
+        parent->installEventFilter(this);
+    }
+    connect(child, &QObject::destroyed, this, [this](QObject *object) { forget(object); });
+}
+
+bool ChildPictures::keepable(const QWidget *child)
+{
+    const auto *label = qobject_cast<const QLabel *>(child);
+    return !(label && label->movie());
+}
+
+ChildPictures::Look ChildPictures::lookOf(const QWidget *child, qreal ratio)
+{
+    Look look;
+    look.size = child->size();
+    look.ratio = ratio;
+    uint states = 0;
+    const QWidget *window = child->window();
+    states |= child->isEnabled() ? StateEnabled : 0u;
+    states |= window->isActiveWindow() ? StateActiveWindow : 0u;
+    states |= child->hasFocus() ? StateFocus : 0u;
+    states |= child->underMouse() ? StateUnderMouse : 0u;
+    states |= window->testAttribute(Qt::WA_KeyboardFocusChange) ? StateKeyboardFocusChange : 0u;
+    states |= child->layoutDirection() == Qt::RightToLeft ? StateRightToLeft : 0u;
+    if (const auto *button = qobject_cast<const QAbstractButton *>(child)) {
+        states |= button->isDown() ? StateDown : 0u;
+        states |= button->isChecked() ? StateChecked : 0u;
+        states |= button->isCheckable() ? StateCheckable : 0u;
+        look.text = button->text();
+        look.picture = button->icon().cacheKey();
+        look.iconSize = button->iconSize();
+        if (const auto *push = qobject_cast<const QPushButton *>(child)) {
+            states |= push->isDefault() ? StateDefault : 0u;
+            states |= push->autoDefault() ? StateAutoDefault : 0u;
+            states |= push->isFlat() ? StateFlat : 0u;
+            states |= push->menu() ? StateMenu : 0u;
+        }
+    }
+    if (const auto *frame = qobject_cast<const QFrame *>(child)) {
+        look.frameStyle = frame->frameStyle();
+        look.lineWidth = frame->lineWidth();
+        look.midLineWidth = frame->midLineWidth();
+    }
+    if (const auto *label = qobject_cast<const QLabel *>(child)) {
+        states |= label->wordWrap() ? StateWordWrap : 0u;
+        states |= label->hasScaledContents() ? StateScaledContents : 0u;
+        look.text = label->text();
+        look.picture = label->pixmap(Qt::ReturnByValue).cacheKey();
+        look.alignment = int(label->alignment());
+        look.indent = label->indent();
+        look.margin = label->margin();
+    }
+    look.states = states;
+    return look;
+}
+
+bool ChildPictures::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!watched->isWidgetType() || watched == painting) {
+        return QObject::eventFilter(watched, event);
+    }
+    auto *widget = static_cast<QWidget *>(watched);
+    const auto kept = pictures.find(widget);
+    switch (event->type()) {
+    case QEvent::Paint:
+        if (kept != pictures.end()) {
+            if (blit(widget)) {
+                return true;
+            }
+        } else {
+            if (widget == control || widget == viewport) {
+                frameStart = clock;
+            }
+            refresh(widget, static_cast<QPaintEvent *>(event)->region());
+        }
+        break;
+    case QEvent::ParentChange:
+        if (kept != pictures.end() && widget->parentWidget()) {
+            widget->parentWidget()->installEventFilter(this);
+        }
+        break;
+    case QEvent::StyleChange:
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::EnabledChange:
+    case QEvent::LanguageChange:
+    case QEvent::LocaleChange:
+    case QEvent::LayoutDirectionChange:
+    case QEvent::ContentsRectChange:
+    case QEvent::DynamicPropertyChange:
+    case QEvent::ActivationChange:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+        if (kept != pictures.end() && !kept->image.isNull()) {
+            keptBytes -= kept->image.sizeInBytes();
+            kept->image = QImage();
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ChildPictures::refresh(QWidget *parent, const QRegion &region)
+{
+    qreal ratio = 0;
+    for (QObject *object : parent->children()) {
+        const auto kept = pictures.find(object);
+        if (kept == pictures.end()) {
+            continue;
+        }
+        auto *child = static_cast<QWidget *>(object);
+        if (child->isHidden() || !region.intersects(child->geometry()) || !keepable(child)) {
+            continue;
+        }
+        if (ratio == 0) {
+            watch(control);
+            // The ratio the children are about to be painted at is the parent's.
+            QPainter probe(parent);
+            ratio = paintRatio(&probe, parent);
+        }
+        if (kept->image.isNull() || kept->look != lookOf(child, ratio)) {
+            paintPicture(child, &*kept, ratio);
+        }
+    }
+}
+
+void ChildPictures::paintPicture(QWidget *child, Picture *picture, qreal ratio)
+{
+    keptBytes -= picture->image.sizeInBytes();
+    picture->image = QImage();
+    const QSize pixels(qCeil(child->width() * ratio), qCeil(child->height() * ratio));
+    const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
+    if (pixels.isEmpty() || !makeRoom(bytes, ratio)) {
+        return;
+    }
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+
+    // Qt paints a filled or styled background before the paint event, also when the child
+    // paints from its picture: the picture holds the paint event's drawing only.
+    const bool background = child->autoFillBackground() || child->testAttribute(Qt::WA_StyledBackground);
+    const bool bare = child->testAttribute(Qt::WA_NoSystemBackground);
+    if (background && !bare) {
+        child->setAttribute(Qt::WA_NoSystemBackground, true);
+    }
+    {
+        QPainter painter(&image);
+        painting = child;
+        child->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
+        painting = nullptr;
+    }
+    if (background && !bare) {
+        child->setAttribute(Qt::WA_NoSystemBackground, false);
+    }
+
+    // An opaque picture is copied rather than blended.
+    if (opaquePicture(image)) {
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    }
+    picture->image = image;
+    picture->look = lookOf(child, ratio);
+    picture->used = ++clock;
+    keptBytes += picture->image.sizeInBytes();
+}
+
+bool ChildPictures::blit(QWidget *child)
+{
+    const auto kept = pictures.find(child);
+    if (kept == pictures.end() || kept->image.isNull()) {
+        return false;
+    }
+    QPainter painter(child);
+    if (kept->look != lookOf(child, paintRatio(&painter, child))) {
+        return false;
+    }
+    painter.drawImage(QPoint(), kept->image);
+    kept->used = ++clock;
+    return true;
+}
+
+bool ChildPictures::makeRoom(qint64 bytes, qreal ratio)
+{
+    const qint64 budget = qint64(qCeil(control->width() * ratio)) * qCeil(control->height() * ratio) * 4;
+    while (keptBytes + bytes > budget) {
+        // The picture blitted longest ago goes, unless every one is in use this frame.
+        auto oldest = pictures.end();
+        for (auto it = pictures.begin(); it != pictures.end(); ++it) {
+            if (!it->image.isNull() && it->used < frameStart && (oldest == pictures.end() || it->used < oldest->used)) {
+                oldest = it;
+            }
+        }
+        if (oldest == pictures.end()) {
+            return false;
+        }
+        keptBytes -= oldest->image.sizeInBytes();
+        oldest->image = QImage();
+    }
+    return true;
+}
+
+void ChildPictures::forget(QObject *child)
+{
+    const auto kept = pictures.find(child);
+    if (kept != pictures.end()) {
+        keptBytes -= kept->image.sizeInBytes();
+        pictures.erase(kept);
+    }
+}
+
+void ChildPictures::clear()
+{
+    for (Picture &picture : pictures) {
+        picture.image = QImage();
+    }
+    keptBytes = 0;
+}
