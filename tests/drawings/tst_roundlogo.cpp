@@ -1,6 +1,8 @@
 #include "roundlogo.h"
 #include "zebtest.h"
 
+#include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QTransform>
 #include <QtTest>
@@ -24,6 +26,10 @@ private Q_SLOTS:
     void keptPetalsFollowTheSize();
     void secondTurnMatchesFreshFrames_data();
     void secondTurnMatchesFreshFrames();
+    void composedLikeThePainter_data();
+    void composedLikeThePainter();
+    void screenFollowsTheTicks_data();
+    void screenFollowsTheTicks();
 };
 
 namespace {
@@ -43,6 +49,27 @@ QTimer *timerOf(RoundLogo *logo)
 
 const QList<QColor> defaultColors{QColor("#F1B45B"), QColor("#F2765C"), QColor("#6D59EF"), QColor("#5C9EF2"),
                                   QColor("#5CE6F3"), QColor("#5DF25A"), QColor("#B8F458"), QColor("#F1DC5C")};
+
+// The logo drawn by the painter itself, through its own drawing steps.
+class PaintedLogo : public RoundLogo
+{
+public:
+    QImage paint(const QSize &size)
+    {
+        resize(size);
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        const int side = qMin(size.width(), size.height());
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        painter.translate(size.width() / 2, size.height() / 2);
+        painter.scale(side / 200.0, side / 200.0);
+        drawBg(&painter);
+        drawLogo(&painter);
+        painter.end();
+        return image.convertToFormat(QImage::Format_ARGB32);
+    }
+};
 
 } // namespace
 
@@ -290,6 +317,71 @@ void TestRoundLogo::secondTurnMatchesFreshFrames()
                      qPrintable(QStringLiteral("at %1 degrees").arg(tick % 360)));
         }
         ZebTest::invoke(&logo, "updateValue");
+    }
+}
+
+void TestRoundLogo::composedLikeThePainter_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QList<QColor>>("colors");
+    QTest::addColumn<int>("ticks");
+
+    QTest::newRow("eight at its size") << QSize(200, 200) << defaultColors << 17;
+    QTest::newRow("eight, large and wide") << QSize(900, 600) << defaultColors << 200;
+    QTest::newRow("translucent, tall") << QSize(160, 300)
+                                       << QList<QColor>{QColor(200, 0, 0, 120), QColor(0, 0, 200), QColor(0, 150, 0, 30)}
+                                       << 95;
+    QTest::newRow("overlapping") << QSize(300, 300) << (defaultColors + defaultColors + defaultColors) << 3;
+}
+
+// The layer the logo composes itself holds what the painter's fill of the ring and of each
+// petal would.
+void TestRoundLogo::composedLikeThePainter()
+{
+    QFETCH(QSize, size);
+    QFETCH(QList<QColor>, colors);
+    QFETCH(int, ticks);
+
+    PaintedLogo logo;
+    logo.setColors(colors);
+    ZebTest::invoke(&logo, "updateValue", ticks);
+    QVERIFY(ZebTest::largestDifference(ZebTest::render(&logo, size), logo.paint(size)) <= 2);
+}
+
+void TestRoundLogo::screenFollowsTheTicks_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QList<QColor>>("colors");
+
+    QTest::newRow("small, repainted whole") << QSize(200, 200) << defaultColors;
+    QTest::newRow("large, repainted where it moves") << QSize(700, 500) << defaultColors;
+    QTest::newRow("large, three petals") << QSize(500, 640) << defaultColors.mid(0, 3);
+    QTest::newRow("large, overlapping petals") << QSize(600, 600) << (defaultColors + defaultColors + defaultColors);
+}
+
+// A tick repaints only what it changes: what the window shows after ticks that the event
+// loop paints one by one is the frame a fresh logo draws whole at that angle.
+void TestRoundLogo::screenFollowsTheTicks()
+{
+    QFETCH(QSize, size);
+    QFETCH(QList<QColor>, colors);
+
+    RoundLogo logo;
+    logo.stop();
+    logo.setColors(colors);
+    QVERIFY(ZebTest::showExposed(&logo, size));
+    for (int tick = 1; tick <= 400; ++tick) {
+        ZebTest::invoke(&logo, "updateValue");
+        QCoreApplication::processEvents();
+        if (tick % 50 == 3 || tick == 361) {
+            const QImage shown = logo.screen()->grabWindow(logo.winId()).toImage().convertToFormat(QImage::Format_ARGB32);
+            RoundLogo fresh;
+            fresh.setColors(colors);
+            fresh.resize(size);
+            ZebTest::invoke(&fresh, "updateValue", tick % 360);
+            const QImage drawn = fresh.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(ZebTest::largestDifference(shown, drawn) == 0, qPrintable(QStringLiteral("after %1 ticks").arg(tick)));
+        }
     }
 }
 

@@ -39,7 +39,7 @@ constexpr qint64 keptWhenHidden = 256 * 1024;
 // under its band, a wheel's or a radar's layers over their discs).
 const QStringList layered{
     QStringLiteral("GaugeColor"), QStringLiteral("BarVUMeter"), QStringLiteral("RoundCircle"),
-    QStringLiteral("RoundLogo"), QStringLiteral("ScanTanTan"),
+    QStringLiteral("ScanTanTan"),
 };
 
 qint64 heapBytes()

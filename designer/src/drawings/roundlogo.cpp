@@ -3,22 +3,242 @@
 #include "assign.h"
 #include "coveragemask.h"
 #include "designbox.h"
+#include "pixelblend.h"
 #include "shownmotion.h"
 
 #include <QPainter>
+#include <QRegion>
+#include <QVarLengthArray>
 #include <QtMath>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <optional>
 
-// The pinwheel, composed by hand.  Filling a petal turned to some angle costs the painter
-// many times a blit, whatever the angle; here each petal's coverage at each angle the wheel
-// turns through is kept (a turn of the wheel passes the same few hundred angles over and
-// over), and a frame writes the petals' colours through it into a layer that holds the ring
-// under them, blitted in one pass.  Once a turn has kept every angle, a tick rewrites only
-// the pixels along the petals' edges that the turn changes, as long as the petals lie apart
-// (a long list of colours makes them overlap; a whole frame is composed then).
+// One shape's antialiased coverage in layer pixels, row by row.  On a row the pixels from
+// `left` up to `right` are touched and those from `solidLeft` up to `solidRight` covered
+// whole; the coverage of the others is kept, those left of the solid stretch first.  A row
+// whose whole stretch is not one run keeps every pixel's coverage (solidLeft and
+// solidRight are `right` then).
+class RoundLogoMask
+{
+public:
+    struct Row
+    {
+        quint16 left;
+        quint16 solidLeft;
+        quint16 solidRight;
+        quint16 right;
+        int covers;
+    };
+
+    // The coverage of `path` filled under `toLayer`, within `clip` (layer pixels, whose
+    // width fits 16 bits).
+    RoundLogoMask(const QPainterPath &path, const QTransform &toLayer, const QRect &clip)
+    {
+        const QRect box = toLayer.mapRect(path.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1) & clip;
+        if (box.isEmpty()) {
+            return;
+        }
+        QImage cover(box.size(), QImage::Format_ARGB32_Premultiplied);
+        cover.fill(Qt::transparent);
+        QPainter painter(&cover);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.translate(-box.x(), -box.y());
+        painter.setTransform(toLayer, true);
+        painter.drawPath(path);
+        painter.end();
+
+        top = box.top();
+        int firstRow = -1;
+        int lastRow = -1;
+        for (int y = 0; y < cover.height(); ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(cover.constScanLine(y));
+            int first = 0;
+            while (first < cover.width() && qAlpha(line[first]) == 0) {
+                ++first;
+            }
+            Row row{0, 0, 0, 0, int(covers.size())};
+            if (first < cover.width()) {
+                int last = cover.width() - 1;
+                while (qAlpha(line[last]) == 0) {
+                    --last;
+                }
+                int solidFirst = first;
+                while (solidFirst <= last && qAlpha(line[solidFirst]) != 255) {
+                    ++solidFirst;
+                }
+                int solidEnd = solidFirst;
+                while (solidEnd <= last && qAlpha(line[solidEnd]) == 255) {
+                    ++solidEnd;
+                }
+                bool oneRun = true;
+                for (int x = solidEnd; x <= last && oneRun; ++x) {
+                    oneRun = qAlpha(line[x]) != 255;
+                }
+                if (!oneRun || solidFirst > last) {
+                    solidFirst = solidEnd = last + 1;
+                }
+                for (int x = first; x < solidFirst; ++x) {
+                    covers.append(char(qAlpha(line[x])));
+                }
+                for (int x = solidEnd; x <= last; ++x) {
+                    covers.append(char(qAlpha(line[x])));
+                }
+                row = {quint16(box.x() + first), quint16(box.x() + solidFirst), quint16(box.x() + solidEnd),
+                       quint16(box.x() + last + 1), row.covers};
+                if (firstRow < 0) {
+                    firstRow = y;
+                }
+                lastRow = y;
+            }
+            rows.append(row);
+        }
+        if (firstRow < 0) {
+            rows.clear();
+            return;
+        }
+        rows = rows.mid(firstRow, lastRow - firstRow + 1);
+        top += firstRow;
+        rows.squeeze();
+        covers.squeeze();
+    }
+
+    bool isEmpty() const { return rows.isEmpty(); }
+    int topRow() const { return top; }
+    int bottom() const { return top + rows.size() - 1; } // the last row, top - 1 when empty
+    const Row *row(int y) const
+    {
+        const int index = y - top;
+        return uint(index) < uint(rows.size()) ? rows.constData() + index : nullptr;
+    }
+    qint64 bytes() const { return rows.size() * qint64(sizeof(Row)) + covers.size() + qint64(sizeof(*this)); }
+
+    // Composes the shape in the colour of `shade` over the row's pixels from `from` up to
+    // `to`, as the painter fills it.
+    void blend(QRgb *line, const Row &row, int from, int to, const CoverageMask::Shade &shade) const
+    {
+        from = qMax(from, int(row.left));
+        to = qMin(to, int(row.right));
+        if (from >= to) {
+            return;
+        }
+        const uchar *cover = reinterpret_cast<const uchar *>(covers.constData()) + row.covers - row.left;
+        const int leftEnd = qMin(to, int(row.solidLeft));
+        for (int x = from; x < leftEnd; ++x) {
+            put(line + x, shade, cover[x]);
+        }
+        const int solidFrom = qMax(from, int(row.solidLeft));
+        const int solidTo = qMin(to, int(row.solidRight));
+        if (solidFrom < solidTo) {
+            const QRgb solid = shade[255];
+            if (qAlpha(solid) == 255) {
+                std::fill(line + solidFrom, line + solidTo, solid);
+            } else {
+                for (int x = solidFrom; x < solidTo; ++x) {
+                    put(line + x, shade, 255);
+                }
+            }
+        }
+        // The right edge's coverage follows the left edge's.
+        const uchar *rightCover = cover + row.solidLeft - row.solidRight;
+        for (int x = qMax(from, int(row.solidRight)); x < to; ++x) {
+            put(line + x, shade, rightCover[x]);
+        }
+    }
+
+private:
+    static void put(QRgb *pixel, const CoverageMask::Shade &shade, int coverage)
+    {
+        if (coverage != 0) {
+            const QRgb source = shade[size_t(coverage)];
+            // Over nothing the painter leaves the source as it is.
+            *pixel = *pixel == 0 ? source : PixelBlend::sourceOver(*pixel, source);
+        }
+    }
+
+    int top = 0;
+    QVector<Row> rows;
+    QByteArray covers;
+};
+
+// A stretch of a layer row that a turn of the wheel rewrites: x from `left` up to `right`.
+struct RoundLogoSpan
+{
+    int y;
+    int left;
+    int right;
+    bool operator<(const RoundLogoSpan &other) const
+    {
+        return y != other.y ? y < other.y : left < other.left;
+    }
+};
+
+// The layer pixels that a turn rewrote, as the cells of a grid that they touch, for the
+// widget to repaint: cells are few enough for Qt's repaint to handle them at little cost
+// each, and small enough to leave out most of the wheel.
+class RoundLogoCells
+{
+public:
+    static constexpr int Side = 16; // layer pixels
+
+    explicit RoundLogoCells(const QSize &pixels)
+        : columns((pixels.width() + Side - 1) / Side)
+        , marked(columns * ((pixels.height() + Side - 1) / Side), 0)
+    {
+    }
+
+    void mark(int y, int left, int right)
+    {
+        uchar *row = marked.data() + (y / Side) * columns;
+        std::fill(row + left / Side, row + (right - 1) / Side + 1, uchar(1));
+    }
+
+    QRegion region(qreal ratio) const
+    {
+        QVector<QRect> rects;
+        for (int start = 0; start < marked.size(); start += columns) {
+            const uchar *row = marked.constData() + start;
+            for (int cell = 0; cell < columns; ++cell) {
+                if (!row[cell]) {
+                    continue;
+                }
+                const int first = cell;
+                while (cell < columns && row[cell]) {
+                    ++cell;
+                }
+                rects.append(QRect(first * Side, start / columns * Side, (cell - first) * Side, Side));
+            }
+        }
+        QRegion region;
+        if (ratio == 1) {
+            // Rows of cells, left to right: the bands a region is made of.
+            region.setRects(rects.constData(), rects.size());
+        } else {
+            for (const QRect &rect : qAsConst(rects)) {
+                region += QRectF(rect.x() / ratio, rect.y() / ratio, rect.width() / ratio, rect.height() / ratio)
+                              .toAlignedRect();
+            }
+        }
+        return region;
+    }
+
+private:
+    int columns;
+    QVector<uchar> marked;
+};
+
+// The pinwheel, composed by hand in one layer of the widget's size.  Filling a petal turned
+// to some angle costs the painter many times a copy of its pixels; here each petal's
+// coverage at each angle the wheel turns through is kept row by row (a turn passes the same
+// few hundred angles over and over), and a tick of the wheel rewrites only the stretches of
+// rows where some petal's coverage changes, composing the ring and the petals there as the
+// painter would.  The control repaints just those stretches, so a tick costs about the
+// pixels along the petals' edges, whatever the widget's size.
 class RoundLogoPetals : public WatchedCache
 {
 public:
@@ -27,71 +247,196 @@ public:
     {
         composed = false;
         shades.clear();
-        apart.clear();
     }
 
-    // The ring must be painted again (a new colour).
-    void invalidateRing()
-    {
-        ring = QImage();
-        composed = false;
-    }
+    // The ring must be composed again (a new colour).
+    void invalidateRing() { composed = false; }
 
-    void draw(QPainter *painter, const QWidget *widget, const QPainterPath &petal, const QList<QColor> &colors,
-              int rotateAngle, const std::function<void(QPainter *)> &paintRing)
+    // Paints the frame at `rotateAngle`, composing it first unless the layer holds it.
+    void draw(QPainter *painter, const QWidget *widget, const QPainterPath &ring, const QPainterPath &petal,
+              const QList<QColor> &colors, const QColor &ringColor, int rotateAngle)
     {
-        if (shades.size() != colors.size()) {
-            shades.clear();
-            for (const QColor &colour : colors) {
-                shades.append(CoverageMask::shade(colour));
-            }
-        }
         const qreal ratio = paintRatio(painter, widget);
         const QSize pixels = widget->size() * ratio;
         if (pixels.isEmpty()) {
             return;
         }
         watch(widget);
-        if (ring.size() != pixels || ring.devicePixelRatio() != ratio) {
-            ring = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-            ring.setDevicePixelRatio(ratio);
-            ring.fill(Qt::transparent);
-            QPainter p(&ring);
-            paintRing(&p);
-            composed = false;
-            // The layer forgets the coverage of another size.
-            apart.clear();
+        if (!holds(pixels, ratio, rotateAngle)) {
+            compose(widget, ratio, ring, petal, colors, ringColor, rotateAngle);
         }
-        if (!composed || composedAngle != rotateAngle || pixels != composedPixels) {
-            if (!composed || pixels != composedPixels || !turn(widget, colors.size(), rotateAngle)) {
-                compose(widget, petal, colors, rotateAngle);
-            }
-            composed = true;
-            composedAngle = rotateAngle;
-            composedPixels = pixels;
-        }
-        layer.draw(painter);
+        painter->drawImage(QRectF(QPointF(0, 0), widget->size()), layer);
     }
 
-    qint64 bytes() const override { return ring.sizeInBytes(); }
+    // Moves the composed frame on to `rotateAngle` and tells the widget pixels that changed,
+    // or nothing when the frame must be composed whole at the next paint.
+    std::optional<QRegion> turn(const QWidget *widget, const QPainterPath &petal, const QList<QColor> &colors,
+                                int rotateAngle)
+    {
+        const qreal ratio = widget->devicePixelRatioF();
+        const QSize pixels = widget->size() * ratio;
+        if (!composed || !holds(pixels, ratio, composedAngle) || colors.size() != shades.size()) {
+            return std::nullopt;
+        }
+        const QVector<qint64> from = keys(colors.size(), composedAngle);
+        const QVector<qint64> to = keys(colors.size(), rotateAngle);
+        QVector<const RoundLogoMask *> before;
+        QVector<const RoundLogoMask *> after;
+        for (int i = 0; i < colors.size(); ++i) {
+            before.append(kept(widget, ratio, petal, from.at(i)));
+            after.append(kept(widget, ratio, petal, to.at(i)));
+            if (!before.last() || !after.last()) {
+                composed = false;
+                return std::nullopt;
+            }
+        }
+
+        RoundLogoCells cells(pixels);
+        uchar *bits = layer.bits();
+        const qsizetype stride = layer.bytesPerLine();
+        if (sweptApart(before, after, composedAngle, rotateAngle)) {
+            // Each petal keeps to pixels of its own: the stretches it changes are composed
+            // from the ring and that petal alone.
+            for (int i = 0; i < colors.size(); ++i) {
+                const RoundLogoMask *from = before.at(i);
+                const RoundLogoMask *to = after.at(i);
+                RoundLogoSpan spans[2];
+                for (int y = qMin(rowsFrom(*from, *to), rowsFrom(*to, *from)), last = qMax(from->bottom(), to->bottom());
+                     y <= last; ++y) {
+                    const RoundLogoMask::Row *old = from->row(y);
+                    const RoundLogoMask::Row *now = to->row(y);
+                    if (!old && !now) {
+                        continue;
+                    }
+                    const int count = changed(old, now, y, spans);
+                    QRgb *line = reinterpret_cast<QRgb *>(bits + y * stride);
+                    const RoundLogoMask::Row *ringRow = ringMask->row(y);
+                    for (int k = 0; k < count; ++k) {
+                        const RoundLogoSpan &span = spans[k];
+                        cells.mark(y, span.left, span.right);
+                        std::fill(line + span.left, line + span.right, QRgb(0));
+                        if (ringRow) {
+                            ringMask->blend(line, *ringRow, span.left, span.right, ringShade);
+                        }
+                        if (now) {
+                            to->blend(line, *now, span.left, span.right, shades.at(i));
+                        }
+                    }
+                }
+            }
+            composedAngle = rotateAngle;
+            return cells.region(ratio);
+        }
+
+        // Row by row: the stretches where some petal's coverage may change, merged, and
+        // composed anew from the ring and the petals at the new angle.
+        int first = INT_MAX;
+        int last = INT_MIN;
+        for (int i = 0; i < colors.size(); ++i) {
+            for (const RoundLogoMask *mask : {before.at(i), after.at(i)}) {
+                if (!mask->isEmpty()) {
+                    first = qMin(first, mask->topRow());
+                    last = qMax(last, mask->bottom());
+                }
+            }
+        }
+        struct Track
+        {
+            const RoundLogoMask *before;
+            const RoundLogoMask *after;
+            const CoverageMask::Shade *shade;
+        };
+        QVarLengthArray<Track, 32> tracks;
+        for (int i = 0; i < colors.size(); ++i) {
+            tracks.append({before.at(i), after.at(i), &shades.at(i)});
+        }
+        // Petals on the row at the new angle, and the stretches they change, for one row.
+        QVarLengthArray<const Track *, 32> onRow(tracks.size());
+        QVarLengthArray<const RoundLogoMask::Row *, 32> rowsAfter(tracks.size());
+        QVarLengthArray<RoundLogoSpan, 64> row(2 * tracks.size());
+        for (int y = first; y <= last; ++y) {
+            int spans = 0;
+            int petals = 0;
+            for (const Track &track : qAsConst(tracks)) {
+                const RoundLogoMask::Row *from = track.before->row(y);
+                const RoundLogoMask::Row *to = track.after->row(y);
+                if (!from && !to) {
+                    continue;
+                }
+                spans += changed(from, to, y, row.data() + spans);
+                if (to) {
+                    onRow[petals] = &track;
+                    rowsAfter[petals] = to;
+                    ++petals;
+                }
+            }
+            if (spans == 0) {
+                continue;
+            }
+            std::sort(row.data(), row.data() + spans);
+            int merged = 0;
+            for (int k = 1; k < spans; ++k) {
+                if (row[k].left <= row[merged].right) {
+                    row[merged].right = qMax(row[merged].right, row[k].right);
+                } else {
+                    row[++merged] = row[k];
+                }
+            }
+            QRgb *line = reinterpret_cast<QRgb *>(bits + y * stride);
+            const RoundLogoMask::Row *ringRow = ringMask->row(y);
+            for (int k = 0; k <= merged; ++k) {
+                const RoundLogoSpan &span = row[k];
+                cells.mark(y, span.left, span.right);
+                std::fill(line + span.left, line + span.right, QRgb(0));
+                if (ringRow) {
+                    ringMask->blend(line, *ringRow, span.left, span.right, ringShade);
+                }
+                for (int i = 0; i < petals; ++i) {
+                    const RoundLogoMask::Row *petalRow = rowsAfter[i];
+                    if (petalRow->left < span.right && petalRow->right > span.left) {
+                        onRow[i]->after->blend(line, *petalRow, span.left, span.right, *onRow[i]->shade);
+                    }
+                }
+            }
+        }
+        composedAngle = rotateAngle;
+        return cells.region(ratio);
+    }
+
+    qint64 bytes() const override { return layer.sizeInBytes() + keptBytes; }
 
 protected:
     // The ring's colour is a setting; the layer frees itself.
     void lookChanged() override {}
     void hidden() override
     {
-        invalidateRing();
+        composed = false;
+        layer = QImage();
+        ringMask.reset();
+        masks.clear();
+        masks.squeeze();
         apart.clear();
+        keptBytes = 0;
     }
 
 private:
-    CoverageLayer layer; // keeps each petal's coverage by its angle, in millionths of a degree
-    QImage ring;         // under the petals, which does not turn
-    QVector<CoverageMask::Shade> shades; // of each petal's colour
-    QHash<int, bool> apart; // by the wheel's angle: whether its petals share no pixel
+    // Coverage kept beyond this is made for the frame at hand and dropped.
+    static constexpr qint64 MaxBytes = 6 * 1024 * 1024;
+
+    QImage layer; // the ring and the petals at composedAngle
     bool composed = false;
     int composedAngle = 0;
-    QSize composedPixels;
+    std::optional<RoundLogoMask> ringMask;
+    CoverageMask::Shade ringShade{};
+    QVector<CoverageMask::Shade> shades; // of each petal's colour
+    QHash<qint64, RoundLogoMask> masks;  // by the petal's angle, in millionths of a degree
+    QHash<quint64, bool> apart;          // by the petal count and the turn: sweptApart()
+    qint64 keptBytes = 0;
+
+    bool holds(const QSize &pixels, qreal ratio, int angle) const
+    {
+        return composed && composedAngle == angle && layer.size() == pixels && layer.devicePixelRatio() == ratio;
+    }
 
     static QVector<qint64> keys(int count, int rotateAngle)
     {
@@ -105,57 +450,155 @@ private:
         return keys;
     }
 
-    // Whether the petals lie apart at `rotateAngle`, once every petal's coverage there is kept.
-    bool petalsApart(int count, int rotateAngle)
+    // The design box's transform to layer pixels, the petal turned by `key`.
+    static QTransform toLayer(const QWidget *widget, qreal ratio, qint64 key)
     {
-        auto known = apart.constFind(rotateAngle);
-        if (known == apart.constEnd()) {
-            const std::optional<bool> disjoint = layer.disjoint(keys(count, rotateAngle));
-            if (!disjoint) {
-                return false; // not kept yet: asked again a turn later
-            }
-            known = apart.insert(rotateAngle, *disjoint);
-        }
-        return known.value();
-    }
-
-    // Moves the composed petals on from the last angle to `rotateAngle` through the pixels
-    // that change, when the petals lie apart at both.
-    bool turn(const QWidget *widget, int count, int rotateAngle)
-    {
-        if (count == 0 || !petalsApart(count, composedAngle) || !petalsApart(count, rotateAngle)) {
-            return false;
-        }
-        const QVector<qint64> from = keys(count, composedAngle);
-        const QVector<qint64> to = keys(count, rotateAngle);
-        QVector<CoverageLayer::Move> moves;
-        moves.reserve(count);
-        for (int i = 0; i < count; ++i) {
-            moves.append({from.at(i), to.at(i), &shades.at(i)});
-        }
-        return layer.move(widget, ring.devicePixelRatio(), ring, moves);
-    }
-
-    void compose(const QWidget *widget, const QPainterPath &petal, const QList<QColor> &colors, int rotateAngle)
-    {
-        if (!layer.begin(widget, ring.devicePixelRatio(), ring)) {
-            return;
-        }
-        // As the painter of a layer in the design box turns petal after petal.
         const int side = qMin(widget->width(), widget->height());
         QTransform world;
+        world.scale(ratio, ratio);
         world.translate(widget->width() / 2, widget->height() / 2);
         world.scale(side / 200.0, side / 200.0);
-        world.rotate(rotateAngle);
-        const double step = colors.isEmpty() ? 0 : 360.0 / colors.size();
-        const QVector<qint64> at = keys(colors.size(), rotateAngle);
-        for (int i = 0; i < colors.size(); ++i) {
-            layer.fill(at.at(i), petal, world * QTransform::fromScale(layer.ratio(), layer.ratio()), shades.at(i),
-                       colors.at(i));
-            world.rotate(step);
+        world.rotate(key / 1e6);
+        return world;
+    }
+
+    // The petal's coverage at `key`, kept while the kept coverage stays within its bound;
+    // nothing beyond it.
+    const RoundLogoMask *kept(const QWidget *widget, qreal ratio, const QPainterPath &petal, qint64 key)
+    {
+        auto found = masks.constFind(key);
+        if (found != masks.constEnd()) {
+            return &found.value();
         }
+        if (keptBytes >= MaxBytes || layer.width() > 0xffff) {
+            return nullptr;
+        }
+        RoundLogoMask mask(petal, toLayer(widget, ratio, key), layer.rect());
+        keptBytes += mask.bytes();
+        return &masks.insert(key, std::move(mask)).value();
+    }
+
+    // The first row of `mask`, or of `other` when `mask` is empty.
+    static int rowsFrom(const RoundLogoMask &mask, const RoundLogoMask &other)
+    {
+        return mask.isEmpty() ? other.topRow() : mask.topRow();
+    }
+
+    // Whether no two petals share a pixel of what they cover before or after the turn from
+    // `fromAngle` to `toAngle`: each petal's changes can then be composed alone.
+    bool sweptApart(const QVector<const RoundLogoMask *> &before, const QVector<const RoundLogoMask *> &after,
+                    int fromAngle, int toAngle)
+    {
+        const quint64 key = (quint64(before.size()) << 32) | quint64(fromAngle * 360 + toAngle);
+        auto known = apart.constFind(key);
+        if (known != apart.constEnd()) {
+            return known.value();
+        }
+        int first = INT_MAX;
+        int last = INT_MIN;
+        for (int i = 0; i < before.size(); ++i) {
+            first = qMin(first, rowsFrom(*before.at(i), *after.at(i)));
+            first = qMin(first, rowsFrom(*after.at(i), *before.at(i)));
+            last = qMax(last, qMax(before.at(i)->bottom(), after.at(i)->bottom()));
+        }
+        bool disjoint = true;
+        QVarLengthArray<QPair<int, int>, 32> reach;
+        for (int y = first; y <= last && disjoint; ++y) {
+            reach.clear();
+            for (int i = 0; i < before.size(); ++i) {
+                const RoundLogoMask::Row *a = before.at(i)->row(y);
+                const RoundLogoMask::Row *b = after.at(i)->row(y);
+                if (a || b) {
+                    reach.append({qMin(a ? a->left : INT_MAX, b ? b->left : INT_MAX),
+                                  qMax(a ? a->right : INT_MIN, b ? b->right : INT_MIN)});
+                }
+            }
+            std::sort(reach.begin(), reach.end());
+            for (int k = 1; k < reach.size() && disjoint; ++k) {
+                disjoint = reach.at(k).first >= reach.at(k - 1).second;
+            }
+        }
+        apart.insert(key, disjoint);
+        return disjoint;
+    }
+
+    // The stretches of row `y` whose pixels may differ between a petal's row `from` and its
+    // row `to` (either missing where the petal leaves the row alone): the edges of either
+    // and what lies between their solid runs.  Writes one or two stretches and tells how many.
+    static int changed(const RoundLogoMask::Row *from, const RoundLogoMask::Row *to, int y, RoundLogoSpan *spans)
+    {
+        if (!from || !to) {
+            const RoundLogoMask::Row *row = from ? from : to;
+            spans[0] = {y, row->left, row->right};
+            return 1;
+        }
+        const int leftEnd = qMax(from->solidLeft, to->solidLeft);
+        const int rightStart = qMin(from->solidRight, to->solidRight);
+        if (leftEnd >= rightStart) {
+            spans[0] = {y, qMin(from->left, to->left), qMax(from->right, to->right)};
+            return 1;
+        }
+        spans[0] = {y, qMin(from->left, to->left), leftEnd};
+        spans[1] = {y, rightStart, qMax(from->right, to->right)};
+        return 2;
+    }
+
+    void compose(const QWidget *widget, qreal ratio, const QPainterPath &ring, const QPainterPath &petal,
+                 const QList<QColor> &colors, const QColor &ringColor, int rotateAngle)
+    {
+        const QSize pixels = widget->size() * ratio;
+        if (layer.size() != pixels || layer.devicePixelRatio() != ratio) {
+            layer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            layer.setDevicePixelRatio(ratio);
+            ringMask.reset();
+            masks.clear();
+            apart.clear();
+            keptBytes = 0;
+        }
+        layer.fill(Qt::transparent);
+        if (!ringMask) {
+            ringMask.emplace(ring, toLayer(widget, ratio, 0), layer.rect());
+        }
+        ringShade = CoverageMask::shade(ringColor);
+        shades.clear();
+        for (const QColor &colour : colors) {
+            shades.append(CoverageMask::shade(colour));
+        }
+        const QVector<qint64> at = keys(colors.size(), rotateAngle);
+        QVector<const RoundLogoMask *> petals;
+        std::vector<RoundLogoMask> passing; // coverage beyond the bound, for this frame only
+        passing.reserve(size_t(colors.size()));
+        for (int i = 0; i < colors.size(); ++i) {
+            const RoundLogoMask *mask = kept(widget, ratio, petal, at.at(i));
+            if (!mask) {
+                passing.emplace_back(petal, toLayer(widget, ratio, at.at(i)), layer.rect());
+                mask = &passing.back();
+            }
+            petals.append(mask);
+        }
+        for (int y = 0; y < layer.height(); ++y) {
+            const RoundLogoMask::Row *ringRow = ringMask->row(y);
+            QRgb *line = reinterpret_cast<QRgb *>(layer.scanLine(y));
+            if (ringRow) {
+                ringMask->blend(line, *ringRow, 0, layer.width(), ringShade);
+            }
+            for (int i = 0; i < petals.size(); ++i) {
+                if (const RoundLogoMask::Row *row = petals.at(i)->row(y)) {
+                    petals.at(i)->blend(line, *row, 0, layer.width(), shades.at(i));
+                }
+            }
+        }
+        composed = true;
+        composedAngle = rotateAngle;
     }
 };
+
+namespace {
+
+// Widget pixels up to which a tick repaints the whole logo.
+constexpr qint64 SmallArea = 320 * 320;
+
+} // namespace
 
 RoundLogo::RoundLogo(QWidget *parent)
     : QWidget(parent)
@@ -220,18 +663,22 @@ void RoundLogo::followSpeed()
 void RoundLogo::updateValue()
 {
     rotateAngle = (rotateAngle + 1) % 360;
-    update();
+    // The frame on screen moves on in the layer, and only the pixels it changed repaint; a
+    // small logo repaints whole, which costs Qt less than many small rectangles.
+    const std::optional<QRegion> changed = isVisible() ? pinwheel->turn(this, petal, colors, rotateAngle) : std::nullopt;
+    if (changed && qint64(width()) * height() > SmallArea) {
+        update(*changed);
+    } else {
+        update();
+    }
 }
 
 void RoundLogo::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    // A repaint at the same angle (an expose, an overlapping window) costs a blit; a tick
-    // composes the petals once, over the ring, into the layer.
-    pinwheel->draw(&painter, this, petal, colors, rotateAngle, [this](QPainter *p) {
-        toDesignBox(p, this);
-        drawBg(p);
-    });
+    // A repaint at the angle the layer holds (an expose, a tick that moved it on) costs a
+    // blit of what the paint asks for.
+    pinwheel->draw(&painter, this, ring, petal, colors, bgColor, rotateAngle);
 }
 
 void RoundLogo::drawBg(QPainter *painter)

@@ -1,6 +1,7 @@
 #include "roundwidget.h"
 
 #include "facecache.h"
+#include "shownmotion.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -138,4 +139,3 @@ QSize RoundWidget::minimumSizeHint() const
 }
 
 #include "roundwidget.moc"
-#include "shownmotion.h"
