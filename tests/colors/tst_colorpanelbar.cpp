@@ -48,6 +48,8 @@ private Q_SLOTS:
     void drawnLook();
     void overlayCoversAboveHandle();
     void staticModeDefersSampling();
+    void sampledColumn_data();
+    void sampledColumn();
 };
 
 void TestColorPanelBar::defaults()
@@ -324,6 +326,40 @@ void TestColorPanelBar::staticModeDefersSampling()
     bar.setStaticMode(false);
     bar.setTopColor(QColor(0, 255, 0));
     ZEB_COMPARE_COLOR(bar.getColor(), QColor(0, 126, 0), 4);
+}
+
+void TestColorPanelBar::sampledColumn_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("borderWidth");
+    QTest::addColumn<QColor>("color");
+
+    // The colour is read at half the bar rectangle's width from the widget's left edge, in
+    // the picture of the gradient filled in from half the border width.
+    QTest::newRow("inside the gradient") << 50 << 2 << redToBlackAt(131, barSize.height());
+    QTest::newRow("no border") << 50 << 0 << redToBlackAt(131, barSize.height());
+    // A 60-pixel bar with a 40-pixel border: the bar rectangle is 20 wide, column 10 lies
+    // left of the gradient, which starts at 20.
+    QTest::newRow("left of the gradient") << 60 << 40 << QColor(0, 0, 0, 0);
+}
+
+void TestColorPanelBar::sampledColumn()
+{
+    QFETCH(int, width);
+    QFETCH(int, borderWidth);
+    QFETCH(QColor, color);
+
+    ColorPanelBar bar;
+    bar.setBorderWidth(borderWidth);
+    QVERIFY(ZebTest::showExposed(&bar, QSize(width, barSize.height())));
+    // The handle halfway, read again by a resize: row 131 of 260.
+    bar.setPercent(50);
+    bar.resize(width, barSize.height() + 1);
+    QTRY_COMPARE(bar.height(), barSize.height() + 1);
+    bar.resize(width, barSize.height());
+    QTRY_COMPARE(bar.height(), barSize.height());
+    ZEB_COMPARE_COLOR(bar.getColor(), color, 3);
+    QCOMPARE(bar.getColor().alpha(), color.alpha());
 }
 
 ZEB_TEST(TestColorPanelBar)

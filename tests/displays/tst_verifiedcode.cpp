@@ -1,8 +1,11 @@
 #include "verifiedcode.h"
 #include "zebtest.h"
 
+#include <QPainter>
 #include <QRegularExpression>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -31,7 +34,36 @@ int painted(const QImage &image, int hue = -1)
     return count;
 }
 
+// A captcha whose code can be drawn straight onto any painter, as a paint draws it.
+class OpenCaptcha : public VerifiedCode
+{
+public:
+    using VerifiedCode::drawCode;
+};
+
+// Draws a captcha's code in its own paint, with nothing kept.
+class CodeStamp : public QWidget
+{
+public:
+    explicit CodeStamp(OpenCaptcha *captcha) : captcha(captcha) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        captcha->drawCode(&painter);
+    }
+
+private:
+    OpenCaptcha *captcha;
+};
+
+using CaptchaChange = std::function<void(OpenCaptcha *)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(CaptchaChange)
 
 class TestVerifiedCode : public QObject
 {
@@ -49,6 +81,8 @@ private Q_SLOTS:
     void noiseAndLinesCounts();
     void codeHues_data();
     void codeHues();
+    void keptCodeFollowsChanges_data();
+    void keptCodeFollowsChanges();
 };
 
 void TestVerifiedCode::defaults()
@@ -220,6 +254,53 @@ void TestVerifiedCode::codeHues()
     if (codeLen == 1) {
         // Nothing but the code is drawn, and both drawings of one character share its hue.
         QCOMPARE(painted(image, 240), painted(image));
+    }
+}
+
+void TestVerifiedCode::keptCodeFollowsChanges_data()
+{
+    QTest::addColumn<CaptchaChange>("change");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("as made") << CaptchaChange([](OpenCaptcha *) {}) << QSize(120, 60);
+    QTest::newRow("a new code") << CaptchaChange([](OpenCaptcha *captcha) { captcha->loadCode(); }) << QSize(120, 60);
+    QTest::newRow("a longer code") << CaptchaChange([](OpenCaptcha *captcha) { captcha->setCodeLen(7); })
+                                   << QSize(120, 60);
+    QTest::newRow("no code") << CaptchaChange([](OpenCaptcha *captcha) { captcha->setCodeLen(0); }) << QSize(120, 60);
+    QTest::newRow("another font")
+        << CaptchaChange([](OpenCaptcha *captcha) { captcha->setFont(QFont(QStringLiteral("DejaVu Serif"), 26)); })
+        << QSize(120, 60);
+    QTest::newRow("another size") << CaptchaChange([](OpenCaptcha *) {}) << QSize(210, 90);
+}
+
+void TestVerifiedCode::keptCodeFollowsChanges()
+{
+    QFETCH(CaptchaChange, change);
+    QFETCH(QSize, size);
+
+    // The code is painted once and laid over each paint's noise: after a paint, a change
+    // shows on the next one exactly as the code drawn afresh.
+    for (qreal ratio : {1.0, 2.0}) {
+        OpenCaptcha captcha;
+        captcha.setNoiseCount(0);
+        captcha.setLineCount(0);
+        auto renderAt = [ratio](QWidget *widget, const QSize &at) {
+            widget->resize(at);
+            QImage image(at * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(QColor(240, 230, 200));
+            widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
+        };
+        renderAt(&captcha, QSize(120, 60));
+        change(&captcha);
+        const QImage kept = renderAt(&captcha, size);
+
+        // The same code drawn in a widget's own paint, as the captcha painted it each time.
+        CodeStamp stamp(&captcha);
+        stamp.setFont(captcha.font());
+        const QImage expected = renderAt(&stamp, size);
+        QVERIFY2(ZebTest::largestDifference(kept, expected) <= 2, qPrintable(QStringLiteral("ratio %1").arg(ratio)));
     }
 }
 

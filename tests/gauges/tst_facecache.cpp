@@ -24,6 +24,8 @@ private Q_SLOTS:
     void trimmedKeepsOnlyWhatIsPainted_data();
     void trimmedKeepsOnlyWhatIsPainted();
     void trimmedFaceWithinATrimmedFace();
+    void opaqueRowsShowEveryPixel_data();
+    void opaqueRowsShowEveryPixel();
 };
 
 namespace {
@@ -72,6 +74,15 @@ void TestFaceCache::blitShowsEveryPixel_data()
             << trimmed << QList<QRect>{QRect(0, 0, 1, 1)} << QSize(1, 1);
         QTest::newRow(qPrintable(QString("%1, tall").arg(kind)))
             << trimmed << QList<QRect>{QRect(0, 0, 1, 1), QRect(36, 299, 1, 1)} << QSize(37, 300);
+        // Straight down through several bands, alone and beside another stretch.
+        QTest::newRow(qPrintable(QString("%1, bar down several bands").arg(kind)))
+            << trimmed << QList<QRect>{QRect(20, 10, 30, 170)} << QSize(200, 200);
+        QTest::newRow(qPrintable(QString("%1, frame").arg(kind)))
+            << trimmed
+            << QList<QRect>{QRect(0, 0, 200, 10), QRect(0, 190, 200, 10), QRect(0, 10, 10, 180), QRect(190, 10, 10, 180)}
+            << QSize(200, 200);
+        QTest::newRow(qPrintable(QString("%1, bar widening in the third band").arg(kind)))
+            << trimmed << QList<QRect>{QRect(20, 10, 30, 60), QRect(20, 70, 40, 100)} << QSize(200, 200);
     }
 }
 
@@ -102,38 +113,46 @@ void TestFaceCache::blitShowsEveryPixel()
 void TestFaceCache::painterKeepsItsTransforms_data()
 {
     QTest::addColumn<bool>("trimmed");
-    QTest::newRow("whole") << false;
-    QTest::newRow("trimmed") << true;
+    QTest::addColumn<bool>("translated"); // as well as the window set
+    QTest::newRow("whole") << false << true;
+    QTest::newRow("trimmed") << true << true;
+    QTest::newRow("whole, window alone") << false << false;
+    QTest::newRow("trimmed, window alone") << true << false;
 }
 
 void TestFaceCache::painterKeepsItsTransforms()
 {
     QFETCH(bool, trimmed);
+    QFETCH(bool, translated);
 
     // A control may set a window and a transform, blit its face and go on drawing in them.
     class Windowed : public QWidget
     {
     public:
         FaceCache cache;
-        explicit Windowed(bool trimmed) : cache(trimmed) {}
+        bool translated;
+        Windowed(bool trimmed, bool translated) : cache(trimmed), translated(translated) {}
 
     protected:
         void paintEvent(QPaintEvent *) override
         {
             QPainter painter(this);
             painter.setWindow(0, 0, 100, 100);
-            painter.translate(3, 5);
+            if (translated) {
+                painter.translate(3, 5);
+            }
             cache.draw(&painter, this, [](QPainter *face) { face->fillRect(0, 0, 4, 4, Qt::red); });
             painter.fillRect(10, 10, 10, 10, Qt::blue);
         }
-    } widget(trimmed);
+    } widget(trimmed, translated);
 
     const QImage image = ZebTest::render(&widget, 200, 200);
     // The face at the widget's origin, unscaled; the square after it at twice its size.
+    const QPoint shift = translated ? QPoint(6, 10) : QPoint();
     QCOMPARE(ZebTest::pixel(image, 2, 2), QColor(Qt::red));
     QCOMPARE(ZebTest::pixel(image, 6, 6).alpha(), 0);
-    QCOMPARE(ZebTest::pixel(image, 36, 40), QColor(Qt::blue));
-    QCOMPARE(ZebTest::pixel(image, 15, 17).alpha(), 0);
+    QCOMPARE(ZebTest::pixel(image, 30 + shift.x(), 30 + shift.y()), QColor(Qt::blue));
+    QCOMPARE(ZebTest::pixel(image, 19 + shift.x(), 30 + shift.y()).alpha(), 0);
 }
 
 namespace {
@@ -280,6 +299,58 @@ void TestFaceCache::trimmedFaceWithinATrimmedFace()
         p->fillRect(QRect(70, 70, 40, 40), QColor(0, 255, 0, 128));
     });
     QCOMPARE(ZebTest::largestDifference(cached, ZebTest::render(&inPlace, 150, 150)), 0);
+}
+
+void TestFaceCache::opaqueRowsShowEveryPixel_data()
+{
+    QTest::addColumn<FaceCache::Painter>("paint");
+
+    // Rows without a translucent pixel are kept apart and blitted as copies: the rows
+    // around them, smoothed edges and translucent stripes, must come out as painted.
+    QTest::newRow("rounded body") << FaceCache::Painter([](QPainter *p) {
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(QPen(Qt::blue, 3));
+        p->setBrush(QColor(20, 160, 60));
+        p->drawRoundedRect(QRectF(10.5, 7.5, 120, 170), 9, 9);
+    });
+    QTest::newRow("translucent stripe across an opaque bar") << FaceCache::Painter([](QPainter *p) {
+        p->fillRect(QRect(10, 10, 100, 150), Qt::red);
+        p->fillRect(QRect(10, 80, 100, 3), QColor(0, 0, 255, 100));
+    });
+    QTest::newRow("opaque runs shorter than a blit is worth") << FaceCache::Painter([](QPainter *p) {
+        for (int y = 0; y < 180; y += 7) {
+            p->fillRect(QRect(5, y, 90, 4), Qt::red);
+            p->fillRect(QRect(5, y + 4, 90, 3), QColor(255, 0, 0, 90));
+        }
+    });
+    QTest::newRow("one pixel short of opaque in a column") << FaceCache::Painter([](QPainter *p) {
+        p->fillRect(QRect(40, 0, 20, 120), Qt::red);
+        p->fillRect(QRect(40, 121, 20, 79), Qt::red);
+        p->fillRect(QRect(40, 120, 19, 1), Qt::red);
+        p->fillRect(QRect(59, 120, 1, 1), QColor(255, 0, 0, 254));
+    });
+}
+
+void TestFaceCache::opaqueRowsShowEveryPixel()
+{
+    QFETCH(FaceCache::Painter, paint);
+
+    Canvas inPlace(nullptr, paint);
+    for (qreal ratio : {1.0, 2.0}) {
+        FaceCache cache(true);
+        Canvas cached(&cache, paint);
+        for (int paints = 0; paints < 2; ++paints) {
+            QImage picture(QSize(200, 200) * ratio, QImage::Format_ARGB32_Premultiplied);
+            picture.setDevicePixelRatio(ratio);
+            picture.fill(QColor(250, 250, 0, 128));
+            QImage expected = picture.copy();
+            cached.resize(200, 200);
+            inPlace.resize(200, 200);
+            cached.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+            inPlace.render(&expected, QPoint(), QRegion(), QWidget::DrawChildren);
+            QCOMPARE(ZebTest::largestDifference(picture, expected), 0);
+        }
+    }
 }
 
 ZEB_TEST(TestFaceCache)

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 // Remembers what it was asked to repaint.
@@ -42,7 +44,34 @@ QList<QPoint> paintedPixels(const QImage &image)
     return points;
 }
 
+using EditorChange = std::function<void(IconEditor *)>;
+
+QImage renderEditor(IconEditor *editor, const QSize &size, qreal ratio)
+{
+    editor->resize(size);
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(QColor(30, 90, 60));
+    editor->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// A picture with opaque, translucent and clear pixels.
+QImage patterned()
+{
+    QImage image(12, 10, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int alpha = (x + y) % 3 == 0 ? 255 : (x + y) % 3 == 1 ? 120 : 0;
+            image.setPixel(x, y, qRgba(x * 20, y * 25, 128, alpha));
+        }
+    }
+    return image;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(EditorChange)
 
 class TestIconEditor : public QObject
 {
@@ -66,6 +95,8 @@ private Q_SLOTS:
     void failedSavesReported();
     void saveBgSavesWhatShows();
     void hugeFactorPaintsOnlyWhatShows();
+    void keptSquaresFollowChanges_data();
+    void keptSquaresFollowChanges();
 };
 
 void TestIconEditor::freshEditor()
@@ -349,6 +380,61 @@ void TestIconEditor::hugeFactorPaintsOnlyWhatShows()
     editor.setZoomFactor(1);
     QCOMPARE(editor.sizeHint(), QSize(3000, 3000));
     ZEB_COMPARE_COLOR(ZebTest::pixel(ZebTest::render(&editor, 100, 100), 99, 99), QColor(Qt::blue), 0);
+}
+
+void TestIconEditor::keptSquaresFollowChanges_data()
+{
+    QTest::addColumn<EditorChange>("change");
+    QTest::addColumn<QSize>("size");
+
+    auto press = [](Qt::MouseButton button, const QPoint &at) {
+        return EditorChange([button, at](IconEditor *editor) {
+            ZebTest::sendMouse(editor, QEvent::MouseButtonPress, button, at);
+            ZebTest::sendMouse(editor, QEvent::MouseButtonRelease, button, at);
+        });
+    };
+    QTest::newRow("zoom factor") << EditorChange([](IconEditor *editor) { editor->setZoomFactor(7); })
+                                 << QSize(200, 200);
+    QTest::newRow("zoom factor without a grid") << EditorChange([](IconEditor *editor) { editor->setZoomFactor(2); })
+                                                << QSize(200, 200);
+    QTest::newRow("line colour") << EditorChange([](IconEditor *editor) { editor->setLineColor(Qt::red); })
+                                 << QSize(200, 200);
+    QTest::newRow("picture") << EditorChange([](IconEditor *editor) { editor->setIconImage(filled(QSize(5, 9), qRgba(0, 0, 255, 90))); })
+                             << QSize(200, 200);
+    QTest::newRow("a pixel painted") << press(Qt::LeftButton, QPoint(33, 47)) << QSize(200, 200);
+    QTest::newRow("a pixel erased") << press(Qt::RightButton, QPoint(3, 3)) << QSize(200, 200);
+    QTest::newRow("a pixel beyond the picture") << press(Qt::LeftButton, QPoint(190, 190)) << QSize(200, 200);
+    QTest::newRow("smaller than the picture") << EditorChange([](IconEditor *) {}) << QSize(70, 45);
+    QTest::newRow("a pixel painted, wider") << press(Qt::LeftButton, QPoint(100, 10)) << QSize(300, 120);
+}
+
+void TestIconEditor::keptSquaresFollowChanges()
+{
+    QFETCH(EditorChange, change);
+    QFETCH(QSize, size);
+
+    // The grid and squares are kept between paints and an edit draws its square again: a
+    // change after a paint shows as on an editor that had it from the start.
+    for (qreal ratio : {1.0, 2.0}) {
+        auto make = [](IconEditor *editor) {
+            editor->setIconImage(patterned());
+            editor->setZoomFactor(12);
+            editor->setPenColor(QColor(250, 120, 0));
+        };
+        IconEditor painted;
+        make(&painted);
+        renderEditor(&painted, QSize(200, 200), ratio);
+        change(&painted);
+        const QImage after = renderEditor(&painted, size, ratio);
+
+        IconEditor fresh;
+        make(&fresh);
+        fresh.resize(size);
+        change(&fresh);
+        QCOMPARE(after, renderEditor(&fresh, size, ratio));
+        // And a second paint of the same blits the same.
+        QCOMPARE(renderEditor(&painted, size, ratio), after);
+    }
 }
 
 ZEB_TEST(TestIconEditor)

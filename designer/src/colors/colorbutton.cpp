@@ -4,6 +4,7 @@
 #include "colorpixels_p.h"
 #include "dragmove.h"
 #include "enumvalue.h"
+#include "facecache.h"
 #include "scaledpicture.h"
 
 #include <QMouseEvent>
@@ -57,6 +58,7 @@ ColorButton::ColorButton(QWidget *parent)
     , isPressed(false)
     , drag(new DragMove)
     , picture(new ScaledPicture)
+    , face(new FaceCache(true))
 {
     installEventFilter(this);
 }
@@ -75,7 +77,7 @@ bool ColorButton::eventFilter(QObject *watched, QEvent *event)
         if (mouse->button() == Qt::LeftButton && rect().contains(mouse->pos())) {
             drag->handle(this, event);
             isPressed = true;
-            update();
+            changeFace();
         }
         break;
     }
@@ -89,7 +91,7 @@ bool ColorButton::eventFilter(QObject *watched, QEvent *event)
         if (isPressed) {
             drag->handle(this, event);
             isPressed = false;
-            update();
+            changeFace();
         }
         break;
     default:
@@ -120,12 +122,32 @@ qint64 ColorButton::inset() const
     return ColorPixels::extent(borderWidth);
 }
 
+// The picture is kept scaled by itself; the painted look is kept whole until a setting or
+// the press changes it, and blitted where it lands on the pixels it was painted for.
 void ColorButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    drawBg(&painter);
-    drawText(&painter);
+    if (!picture->isNull()) {
+        drawBg(&painter);
+        return;
+    }
+    if (!WatchedCache::wholePixels(&painter)) {
+        drawBg(&painter);
+        drawText(&painter);
+        return;
+    }
+    face->draw(&painter, this, [this](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        drawBg(p);
+        drawText(p);
+    });
+}
+
+void ColorButton::changeFace()
+{
+    face->invalidate();
+    update();
 }
 
 void ColorButton::drawBg(QPainter *painter)
@@ -215,98 +237,98 @@ ColorButton::ColorMode ColorButton::getColorMode() const { return colorMode; }
 void ColorButton::setBorderRadius(int borderRadius)
 {
     if (assignChanged(this->borderRadius, borderRadius)) {
-        update();
+        changeFace();
     }
 }
 
 void ColorButton::setBorderWidth(int borderWidth)
 {
     if (assignChanged(this->borderWidth, borderWidth)) {
-        update();
+        changeFace();
     }
 }
 
 void ColorButton::setBorderColor(const QColor &borderColor)
 {
     if (assignChanged(this->borderColor, borderColor)) {
-        update();
+        changeFace();
     }
 }
 
 void ColorButton::setShowSuperText(bool showSuperText)
 {
     if (assignChanged(this->showSuperText, showSuperText)) {
-        update();
+        changeFace();
     }
 }
 
 void ColorButton::setSuperText(const QString &superText)
 {
     if (assignChanged(this->superText, superText)) {
-        update();
+        changeFace();
     }
 }
 
 void ColorButton::setSuperTextFont(const QFont &superTextFont)
 {
     if (assignChanged(this->superTextFont, superTextFont)) {
-        update();
+        changeFace();
     }
 }
 
 void ColorButton::setSuperTextAlign(const TextAlign &superTextAlign)
 {
     if (assignEnumerator(this->superTextAlign, superTextAlign)) {
-        update();
+        changeFace();
     }
 }
 
 void ColorButton::setSuperTextColor(const QColor &superTextColor)
 {
     if (assignChanged(this->superTextColor, superTextColor)) {
-        update();
+        changeFace();
     }
 }
 
 void ColorButton::setText(const QString &text)
 {
     if (assignChanged(this->text, text)) {
-        update();
+        changeFace();
     }
 }
 
 void ColorButton::setTextFont(const QFont &textFont)
 {
     if (assignChanged(this->textFont, textFont)) {
-        update();
+        changeFace();
     }
 }
 
 void ColorButton::setTextAlign(const TextAlign &textAlign)
 {
     if (assignEnumerator(this->textAlign, textAlign)) {
-        update();
+        changeFace();
     }
 }
 
 void ColorButton::setTextColor(const QColor &textColor)
 {
     if (assignChanged(this->textColor, textColor)) {
-        update();
+        changeFace();
     }
 }
 
 void ColorButton::setNormalColor(const QColor &normalColor)
 {
     if (assignChanged(this->normalColor, normalColor)) {
-        update();
+        changeFace();
     }
 }
 
 void ColorButton::setPressedColor(const QColor &pressedColor)
 {
     if (assignChanged(this->pressedColor, pressedColor)) {
-        update();
+        changeFace();
     }
 }
 
@@ -319,12 +341,12 @@ void ColorButton::setBgImage(const QPixmap &bgImage)
 {
     this->bgImage = bgImage;
     picture->setImage(bgImage.toImage());
-    update();
+    changeFace();
 }
 
 void ColorButton::setColorMode(const ColorMode &colorMode)
 {
     if (assignEnumerator(this->colorMode, colorMode)) {
-        update();
+        changeFace();
     }
 }

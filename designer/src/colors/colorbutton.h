@@ -11,6 +11,7 @@
 #include <memory>
 
 class DragMove;
+class FaceCache;
 class ScaledPicture;
 
 // A painted push button: a rounded body with an outline, filled flat, in two halves or
@@ -101,7 +102,9 @@ private:
     bool isPressed; // the left button holds the button: the colours trade places
     std::unique_ptr<DragMove> drag;
     std::unique_ptr<ScaledPicture> picture; // bgImage, scaled for the body
+    std::unique_ptr<FaceCache> face;        // the body and captions, until a setting or the press changes
 
+    void changeFace();
     qint64 inset() const;
     QRect insetRect(qint64 dx, qint64 dy) const;
 

@@ -3,8 +3,12 @@
 #include "assign.h"
 #include "cachewatch.h"
 #include "colorpixels_p.h"
+#include "facecache.h"
+#include "spritecache.h"
 #include "valuerange.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -54,7 +58,10 @@ ColorPanelBar::ColorPanelBar(QWidget *parent)
     , percent(100)
     , color(topColor)
     , travel(0)
+    , pictureColumn(0)
     , pictureHooks(new CacheHooks(nullptr, [this] { picture = QImage(); }, [this] { return picture.sizeInBytes(); }))
+    , face(new FaceCache(true))
+    , handles(new SpriteCache<QPair<bool, QString>>)
 {
     percent = percentOf(value);
     changeColorBrush();
@@ -106,6 +113,7 @@ void ColorPanelBar::layoutBar()
     handleFont = QFont();
     handleFont.setPixelSize(qMax(1, extent(handleWidth / 3)));
 
+    changeHandle();
     buildPicture();
 }
 
@@ -114,19 +122,28 @@ void ColorPanelBar::changeColorBrush()
     colorBrush = QLinearGradient(0, 0, 0, height());
     colorBrush.setColorAt(0, topColor);
     colorBrush.setColorAt(1, bottomColor);
+    changeFace();
 }
 
 void ColorPanelBar::buildPicture()
 {
     changeColorBrush();
-    picture = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    if (width() <= 0 || height() <= 0) {
+        picture = QImage();
+        return;
+    }
+    // The gradient painted as over the whole widget, of which only column x is kept.
+    const int x = qBound(0, barRect.width() / 2, width() - 1);
+    picture = QImage(1, height(), QImage::Format_ARGB32_Premultiplied);
     if (picture.isNull()) {
         return;
     }
     picture.fill(Qt::transparent);
+    pictureColumn = x;
 
     const qint64 bw = borderWidth;
     QPainter painter(&picture);
+    painter.translate(-x, 0);
     painter.setPen(Qt::NoPen);
     painter.setBrush(hsbMode ? hueBrush : colorBrush);
     painter.drawRect(QRect(bound(bw / 2), bound(bw / 2), bound(width() - bw), bound(height() - bw)));
@@ -140,11 +157,24 @@ void ColorPanelBar::initColor()
     if (picture.isNull()) {
         return;
     }
-    // At 100 percent the row read is 1, not 0.
+    // At 100 percent the row read is 1, not 0.  The column read is the middle of the bar,
+    // the one the picture keeps.
     const double h = height();
     const int y = qBound(0, bound(h - percent / 100 * h + 1), picture.height() - 1);
-    const int x = qBound(0, barRect.width() / 2, picture.width() - 1);
-    color = picture.pixelColor(x, y);
+    color = picture.pixelColor(0, y);
+}
+
+void ColorPanelBar::changeFace()
+{
+    face->invalidate();
+    update();
+}
+
+void ColorPanelBar::changeHandle()
+{
+    handles->clear();
+    handleBox = QRect();
+    update();
 }
 
 void ColorPanelBar::handleMouse(QMouseEvent *event)
@@ -193,11 +223,29 @@ void ColorPanelBar::showEvent(QShowEvent *)
     buildPicture();
 }
 
+void ColorPanelBar::changeEvent(QEvent *event)
+{
+    // Disabled, the bar is flat and the handle takes the disabled colour (the handle's
+    // sprites know the state by their key).
+    if (event->type() == QEvent::EnabledChange) {
+        changeFace();
+    }
+    QWidget::changeEvent(event);
+}
+
 void ColorPanelBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    drawBg(&painter);
+    // The kept bar is blitted where it lands on the pixels it was painted for.
+    if (WatchedCache::wholePixels(&painter)) {
+        face->draw(&painter, this, [this](QPainter *p) {
+            p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            drawBg(p);
+        });
+    } else {
+        drawBg(&painter);
+    }
     drawOverlay(&painter);
     drawPercent(&painter);
 }
@@ -231,28 +279,65 @@ void ColorPanelBar::drawOverlay(QPainter *painter)
     const double overlayHeight = std::trunc(barHeight - percent / 100 * barHeight);
     const qint64 top = outMode ? bw + percentHeight / 2 : bw;
 
-    painter->save();
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(overlayColor);
-    painter->drawRect(QRect(bound(bw), bound(top), bound(overlayWidth), bound(overlayHeight)));
-    painter->restore();
+    // On whole pixels of the picture a plain fill covers what the antialiased one would.
+    const bool smooth = painter->testRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::Antialiasing, !WatchedCache::wholePixels(painter));
+    painter->fillRect(QRect(bound(bw), bound(top), bound(overlayWidth), bound(overlayHeight)), overlayColor);
+    painter->setRenderHint(QPainter::Antialiasing, smooth);
+}
+
+// The text is made again only when the number it shows has moved.
+const QString &ColorPanelBar::handleText()
+{
+    const double shown = showValue ? value : percent;
+    if (shown != textNumber || showValue != textIsValue || shownText.isNull()) {
+        shownText = showValue ? QString::number(value, 'f', 0) : QString::number(percent, 'f', 0) + QLatin1Char('%');
+        textNumber = shown;
+        textIsValue = showValue;
+    }
+    return shownText;
 }
 
 void ColorPanelBar::drawPercent(QPainter *painter)
 {
     const qint64 inset = qint64(borderWidth) + 2;
     const double y = std::trunc(double(travel) * (1 - percent / 100));
-    const QColor penColor = isEnabled() ? percentColor : disableColor;
+    const QString &text = handleText();
 
+    // The handle at the top of its travel, moved down by whole pixels: every place shows
+    // the same sprite.  The sprite's box holds the outline's outer half and the text, which
+    // a large font lets reach past the handle.
+    const QRect handle(bound(inset), bound(inset), bound(width() - 2 * inset), bound(qint64(percentHeight)));
+    if (text != handleBoxText || handleBox.isNull()) {
+        const int margin = extent(percentBorder) / 2 + 2;
+        const QRect textBox = QFontMetrics(handleFont).boundingRect(handle, Qt::AlignCenter, text);
+        handleBox = handle.adjusted(-margin, -margin, margin, margin).united(textBox.adjusted(-2, -2, 2, 2));
+        handleBoxText = text;
+    }
+    const int down = bound(y + double(inset)) - handle.y();
+    // A sprite lands on the pixels it was painted for only on whole pixels of the picture.
+    if (!WatchedCache::wholePixels(painter)) {
+        drawHandle(painter, handle.translated(0, down), text);
+        return;
+    }
+    handles->draw(painter, this, qMakePair(isEnabled(), text), handleBox,
+                  [this, &handle, &text](QPainter *p) {
+                      p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+                      drawHandle(p, handle, text);
+                  },
+                  QPoint(0, down));
+}
+
+void ColorPanelBar::drawHandle(QPainter *painter, const QRect &handle, const QString &text)
+{
+    const QColor penColor = isEnabled() ? percentColor : disableColor;
     painter->save();
     painter->setPen(QPen(penColor, extent(percentBorder)));
     painter->setBrush(QColor(0, 0, 0, 50));
-    const QRect handle(bound(inset), bound(y + double(inset)), bound(width() - 2 * inset), bound(qint64(percentHeight)));
     const int radius = extent(percentRadius);
     painter->drawRoundedRect(handle, radius, radius);
 
     painter->setFont(handleFont);
-    const QString text = showValue ? QString::number(value, 'f', 0) : QString::number(percent, 'f', 0) + QLatin1Char('%');
     painter->drawText(handle, Qt::AlignCenter, text);
     painter->restore();
 }
@@ -294,14 +379,14 @@ void ColorPanelBar::setBorderWidth(int borderWidth)
 void ColorPanelBar::setBorderRadius(int borderRadius)
 {
     if (assignChanged(this->borderRadius, borderRadius)) {
-        update();
+        changeFace();
     }
 }
 
 void ColorPanelBar::setBorderColor(const QColor &borderColor)
 {
     if (assignChanged(this->borderColor, borderColor)) {
-        update();
+        changeFace();
     }
 }
 
@@ -331,14 +416,14 @@ void ColorPanelBar::setPercentBorder(int percentBorder)
 void ColorPanelBar::setPercentRadius(int percentRadius)
 {
     if (assignChanged(this->percentRadius, percentRadius)) {
-        update();
+        changeHandle();
     }
 }
 
 void ColorPanelBar::setPercentColor(const QColor &percentColor)
 {
     if (assignChanged(this->percentColor, percentColor)) {
-        update();
+        changeHandle();
     }
 }
 
@@ -369,7 +454,8 @@ void ColorPanelBar::setBottomColor(const QColor &bottomColor)
 void ColorPanelBar::setDisableColor(const QColor &disableColor)
 {
     if (assignChanged(this->disableColor, disableColor)) {
-        update();
+        changeFace();
+        changeHandle();
     }
 }
 
@@ -404,7 +490,7 @@ void ColorPanelBar::setOutMode(bool outMode)
 void ColorPanelBar::setHSBMode(bool hsbMode)
 {
     if (assignChanged(this->hsbMode, hsbMode)) {
-        update();
+        changeFace();
     }
 }
 

@@ -12,6 +12,9 @@
 #include <memory>
 
 class CacheHooks;
+class FaceCache;
+template <typename Key>
+class SpriteCache;
 
 // A vertical colour fader: a tall rounded bar filled with a gradient from `topColor` to
 // `bottomColor` (or, in `hsbMode`, the whole hue circle) and a translucent handle dragged
@@ -61,6 +64,7 @@ protected:
     void paintEvent(QPaintEvent *) override;
     void resizeEvent(QResizeEvent *) override;
     void showEvent(QShowEvent *) override;
+    void changeEvent(QEvent *event) override;
     void drawBg(QPainter *painter);
     void drawOverlay(QPainter *painter);
     void drawPercent(QPainter *painter);
@@ -96,14 +100,32 @@ private:
 
     QRect barRect;     // the bar, from the last resize
     qint64 travel;     // how far the handle's top edge moves; 0 or less when it cannot move
-    QImage picture;    // the gradient at the widget's size, read for the colour under the handle
+    // The gradient down the one column the colour under the handle is read from (the
+    // gradients run down the bar, so that column is all a picture of the widget would
+    // tell), and that column's x.
+    QImage picture;
+    int pictureColumn;
     std::unique_ptr<CacheHooks> pictureHooks; // frees the picture while hidden
     QLinearGradient hueBrush;   // the hue circle along the bar
     QLinearGradient colorBrush; // topColor over bottomColor, down the widget
     QFont handleFont;
 
+    // The bar stands still while the handle moves over it: it is painted once, and the
+    // handle with its text is a sprite for each text it shows, moved to its place.
+    std::unique_ptr<FaceCache> face;
+    std::unique_ptr<SpriteCache<QPair<bool, QString>>> handles;
+    QRect handleBox;       // the sprite's box for handleBoxText, at the top of the travel
+    QString handleBoxText;
+    QString shownText;     // the handle's text, showing textNumber
+    double textNumber = 0;
+    bool textIsValue = false;
+
     void layoutBar();
     void buildPicture();
+    void changeFace();
+    void changeHandle();
+    const QString &handleText();
+    void drawHandle(QPainter *painter, const QRect &handle, const QString &text);
     void initColor();
     void changeColorBrush();
     void handleMouse(QMouseEvent *event);

@@ -3,11 +3,13 @@
 #include "assign.h"
 #include "cachewatch.h"
 #include "colorpixels_p.h"
+#include "spritecache.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 ColorPanelHSB::ColorPanelHSB(QWidget *parent)
@@ -21,6 +23,7 @@ ColorPanelHSB::ColorPanelHSB(QWidget *parent)
     , border(10)
     , cursor(border, border)
     , planeHooks(new CacheHooks(nullptr, [this] { plane = QImage(); }, [this] { return plane.sizeInBytes(); }))
+    , cursorSprite(new SpriteCache<int>)
 {
     changeCursorShape();
     // Shown again, the plane is built anew.
@@ -52,6 +55,16 @@ void ColorPanelHSB::buildPlane()
         painter.setPen(QPen(QBrush(gradient), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter.drawLine(i, 0, i, h);
     }
+    painter.end();
+
+    // Every pixel is covered by an opaque colour: told so, the picture is blitted as a copy.
+    for (int y = 0; y < plane.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(plane.constScanLine(y));
+        if (std::any_of(line, line + plane.width(), [](QRgb pixel) { return qAlpha(pixel) != 255; })) {
+            return;
+        }
+    }
+    plane.reinterpretAsFormat(QImage::Format_RGB32);
 }
 
 void ColorPanelHSB::changeCursorShape()
@@ -65,6 +78,7 @@ void ColorPanelHSB::changeCursorShape()
     const QString plus = QStringLiteral("+");
     cursorShape = QPainterPath();
     cursorShape.addText(-metrics.horizontalAdvance(plus) / 2, metrics.height() / 4, font, plus);
+    cursorSprite->clear();
 }
 
 void ColorPanelHSB::pick(const QMouseEvent *event)
@@ -144,20 +158,47 @@ void ColorPanelHSB::drawBg(QPainter *painter)
 
 void ColorPanelHSB::drawCursor(QPainter *painter)
 {
-    painter->save();
-    painter->setPen(QPen(cursorColor, 1));
-    painter->setBrush(Qt::NoBrush);
-    painter->translate(cursor);
-    painter->drawPath(cursorShape);
-    painter->restore();
+    // A sprite lands on the pixels it was painted for only on whole pixels of the picture.
+    if (!WatchedCache::wholePixels(painter)) {
+        painter->save();
+        painter->setPen(QPen(cursorColor, 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->translate(cursor);
+        painter->drawPath(cursorShape);
+        painter->restore();
+        return;
+    }
+    // The outline reaches half the pen and a pixel of smoothing past the glyph's path.
+    const QRect box = cursorShape.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
+    cursorSprite->draw(painter, this, 0, box, [this](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        p->setPen(QPen(cursorColor, 1));
+        p->setBrush(Qt::NoBrush);
+        p->drawPath(cursorShape);
+    }, cursor);
 }
 
 void ColorPanelHSB::drawBorder(QPainter *painter)
 {
+    const int w = width();
+    const int h = height();
+    if (w <= 2 * border || h <= 2 * border) {
+        painter->save();
+        painter->setPen(QPen(borderColor, border, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(border / 2, border / 2, w - border, h - border);
+        painter->restore();
+        return;
+    }
+    // The frame's pen lies on whole pixels, its corners mitred square: four fills that do
+    // not overlap cover what it strokes, and a translucent colour is laid on once.  On whole
+    // pixels of the picture the fills need no smoothing.
     painter->save();
-    painter->setPen(QPen(borderColor, border, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(border / 2, border / 2, width() - border, height() - border);
+    painter->setRenderHint(QPainter::Antialiasing, !WatchedCache::wholePixels(painter));
+    painter->fillRect(QRect(0, 0, w, border), borderColor);
+    painter->fillRect(QRect(0, h - border, w, border), borderColor);
+    painter->fillRect(QRect(0, border, border, h - 2 * border), borderColor);
+    painter->fillRect(QRect(w - border, border, border, h - 2 * border), borderColor);
     painter->restore();
 }
 
@@ -189,6 +230,7 @@ void ColorPanelHSB::setBorderColor(const QColor &borderColor)
 void ColorPanelHSB::setCursorColor(const QColor &cursorColor)
 {
     if (assignChanged(this->cursorColor, cursorColor)) {
+        cursorSprite->clear();
         update();
     }
 }

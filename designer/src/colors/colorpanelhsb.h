@@ -12,6 +12,8 @@
 #include <memory>
 
 class CacheHooks;
+template <typename Key>
+class SpriteCache;
 
 // A rectangular colour plane: hue runs across the full circle from left to right, and each
 // column fades from the pure hue at the top to white at the bottom.  A "+" cursor follows
@@ -55,9 +57,11 @@ private:
 
     const int border; // width of the frame, which the cursor stays inside
     QPoint cursor;
-    QImage plane;             // the plane at the widget's size
+    QImage plane;             // the plane at the widget's size, opaque
     std::unique_ptr<CacheHooks> planeHooks; // frees the plane while hidden
     QPainterPath cursorShape; // the "+" at the origin, rebuilt when percent changes
+    // The stroked "+", drawn once and moved to the cursor by whole pixels.
+    std::unique_ptr<SpriteCache<int>> cursorSprite;
 
     void buildPlane();
     void changeCursorShape();

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <cmath>
+
 WatchedCache::WatchedCache(const WatchedCache &other)
 {
     if (other.watcher) {
@@ -40,11 +42,36 @@ qreal WatchedCache::paintRatio(const QPainter *painter, const QWidget *widget)
     return widget->devicePixelRatioF();
 }
 
+bool WatchedCache::wholePixels(const QPainter *painter)
+{
+    const QTransform device = painter->deviceTransform();
+    const auto whole = [](qreal value) { return value == std::floor(value); };
+    return device.type() <= QTransform::TxScale && whole(device.m11()) && whole(device.m22()) && whole(device.dx())
+        && whole(device.dy());
+}
+
 void WatchedCache::watch(const QWidget *widget)
 {
     if (!watcher && widget) {
         watcher = CacheWatch::of(const_cast<QWidget *>(widget));
         watcher->caches.append(this);
+    }
+}
+
+UntransformedPainter::UntransformedPainter(QPainter *painter)
+    : painter(painter)
+    , saved(painter->viewTransformEnabled() || !painter->worldTransform().isIdentity())
+{
+    if (saved) {
+        painter->save();
+        painter->resetTransform();
+    }
+}
+
+UntransformedPainter::~UntransformedPainter()
+{
+    if (saved) {
+        painter->restore();
     }
 }
 

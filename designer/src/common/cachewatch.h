@@ -31,6 +31,11 @@ public:
     // screen, another when the widget is rendered into a picture of another ratio.  A cache
     // made at one ratio is made again at another.
     static qreal paintRatio(const QPainter *painter, const QWidget *widget);
+    // Whether whole units of what `painter` paints in are whole pixels of the picture it
+    // paints on: a whole ratio, and an origin on a pixel (a child of a widget rendered at a
+    // ratio such as 1.5 may sit between two).  A picture made for whole pixels is blitted
+    // exactly only then.
+    static bool wholePixels(const QPainter *painter);
 
 protected:
     // From now on the cache hears of `widget`'s changes; every draw may call it.
@@ -69,6 +74,22 @@ private:
     std::function<void()> drop;
     std::function<void()> free;
     std::function<qint64()> held;
+};
+
+// Blits a cache at the widget's origin whatever transformation the painter is under, for as
+// long as it lives.  A painter under none is left as it is: saving and restoring its state
+// would cost more than many a small blit.
+class UntransformedPainter
+{
+public:
+    explicit UntransformedPainter(QPainter *painter);
+    ~UntransformedPainter();
+    UntransformedPainter(const UntransformedPainter &) = delete;
+    UntransformedPainter &operator=(const UntransformedPainter &) = delete;
+
+private:
+    QPainter *painter;
+    bool saved;
 };
 
 // The one watcher of a widget's caches, a child of the widget that filters its events.

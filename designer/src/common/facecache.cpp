@@ -12,12 +12,14 @@ constexpr int faceCacheGap = 32;
 // about the same for a transparent pixel as for any other, so the corners beside a round
 // dial, the inside of a ring and the empty rows between a hub and a highlight are worth
 // leaving out; bands of this height, and stretches joined across small gaps, keep the
-// number of blits small.
+// number of blits small.  A stretch that goes on straight down from the band above (a bar,
+// the sides of a frame) lengthens the part above it: one blit instead of one per band.
 QVector<QRect> paintedParts(const QImage &image)
 {
     const int bandHeight = 32;
     const int width = image.width();
     QVector<QRect> parts;
+    QVector<int> open; // the parts that reach the last row of the band above
     QVector<bool> inked(width);
     for (int top = 0; top < image.height(); top += bandHeight) {
         const int bottom = qMin(image.height(), top + bandHeight) - 1;
@@ -38,11 +40,9 @@ QVector<QRect> paintedParts(const QImage &image)
                 lastRow = y;
             }
         }
-        if (firstRow < 0) {
-            continue;
-        }
+        QVector<int> reaching;
         int x = 0;
-        while (x < width) {
+        while (firstRow >= 0 && x < width) {
             while (x < width && !inked.at(x)) {
                 ++x;
             }
@@ -61,10 +61,62 @@ QVector<QRect> paintedParts(const QImage &image)
                     break;
                 }
             }
-            parts.append(QRect(first, firstRow, last - first + 1, lastRow - firstRow + 1));
+            const QRect part(first, firstRow, last - first + 1, lastRow - firstRow + 1);
+            int index = -1;
+            for (int above : qAsConst(open)) {
+                const QRect &upper = parts.at(above);
+                if (upper.left() == part.left() && upper.right() == part.right() && upper.bottom() + 1 == part.top()) {
+                    index = above;
+                    break;
+                }
+            }
+            if (index >= 0) {
+                parts[index].setBottom(part.bottom());
+            } else {
+                index = parts.size();
+                parts.append(part);
+            }
+            if (part.bottom() == bottom) {
+                reaching.append(index);
+            }
         }
+        open = reaching;
     }
     return parts;
+}
+
+// `part` of `image` cut into runs of rows, each told whether it holds no translucent
+// pixel.  An opaque run is kept as a picture that says so, and its blits are copies: the
+// same pixels, without the painter weighing each one by its alpha.  Runs of a few rows are
+// not worth a blit of their own and stay with their neighbours.
+QVector<QPair<QRect, bool>> opaqueRows(const QImage &image, const QRect &part)
+{
+    constexpr int shortest = 8;
+    QVector<QPair<QRect, bool>> runs;
+    auto append = [&runs, &part](int top, int bottom, bool opaque) {
+        if (!runs.isEmpty() && runs.last().second == opaque) {
+            runs.last().first.setBottom(bottom);
+        } else {
+            runs.append({QRect(part.left(), top, part.width(), bottom - top + 1), opaque});
+        }
+    };
+    int top = part.top();
+    bool opaque = false;
+    for (int y = part.top(); y <= part.bottom() + 1; ++y) {
+        bool rowOpaque = false;
+        if (y <= part.bottom()) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y)) + part.left();
+            rowOpaque = std::all_of(line, line + part.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; });
+        }
+        if (y == part.top()) {
+            opaque = rowOpaque;
+        } else if (rowOpaque != opaque || y > part.bottom()) {
+            append(top, y - 1, opaque && y - top >= shortest);
+            top = y;
+            opaque = rowOpaque;
+        }
+    }
+    return runs;
 }
 
 // The picture the trimmed caches paint on: as large as the largest widget painted yet, of
@@ -170,9 +222,14 @@ void FaceCache::draw(QPainter *painter, const QWidget *widget, const Painter &pa
             paint(&scratch.picture, widget, ratio, paintFace);
             parts.clear();
             for (const QRect &rect : paintedParts(scratch.picture)) {
-                QImage part = scratch.picture.copy(rect);
-                part.setDevicePixelRatio(ratio);
-                parts.append({rect.topLeft(), part});
+                for (const QPair<QRect, bool> &rows : opaqueRows(scratch.picture, rect)) {
+                    QImage part = scratch.picture.copy(rows.first);
+                    part.setDevicePixelRatio(ratio);
+                    if (rows.second) {
+                        part.reinterpretAsFormat(QImage::Format_RGB32);
+                    }
+                    parts.append({rows.first.topLeft(), part});
+                }
             }
             paintedSize = pixels;
             paintedRatio = ratio;
@@ -181,12 +238,10 @@ void FaceCache::draw(QPainter *painter, const QWidget *widget, const Painter &pa
         if (parts.isEmpty()) {
             return;
         }
-        painter->save();
-        painter->resetTransform();
+        UntransformedPainter untransformed(painter);
         for (const Part &part : qAsConst(parts)) {
             painter->drawImage(QPointF(part.at) / ratio, part.pixels);
         }
-        painter->restore();
         return;
     }
 
@@ -194,8 +249,6 @@ void FaceCache::draw(QPainter *painter, const QWidget *widget, const Painter &pa
         paint(&image, widget, ratio, paintFace);
         valid = true;
     }
-    painter->save();
-    painter->resetTransform();
+    UntransformedPainter untransformed(painter);
     painter->drawImage(QPointF(0, 0), image);
-    painter->restore();
 }

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <cmath>
 #include <functional>
 
 // Small pictures of what a control draws over and over as it moves (a ring at each radius it
@@ -41,6 +42,14 @@ public:
             size = widget->size();
             this->ratio = ratio;
         }
+        UntransformedPainter untransformed(painter);
+        // A sprite lands on the pixels it was painted for only where its corner is a whole
+        // pixel of the picture: at a ratio such as 1.5 a look elsewhere is drawn as it comes.
+        const QPointF corner = painter->deviceTransform().map(QPointF(box.topLeft() + at));
+        if (corner != QPointF(std::floor(corner.x()), std::floor(corner.y()))) {
+            drawAsItComes(painter, box, paint, at);
+            return;
+        }
         auto sprite = sprites.find(key);
         if (sprite == sprites.end() || sprite->box != box) {
             const QSize pixels = box.size() * ratio;
@@ -52,12 +61,7 @@ public:
             // More looks than the animations pass through come only from outside, and a
             // large widget's would cost too much memory: those are drawn as they come.
             if (sprites.size() >= MaxSprites || keptPixels + area > MaxPixels) {
-                painter->save();
-                painter->resetTransform();
-                painter->translate(at);
-                painter->setClipRect(box, Qt::IntersectClip);
-                paint(painter);
-                painter->restore();
+                drawAsItComes(painter, box, paint, at);
                 return;
             }
             QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -70,10 +74,7 @@ public:
             keptPixels += area;
             sprite = sprites.insert(key, {box, image});
         }
-        painter->save();
-        painter->resetTransform();
         painter->drawImage(sprite->box.topLeft() + at, sprite->image);
-        painter->restore();
     }
 
     qint64 bytes() const override { return keptPixels * 4; }
@@ -87,6 +88,16 @@ protected:
     }
 
 private:
+    static void drawAsItComes(QPainter *painter, const QRect &box, const Painter &paint, const QPoint &at)
+    {
+        painter->save();
+        painter->resetTransform();
+        painter->translate(at);
+        painter->setClipRect(box, Qt::IntersectClip);
+        paint(painter);
+        painter->restore();
+    }
+
     static constexpr int MaxSprites = 64;
     static constexpr qint64 MaxPixels = 1024 * 1024; // 4 MB
 

@@ -1,6 +1,8 @@
 #include "verifiedcode.h"
 
 #include "assign.h"
+#include "cachewatch.h"
+#include "facecache.h"
 
 #include <QPainter>
 
@@ -17,9 +19,15 @@ VerifiedCode::VerifiedCode(QWidget *parent)
     , codeLen(4)
     , noiseCount(20)
     , lineCount(5)
-    , colorNames(QColor::colorNames())
     , noise(QRandomGenerator::system()->generate())
+    , codeLayer(new FaceCache(true))
+    , pointHooks(new CacheHooks(nullptr, [this] { pointSheet = QImage(); }, [this] { return pointSheet.sizeInBytes(); }))
 {
+    const QStringList colorNames = QColor::colorNames();
+    colors.reserve(colorNames.size());
+    for (const QString &name : colorNames) {
+        colors.append(QColor(name));
+    }
     for (char c = '0'; c <= '9'; ++c) {
         codeChars << QString(QLatin1Char(c));
     }
@@ -33,8 +41,11 @@ VerifiedCode::VerifiedCode(QWidget *parent)
     setFont(QFont(QStringLiteral("Arial"), 20));
 }
 
+VerifiedCode::~VerifiedCode() = default;
+
 void VerifiedCode::updateCode()
 {
+    codeLayer->invalidate();
     code.clear();
     const int length = qBound(0, codeLen, maxCodeLen);
     for (int i = 0; i < length; ++i) {
@@ -48,7 +59,14 @@ void VerifiedCode::paintEvent(QPaintEvent *)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     drawRoise(&painter);
     drawLine(&painter);
-    drawCode(&painter);
+    if (WatchedCache::wholePixels(&painter)) {
+        codeLayer->draw(&painter, this, [this](QPainter *p) {
+            p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            drawCode(p);
+        });
+    } else {
+        drawCode(&painter);
+    }
 }
 
 QPoint VerifiedCode::randomPoint()
@@ -58,21 +76,59 @@ QPoint VerifiedCode::randomPoint()
     return QPoint(x, y);
 }
 
-QColor VerifiedCode::randomColor()
+// The index of a random colour of the noise.
+int VerifiedCode::randomColor()
 {
-    return QColor(colorNames.at(noise.bounded(colorNames.size())));
+    return noise.bounded(colors.size());
+}
+
+// A point two pixels wide on a whole pixel, with its square cap: what the painter draws
+// lies in the five pixels square around it.
+namespace {
+constexpr int pointReach = 2;
+constexpr int pointSide = 2 * pointReach + 1;
+} // namespace
+
+void VerifiedCode::paintPoint(QPainter *painter, int color, const QPoint &at) const
+{
+    QPen pen(colors.at(color));
+    pen.setWidth(2);
+    painter->setPen(pen);
+    painter->drawPoint(at);
 }
 
 void VerifiedCode::drawRoise(QPainter *painter)
 {
-    painter->save();
-    QPen pen;
-    pen.setWidth(2);
     const int count = qMin(noiseCount, maxNoiseCount);
+    if (count <= 0) {
+        return;
+    }
+    painter->save();
+    const bool blit = WatchedCache::wholePixels(painter);
+    if (blit) {
+        const qreal ratio = WatchedCache::paintRatio(painter, this);
+        if (pointSheet.isNull() || pointSheet.devicePixelRatio() != ratio) {
+            pointSheet = QImage(QSize(pointSide * colors.size(), pointSide) * ratio, QImage::Format_ARGB32_Premultiplied);
+            pointSheet.setDevicePixelRatio(ratio);
+            pointSheet.fill(Qt::transparent);
+            QPainter sheet(&pointSheet);
+            sheet.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            for (int color = 0; color < colors.size(); ++color) {
+                paintPoint(&sheet, color, QPoint(color * pointSide + pointReach, pointReach));
+            }
+        }
+        pointHooks->watch(this);
+    }
+    const qreal ratio = pointSheet.devicePixelRatio();
     for (int i = 0; i < count; ++i) {
-        pen.setColor(randomColor());
-        painter->setPen(pen);
-        painter->drawPoint(randomPoint());
+        const int color = randomColor();
+        const QPoint at = randomPoint();
+        if (blit) {
+            const QRectF cell(color * pointSide * ratio, 0, pointSide * ratio, pointSide * ratio);
+            painter->drawImage(QRectF(at.x() - pointReach, at.y() - pointReach, pointSide, pointSide), pointSheet, cell);
+        } else {
+            paintPoint(painter, color, at);
+        }
     }
     painter->restore();
 }
@@ -84,7 +140,7 @@ void VerifiedCode::drawLine(QPainter *painter)
     pen.setWidth(3);
     const int count = qMin(lineCount, maxLineCount);
     for (int i = 0; i < count; ++i) {
-        pen.setColor(randomColor());
+        pen.setColor(colors.at(randomColor()));
         painter->setPen(pen);
         const QPoint from = randomPoint();
         const QPoint to = randomPoint();

@@ -3,9 +3,17 @@
 
 #include "zebwidgets_global.h"
 
+#include <QColor>
+#include <QImage>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
+
+#include <memory>
+
+class CacheHooks;
+class FaceCache;
 
 // A captcha: a short random code of digits and letters drawn twice, along a wave in
 // rainbow hues and straight over it, under scattered noise points and random lines that
@@ -25,6 +33,7 @@ class ZEBWIDGETS_EXPORT VerifiedCode : public QWidget
 
 public:
     explicit VerifiedCode(QWidget *parent = nullptr);
+    ~VerifiedCode() override;
 
     // The most characters a code has, noise points and lines a paint draws, whatever the
     // settings say: beyond these a captcha is unreadable anyway, and a paint stays prompt.
@@ -45,12 +54,20 @@ private:
 
     QString code;
     QStringList codeChars;   // the 62 characters a code is made of
-    QStringList colorNames;  // the colours of the noise
+    QVector<QColor> colors;  // the colours of the noise: Qt's named colours, in their order
     QRandomGenerator noise;  // places and colours of the noise points and lines
+
+    // The code stays while the noise moves: it is painted once over nothing and laid over
+    // each paint's noise.  A noise point is the same few pixels wherever it falls: the
+    // points of every colour are painted once side by side, and each point is a blit.
+    std::unique_ptr<FaceCache> codeLayer;
+    QImage pointSheet;
+    std::unique_ptr<CacheHooks> pointHooks; // frees the points while hidden
 
     void updateCode();
     QPoint randomPoint();
-    QColor randomColor();
+    int randomColor();
+    void paintPoint(QPainter *painter, int color, const QPoint &at) const;
 
 public:
     int getCodeLen() const;

@@ -1,6 +1,7 @@
 #include "iconeditor.h"
 
 #include "assign.h"
+#include "cachewatch.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -35,10 +36,48 @@ IconEditor::IconEditor(QWidget *parent)
     , lineColor(200, 200, 200)
     , penColor(Qt::black)
     , iconImage(8, 8, QImage::Format_ARGB32)
+    , layerHooks(new CacheHooks([this] { layerValid = false; },
+                                [this] {
+                                    layer = QImage();
+                                    layerValid = false;
+                                },
+                                [this] { return layer.sizeInBytes(); }))
 {
     iconImage.fill(qRgba(0, 0, 0, 0));
     // When the editor grows, only the newly exposed area needs painting.
     setAttribute(Qt::WA_StaticContents);
+}
+
+IconEditor::~IconEditor() = default;
+
+void IconEditor::changeLayer()
+{
+    layerValid = false;
+    update();
+}
+
+// What the grid and the squares cover of the widget: the picture times the factor, and the
+// last grid line's right or lower half.
+QSize IconEditor::layerSize() const
+{
+    const qint64 z = zoomFactor;
+    const qint64 w = qMin<qint64>(width(), iconImage.width() * z + 1);
+    const qint64 h = qMin<qint64>(height(), iconImage.height() * z + 1);
+    return QSize(int(qMax<qint64>(0, w)), int(qMax<qint64>(0, h)));
+}
+
+// Draws `area` of the layer afresh: cleared, then the grid and the squares over it as the
+// editor draws them, kept to `area` (a paint of that area draws nothing beyond it either).
+void IconEditor::drawLayer(const QRect &area)
+{
+    QPainter painter(&layer);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(area, Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setClipRect(area);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    QPaintEvent event(area);
+    drawIcon(&painter, &event);
 }
 
 QRect IconEditor::pixelRect(int i, int j) const
@@ -60,6 +99,7 @@ void IconEditor::setImagePixel(const QPoint &pos, bool opaque)
         return;
     }
     iconImage.setPixel(i, j, opaque ? penColor.rgba() : qRgba(0, 0, 0, 0));
+    stale += pixelRect(i, j);
     update(pixelRect(i, j));
 }
 
@@ -85,7 +125,31 @@ void IconEditor::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    drawIcon(&painter, event);
+    // The layer is blitted where it lands on the pixels it was drawn for.
+    if (!WatchedCache::wholePixels(&painter)) {
+        drawIcon(&painter, event);
+        return;
+    }
+    const qreal ratio = WatchedCache::paintRatio(&painter, this);
+    const QSize size = layerSize();
+    if (size.isEmpty() || iconImage.isNull()) {
+        return;
+    }
+    layerHooks->watch(this);
+    if (!layerValid || layer.size() != size * ratio || layer.devicePixelRatio() != ratio) {
+        if (layer.size() != size * ratio || layer.devicePixelRatio() != ratio) {
+            layer = QImage(size * ratio, QImage::Format_ARGB32_Premultiplied);
+            layer.setDevicePixelRatio(ratio);
+        }
+        drawLayer(QRect(QPoint(), size));
+        layerValid = true;
+    } else {
+        for (const QRect &square : stale) {
+            drawLayer(square.intersected(QRect(QPoint(), size)));
+        }
+    }
+    stale = QRegion();
+    painter.drawImage(QPointF(0, 0), layer);
 }
 
 void IconEditor::drawBg(QPainter *painter)
@@ -170,7 +234,7 @@ QSize IconEditor::minimumSizeHint() const
 void IconEditor::setZoomFactor(int zoomFactor)
 {
     if (assignChanged(this->zoomFactor, qMax(1, zoomFactor))) {
-        update();
+        changeLayer();
         updateGeometry();
     }
 }
@@ -178,7 +242,7 @@ void IconEditor::setZoomFactor(int zoomFactor)
 void IconEditor::setLineColor(const QColor &lineColor)
 {
     if (assignChanged(this->lineColor, lineColor)) {
-        update();
+        changeLayer();
     }
 }
 
@@ -195,7 +259,7 @@ void IconEditor::setIconImage(const QImage &iconImage)
         return;
     }
     this->iconImage = iconImage.convertToFormat(QImage::Format_ARGB32);
-    update();
+    changeLayer();
     updateGeometry();
 }
 

@@ -4,7 +4,12 @@
 #include "zebwidgets_global.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
+
+#include <memory>
+
+class CacheHooks;
 
 // A magnified pixel editor for a small icon: every pixel of a 32-bit ARGB picture shows as
 // a square of `zoomFactor` screen pixels, with grid lines between them from a factor of 3
@@ -21,6 +26,7 @@ class ZEBWIDGETS_EXPORT IconEditor : public QWidget
 
 public:
     explicit IconEditor(QWidget *parent = nullptr);
+    ~IconEditor() override;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -36,6 +42,17 @@ private:
     QColor lineColor;
     QColor penColor;
     QImage iconImage; // always QImage::Format_ARGB32
+
+    // The grid and the squares as drawn, over what the picture covers of the widget: a
+    // paint blits it, and an edit draws again only the square it changed.
+    QImage layer;
+    QRegion stale; // squares edited since the layer was drawn, in widget pixels
+    bool layerValid = false;
+    std::unique_ptr<CacheHooks> layerHooks; // forgets the layer on a look change, frees it while hidden
+
+    void changeLayer();
+    QSize layerSize() const;
+    void drawLayer(const QRect &area);
 
     // Paints (true) or erases (false) the picture pixel under a widget position.
     void setImagePixel(const QPoint &pos, bool opaque);
