@@ -80,9 +80,14 @@ void GaugeColor::paintEvent(QPaintEvent *)
     if (fraction != dialFraction) {
         // The whole dial is painted as the ring is, so that the ring's pixels do not depend
         // on how the dial was made.
+        const QPair<QSize, bool> clipKey(size(), !opaqueFace);
+        if (bandClipKey != clipKey) {
+            bandClip = bandRegion(!opaqueFace);
+            bandClipKey = clipKey;
+        }
+        const QRegion clip = bandClip;
         QPainter p(&dial);
         p.setFont(font());
-        const QRegion clip = bandRegion(!opaqueFace);
         p.setClipRegion(clip);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.fillRect(rect(), Qt::transparent);

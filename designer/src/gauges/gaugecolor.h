@@ -4,6 +4,8 @@
 #include "zebwidgets_global.h"
 
 #include <QImage>
+#include <QPair>
+#include <QRegion>
 #include <QWidget>
 
 #include <memory>
@@ -12,7 +14,6 @@ class CacheHooks;
 class DialCover;
 class FaceCache;
 class GaugeValue;
-class QRegion;
 
 // A dark round gauge whose value glows as a coloured band just inside the rim, filled from
 // the start of the scale up to the value with a gradient that runs through three colours
@@ -106,6 +107,8 @@ private:
     double dialFraction = -1; // of the scale the dial's band covers
     std::unique_ptr<CacheHooks> dialHooks;
     std::unique_ptr<FaceCache> ring;  // the face's ticks within the band's ring, over the band
+    QRegion bandClip;                 // bandRegion() for bandClipKey, made once per size
+    QPair<QSize, bool> bandClipKey;
     std::unique_ptr<DialCover> cover; // ring, centre cap and value text, over the pointer
 
     QRegion bandRegion(bool withInside) const;
