@@ -1,3 +1,4 @@
+#include "cachewatch.h"
 #include "facecache.h"
 #include "zebtest.h"
 
@@ -26,6 +27,9 @@ private Q_SLOTS:
     void trimmedFaceWithinATrimmedFace();
     void opaqueRowsShowEveryPixel_data();
     void opaqueRowsShowEveryPixel();
+    void sharedPictureIsBounded_data();
+    void sharedPictureIsBounded();
+    void resizeWhileHiddenFrees();
 };
 
 namespace {
@@ -351,6 +355,83 @@ void TestFaceCache::opaqueRowsShowEveryPixel()
             QCOMPARE(ZebTest::largestDifference(picture, expected), 0);
         }
     }
+}
+
+// The picture the trimmed faces are painted on grows with the widgets painted, up to a
+// bound: a widget painted large once must not leave a picture of its size behind, and its
+// face comes out as one painted in place.
+void TestFaceCache::sharedPictureIsBounded_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("small") << QSize(300, 200);
+    QTest::newRow("wide") << QSize(2000, 100);
+    QTest::newRow("at the bound") << QSize(1024, 1024);
+    QTest::newRow("large") << QSize(1500, 1500);
+    QTest::newRow("tall beyond") << QSize(90, 20000);
+    QTest::newRow("small again") << QSize(310, 210);
+}
+
+void TestFaceCache::sharedPictureIsBounded()
+{
+    QFETCH(QSize, size);
+    const FaceCache::Painter paint = [](QPainter *p) {
+        p->fillRect(QRect(10, 10, 50, 50), Qt::red);
+        p->fillRect(QRect(80, 150, 5, 40), QColor(0, 0, 255, 100));
+    };
+    FaceCache cache(true);
+    Canvas canvas(&cache, paint);
+    Canvas inPlace(nullptr, paint);
+    QCOMPARE(ZebTest::largestDifference(ZebTest::render(&canvas, size.width(), size.height()),
+                                        ZebTest::render(&inPlace, size.width(), size.height())), 0);
+    QVERIFY2(FaceCache::sharedBytes() <= qint64(1024) * 1024 * 4,
+             qPrintable(QStringLiteral("keeps %1 KiB").arg(FaceCache::sharedBytes() / 1024)));
+}
+
+namespace {
+
+// Makes a picture of its size whenever it is resized, and frees it when hidden.
+class SizedPicture : public QWidget
+{
+public:
+    explicit SizedPicture(QWidget *parent)
+        : QWidget(parent)
+        , hooks(nullptr, [this] { picture = QImage(); }, [this] { return picture.sizeInBytes(); })
+    {
+        hooks.watch(this);
+    }
+
+    QImage picture;
+    CacheHooks hooks;
+
+protected:
+    void resizeEvent(QResizeEvent *) override { picture = QImage(size(), QImage::Format_ARGB32_Premultiplied); }
+};
+
+} // namespace
+
+// Qt hands a hidden widget the resize it has pending when anything in its window is
+// rendered; what the widget makes for that size is freed as on hiding, while a widget being
+// shown keeps what it makes.
+void TestFaceCache::resizeWhileHiddenFrees()
+{
+    QWidget window;
+    auto *sibling = new QWidget(&window);
+    sibling->setGeometry(0, 0, 50, 50);
+    auto *control = new SizedPicture(&window);
+    control->hide();
+    control->setGeometry(0, 0, 400, 300);
+    QVERIFY(ZebTest::showExposed(&window, QSize(400, 300)));
+    QVERIFY(control->picture.isNull());
+
+    sibling->grab();
+    QCOMPARE(control->picture.size(), QSize(400, 300));
+    QCoreApplication::processEvents();
+    QCOMPARE(control->hooks.bytes(), qint64(0));
+
+    control->resize(300, 200);
+    control->show();
+    QCoreApplication::processEvents();
+    QCOMPARE(control->picture.size(), QSize(300, 200));
 }
 
 ZEB_TEST(TestFaceCache)

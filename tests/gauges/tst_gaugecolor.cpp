@@ -5,6 +5,13 @@
 #include <QTimer>
 #include <QtTest>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's count of the bytes allocated and not yet freed.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
 class TestGaugeColor : public QObject
 {
     Q_OBJECT
@@ -14,7 +21,34 @@ private Q_SLOTS:
     void bandColours();
     void glidesByDefault();
     void ignoredSettings();
+    void dialFollowsValue_data();
+    void dialFollowsValue();
+    void oneLayerWhileGliding();
 };
+
+namespace {
+
+QImage renderAt(QWidget *widget, const QSize &size, qreal ratio)
+{
+    widget->resize(size);
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    widget->render(&image);
+    return image;
+}
+
+qint64 heapBytes()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks) + qint64(info.hblkhd);
+#endif
+}
+
+} // namespace
 
 void TestGaugeColor::bandColours_data()
 {
@@ -67,6 +101,89 @@ void TestGaugeColor::ignoredSettings()
     QCOMPARE(gauge.getPrecision(), 0);
     QCOMPARE(gauge.getScaleMajor(), 10);
     QCOMPARE(gauge.getScaleMinor(), 5);
+}
+
+// Once painted, the dial is drawn again only within the band's ring as the value moves: each
+// value shows what a gauge painted afresh at it shows, with a face that lets the band show
+// through, at sizes where the ring is thin, and at two pixels per unit.
+void TestGaugeColor::dialFollowsValue_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("setting");
+
+    const QVariant none;
+    QTest::newRow("opaque face") << QSize(200, 200) << 1.0 << QByteArray() << none;
+    QTest::newRow("translucent face top") << QSize(200, 200) << 1.0 << QByteArray("borderColor1")
+                                          << QVariant(QColor(255, 0, 0, 90));
+    QTest::newRow("translucent face bottom") << QSize(260, 200) << 1.0 << QByteArray("borderColor2")
+                                             << QVariant(QColor(0, 0, 255, 60));
+    QTest::newRow("translucent background") << QSize(200, 260) << 1.0 << QByteArray("bgColor")
+                                            << QVariant(QColor(20, 200, 20, 120));
+    QTest::newRow("translucent band") << QSize(200, 200) << 1.0 << QByteArray("percentColor3")
+                                      << QVariant(QColor(10, 210, 200, 128));
+    QTest::newRow("small and tall") << QSize(61, 90) << 1.0 << QByteArray() << none;
+    QTest::newRow("wide") << QSize(400, 250) << 1.0 << QByteArray("startAngle") << QVariant(10);
+    QTest::newRow("two pixels per unit") << QSize(200, 200) << 2.0 << QByteArray() << none;
+    QTest::newRow("two pixels per unit, translucent face") << QSize(150, 170) << 2.0 << QByteArray("borderColor1")
+                                                           << QVariant(QColor(255, 0, 0, 90));
+}
+
+void TestGaugeColor::dialFollowsValue()
+{
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, setting);
+
+    GaugeColor gauge;
+    gauge.setAnimation(false);
+    if (!property.isEmpty()) {
+        gauge.setProperty(property, setting);
+    }
+    gauge.setValue(20);
+    QImage before = renderAt(&gauge, size, ratio);
+    for (double value : {65.0, 64.5, 3.0, 100.0}) {
+        gauge.setValue(value);
+        const QImage moved = renderAt(&gauge, size, ratio);
+        QVERIFY(moved != before);
+        before = moved;
+
+        GaugeColor fresh;
+        fresh.setAnimation(false);
+        if (!property.isEmpty()) {
+            fresh.setProperty(property, setting);
+        }
+        fresh.setValue(value);
+        QCOMPARE(ZebTest::largestDifference(moved, renderAt(&fresh, size, ratio)), 0);
+    }
+}
+
+// Shown large and gliding, the gauge holds one picture of its size and the small parts of
+// its face that lie in the band's ring, not a layer under the band and another over it.
+void TestGaugeColor::oneLayerWhileGliding()
+{
+    const QSize size(1500, 1500);
+    // A first gauge fills what Qt keeps for the whole process (glyphs, gradients) and the
+    // picture the trimmed layers share.
+    {
+        GaugeColor first;
+        first.setValue(30);
+        renderAt(&first, size, 1);
+        ZebTest::invoke(&first, "updateValue", 3);
+        renderAt(&first, size, 1);
+    }
+    GaugeColor gauge;
+    const qint64 before = heapBytes();
+    gauge.setValue(30);
+    for (int i = 0; i < 4; ++i) {
+        renderAt(&gauge, size, 1);
+        ZebTest::invoke(&gauge, "updateValue");
+    }
+    const qint64 held = heapBytes() - before;
+    const qint64 layer = qint64(size.width()) * size.height() * 4;
+    QVERIFY2(held <= layer + layer / 2, qPrintable(QStringLiteral("holds %1 KiB").arg(held / 1024)));
 }
 
 ZEB_TEST(TestGaugeColor)

@@ -35,11 +35,16 @@ constexpr qint64 layerBytes = qint64(1500) * 1500 * 4;
 // What may stay after hiding: the bookkeeping of caches that are empty now.
 constexpr qint64 keptWhenHidden = 256 * 1024;
 
-// Controls that still keep more than one layer of their size (the dial's back and front
-// under its band, a wheel's or a radar's layers over their discs).
+// Controls that still keep more than one layer of their size (a meter's, a wheel's or a
+// radar's layers over their discs).
 const QStringList layered{
-    QStringLiteral("GaugeColor"), QStringLiteral("BarVUMeter"), QStringLiteral("RoundCircle"),
-    QStringLiteral("ScanTanTan"),
+    QStringLiteral("BarVUMeter"), QStringLiteral("RoundCircle"), QStringLiteral("ScanTanTan"),
+};
+
+// Lists that lay out their rows for the size they get on a resize (the view's own layout,
+// not a picture of their size), which stays as long as the rows do.
+const QStringList laidOutOnResize{
+    QStringLiteral("XListWidgetVS"), QStringLiteral("XListWidgetVT"),
 };
 
 qint64 heapBytes()
@@ -72,6 +77,8 @@ private Q_SLOTS:
     void initTestCase();
     void boundedShownFreedHidden_data();
     void boundedShownFreedHidden();
+    void resizedHiddenKeepsNothing_data();
+    void resizedHiddenKeepsNothing();
 };
 
 void TestCacheMemory::initTestCase()
@@ -147,6 +154,56 @@ void TestCacheMemory::boundedShownFreedHidden()
     }
     QVERIFY2(shown <= layerBytes + boundedExtras,
              qPrintable(QStringLiteral("holds %1 KiB when shown").arg(shown / 1024)));
+}
+
+void TestCacheMemory::resizedHiddenKeepsNothing_data()
+{
+    QTest::addColumn<int>("plugin");
+    for (int i = 0; i < plugins.size(); ++i) {
+        const QString name = plugins.at(i)->name();
+        if (ZebTest::selected(i, name, "ZEB_LOOK_SLICE", "ZEB_LOOK_CONTROLS")
+            && !qEnvironmentVariable("ZEB_LOOK_EXCLUDE").split(QLatin1Char(',')).contains(name)
+            && !laidOutOnResize.contains(name)) {
+            QTest::newRow(qPrintable(name)) << i;
+        }
+    }
+}
+
+// A hidden control gets the resize it has pending when anything in its window is rendered
+// (a grab, a control that renders a child of its own): what it makes for that size must not
+// stay while it is still hidden.
+void TestCacheMemory::resizedHiddenKeepsNothing()
+{
+    QFETCH(int, plugin);
+    FixedSource source;
+    QWidget window;
+    auto *sibling = new QWidget(&window);
+    sibling->setGeometry(0, 0, 20, 20);
+    QVERIFY(ZebTest::showExposed(&window, QSize(200, 200)));
+
+    // The first control of the class and the first grab fill what Qt keeps for the process.
+    auto resizeHidden = [&] {
+        std::unique_ptr<QWidget> control(plugins.at(plugin)->createWidget(&window));
+        control->hide();
+        control->setGeometry(QRect(QPoint(), largeSize));
+        return control;
+    };
+    {
+        std::unique_ptr<QWidget> first = resizeHidden();
+        sibling->grab();
+        QCoreApplication::processEvents();
+    }
+    settle();
+
+    std::unique_ptr<QWidget> control = resizeHidden();
+    QCoreApplication::processEvents();
+    settle();
+    const qint64 before = heapBytes();
+    sibling->grab();
+    QCoreApplication::processEvents();
+    settle();
+    const qint64 kept = heapBytes() - before;
+    QVERIFY2(kept <= keptWhenHidden, qPrintable(QStringLiteral("keeps %1 KiB").arg(kept / 1024)));
 }
 
 ZEB_TEST(TestCacheMemory)

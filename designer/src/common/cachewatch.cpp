@@ -124,6 +124,16 @@ CacheWatch *CacheWatch::of(QWidget *widget)
     return watch ? watch : new CacheWatch(widget);
 }
 
+void CacheWatch::freeWhileHidden()
+{
+    freeQueued = false;
+    if (!static_cast<QWidget *>(parent())->isVisible()) {
+        for (WatchedCache *cache : qAsConst(caches)) {
+            cache->hidden();
+        }
+    }
+}
+
 bool CacheWatch::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parent()) {
@@ -138,6 +148,15 @@ bool CacheWatch::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Hide:
             for (WatchedCache *cache : qAsConst(caches)) {
                 cache->hidden();
+            }
+            break;
+        case QEvent::Resize:
+            // A hidden widget gets the resize it has pending when anything in its window is
+            // rendered, and may make pictures of its new size then: those are freed as on
+            // hiding once the resize is handled, unless the widget is being shown.
+            if (!freeQueued && !static_cast<QWidget *>(watched)->isVisible()) {
+                freeQueued = true;
+                QMetaObject::invokeMethod(this, &CacheWatch::freeWhileHidden, Qt::QueuedConnection);
             }
             break;
         default:

@@ -111,9 +111,11 @@ protected:
 
 private:
     explicit CacheWatch(QWidget *widget);
+    void freeWhileHidden();
 
     friend class WatchedCache;
     QVector<WatchedCache *> caches;
+    bool freeQueued = false;
 };
 
 #endif // ZEB_CACHEWATCH_H

@@ -119,24 +119,28 @@ QVector<QPair<QRect, bool>> opaqueRows(const QImage &image, const QRect &part)
     return runs;
 }
 
-// The picture the trimmed caches paint on: as large as the largest widget painted yet, of
-// which each paint takes its widget's size from the top left corner.  A trimmed face painted
-// while another one is (a layer drawn within a layer) gets a picture of its own.
+// The picture the trimmed caches paint on: as large as the largest widget painted yet, up
+// to a bound, of which each paint takes its widget's size from the top left corner.  A
+// larger widget, or a trimmed face painted while another one is (a layer drawn within a
+// layer), gets a picture of its own for the paint: a control shown large once must not leave
+// a picture of its size behind.
 QImage faceCacheScratch;
 bool faceCacheScratchBusy = false;
+constexpr qint64 faceCacheScratchPixels = 1024 * 1024;
 
 class ScratchPicture
 {
 public:
     ScratchPicture(const QSize &pixels, qreal ratio)
     {
-        if (faceCacheScratchBusy) {
+        const QSize shared = pixels.expandedTo(faceCacheScratch.size());
+        if (faceCacheScratchBusy || qint64(shared.width()) * shared.height() > faceCacheScratchPixels) {
             picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         } else {
             faceCacheScratchBusy = owner = true;
             QImage &scratch = faceCacheScratch;
             if (scratch.width() < pixels.width() || scratch.height() < pixels.height()) {
-                scratch = QImage(pixels.expandedTo(scratch.size()), QImage::Format_ARGB32_Premultiplied);
+                scratch = QImage(shared, QImage::Format_ARGB32_Premultiplied);
             }
             // The shared pixels, seen as a picture of the widget's size.
             picture = QImage(scratch.bits(), pixels.width(), pixels.height(), scratch.bytesPerLine(),
@@ -198,6 +202,11 @@ qint64 FaceCache::bytes() const
         total += part.pixels.sizeInBytes();
     }
     return total;
+}
+
+qint64 FaceCache::sharedBytes()
+{
+    return faceCacheScratch.sizeInBytes();
 }
 
 void FaceCache::hidden()

@@ -19,7 +19,8 @@
 // rows, each cut to its painted stretches of columns): a layer that covers little of the
 // widget (a hub, a value text, a highlight, a ring) then costs little memory and little to
 // blit, and a round face skips the empty corners.  It is painted on a picture of the
-// widget's size that all trimmed caches share, from which the parts are copied.
+// widget's size that all trimmed caches share, from which the parts are copied; above a
+// bounded size a widget's paint gets a picture of its own, freed after the paint.
 //
 // The face is forgotten when the widget's font, palette or style changes, and freed when the
 // widget is hidden.
@@ -49,6 +50,8 @@ public:
     static QFont widgetFont(const QWidget *widget, const QFont &font);
 
     qint64 bytes() const override;
+    // The bytes of the picture the trimmed caches share.
+    static qint64 sharedBytes();
 
 protected:
     void lookChanged() override { valid = false; }

@@ -1,5 +1,6 @@
 #include "gaugecolor.h"
 
+#include "cachewatch.h"
 #include "designbox.h"
 #include "dialcover_p.h"
 #include "enumvalue.h"
@@ -7,12 +8,14 @@
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
-#include "valuecache.h"
 
 #include <QConicalGradient>
 #include <QEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QTimer>
+
+#include <cmath>
 
 GaugeColor::GaugeColor(QWidget *parent)
     : QWidget(parent)
@@ -33,9 +36,9 @@ GaugeColor::GaugeColor(QWidget *parent)
     , pointerColor(255, 107, 107)
     , textColor(255, 255, 255)
     , pointerStyle(PointerStyle_Indicator)
-    , back(new FaceCache)
-    , front(new FaceCache)
-    , band(new ValueCache(true))
+    , dialHooks(new CacheHooks([this] { dialValid = false; }, [this] { dial = QImage(); dialValid = false; },
+                               [this] { return qint64(dial.sizeInBytes()); }))
+    , ring(new FaceCache(true))
     , cover(new DialCover)
 {
     gauge->animation = true;
@@ -53,34 +56,49 @@ ZEB_GAUGE_VALUE_MEMBERS(GaugeColor, int)
 ZEB_GAUGE_ANIMATION_MEMBERS(GaugeColor)
 
 // A paint blits the dial, draws the pointer and blits what covers it: only the pointer is
-// drawn anew on every frame.  While the value moves, the band is drawn between the two
-// fixed layers around it.
+// drawn anew on every frame.  While the value moves, the dial is painted again within the
+// band's ring only, where the face's ticks are blitted over the band.
 void GaugeColor::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    const qreal ratio = WatchedCache::paintRatio(&painter, this);
+    const QSize pixels = size() * ratio;
+    if (pixels.isEmpty()) {
+        return;
+    }
 
-    band->draw(&painter, this, gauge->currentValue, [this](QPainter *p) {
-        back->draw(p, this, [this](QPainter *b) {
-            toDesignBox(b, this);
-            drawCircle(b, 99, borderColor1, borderColor2);
-            drawCircle(b, 90, bgColor, bgColor);
-        });
-
-        // Full strength between 80 and 85, half strength over the background between 75
-        // and 80 and between 85 and 90.
-        toDesignBox(p, this);
-        drawPercent(p, 90, 0.5);
-        drawPercent(p, 85, 1.0);
-        drawCircle(p, 80, bgColor, bgColor);
-        drawPercent(p, 80, 0.5);
-
-        front->draw(p, this, [this](QPainter *f) {
-            toDesignBox(f, this);
-            drawCircle(f, 75, borderColor1, borderColor2);
-            drawScale(f);
-            drawScaleNum(f);
-        });
-    });
+    dialHooks->watch(this);
+    // Behind an opaque face the band shows only in its ring, and the ring's ticks can be
+    // kept; a face that lets the band through is painted with the band.
+    const bool opaqueFace = borderColor1.alpha() == 255 && borderColor2.alpha() == 255;
+    const double fraction = gauge->drawnFraction();
+    if (!dialValid || dial.size() != pixels || dial.devicePixelRatio() != ratio) {
+        FaceCache::paint(&dial, this, ratio, [this](QPainter *p) { paintDial(p, QRegion(), false); });
+        dialValid = true;
+        dialFraction = -1;
+    }
+    if (fraction != dialFraction) {
+        // The whole dial is painted as the ring is, so that the ring's pixels do not depend
+        // on how the dial was made.
+        const QPair<QSize, bool> clipKey(size(), !opaqueFace);
+        if (bandClipKey != clipKey) {
+            bandClip = bandRegion(!opaqueFace);
+            bandClipKey = clipKey;
+        }
+        const QRegion clip = bandClip;
+        QPainter p(&dial);
+        p.setFont(font());
+        p.setClipRegion(clip);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(rect(), Qt::transparent);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        paintDial(&p, clip, opaqueFace);
+        dialFraction = fraction;
+    }
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(QPointF(0, 0), dial);
+    painter.restore();
 
     toDesignBox(&painter, this);
     GaugePointer::drawStyle(this, &painter, pointerStyle, &GaugeColor::drawPointerCircle, &GaugeColor::drawPointerIndicator,
@@ -92,6 +110,58 @@ void GaugeColor::paintEvent(QPaintEvent *)
         drawCenterCircle(p);
         drawValue(p);
     });
+}
+
+// The widget pixels the band can reach (the disc inside the rim, with a margin for the
+// smoothed edges), without the inside of the face unless `withInside`.
+QRegion GaugeColor::bandRegion(bool withInside) const
+{
+    const double scale = qMin(width(), height()) / 200.0;
+    const QPoint centre(width() / 2, height() / 2);
+    const int margin = 3;
+    const int outer = int(std::ceil(90 * scale)) + margin;
+    QRegion region(QRect(centre - QPoint(outer, outer), QSize(2 * outer, 2 * outer)), QRegion::Ellipse);
+    const int inner = int(std::floor(75 * scale)) - margin;
+    if (!withInside && inner > 0) {
+        region -= QRegion(QRect(centre - QPoint(inner, inner), QSize(2 * inner, 2 * inner)), QRegion::Ellipse);
+    }
+    return region;
+}
+
+// The rim, the band and the face on `painter`, whose clip is `clip` (none for the whole
+// dial); with `ringCached`, the face within the clip is blitted from the kept ring.
+void GaugeColor::paintDial(QPainter *painter, const QRegion &clip, bool ringCached)
+{
+    painter->save();
+    toDesignBox(painter, this);
+    drawCircle(painter, 99, borderColor1, borderColor2);
+    drawCircle(painter, 90, bgColor, bgColor);
+
+    // Full strength between 80 and 85, half strength over the background between 75 and 80
+    // and between 85 and 90.
+    drawPercent(painter, 90, 0.5);
+    drawPercent(painter, 85, 1.0);
+    drawCircle(painter, 80, bgColor, bgColor);
+    drawPercent(painter, 80, 0.5);
+    painter->restore();
+
+    if (ringCached) {
+        ring->draw(painter, this, [this, clip](QPainter *f) {
+            f->setClipRegion(clip);
+            toDesignBox(f, this);
+            drawCircle(f, 75, borderColor1, borderColor2);
+            drawScale(f);
+            // The numbers reach into the ring on a small gauge.
+            drawScaleNum(f);
+        });
+        return;
+    }
+    painter->save();
+    toDesignBox(painter, this);
+    drawCircle(painter, 75, borderColor1, borderColor2);
+    drawScale(painter);
+    drawScaleNum(painter);
+    painter->restore();
 }
 
 void GaugeColor::changeEvent(QEvent *event)
@@ -200,9 +270,8 @@ QString GaugeColor::valueText() const
 
 void GaugeColor::changeFace()
 {
-    band->invalidate();
-    back->invalidate();
-    front->invalidate();
+    dialValid = false;
+    ring->invalidate();
     cover->invalidate();
     update();
 }

@@ -3,13 +3,16 @@
 
 #include "zebwidgets_global.h"
 
+#include <QImage>
+#include <QPair>
+#include <QRegion>
 #include <QWidget>
 
 #include <memory>
 
+class CacheHooks;
 class DialCover;
 class FaceCache;
-class ValueCache;
 class GaugeValue;
 
 // A dark round gauge whose value glows as a coloured band just inside the rim, filled from
@@ -97,11 +100,19 @@ private:
     PointerStyle pointerStyle;
 
     QFont valueFont; // the widget font at 30 px
-    std::unique_ptr<FaceCache> back;  // rim and the band's background
-    std::unique_ptr<FaceCache> front; // inner face, ticks and numbers
-    std::unique_ptr<ValueCache> band; // back, band and front, until the drawn value moves
+    // The rim, band and face at the drawn value, the one picture of the gauge's size; as the
+    // value moves only the band's ring is painted again.
+    QImage dial;
+    bool dialValid = false;
+    double dialFraction = -1; // of the scale the dial's band covers
+    std::unique_ptr<CacheHooks> dialHooks;
+    std::unique_ptr<FaceCache> ring;  // the face's ticks within the band's ring, over the band
+    QRegion bandClip;                 // bandRegion() for bandClipKey, made once per size
+    QPair<QSize, bool> bandClipKey;
     std::unique_ptr<DialCover> cover; // ring, centre cap and value text, over the pointer
 
+    QRegion bandRegion(bool withInside) const;
+    void paintDial(QPainter *painter, const QRegion &clip, bool ringCached);
     double pointerAngle() const;
     QString valueText() const;
     void changeFace();
