@@ -1,6 +1,9 @@
 #include "panelitem.h"
+#include "panelwidget.h"
 #include "zebtest.h"
 
+#include <QLabel>
+#include <QScrollArea>
 #include <QtTest>
 
 #include <functional>
@@ -25,9 +28,24 @@ void forgetPanelPicture(PanelItem *panel)
     QApplication::sendEvent(panel, &hidden);
 }
 
+using GridChange = std::function<void(PanelWidget *)>;
+
+QScrollArea *gridArea(PanelWidget *grid)
+{
+    return grid->findChild<QScrollArea *>(QStringLiteral("scrollAreaMain"));
+}
+
+// Word of hiding makes the grid's scroll area free the frame it keeps drawn.
+void forgetGridFrame(PanelWidget *grid)
+{
+    QHideEvent hidden;
+    QApplication::sendEvent(gridArea(grid), &hidden);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(PanelChange)
+Q_DECLARE_METATYPE(GridChange)
 
 class TestPanelCaches : public QObject
 {
@@ -37,6 +55,8 @@ private Q_SLOTS:
     void changeAfterPaint_data();
     void changeAfterPaint();
     void titleTakesWhatItsFontLeavesFromTheWidget();
+    void gridFrameChangeAfterPaint_data();
+    void gridFrameChangeAfterPaint();
 };
 
 void TestPanelCaches::changeAfterPaint_data()
@@ -120,6 +140,64 @@ void TestPanelCaches::titleTakesWhatItsFontLeavesFromTheWidget()
     bold.setTitleFont(QFont(QStringLiteral("Liberation Sans"), 15, QFont::Bold));
     bold.setTitleText(QStringLiteral("Panel"));
     QCOMPARE(ZebTest::largestDifference(ZebTest::render(&inherits, 250, 200), ZebTest::render(&bold, 250, 200)), 0);
+}
+
+void TestPanelCaches::gridFrameChangeAfterPaint_data()
+{
+    // The grid's scroll area keeps the frame round its viewport: a change of the frame's
+    // look after a paint must show exactly as on a grid that made it with nothing kept.
+    QTest::addColumn<GridChange>("change");
+
+    QTest::newRow("frame shape") << GridChange([](PanelWidget *grid) {
+        gridArea(grid)->setFrameStyle(QFrame::Box | QFrame::Plain);
+    });
+    QTest::newRow("line width") << GridChange([](PanelWidget *grid) {
+        gridArea(grid)->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        gridArea(grid)->setLineWidth(4);
+    });
+    QTest::newRow("mid line width") << GridChange([](PanelWidget *grid) {
+        gridArea(grid)->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        gridArea(grid)->setMidLineWidth(3);
+    });
+    QTest::newRow("sheet") << GridChange([](PanelWidget *grid) {
+        grid->setStyleSheet(QStringLiteral("QScrollArea#scrollAreaMain{border:3px solid #FF0000;}"));
+    });
+    QTest::newRow("palette") << GridChange([](PanelWidget *grid) {
+        QPalette palette = grid->palette();
+        palette.setColor(QPalette::Window, QColor(40, 90, 160));
+        palette.setColor(QPalette::Dark, QColor(200, 30, 120));
+        palette.setColor(QPalette::Light, QColor(30, 200, 120));
+        grid->setPalette(palette);
+    });
+    QTest::newRow("size") << GridChange([](PanelWidget *grid) { grid->resize(180, 260); });
+    QTest::newRow("crowded") << GridChange([](PanelWidget *grid) {
+        QList<QWidget *> cells;
+        for (int i = 0; i < 12; ++i) {
+            auto *cell = new QLabel(QStringLiteral("cell %1").arg(i));
+            cell->setMinimumSize(90, 60);
+            cells << cell;
+        }
+        grid->setWidget(cells, 4);
+    });
+}
+
+void TestPanelCaches::gridFrameChangeAfterPaint()
+{
+    QFETCH(GridChange, change);
+
+    PanelWidget painted;
+    const QImage first = ZebTest::render(&painted, 250, 200);
+    ZebTest::render(&painted, 250, 200);
+    change(&painted);
+    const QImage after = ZebTest::render(&painted, painted.size());
+    QVERIFY(after != first);
+
+    PanelWidget forgetting;
+    ZebTest::render(&forgetting, 250, 200);
+    ZebTest::render(&forgetting, 250, 200);
+    change(&forgetting);
+    forgetGridFrame(&forgetting);
+    QCOMPARE(ZebTest::largestDifference(after, ZebTest::render(&forgetting, forgetting.size())), 0);
 }
 
 ZEB_TEST(TestPanelCaches)

@@ -32,6 +32,19 @@ inline bool sameBase(const QStyleOption &a, const QStyleOption &b)
         && samePalette(a.palette, b.palette);
 }
 
+// Whether a picture of the whole button is worth keeping: a button that reaches beyond its
+// parent (an icon asked for far larger than the control) shows only what lies inside, and a
+// picture of all of it could take more memory than there is.  Such a button paints as a
+// stock one, nothing kept.
+inline bool keepable(const QWidget *button)
+{
+    constexpr qint64 largest = 2048 * 2048;
+    const QWidget *parent = button->parentWidget();
+    const qreal ratio = button->devicePixelRatioF();
+    return (!parent || parent->rect().contains(button->geometry()))
+        && qint64(button->width() * ratio) * qint64(button->height() * ratio) <= largest;
+}
+
 // As a painter on the button starts.
 inline void begin(QPainter *painter, const QWidget *button)
 {
@@ -48,8 +61,13 @@ public:
     KeptPushButton() = default;
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *event) override
     {
+        if (!KeptButtonLook::keepable(this)) {
+            face.invalidate();
+            QPushButton::paintEvent(event);
+            return;
+        }
         QStyleOptionButton option;
         initStyleOption(&option);
         if (!sameLook(option)) {
@@ -80,8 +98,13 @@ public:
     explicit KeptToolButton(QWidget *parent = nullptr) : QToolButton(parent) {}
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *event) override
     {
+        if (!KeptButtonLook::keepable(this)) {
+            face.invalidate();
+            QToolButton::paintEvent(event);
+            return;
+        }
         QStyleOptionToolButton option;
         initStyleOption(&option);
         if (!sameLook(option)) {
