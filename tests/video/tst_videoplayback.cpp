@@ -351,8 +351,9 @@ void TestVideoPlayback::coloursReachTheParts()
 }
 
 ZEB_TEST(TestVideoPlayback)
-// The ruler repaints from what it last drew while its size, colours and font hold: a change
-// after a paint shows exactly as on a timeline that had it from the start.
+// The ruler and the channel names repaint from what they last drew while their size, colours,
+// texts and font hold: a change after a paint shows exactly as on a timeline that had it from
+// the start.
 void TestVideoPlayback::rulerChangeAfterPaint_data()
 {
     QTest::addColumn<ZebTest::Settings>("settings");
@@ -361,6 +362,8 @@ void TestVideoPlayback::rulerChangeAfterPaint_data()
     QTest::newRow("ruler text colour") << ZebTest::Settings{{"videoTextColor", QColor(255, 40, 40)}} << size;
     QTest::newRow("ruler background") << ZebTest::Settings{{"videoBgColor", QColor(20, 90, 30)}} << size;
     QTest::newRow("names") << ZebTest::Settings{{"textCh2", QStringLiteral("后门")}} << size;
+    QTest::newRow("name colour") << ZebTest::Settings{{"textColor", QColor(250, 200, 0)}} << size;
+    QTest::newRow("name column") << ZebTest::Settings{{"labWidth", 90}} << size;
     QTest::newRow("size") << ZebTest::Settings{} << QSize(900, 260);
 }
 
@@ -376,7 +379,12 @@ void TestVideoPlayback::rulerChangeAfterPaint()
 
     VideoPlayback timeline;
     const QImage before = ZebTest::renderSettled(&timeline, {}, first);
-    const QImage after = ZebTest::renderSettled(&timeline, settings, size);
+    for (const auto &setting : settings) {
+        QVERIFY(timeline.setProperty(setting.first.constData(), setting.second));
+    }
+    timeline.resize(size);
+    timeline.layout()->activate();
+    const QImage after = ZebTest::render(&timeline, size);
     QVERIFY(ZebTest::largestDifference(before, expected) > 16);
     QCOMPARE(ZebTest::largestDifference(after, expected), 0);
 
