@@ -2,7 +2,9 @@
 #include "xlistwidgetvt.h"
 #include "zebtest.h"
 
+#include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
@@ -375,7 +377,7 @@ void TestTitledLists::rowChangeAfterPaint_data()
     addKinds();
     QTest::addColumn<QString>("change");
     for (const char *kind : {"source", "target"}) {
-        for (const char *change : {"caption", "title", "button sheet", "scrolled", "size"}) {
+        for (const char *change : {"caption", "icon", "title", "button sheet", "scrolled", "size"}) {
             QTest::addRow("%s %s", kind, change) << QString::fromLatin1(kind) << QString::fromLatin1(change);
         }
     }
@@ -402,6 +404,10 @@ void TestTitledLists::rowChangeAfterPaint()
             button->setDown(true);
         } else if (change == QLatin1String("caption")) {
             button->setText(QStringLiteral("新的"));
+        } else if (change == QLatin1String("icon")) {
+            QPixmap square(12, 12);
+            square.fill(QColor(250, 20, 20));
+            button->setIcon(QIcon(square));
         } else if (change == QLatin1String("title")) {
             list->itemWidget(list->item(0))->findChild<QLabel *>(QStringLiteral("labTitle"))->setText(QStringLiteral("另一个"));
         } else if (change == QLatin1String("button sheet")) {
