@@ -56,6 +56,8 @@ private Q_SLOTS:
     void rebuildFromColourSlot();
     void emptyList();
     void spaceBetweenSwatches();
+    void swatchChangeAfterPaint_data();
+    void swatchChangeAfterPaint();
 };
 
 void TestColorPanelBtn::defaults()
@@ -246,6 +248,67 @@ void TestColorPanelBtn::spaceBetweenSwatches()
     const QList<QPushButton *> list = swatches(panel);
     QCOMPARE(list.at(1)->x() - list.at(0)->geometry().right() - 1, 7);
     QCOMPARE(list.at(11)->y() - list.at(0)->geometry().bottom() - 1, 7);
+}
+
+// A swatch repaints from what it last drew while its look holds: a change of one swatch after
+// a paint shows exactly as on a panel that had it from the start.
+void TestColorPanelBtn::swatchChangeAfterPaint_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change : {"hover", "own sheet", "panel sheet", "colours", "size"}) {
+        QTest::newRow(change) << QString::fromLatin1(change);
+    }
+}
+
+void TestColorPanelBtn::swatchChangeAfterPaint()
+{
+    QFETCH(QString, change);
+
+    const QSize size(400, 300);
+    const auto apply = [&change](ColorPanelBtn &panel, QSize *painted) {
+        QPushButton *swatch = swatches(panel).at(13);
+        if (change == QLatin1String("hover")) {
+            // Over another swatch first, no button held: the pointer may already rest where
+            // this one is, and an earlier case may have left a button down.
+            QTest::mouseRelease(swatches(panel).at(40), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+            QTest::mouseMove(swatches(panel).at(40), QPoint(5, 5));
+            QTest::mouseMove(swatch, swatch->rect().center());
+            QTRY_VERIFY(swatch->underMouse());
+        } else if (change == QLatin1String("own sheet")) {
+            swatch->setStyleSheet(QStringLiteral("QPushButton{background:#123456;}"));
+        } else if (change == QLatin1String("panel sheet")) {
+            panel.setBorderRadius(9);
+        } else if (change == QLatin1String("colours")) {
+            QStringList colours = panel.getColors();
+            colours.replace(13, QStringLiteral("#123456"));
+            panel.setColors(colours);
+            deleteLaterNow();
+        } else if (change == QLatin1String("size")) {
+            *painted = QSize(520, 170);
+        }
+        panel.layout()->activate();
+    };
+
+    // The same change made on a panel just shown, before anything is rendered from it.
+    QSize painted = size;
+    ColorPanelBtn fresh;
+    fresh.resize(size);
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    apply(fresh, &painted);
+    const QImage expected = ZebTest::render(&fresh, painted);
+    fresh.hide();
+
+    painted = size;
+    ColorPanelBtn panel;
+    panel.resize(size);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    const QImage before = ZebTest::render(&panel, size);
+    apply(panel, &painted);
+    const QImage after = ZebTest::render(&panel, painted);
+    QVERIFY(ZebTest::largestDifference(before, expected) > 16);
+    QCOMPARE(ZebTest::largestDifference(after, expected), 0);
 }
 
 ZEB_TEST(TestColorPanelBtn)

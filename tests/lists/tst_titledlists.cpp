@@ -2,7 +2,9 @@
 #include "xlistwidgetvt.h"
 #include "zebtest.h"
 
+#include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
@@ -96,6 +98,8 @@ private Q_SLOTS:
     void rowSizes();
     void rowWidgetsFollowTheView_data();
     void rowWidgetsFollowTheView();
+    void rowChangeAfterPaint_data();
+    void rowChangeAfterPaint();
 };
 
 void TestTitledLists::defaults_data()
@@ -364,6 +368,78 @@ void TestTitledLists::rowWidgetsFollowTheView()
     // Back at the top the first rows have theirs again.
     bar->setValue(0);
     QCOMPARE(captionButton(list.get(), 1)->text(), QStringLiteral("c0"));
+}
+
+// The title and the caption buttons repaint from what they last drew while their look holds:
+// a change of a row after a paint shows exactly as on a list that had it from the start.
+void TestTitledLists::rowChangeAfterPaint_data()
+{
+    addKinds();
+    QTest::addColumn<QString>("change");
+    for (const char *kind : {"source", "target"}) {
+        for (const char *change : {"caption", "icon", "title", "button sheet", "scrolled", "size"}) {
+            QTest::addRow("%s %s", kind, change) << QString::fromLatin1(kind) << QString::fromLatin1(change);
+        }
+    }
+    // The source's buttons show the pointer over them and being pressed; the target's seats
+    // show neither.
+    QTest::newRow("source hover") << "source" << "hover";
+    QTest::newRow("source pressed") << "source" << "pressed";
+}
+
+void TestTitledLists::rowChangeAfterPaint()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, change);
+
+    const QSize size(300, 250);
+    const auto apply = [&change](QListWidget *list, QSize *painted) {
+        QPushButton *button = captionButton(list, 2);
+        if (change == QLatin1String("hover")) {
+            // Over the title first: the pointer may already rest where the button is.
+            QTest::mouseMove(list->itemWidget(list->item(0)), QPoint(5, 5));
+            QTest::mouseMove(button, button->rect().center());
+            QTRY_VERIFY(button->underMouse());
+        } else if (change == QLatin1String("pressed")) {
+            button->setDown(true);
+        } else if (change == QLatin1String("caption")) {
+            button->setText(QStringLiteral("新的"));
+        } else if (change == QLatin1String("icon")) {
+            QPixmap square(12, 12);
+            square.fill(QColor(250, 20, 20));
+            button->setIcon(QIcon(square));
+        } else if (change == QLatin1String("title")) {
+            list->itemWidget(list->item(0))->findChild<QLabel *>(QStringLiteral("labTitle"))->setText(QStringLiteral("另一个"));
+        } else if (change == QLatin1String("button sheet")) {
+            button->setStyleSheet(QStringLiteral("QPushButton{background:#C03030;}"));
+        } else if (change == QLatin1String("scrolled")) {
+            list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        } else if (change == QLatin1String("size")) {
+            *painted = QSize(420, 200);
+        }
+    };
+    QStringList captions;
+    for (int i = 0; i < 40; ++i) {
+        captions << QStringLiteral("c%1").arg(i);
+    }
+
+    QSize painted = size;
+    std::unique_ptr<QListWidget> fresh = makeTitledList(kind);
+    fresh->setProperty("itemTexts", captions.join(QLatin1Char('|')));
+    QVERIFY(ZebTest::showExposed(fresh.get(), size));
+    apply(fresh.get(), &painted);
+    const QImage expected = ZebTest::render(fresh.get(), painted);
+    fresh->hide();
+
+    painted = size;
+    std::unique_ptr<QListWidget> list = makeTitledList(kind);
+    list->setProperty("itemTexts", captions.join(QLatin1Char('|')));
+    QVERIFY(ZebTest::showExposed(list.get(), size));
+    const QImage before = ZebTest::render(list.get(), size);
+    apply(list.get(), &painted);
+    const QImage after = ZebTest::render(list.get(), painted);
+    QVERIFY(ZebTest::largestDifference(before, expected) > 16);
+    QCOMPARE(ZebTest::largestDifference(after, expected), 0);
 }
 
 ZEB_TEST(TestTitledLists)

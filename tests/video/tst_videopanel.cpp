@@ -134,6 +134,8 @@ private Q_SLOTS:
     void entriesToggle();
     void rightClickOpensTheMenu();
     void destroyedWhileItsMenuIsOpen();
+    void paneChangeAfterPaint_data();
+    void paneChangeAfterPaint();
 };
 
 void TestVideoPanel::newWallShowsSixteenPanes()
@@ -362,6 +364,63 @@ void TestVideoPanel::destroyedWhileItsMenuIsOpen()
     QVERIFY(opened);
     QVERIFY(!QApplication::activePopupWidget());
     QTest::mouseRelease(window.windowHandle(), Qt::RightButton, {}, QPoint(10, 10));
+}
+
+// A pane repaints from what it last drew while its look holds: a change of a pane after a
+// paint shows exactly as on a wall that had it from the start.
+void TestVideoPanel::paneChangeAfterPaint_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change : {"text", "focus", "enlarged", "wall sheet", "pane sheet", "size"}) {
+        QTest::newRow(change) << QString::fromLatin1(change);
+    }
+}
+
+void TestVideoPanel::paneChangeAfterPaint()
+{
+    QFETCH(QString, change);
+
+    const QSize size(640, 480);
+    const auto apply = [&change](VideoPanel &wall, QSize *painted) {
+        QLabel *pane = panes(wall).at(5);
+        if (change == QLatin1String("text")) {
+            pane->setText(QStringLiteral("大门 6"));
+        } else if (change == QLatin1String("focus")) {
+            wall.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&wall));
+            pane->setFocus(Qt::OtherFocusReason);
+            QVERIFY(pane->hasFocus());
+        } else if (change == QLatin1String("enlarged")) {
+            QTest::mouseDClick(pane, Qt::LeftButton);
+            wall.layout()->activate();
+        } else if (change == QLatin1String("wall sheet")) {
+            wall.setStyleSheet(QStringLiteral("QLabel{font:12px;color:#FF0000;border:5px solid #0000FF;background:#203040;}"));
+        } else if (change == QLatin1String("pane sheet")) {
+            pane->setStyleSheet(QStringLiteral("QLabel{color:#00FF00;}"));
+        } else if (change == QLatin1String("size")) {
+            *painted = QSize(300, 700);
+        }
+    };
+
+    QSize painted = size;
+    VideoPanel fresh;
+    fresh.resize(size);
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    apply(fresh, &painted);
+    const QImage expected = ZebTest::render(&fresh, painted);
+    fresh.hide();
+
+    painted = size;
+    VideoPanel wall;
+    wall.resize(size);
+    wall.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wall));
+    const QImage before = ZebTest::render(&wall, size);
+    apply(wall, &painted);
+    const QImage after = ZebTest::render(&wall, painted);
+    QVERIFY(ZebTest::largestDifference(before, expected) > 16);
+    QCOMPARE(ZebTest::largestDifference(after, expected), 0);
 }
 
 ZEB_TEST(TestVideoPanel)

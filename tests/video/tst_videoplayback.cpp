@@ -95,6 +95,8 @@ private Q_SLOTS:
     void textColourStylesTheNames();
     void coloursReachTheParts_data();
     void coloursReachTheParts();
+    void rulerChangeAfterPaint_data();
+    void rulerChangeAfterPaint();
 };
 
 void TestVideoPlayback::defaults()
@@ -349,4 +351,50 @@ void TestVideoPlayback::coloursReachTheParts()
 }
 
 ZEB_TEST(TestVideoPlayback)
+// The ruler and the channel names repaint from what they last drew while their size, colours,
+// texts and font hold: a change after a paint shows exactly as on a timeline that had it from
+// the start.
+void TestVideoPlayback::rulerChangeAfterPaint_data()
+{
+    QTest::addColumn<ZebTest::Settings>("settings");
+    QTest::addColumn<QSize>("size");
+    const QSize size(600, 200);
+    QTest::newRow("ruler text colour") << ZebTest::Settings{{"videoTextColor", QColor(255, 40, 40)}} << size;
+    QTest::newRow("ruler background") << ZebTest::Settings{{"videoBgColor", QColor(20, 90, 30)}} << size;
+    QTest::newRow("names") << ZebTest::Settings{{"textCh2", QStringLiteral("后门")}} << size;
+    QTest::newRow("name colour") << ZebTest::Settings{{"textColor", QColor(250, 200, 0)}} << size;
+    QTest::newRow("name column") << ZebTest::Settings{{"labWidth", 90}} << size;
+    QTest::newRow("size") << ZebTest::Settings{} << QSize(900, 260);
+}
+
+void TestVideoPlayback::rulerChangeAfterPaint()
+{
+    QFETCH(ZebTest::Settings, settings);
+    QFETCH(QSize, size);
+
+    const QSize first(600, 200);
+    VideoPlayback fresh;
+    const QImage expected = ZebTest::renderSettled(&fresh, settings, size);
+    fresh.hide();
+
+    VideoPlayback timeline;
+    const QImage before = ZebTest::renderSettled(&timeline, {}, first);
+    for (const auto &setting : settings) {
+        QVERIFY(timeline.setProperty(setting.first.constData(), setting.second));
+    }
+    timeline.resize(size);
+    timeline.layout()->activate();
+    const QImage after = ZebTest::render(&timeline, size);
+    QVERIFY(ZebTest::largestDifference(before, expected) > 16);
+    QCOMPARE(ZebTest::largestDifference(after, expected), 0);
+
+    // A new font reaches the ruler's labels.
+    QFont font = timeline.font();
+    font.setPixelSize(19);
+    timeline.setFont(font);
+    VideoPlayback large;
+    large.setFont(font);
+    QCOMPARE(ZebTest::largestDifference(ZebTest::render(&timeline, size), ZebTest::renderSettled(&large, settings, size)), 0);
+}
+
 #include "tst_videoplayback.moc"

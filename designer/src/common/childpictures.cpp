@@ -103,8 +103,13 @@ ChildPictures::Look ChildPictures::lookOf(const QWidget *child, qreal ratio)
         states |= button->isChecked() ? StateChecked : 0u;
         states |= button->isCheckable() ? StateCheckable : 0u;
         look.text = button->text();
-        look.picture = button->icon().cacheKey();
-        look.iconSize = button->iconSize();
+        // The icon size matters only with an icon, and asking for it makes a styled button
+        // resolve its style sheet.
+        const QIcon icon = button->icon();
+        if (!icon.isNull()) {
+            look.picture = icon.cacheKey();
+            look.iconSize = button->iconSize();
+        }
         if (const auto *push = qobject_cast<const QPushButton *>(child)) {
             states |= push->isDefault() ? StateDefault : 0u;
             states |= push->autoDefault() ? StateAutoDefault : 0u;

@@ -1,6 +1,7 @@
 #include "videoplayback.h"
 
 #include "assign.h"
+#include "childpictures.h"
 #include "facecache.h"
 #include "penwidth_p.h"
 
@@ -173,6 +174,7 @@ VideoPlayback::VideoPlayback(QWidget *parent)
     , videoChColor(240, 240, 240)
     , videoDataColor(77, 206, 247)
     , linePoint(60, 0)
+    , namePictures(new ChildPictures(this))
 {
     initControl();
 
@@ -183,6 +185,8 @@ VideoPlayback::VideoPlayback(QWidget *parent)
     setTextColor(QColor(230, 230, 230));
     setBgColor(QColor(60, 60, 60));
 }
+
+VideoPlayback::~VideoPlayback() = default;
 
 void VideoPlayback::initControl()
 {
@@ -203,6 +207,11 @@ void VideoPlayback::initControl()
         *bars[i] = new VideoCh(this);
         (*bars[i])->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         gridLayout->addWidget(*bars[i], i + 1, 1);
+    }
+
+    namePictures->keep(labCorner);
+    for (QLabel *label : channelLabels()) {
+        namePictures->keep(label);
     }
 
     // Created last, so it lies over every other child and receives the mouse everywhere.

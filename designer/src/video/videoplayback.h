@@ -5,6 +5,9 @@
 
 #include <QWidget>
 
+#include <memory>
+
+class ChildPictures;
 class QGridLayout;
 class QLabel;
 class VideoTime;
@@ -68,6 +71,7 @@ class ZEBWIDGETS_EXPORT VideoPlayback : public QWidget
 
 public:
     explicit VideoPlayback(QWidget *parent = nullptr);
+    ~VideoPlayback() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -107,6 +111,8 @@ private:
     VideoCh *videoCh4;
     QLabel *labLine;  // lies over everything and takes the mouse; the cursor line is drawn on it
     QPoint linePoint; // only x is used
+    // The channel names look the same from frame to frame: they paint from kept pictures.
+    std::unique_ptr<ChildPictures> namePictures;
 
     QList<QLabel *> channelLabels() const;
     QList<VideoCh *> channelBars() const;
