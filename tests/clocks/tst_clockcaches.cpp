@@ -2,9 +2,11 @@
 #include "imageclock.h"
 #include "oventimer.h"
 #include "shadowcalendar.h"
+#include "timeaxis.h"
 #include "zebtest.h"
 
 #include <QCursor>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -24,6 +26,31 @@ QImage renderCalendar(ShadowCalendar *calendar, const QSize &size, const QPoint 
     calendar->resize(size);
     spotlightAt(calendar, cursor);
     return ZebTest::render(calendar, size);
+}
+
+// The time axis shown at `size`, so that its scroll bars take their places, scrolled to
+// `scrolled` and painted.  A fresh picture is drawn after hiding the axis, which frees
+// whatever it kept drawn at the first show.
+QImage renderAxis(TimeAxis *axis, const QSize &size, int scrolled, bool fresh = false)
+{
+    axis->resize(size);
+    axis->show();
+    if (!QTest::qWaitForWindowExposed(axis)) {
+        return QImage();
+    }
+    QCoreApplication::processEvents();
+    axis->verticalScrollBar()->setValue(scrolled);
+    if (fresh) {
+        axis->hide();
+        axis->show();
+        if (!QTest::qWaitForWindowExposed(axis)) {
+            return QImage();
+        }
+    }
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    axis->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
 }
 
 } // namespace
@@ -48,6 +75,8 @@ private Q_SLOTS:
     void calendarSettingAfterPaint();
     void calendarCursorAfterPaint_data();
     void calendarCursorAfterPaint();
+    void axisSettingAfterPaint_data();
+    void axisSettingAfterPaint();
 };
 
 void TestClockCaches::ovenTimeAfterPaint_data()
@@ -266,6 +295,56 @@ void TestClockCaches::calendarCursorAfterPaint()
 
     ShadowCalendar fresh;
     QCOMPARE(after, renderCalendar(&fresh, size, to));
+}
+
+void TestClockCaches::axisSettingAfterPaint_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("scrolled"); // after the first paint
+
+    const QVariant color = QColor(200, 30, 120);
+    const QSize small(200, 200);
+    const QSize large(500, 500);
+    QTest::newRow("itemMargin") << QByteArray("itemMargin") << QVariant(25) << large << 0;
+    QTest::newRow("itemHeight") << QByteArray("itemHeight") << QVariant(90) << large << 0;
+    QTest::newRow("infoPadding") << QByteArray("infoPadding") << QVariant(9) << large << 0;
+    QTest::newRow("infoHeight") << QByteArray("infoHeight") << QVariant(30) << large << 0;
+    QTest::newRow("baseColor") << QByteArray("baseColor") << color << large << 0;
+    QTest::newRow("lineColor") << QByteArray("lineColor") << color << small << 0;
+    QTest::newRow("title") << QByteArray("title") << QVariant(QStringLiteral("History")) << large << 0;
+    QTest::newRow("fewer infos, no scroll bar") << QByteArray("infos") << QVariant(QStringLiteral("2001,a|2002,bb"))
+                                                << large << 0;
+    QTest::newRow("more infos, a longer scroll")
+        << QByteArray("infos") << QVariant(QStringLiteral("1,a|2,b|3,c|4,d|5,e|6,f|7,g|8,h|9,i|10,j|11,k|12,l"))
+        << small << 0;
+    QTest::newRow("scrolled") << QByteArray() << QVariant() << small << 123;
+    QTest::newRow("scrolled to the end") << QByteArray() << QVariant() << large << 1000;
+    QTest::newRow("disabled") << QByteArray("enabled") << QVariant(false) << small << 40;
+}
+
+void TestClockCaches::axisSettingAfterPaint()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    QFETCH(QSize, size);
+    QFETCH(int, scrolled);
+
+    TimeAxis painted;
+    const QImage before = renderAxis(&painted, size, 0);
+    QVERIFY(!before.isNull());
+    if (!property.isEmpty()) {
+        QVERIFY(painted.setProperty(property, value));
+    }
+    const QImage after = renderAxis(&painted, size, scrolled);
+    QVERIFY(after != before);
+
+    TimeAxis fresh;
+    if (!property.isEmpty()) {
+        QVERIFY(fresh.setProperty(property, value));
+    }
+    QCOMPARE(after, renderAxis(&fresh, size, scrolled, true));
 }
 
 ZEB_TEST(TestClockCaches)
