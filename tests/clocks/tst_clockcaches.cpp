@@ -2,6 +2,7 @@
 #include "imageclock.h"
 #include "oventimer.h"
 #include "shadowcalendar.h"
+#include "shadowclock.h"
 #include "timeaxis.h"
 #include "zebtest.h"
 
@@ -77,6 +78,8 @@ private Q_SLOTS:
     void calendarCursorAfterPaint();
     void axisSettingAfterPaint_data();
     void axisSettingAfterPaint();
+    void shadowClockAfterPaint_data();
+    void shadowClockAfterPaint();
 };
 
 void TestClockCaches::ovenTimeAfterPaint_data()
@@ -345,6 +348,54 @@ void TestClockCaches::axisSettingAfterPaint()
         QVERIFY(fresh.setProperty(property, value));
     }
     QCOMPARE(after, renderAxis(&fresh, size, scrolled, true));
+}
+
+void TestClockCaches::shadowClockAfterPaint_data()
+{
+    QTest::addColumn<int>("elapsed"); // milliseconds the clock moves on after the first paint
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QSize>("size");
+
+    const QSize square(200, 200);
+    QTest::newRow("a frame") << 50 << QByteArray() << QVariant() << square;
+    QTest::newRow("a second") << 1000 << QByteArray() << QVariant() << square;
+    QTest::newRow("into the next day") << 3000 << QByteArray() << QVariant() << square;
+    QTest::newRow("into the next year") << 3000 << QByteArray() << QVariant() << square;
+    QTest::newRow("no time at all") << 0 << QByteArray() << QVariant() << QSize(301, 180);
+    QTest::newRow("a frame on a wide clock") << 50 << QByteArray() << QVariant() << QSize(301, 180);
+    QTest::newRow("textColor") << 0 << QByteArray("textColor") << QVariant(QColor(200, 30, 120)) << square;
+    QTest::newRow("shadowWidth") << 0 << QByteArray("shadowWidth") << QVariant(9) << square;
+    QTest::newRow("shadowWidth and a frame") << 50 << QByteArray("shadowWidth") << QVariant(1) << square;
+    QTest::newRow("radiusWidth") << 0 << QByteArray("radiusWidth") << QVariant(12) << square;
+    QTest::newRow("secondColor") << 0 << QByteArray("secondColor") << QVariant(QColor(Qt::red)) << square;
+}
+
+void TestClockCaches::shadowClockAfterPaint()
+{
+    QFETCH(int, elapsed);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    QFETCH(QSize, size);
+
+    FixedSource machine;
+    // The next day's date is as wide as the last one's; the next year's is not.
+    const bool nextYear = QByteArray(QTest::currentDataTag()) == "into the next year";
+    machine.clock = QDateTime(QDate(2019, 12, nextYear ? 31 : 30), QTime(23, 59, 58, 100));
+    ShadowClock painted;
+    const QImage before = ZebTest::render(&painted, size);
+    machine.clock = machine.clock.addMSecs(elapsed);
+    if (!property.isEmpty()) {
+        QVERIFY(painted.setProperty(property, value));
+    }
+    const QImage after = ZebTest::render(&painted, size);
+    QCOMPARE(after != before, elapsed > 0 || !property.isEmpty());
+
+    ShadowClock fresh;
+    if (!property.isEmpty()) {
+        QVERIFY(fresh.setProperty(property, value));
+    }
+    QCOMPARE(after, ZebTest::render(&fresh, size));
 }
 
 ZEB_TEST(TestClockCaches)
