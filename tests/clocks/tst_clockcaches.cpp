@@ -359,6 +359,7 @@ void TestClockCaches::shadowClockAfterPaint_data()
 
     const QSize square(200, 200);
     QTest::newRow("a frame") << 50 << QByteArray() << QVariant() << square;
+    QTest::newRow("a narrower digit") << 10 << QByteArray() << QVariant() << square;
     QTest::newRow("a second") << 1000 << QByteArray() << QVariant() << square;
     QTest::newRow("into the next day") << 3000 << QByteArray() << QVariant() << square;
     QTest::newRow("into the next year") << 3000 << QByteArray() << QVariant() << square;

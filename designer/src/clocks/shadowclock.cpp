@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -248,6 +249,9 @@ struct ShadowClock::Looks : public WatchedCache
         shownText.clear();
         composedDate.clear();
         composedDateText = QImage();
+        composedBelow = QRect();
+        composedBelowText = QImage();
+        composedBelowGlyphs.clear();
     }
 
     // The three rings composed in one picture of the widget's pixels, kept from frame to
@@ -319,6 +323,11 @@ struct ShadowClock::Looks : public WatchedCache
     QString composedDate;
     QRect composedDateArea;
     QImage composedDateText;
+    // The rows from the time line's top down as last composed, with the glyphs they hold: a
+    // frame composes again only the columns of the glyphs that came or went.
+    QRect composedBelow;
+    QImage composedBelowText;
+    QVector<const ShadowClockGlyph *> composedBelowGlyphs;
 };
 
 ShadowClock::ShadowClock(QWidget *parent)
@@ -723,6 +732,7 @@ bool ShadowClock::drawGlyphs(QPainter *painter, const QString &date, const QStri
                 looks->glyphs.clear();
                 looks->glyphBytes = 0;
                 looks->glyphsTooLarge = !others;
+                looks->forgetText();
                 break;
             }
             glyphs.append(glyph);
@@ -748,6 +758,51 @@ bool ShadowClock::drawGlyphs(QPainter *painter, const QString &date, const QStri
     }
     const CoverageMask::Shade &fillShade = looks->fillShade;
     const CoverageMask::Shade &outlineShade = looks->outlineShade;
+    // A pixel shows the union of the glyphs that cover it: where the same glyphs lie as in
+    // the last frame, the kept pixels stand, and only the columns of the glyphs that came or
+    // went are composed again.
+    const auto composeBelow = [this, &outlineShade, &fillShade](const ShadowClockGlyph *const *all, int count,
+                                                               const QRect &below) {
+        const QVector<const ShadowClockGlyph *> now(all, all + count);
+        QImage text = std::move(looks->composedBelowText);
+        const QVector<const ShadowClockGlyph *> &before = looks->composedBelowGlyphs;
+        if (looks->composedBelow != below || text.isNull()) {
+            text = shadowClockCompose(all, count, below, outlineShade, fillShade);
+        } else {
+            int left = std::numeric_limits<int>::max();
+            int right = std::numeric_limits<int>::min();
+            const auto mark = [&below, &left, &right](const ShadowClockGlyph *glyph) {
+                const QRect part = glyph->box & below;
+                if (!part.isEmpty()) {
+                    left = qMin(left, part.left());
+                    right = qMax(right, part.right());
+                }
+            };
+            for (const ShadowClockGlyph *glyph : now) {
+                if (!before.contains(glyph)) {
+                    mark(glyph);
+                }
+            }
+            for (const ShadowClockGlyph *glyph : before) {
+                if (!now.contains(glyph)) {
+                    mark(glyph);
+                }
+            }
+            if (left <= right) {
+                const QRect dirty(left, below.top(), right - left + 1, below.height());
+                const QImage patch = shadowClockCompose(all, count, dirty, outlineShade, fillShade);
+                const size_t bytes = size_t(dirty.width()) * sizeof(QRgb);
+                for (int y = 0; y < dirty.height(); ++y) {
+                    QRgb *to = reinterpret_cast<QRgb *>(text.scanLine(y)) + (left - below.left());
+                    std::memcpy(to, patch.constScanLine(y), bytes);
+                }
+            }
+        }
+        looks->composedBelow = below;
+        looks->composedBelowText = text;
+        looks->composedBelowGlyphs = now;
+        return text;
+    };
     if (!dateArea.isEmpty() && !timeArea.isEmpty() && dateArea.top() < timeArea.top()) {
         const QRect dateOnly(dateArea.left(), dateArea.top(), dateArea.width(), timeArea.top() - dateArea.top());
         if (looks->composedDate != date || looks->composedDateArea != dateOnly) {
@@ -757,7 +812,7 @@ bool ShadowClock::drawGlyphs(QPainter *painter, const QString &date, const QStri
         }
         const QRect below(area.left(), timeArea.top(), area.width(), area.bottom() - timeArea.top() + 1);
         looks->shownText.append({dateOnly, looks->composedDateText});
-        looks->shownText.append({below, shadowClockCompose(glyphs.constData(), glyphs.size(), below, outlineShade, fillShade)});
+        looks->shownText.append({below, composeBelow(glyphs.constData(), glyphs.size(), below)});
     } else if (!area.isEmpty()) {
         looks->shownText.append({area, shadowClockCompose(glyphs.constData(), glyphs.size(), area, outlineShade, fillShade)});
     }
