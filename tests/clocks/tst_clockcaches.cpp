@@ -182,15 +182,18 @@ void TestClockCaches::pictureClockStyleAfterPaint_data()
 {
     QTest::addColumn<QByteArray>("property");
     QTest::addColumn<int>("value");
-    QTest::newRow("clockStyle") << QByteArray("clockStyle") << int(ImageClock::ClockStyle_Flower);
-    QTest::newRow("secondStyle hides the hand") << QByteArray("secondStyle") << int(ImageClock::SecondStyle_Hide);
-    QTest::newRow("secondStyle springs") << QByteArray("secondStyle") << int(ImageClock::SecondStyle_Spring);
+    QTest::addColumn<bool>("changes"); // the picture; a sweeping hand stands where a jumping one does
+    QTest::newRow("clockStyle") << QByteArray("clockStyle") << int(ImageClock::ClockStyle_Flower) << true;
+    QTest::newRow("secondStyle hides the hand") << QByteArray("secondStyle") << int(ImageClock::SecondStyle_Hide) << true;
+    QTest::newRow("secondStyle springs") << QByteArray("secondStyle") << int(ImageClock::SecondStyle_Spring) << true;
+    QTest::newRow("secondStyle sweeps") << QByteArray("secondStyle") << int(ImageClock::SecondStyle_Continue) << false;
 }
 
 void TestClockCaches::pictureClockStyleAfterPaint()
 {
     QFETCH(QByteArray, property);
     QFETCH(int, value);
+    QFETCH(bool, changes);
 
     FixedSource machine;
     ImageClock painted;
@@ -198,7 +201,7 @@ void TestClockCaches::pictureClockStyleAfterPaint()
     QVERIFY(painted.setProperty(property, value));
     ZebTest::invoke(&painted, "updateTime");
     const QImage after = ZebTest::render(&painted, 200, 200);
-    QVERIFY(after != before);
+    QCOMPARE(after != before, changes);
 
     ImageClock fresh;
     QVERIFY(fresh.setProperty(property, value));
