@@ -18,7 +18,9 @@
 
 namespace {
 
-// A wall clock that moves on only when told, installed while it lives.
+// A wall clock that moves on only when told, installed while it lives.  It keeps universal
+// time: stepping a local time looks up the time zone (files read from disk) on every step,
+// which would weigh on each frame more than some of the clocks themselves.
 class SteppedClock : public SystemServices::Source
 {
 public:
@@ -31,7 +33,7 @@ public:
     void step(int msecs) { clock = clock.addMSecs(msecs); }
 
 private:
-    QDateTime clock = QDateTime(QDate(2024, 5, 1), QTime(8, 30, 15, 250));
+    QDateTime clock = QDateTime(QDate(2024, 5, 1), QTime(8, 30, 15, 250), Qt::UTC);
 };
 
 // Twenty frames a second.

@@ -2,9 +2,12 @@
 #include "imageclock.h"
 #include "oventimer.h"
 #include "shadowcalendar.h"
+#include "shadowclock.h"
+#include "timeaxis.h"
 #include "zebtest.h"
 
 #include <QCursor>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -24,6 +27,31 @@ QImage renderCalendar(ShadowCalendar *calendar, const QSize &size, const QPoint 
     calendar->resize(size);
     spotlightAt(calendar, cursor);
     return ZebTest::render(calendar, size);
+}
+
+// The time axis shown at `size`, so that its scroll bars take their places, scrolled to
+// `scrolled` and painted.  A fresh picture is drawn after hiding the axis, which frees
+// whatever it kept drawn at the first show.
+QImage renderAxis(TimeAxis *axis, const QSize &size, int scrolled, bool fresh = false)
+{
+    axis->resize(size);
+    axis->show();
+    if (!QTest::qWaitForWindowExposed(axis)) {
+        return QImage();
+    }
+    QCoreApplication::processEvents();
+    axis->verticalScrollBar()->setValue(scrolled);
+    if (fresh) {
+        axis->hide();
+        axis->show();
+        if (!QTest::qWaitForWindowExposed(axis)) {
+            return QImage();
+        }
+    }
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    axis->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
 }
 
 } // namespace
@@ -48,6 +76,10 @@ private Q_SLOTS:
     void calendarSettingAfterPaint();
     void calendarCursorAfterPaint_data();
     void calendarCursorAfterPaint();
+    void axisSettingAfterPaint_data();
+    void axisSettingAfterPaint();
+    void shadowClockAfterPaint_data();
+    void shadowClockAfterPaint();
 };
 
 void TestClockCaches::ovenTimeAfterPaint_data()
@@ -150,15 +182,18 @@ void TestClockCaches::pictureClockStyleAfterPaint_data()
 {
     QTest::addColumn<QByteArray>("property");
     QTest::addColumn<int>("value");
-    QTest::newRow("clockStyle") << QByteArray("clockStyle") << int(ImageClock::ClockStyle_Flower);
-    QTest::newRow("secondStyle hides the hand") << QByteArray("secondStyle") << int(ImageClock::SecondStyle_Hide);
-    QTest::newRow("secondStyle springs") << QByteArray("secondStyle") << int(ImageClock::SecondStyle_Spring);
+    QTest::addColumn<bool>("changes"); // the picture; a sweeping hand stands where a jumping one does
+    QTest::newRow("clockStyle") << QByteArray("clockStyle") << int(ImageClock::ClockStyle_Flower) << true;
+    QTest::newRow("secondStyle hides the hand") << QByteArray("secondStyle") << int(ImageClock::SecondStyle_Hide) << true;
+    QTest::newRow("secondStyle springs") << QByteArray("secondStyle") << int(ImageClock::SecondStyle_Spring) << true;
+    QTest::newRow("secondStyle sweeps") << QByteArray("secondStyle") << int(ImageClock::SecondStyle_Continue) << false;
 }
 
 void TestClockCaches::pictureClockStyleAfterPaint()
 {
     QFETCH(QByteArray, property);
     QFETCH(int, value);
+    QFETCH(bool, changes);
 
     FixedSource machine;
     ImageClock painted;
@@ -166,7 +201,7 @@ void TestClockCaches::pictureClockStyleAfterPaint()
     QVERIFY(painted.setProperty(property, value));
     ZebTest::invoke(&painted, "updateTime");
     const QImage after = ZebTest::render(&painted, 200, 200);
-    QVERIFY(after != before);
+    QCOMPARE(after != before, changes);
 
     ImageClock fresh;
     QVERIFY(fresh.setProperty(property, value));
@@ -266,6 +301,105 @@ void TestClockCaches::calendarCursorAfterPaint()
 
     ShadowCalendar fresh;
     QCOMPARE(after, renderCalendar(&fresh, size, to));
+}
+
+void TestClockCaches::axisSettingAfterPaint_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("scrolled"); // after the first paint
+
+    const QVariant color = QColor(200, 30, 120);
+    const QSize small(200, 200);
+    const QSize large(500, 500);
+    QTest::newRow("itemMargin") << QByteArray("itemMargin") << QVariant(25) << large << 0;
+    QTest::newRow("itemHeight") << QByteArray("itemHeight") << QVariant(90) << large << 0;
+    QTest::newRow("infoPadding") << QByteArray("infoPadding") << QVariant(9) << large << 0;
+    QTest::newRow("infoHeight") << QByteArray("infoHeight") << QVariant(30) << large << 0;
+    QTest::newRow("baseColor") << QByteArray("baseColor") << color << large << 0;
+    QTest::newRow("lineColor") << QByteArray("lineColor") << color << small << 0;
+    QTest::newRow("title") << QByteArray("title") << QVariant(QStringLiteral("History")) << large << 0;
+    QTest::newRow("fewer infos, no scroll bar") << QByteArray("infos") << QVariant(QStringLiteral("2001,a|2002,bb"))
+                                                << large << 0;
+    QTest::newRow("more infos, a longer scroll")
+        << QByteArray("infos") << QVariant(QStringLiteral("1,a|2,b|3,c|4,d|5,e|6,f|7,g|8,h|9,i|10,j|11,k|12,l"))
+        << small << 0;
+    QTest::newRow("scrolled") << QByteArray() << QVariant() << small << 123;
+    QTest::newRow("scrolled to the end") << QByteArray() << QVariant() << large << 1000;
+    QTest::newRow("disabled") << QByteArray("enabled") << QVariant(false) << small << 40;
+}
+
+void TestClockCaches::axisSettingAfterPaint()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    QFETCH(QSize, size);
+    QFETCH(int, scrolled);
+
+    TimeAxis painted;
+    const QImage before = renderAxis(&painted, size, 0);
+    QVERIFY(!before.isNull());
+    if (!property.isEmpty()) {
+        QVERIFY(painted.setProperty(property, value));
+    }
+    const QImage after = renderAxis(&painted, size, scrolled);
+    QVERIFY(after != before);
+
+    TimeAxis fresh;
+    if (!property.isEmpty()) {
+        QVERIFY(fresh.setProperty(property, value));
+    }
+    QCOMPARE(after, renderAxis(&fresh, size, scrolled, true));
+}
+
+void TestClockCaches::shadowClockAfterPaint_data()
+{
+    QTest::addColumn<int>("elapsed"); // milliseconds the clock moves on after the first paint
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QSize>("size");
+
+    const QSize square(200, 200);
+    QTest::newRow("a frame") << 50 << QByteArray() << QVariant() << square;
+    QTest::newRow("a narrower digit") << 10 << QByteArray() << QVariant() << square;
+    QTest::newRow("a second") << 1000 << QByteArray() << QVariant() << square;
+    QTest::newRow("into the next day") << 3000 << QByteArray() << QVariant() << square;
+    QTest::newRow("into the next year") << 3000 << QByteArray() << QVariant() << square;
+    QTest::newRow("no time at all") << 0 << QByteArray() << QVariant() << QSize(301, 180);
+    QTest::newRow("a frame on a wide clock") << 50 << QByteArray() << QVariant() << QSize(301, 180);
+    QTest::newRow("textColor") << 0 << QByteArray("textColor") << QVariant(QColor(200, 30, 120)) << square;
+    QTest::newRow("shadowWidth") << 0 << QByteArray("shadowWidth") << QVariant(9) << square;
+    QTest::newRow("shadowWidth and a frame") << 50 << QByteArray("shadowWidth") << QVariant(1) << square;
+    QTest::newRow("radiusWidth") << 0 << QByteArray("radiusWidth") << QVariant(12) << square;
+    QTest::newRow("secondColor") << 0 << QByteArray("secondColor") << QVariant(QColor(Qt::red)) << square;
+}
+
+void TestClockCaches::shadowClockAfterPaint()
+{
+    QFETCH(int, elapsed);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    QFETCH(QSize, size);
+
+    FixedSource machine;
+    // The next day's date is as wide as the last one's; the next year's is not.
+    const bool nextYear = QByteArray(QTest::currentDataTag()) == "into the next year";
+    machine.clock = QDateTime(QDate(2019, 12, nextYear ? 31 : 30), QTime(23, 59, 58, 100));
+    ShadowClock painted;
+    const QImage before = ZebTest::render(&painted, size);
+    machine.clock = machine.clock.addMSecs(elapsed);
+    if (!property.isEmpty()) {
+        QVERIFY(painted.setProperty(property, value));
+    }
+    const QImage after = ZebTest::render(&painted, size);
+    QCOMPARE(after != before, elapsed > 0 || !property.isEmpty());
+
+    ShadowClock fresh;
+    if (!property.isEmpty()) {
+        QVERIFY(fresh.setProperty(property, value));
+    }
+    QCOMPARE(after, ZebTest::render(&fresh, size));
 }
 
 ZEB_TEST(TestClockCaches)

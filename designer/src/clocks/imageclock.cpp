@@ -87,14 +87,17 @@ void ImageClock::loadImages()
 // so a clock between two ticks repaints by a blit.  The picture is put together from kept
 // pictures as far as they last: the face with the hour hand (a new one each minute), the
 // second hand at each place it stops at (the same sixty every minute when it jumps) and the
-// centre cap; only the minute hand is drawn anew on every tick.
+// centre cap; only the minute hand is drawn anew on every tick.  A sweeping second hand
+// ticks ten times a second while the minute hand moves once: the face then keeps the
+// minute hand too.
 void ImageClock::paintEvent(QPaintEvent *)
 {
     const double angles[] = {hands->hourAngle(), hands->minuteAngle(),
                              secondStyle == SecondStyle_Hide ? qQNaN() : hands->secondAngle};
     const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    const bool minuteUnder = secondStyle == SecondStyle_Continue;
     if (!std::equal(std::begin(angles), std::end(angles), std::begin(shownAngles), same)) {
-        if (!same(angles[0], shownAngles[0])) {
+        if (!same(angles[0], shownAngles[0]) || (minuteUnder && !same(angles[1], shownAngles[1]))) {
             under->clear();
         }
         std::copy(std::begin(angles), std::end(angles), std::begin(shownAngles));
@@ -124,12 +127,17 @@ void ImageClock::paintEvent(QPaintEvent *)
             drawBg(q);
             q->translate(pivot);
             drawHour(q);
+            if (minuteUnder) {
+                drawMin(q);
+            }
         }, at);
         hints(p);
-        p->save();
-        p->translate(pivot);
-        drawMin(p);
-        p->restore();
+        if (!minuteUnder) {
+            p->save();
+            p->translate(pivot);
+            drawMin(p);
+            p->restore();
+        }
         if (secondStyle != SecondStyle_Hide) {
             const double angle = hands->secondAngle;
             handPictures->draw(p, this, qRound64(angle * 1e6), handBox(angle), [&](QPainter *q) {
@@ -246,6 +254,9 @@ void ImageClock::setSecondStyle(const SecondStyle &secondStyle)
     if (!assignEnumerator(this->secondStyle, secondStyle)) {
         return;
     }
+    // The face keeps the minute hand only while the second hand sweeps.
+    under->clear();
+    picture->clear();
     if (hands->setStyle(secondStyle)) {
         // A hand that was hidden comes back at once, in its place.
         updateTime();

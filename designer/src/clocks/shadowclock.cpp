@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -161,6 +162,56 @@ QVector<ShadowClockPlaced> shadowClockPlace(const QString &text, const QFont &fo
     return placed;
 }
 
+// The text of `glyphs` over `area` (device pixels), of each glyph the part within it: every
+// outline before every fill, each a union, so that where two glyphs' outlines meet the faint
+// colour is laid once, as one stroke of the whole text lays it.
+QImage shadowClockCompose(const ShadowClockGlyph *const *glyphs, int count, const QRect &area,
+                          const CoverageMask::Shade &outlineShade, const CoverageMask::Shade &fillShade)
+{
+    const int areaWidth = area.width();
+    std::vector<uchar> outline(size_t(areaWidth) * size_t(area.height()), 0);
+    std::vector<uchar> fill(outline.size(), 0);
+    for (int i = 0; i < count; ++i) {
+        const ShadowClockGlyph *glyph = glyphs[i];
+        const QRect &box = glyph->box;
+        const QRect part = box & area;
+        if (part.isEmpty()) {
+            continue;
+        }
+        const int outlineLine = glyph->outline.bytesPerLine();
+        const int fillLine = glyph->fill.bytesPerLine();
+        const uchar *outlineBits = glyph->outline.constBits() + (part.y() - box.y()) * outlineLine + (part.x() - box.x());
+        const uchar *fillBits = glyph->fill.constBits() + (part.y() - box.y()) * fillLine + (part.x() - box.x());
+        for (int y = 0; y < part.height(); ++y) {
+            const size_t at = size_t(part.y() - area.y() + y) * size_t(areaWidth) + size_t(part.x() - area.x());
+            const uchar *outlineRow = outlineBits + y * outlineLine;
+            const uchar *fillRow = fillBits + y * fillLine;
+            uchar *outlineTo = outline.data() + at;
+            uchar *fillTo = fill.data() + at;
+            for (int x = 0; x < part.width(); ++x) {
+                outlineTo[x] = qMax(outlineTo[x], outlineRow[x]);
+                fillTo[x] = qMax(fillTo[x], fillRow[x]);
+            }
+        }
+    }
+    QImage text(area.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < area.height(); ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(text.scanLine(y));
+        const uchar *outlineRow = outline.data() + size_t(y) * size_t(areaWidth);
+        const uchar *fillRow = fill.data() + size_t(y) * size_t(areaWidth);
+        for (int x = 0; x < areaWidth; ++x) {
+            const uchar over = fillRow[x];
+            const uchar under = outlineRow[x];
+            if ((over | under) == 0 || over == 255) {
+                row[x] = fillShade[over];
+            } else {
+                row[x] = PixelBlend::sourceOver(outlineShade[under], fillShade[over]);
+            }
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 struct ShadowClock::Looks : public WatchedCache
@@ -190,6 +241,17 @@ struct ShadowClock::Looks : public WatchedCache
         glyphsTooLarge = false;
         dateText.clear();
         dateGlyphs.clear();
+        forgetText();
+    }
+    void forgetText()
+    {
+        textShown = false;
+        shownText.clear();
+        composedDate.clear();
+        composedDateText = QImage();
+        composedBelow = QRect();
+        composedBelowText = QImage();
+        composedBelowGlyphs.clear();
     }
 
     // The three rings composed in one picture of the widget's pixels, kept from frame to
@@ -241,6 +303,31 @@ struct ShadowClock::Looks : public WatchedCache
     // The date line changes once a day: its glyphs are placed once.
     QString dateText;
     QVector<ShadowClockPlaced> dateGlyphs;
+
+    // The date as last worded.
+    QDate wordedDay;
+    QString wordedDate;
+
+    // The text as last composed, shown again while the time it tells stays the same.
+    bool textShown = false;
+    QString shownDate;
+    QString shownTime;
+    double shownSpacing = 0;
+    struct TextPart
+    {
+        QRect area; // in device pixels
+        QImage pixels;
+    };
+    QVector<TextPart> shownText;
+    // The date line composed on its own, kept while its outline meets none of the time's.
+    QString composedDate;
+    QRect composedDateArea;
+    QImage composedDateText;
+    // The rows from the time line's top down as last composed, with the glyphs they hold: a
+    // frame composes again only the columns of the glyphs that came or went.
+    QRect composedBelow;
+    QImage composedBelowText;
+    QVector<const ShadowClockGlyph *> composedBelowGlyphs;
 };
 
 ShadowClock::ShadowClock(QWidget *parent)
@@ -276,7 +363,9 @@ void ShadowClock::paintEvent(QPaintEvent *)
     painter.translate(width() / 2.0, height() / 2.0);
     painter.scale(side / 200.0, side / 200.0);
 
-    const QTime now = SystemServices::now().time();
+    // Read once, so that the rings and the text tell the same moment.
+    const QDateTime moment = SystemServices::now();
+    const QTime now = moment.time();
     const int hour12 = now.hour() < 12 ? now.hour() : now.hour() - 12;
     const double s = now.second() + now.msec() / 1000.0;
     const double m = now.minute() + s / 60.0;
@@ -288,7 +377,7 @@ void ShadowClock::paintEvent(QPaintEvent *)
         drawArc(&painter, 81, angles[1], minuteColor);
         drawArc(&painter, 68, angles[2], secondColor);
     }
-    drawText(&painter);
+    drawText(&painter, moment);
 }
 
 QRadialGradient ShadowClock::ringGlow(int radius, const QColor &color, double *clearTo) const
@@ -587,6 +676,7 @@ bool ShadowClock::drawGlyphs(QPainter *painter, const QString &date, const QStri
         looks->glyphClip = clip;
         looks->glyphShadowWidth = shadowWidth;
         looks->glyphsTooLarge = false;
+        looks->forgetText();
     }
     if (looks->glyphsTooLarge) {
         return false;
@@ -596,6 +686,20 @@ bool ShadowClock::drawGlyphs(QPainter *painter, const QString &date, const QStri
         looks->fillShade = CoverageMask::shade(textColor);
         looks->shadeColor = textColor;
         looks->shaded = true;
+        looks->forgetText();
+    }
+    const auto show = [painter, &offset](const QVector<Looks::TextPart> &parts) {
+        painter->save();
+        painter->setWorldTransform(QTransform::fromTranslate(-offset.x(), -offset.y()));
+        for (const Looks::TextPart &part : parts) {
+            painter->drawImage(part.area.topLeft(), part.pixels);
+        }
+        painter->restore();
+    };
+    if (looks->textShown && looks->shownDate == date && looks->shownTime == time
+        && looks->shownSpacing == lineSpacing) {
+        show(looks->shownText);
+        return true;
     }
     if (looks->dateText != date || looks->dateGlyphs.isEmpty()) {
         looks->dateText = date;
@@ -628,6 +732,7 @@ bool ShadowClock::drawGlyphs(QPainter *painter, const QString &date, const QStri
                 looks->glyphs.clear();
                 looks->glyphBytes = 0;
                 looks->glyphsTooLarge = !others;
+                looks->forgetText();
                 break;
             }
             glyphs.append(glyph);
@@ -637,62 +742,113 @@ bool ShadowClock::drawGlyphs(QPainter *painter, const QString &date, const QStri
     if (glyphs.size() < placed.size()) {
         return false;
     }
-    if (area.isEmpty()) {
-        return true;
-    }
+    looks->textShown = true;
+    looks->shownDate = date;
+    looks->shownTime = time;
+    looks->shownSpacing = lineSpacing;
+    looks->shownText.clear();
 
-    // Every outline before every fill, each a union: where two glyphs' outlines meet, the
-    // faint colour is laid once, as one stroke of the whole text lays it.
-    const int areaWidth = area.width();
-    std::vector<uchar> outline(size_t(areaWidth) * size_t(area.height()), 0);
-    std::vector<uchar> fill(outline.size(), 0);
-    for (const ShadowClockGlyph *glyph : glyphs) {
-        const QRect &box = glyph->box;
-        const uchar *outlineBits = glyph->outline.constBits();
-        const uchar *fillBits = glyph->fill.constBits();
-        const int outlineLine = glyph->outline.bytesPerLine();
-        const int fillLine = glyph->fill.bytesPerLine();
-        for (int y = 0; y < box.height(); ++y) {
-            const size_t at = size_t(box.y() - area.y() + y) * size_t(areaWidth) + size_t(box.x() - area.x());
-            const uchar *outlineRow = outlineBits + y * outlineLine;
-            const uchar *fillRow = fillBits + y * fillLine;
-            uchar *outlineTo = outline.data() + at;
-            uchar *fillTo = fill.data() + at;
-            for (int x = 0; x < box.width(); ++x) {
-                outlineTo[x] = qMax(outlineTo[x], outlineRow[x]);
-                fillTo[x] = qMax(fillTo[x], fillRow[x]);
-            }
-        }
+    // The date line changes once a day: the rows above the time line's, which only the date
+    // reaches, are composed once; the rows from the time line's top down anew.
+    const int dateCount = looks->dateGlyphs.size();
+    QRect dateArea;
+    QRect timeArea;
+    for (int i = 0; i < glyphs.size(); ++i) {
+        (i < dateCount ? dateArea : timeArea) |= glyphs.at(i)->box;
     }
     const CoverageMask::Shade &fillShade = looks->fillShade;
     const CoverageMask::Shade &outlineShade = looks->outlineShade;
-    QImage text(area.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < area.height(); ++y) {
-        QRgb *row = reinterpret_cast<QRgb *>(text.scanLine(y));
-        const uchar *outlineRow = outline.data() + size_t(y) * size_t(areaWidth);
-        const uchar *fillRow = fill.data() + size_t(y) * size_t(areaWidth);
-        for (int x = 0; x < areaWidth; ++x) {
-            const uchar over = fillRow[x];
-            const uchar under = outlineRow[x];
-            if ((over | under) == 0 || over == 255) {
-                row[x] = fillShade[over];
-            } else {
-                row[x] = PixelBlend::sourceOver(outlineShade[under], fillShade[over]);
+    // A pixel shows the union of the glyphs that cover it: where the same glyphs lie as in
+    // the last frame, the kept pixels stand, and only the columns of the glyphs that came or
+    // went are composed again.
+    const auto composeBelow = [this, &outlineShade, &fillShade](const ShadowClockGlyph *const *all, int count,
+                                                               const QRect &below) {
+        const QVector<const ShadowClockGlyph *> now(all, all + count);
+        QImage text = std::move(looks->composedBelowText);
+        const QVector<const ShadowClockGlyph *> &before = looks->composedBelowGlyphs;
+        if (looks->composedBelow != below || text.isNull()) {
+            text = shadowClockCompose(all, count, below, outlineShade, fillShade);
+        } else {
+            int left = std::numeric_limits<int>::max();
+            int right = std::numeric_limits<int>::min();
+            const auto mark = [&below, &left, &right](const ShadowClockGlyph *glyph) {
+                const QRect part = glyph->box & below;
+                if (!part.isEmpty()) {
+                    left = qMin(left, part.left());
+                    right = qMax(right, part.right());
+                }
+            };
+            for (const ShadowClockGlyph *glyph : now) {
+                if (!before.contains(glyph)) {
+                    mark(glyph);
+                }
+            }
+            for (const ShadowClockGlyph *glyph : before) {
+                if (!now.contains(glyph)) {
+                    mark(glyph);
+                }
+            }
+            if (left <= right) {
+                const QRect dirty(left, below.top(), right - left + 1, below.height());
+                const QImage patch = shadowClockCompose(all, count, dirty, outlineShade, fillShade);
+                const size_t bytes = size_t(dirty.width()) * sizeof(QRgb);
+                for (int y = 0; y < dirty.height(); ++y) {
+                    QRgb *to = reinterpret_cast<QRgb *>(text.scanLine(y)) + (left - below.left());
+                    std::memcpy(to, patch.constScanLine(y), bytes);
+                }
             }
         }
+        looks->composedBelow = below;
+        looks->composedBelowText = text;
+        looks->composedBelowGlyphs = now;
+        return text;
+    };
+    if (!dateArea.isEmpty() && !timeArea.isEmpty() && dateArea.top() < timeArea.top()) {
+        const QRect dateOnly(dateArea.left(), dateArea.top(), dateArea.width(), timeArea.top() - dateArea.top());
+        if (looks->composedDate != date || looks->composedDateArea != dateOnly) {
+            looks->composedDate = date;
+            looks->composedDateArea = dateOnly;
+            looks->composedDateText = shadowClockCompose(glyphs.constData(), dateCount, dateOnly, outlineShade, fillShade);
+        }
+        const QRect below(area.left(), timeArea.top(), area.width(), area.bottom() - timeArea.top() + 1);
+        looks->shownText.append({dateOnly, looks->composedDateText});
+        looks->shownText.append({below, composeBelow(glyphs.constData(), glyphs.size(), below)});
+    } else if (!area.isEmpty()) {
+        looks->shownText.append({area, shadowClockCompose(glyphs.constData(), glyphs.size(), area, outlineShade, fillShade)});
     }
-    painter->save();
-    painter->setWorldTransform(QTransform::fromTranslate(-offset.x(), -offset.y()));
-    painter->drawImage(area.topLeft(), text);
-    painter->restore();
+    show(looks->shownText);
     return true;
 }
 
-void ShadowClock::drawText(QPainter *painter)
+void ShadowClock::drawText(QPainter *painter, const QDateTime &now)
 {
-    const QDateTime now = SystemServices::now();
-    const QString date = now.toString(QStringLiteral("MM月dd日yyyy"));
-    const QString time = now.toString(QStringLiteral("hh:mm:ss.zzz"));
+    // The date is worded once a day; the time, worded twenty times a second, is put together
+    // from its numbers rather than through a format that is parsed on every call.
+    if (looks->wordedDay != now.date() || looks->wordedDate.isNull()) {
+        looks->wordedDay = now.date();
+        looks->wordedDate = now.toString(QStringLiteral("MM月dd日yyyy"));
+    }
+    const QString &date = looks->wordedDate;
+    QString time;
+    const QTime clock = now.time();
+    if (now.isValid() && clock.isValid()) {
+        const int fields[4] = {clock.hour(), clock.minute(), clock.second(), clock.msec()};
+        QChar worded[12];
+        QChar *at = worded;
+        for (int i = 0; i < 4; ++i) {
+            if (i > 0) {
+                *at++ = QLatin1Char(i == 3 ? '.' : ':');
+            }
+            if (i == 3) {
+                *at++ = QLatin1Char(char('0' + fields[i] / 100));
+            }
+            *at++ = QLatin1Char(char('0' + fields[i] / 10 % 10));
+            *at++ = QLatin1Char(char('0' + fields[i] % 10));
+        }
+        time = QString(worded, 12);
+    } else {
+        time = now.toString(QStringLiteral("hh:mm:ss.zzz"));
+    }
 
     const QFontMetricsF metrics(textFont);
     const double lineSpacing = metrics.lineSpacing();

@@ -1,6 +1,7 @@
 #include "timeaxiswidget_p.h"
 
 #include "assign.h"
+#include "facecache.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -16,6 +17,10 @@ const char *const demonstration =
 // Geometry from extreme settings can lie far beyond any widget; such shapes are not drawn,
 // so that the painter never meets coordinates it cannot hold.
 const double coordinateLimit = 1e7;
+
+// A timeline of at most this many pixels is kept drawn whole; a longer history is drawn
+// afresh on every paint, only the entries that show.
+const qint64 keptTimelinePixels = 2048 * 1024;
 
 bool drawable(const QRectF &rect)
 {
@@ -60,9 +65,12 @@ TimeAxisWidget::TimeAxisWidget(QWidget *parent)
     , baseColor(QStringLiteral("#8E44AD"))
     , lineColor(QStringLiteral("#BFBFBF"))
     , title(QStringLiteral("公司发展历程"))
+    , face(new FaceCache)
 {
     setInfos(QString::fromUtf8(demonstration));
 }
+
+TimeAxisWidget::~TimeAxisWidget() = default;
 
 int TimeAxisWidget::getItemMargin() const { return itemMargin; }
 int TimeAxisWidget::getItemHeight() const { return itemHeight; }
@@ -96,13 +104,32 @@ void TimeAxisWidget::updateHeight()
     setFixedHeight(int(qBound(qint64(0), height, qint64(QWIDGETSIZE_MAX))));
 }
 
+// Nothing on the timeline moves: it is drawn once whole and blitted until a setting or the
+// size changes, so that scrolling and repaints of the scroll area cost a blit.
 void TimeAxisWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    drawTitle(&painter);
-    drawLine(&painter);
-    drawInfo(&painter, event->rect());
+    const qreal ratio = WatchedCache::paintRatio(&painter, this);
+    const double pixels = double(width()) * height() * ratio * ratio;
+    if (pixels > double(keptTimelinePixels)) {
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        drawTitle(&painter);
+        drawLine(&painter);
+        drawInfo(&painter, event->rect());
+        return;
+    }
+    face->draw(&painter, this, [this](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        drawTitle(p);
+        drawLine(p);
+        drawInfo(p, rect());
+    });
+}
+
+void TimeAxisWidget::changeLook()
+{
+    face->invalidate();
+    update();
 }
 
 void TimeAxisWidget::drawTitle(QPainter *painter)
@@ -198,7 +225,7 @@ void TimeAxisWidget::setItemMargin(int itemMargin)
 {
     if (assignChanged(this->itemMargin, itemMargin)) {
         updateHeight();
-        update();
+        changeLook();
     }
 }
 
@@ -206,42 +233,42 @@ void TimeAxisWidget::setItemHeight(int itemHeight)
 {
     if (assignChanged(this->itemHeight, itemHeight)) {
         updateHeight();
-        update();
+        changeLook();
     }
 }
 
 void TimeAxisWidget::setInfoPadding(int infoPadding)
 {
     if (assignChanged(this->infoPadding, infoPadding)) {
-        update();
+        changeLook();
     }
 }
 
 void TimeAxisWidget::setInfoHeight(int infoHeight)
 {
     if (assignChanged(this->infoHeight, infoHeight)) {
-        update();
+        changeLook();
     }
 }
 
 void TimeAxisWidget::setBaseColor(const QColor &baseColor)
 {
     if (assignChanged(this->baseColor, baseColor)) {
-        update();
+        changeLook();
     }
 }
 
 void TimeAxisWidget::setLineColor(const QColor &lineColor)
 {
     if (assignChanged(this->lineColor, lineColor)) {
-        update();
+        changeLook();
     }
 }
 
 void TimeAxisWidget::setTitle(const QString &title)
 {
     if (assignChanged(this->title, title)) {
-        update();
+        changeLook();
     }
 }
 
@@ -264,5 +291,5 @@ void TimeAxisWidget::setItemInfos(const QList<TimeAxisInfo> &itemInfos)
 {
     this->itemInfos = itemInfos;
     updateHeight();
-    update();
+    changeLook();
 }

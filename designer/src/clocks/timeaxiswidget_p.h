@@ -6,6 +6,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
+class FaceCache;
+
 // One entry of the time axis: the time text and its description.
 struct TimeAxisInfo
 {
@@ -22,6 +26,7 @@ class TimeAxisWidget : public QWidget
 
 public:
     explicit TimeAxisWidget(QWidget *parent = nullptr);
+    ~TimeAxisWidget() override;
 
     int getItemMargin() const;
     int getItemHeight() const;
@@ -51,9 +56,11 @@ private:
     QString title;
     QString infos;
     QList<TimeAxisInfo> itemInfos;
+    std::unique_ptr<FaceCache> face; // the whole timeline as last drawn, when not too large
 
     qint64 startY() const;
     void updateHeight();
+    void changeLook();
 
 public Q_SLOTS:
     void setItemMargin(int itemMargin);
