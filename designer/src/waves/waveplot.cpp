@@ -1,12 +1,15 @@
 #include "waveplot.h"
 
 #include "assign.h"
+#include "facecache.h"
 #include "shownmotion.h"
 
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 #include <QTimer>
 #include <QtMath>
+
+#include <cmath>
 
 namespace {
 
@@ -23,6 +26,7 @@ WavePlot::WavePlot(QWidget *parent)
     , lineColor(100, 184, 255)
     , bgColor(50, 50, 50)
     , offset(0)
+    , ground(new FaceCache)
 {
     timer = new ShownTimer(this);
     timer->setInterval(interval);
@@ -40,8 +44,32 @@ void WavePlot::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    drawBg(&painter);
-    drawLine(&painter);
+    const int calm = calmRow();
+    ground->draw(&painter, this, [this, calm](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        drawBg(p);
+        // Whole pixels under both fills take both colours over the background, as the
+        // waves' own fills would give them.
+        const QRect below(0, calm, width(), height() - calm);
+        QColor back = lineColor;
+        back.setAlpha(100);
+        QColor front = lineColor;
+        front.setAlpha(200);
+        p->fillRect(below, back);
+        p->fillRect(below, front);
+    });
+    drawWaves(&painter, calm);
+}
+
+// The first pixel row that lies wholly below both waves in every phase: a row below the
+// lowest point any wave reaches, with a row to spare for rounding.
+int WavePlot::calmRow() const
+{
+    const double lowest = height() * 0.5 + std::abs(height() * waterHeight);
+    if (!(lowest < height() - 1)) {
+        return height();
+    }
+    return int(std::ceil(lowest)) + 1;
 }
 
 void WavePlot::drawBg(QPainter *painter)
@@ -54,6 +82,13 @@ void WavePlot::drawBg(QPainter *painter)
 
 void WavePlot::drawLine(QPainter *painter)
 {
+    drawWaves(painter, height());
+}
+
+// The waves filled down to row `bottom`, which lies below both: the pixels above it come
+// out as they would with the waves filled down to the bottom edge.
+void WavePlot::drawWaves(QPainter *painter, int bottom)
+{
     const int w = width();
     const int h = height();
     if (w <= 0) {
@@ -64,10 +99,10 @@ void WavePlot::drawLine(QPainter *painter)
     const double middle = h * 0.5;
     const int halfWidth = w / 2;
 
-    QPainterPath first;
-    QPainterPath second;
-    first.moveTo(0, h);
-    second.moveTo(0, h);
+    // Outlines as plain polygons, closed back to their first point, filled as paths are.
+    QPolygonF first(w + 3);
+    QPolygonF second(w + 3);
+    first[0] = second[0] = QPointF(0, bottom);
 
     offset += PhaseStep;
     if (offset > halfWidth) {
@@ -77,11 +112,10 @@ void WavePlot::drawLine(QPainter *painter)
     for (int x = 0; x <= w; ++x) {
         const double y1 = qSin(x * k + offset) * amplitude + middle;
         const double y2 = qSin(x * k + offset + halfWidth * k) * amplitude + middle;
-        first.lineTo(x, y1);
-        second.lineTo(x, y2);
+        first[x + 1] = QPointF(x, y1);
+        second[x + 1] = QPointF(x, y2);
     }
-    first.lineTo(w, h);
-    second.lineTo(w, h);
+    first[w + 2] = second[w + 2] = QPointF(w, bottom);
 
     QColor back = lineColor;
     back.setAlpha(100);
@@ -91,9 +125,9 @@ void WavePlot::drawLine(QPainter *painter)
     painter->save();
     painter->setPen(Qt::NoPen);
     painter->setBrush(back);
-    painter->drawPath(first);
+    painter->drawPolygon(first);
     painter->setBrush(front);
-    painter->drawPath(second);
+    painter->drawPolygon(second);
     painter->restore();
 }
 
@@ -133,7 +167,7 @@ void WavePlot::setInterval(int interval)
 void WavePlot::setWaterHeight(double waterHeight)
 {
     if (waterHeight <= 0.1 && assignChanged(this->waterHeight, waterHeight)) {
-        update();
+        changeGround();
     }
 }
 
@@ -147,13 +181,19 @@ void WavePlot::setWaterDensity(double waterDensity)
 void WavePlot::setLineColor(const QColor &lineColor)
 {
     if (assignChanged(this->lineColor, lineColor)) {
-        update();
+        changeGround();
     }
 }
 
 void WavePlot::setBgColor(const QColor &bgColor)
 {
     if (assignChanged(this->bgColor, bgColor)) {
-        update();
+        changeGround();
     }
+}
+
+void WavePlot::changeGround()
+{
+    ground->invalidate();
+    update();
 }

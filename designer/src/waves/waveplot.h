@@ -5,6 +5,9 @@
 
 #include <QWidget>
 
+#include <memory>
+
+class FaceCache;
 class ShownTimer;
 
 // Two translucent filled sine waves of one colour, the second shifted by half the width,
@@ -38,6 +41,13 @@ private:
 
     double offset; // common phase of both waves, in radians
     ShownTimer *timer;
+
+    // The background with the stretch below the lowest trough, which both waves cover
+    // whole in every frame: only the band the crests and troughs sweep is drawn anew.
+    std::unique_ptr<FaceCache> ground;
+    int calmRow() const;
+    void drawWaves(QPainter *painter, int bottom);
+    void changeGround();
 
 public:
     int getInterval() const;
