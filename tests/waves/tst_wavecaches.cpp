@@ -23,6 +23,8 @@ private Q_SLOTS:
     void resizeAfterPaint();
     void plotMatchesWavesFilledToTheBottom_data();
     void plotMatchesWavesFilledToTheBottom();
+    void plotSettingAfterACycle_data();
+    void plotSettingAfterACycle();
 };
 
 namespace {
@@ -110,39 +112,56 @@ void TestWaveCaches::resizeAfterPaint()
     QCOMPARE(after, ZebTest::render(fresh.get(), 120, 330));
 }
 
-// The plot draws only the band the waves sweep; the rest must look as if both waves were
-// filled down to the bottom edge over the framed background, phase after phase.
+// The plot draws only the band the waves sweep, through the coverage kept for each phase;
+// the rest must look as if both waves were filled down to the bottom edge over the framed
+// background, phase after phase, and again when the phase comes round and the kept coverage
+// is written.
 void TestWaveCaches::plotMatchesWavesFilledToTheBottom_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<double>("waterHeight");
-    QTest::newRow("defaults") << QSize(400, 200) << 0.05;
-    QTest::newRow("highest") << QSize(173, 91) << 0.1;
-    QTest::newRow("mirrored") << QSize(200, 200) << -0.08;
-    QTest::newRow("flat") << QSize(200, 120) << 0.0;
-    QTest::newRow("past the edges") << QSize(200, 200) << -3.0;
+    QTest::addColumn<int>("paints");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("defaults") << QSize(400, 200) << 0.05 << 3 << 1.0;
+    QTest::newRow("highest") << QSize(173, 91) << 0.1 << 3 << 1.0;
+    QTest::newRow("mirrored") << QSize(200, 200) << -0.08 << 3 << 1.0;
+    QTest::newRow("flat") << QSize(200, 120) << 0.0 << 3 << 1.0;
+    QTest::newRow("past the edges") << QSize(200, 200) << -3.0 << 3 << 1.0;
+    // Half the width is 86 units, 144 phases of 0.6.
+    QTest::newRow("a cycle and more") << QSize(173, 91) << 0.1 << 200 << 1.0;
+    QTest::newRow("two pixels a unit, a cycle and more") << QSize(120, 80) << 0.07 << 120 << 2.0;
 }
 
 void TestWaveCaches::plotMatchesWavesFilledToTheBottom()
 {
     QFETCH(QSize, size);
     QFETCH(double, waterHeight);
+    QFETCH(int, paints);
+    QFETCH(qreal, ratio);
 
     WavePlot plot;
     plot.setWaterHeight(waterHeight);
+    plot.resize(size);
     const int w = size.width();
     const int h = size.height();
     double offset = 0;
-    for (int paint = 0; paint < 3; ++paint) {
-        const QImage image = ZebTest::render(&plot, size);
+    for (int paint = 0; paint < paints; ++paint) {
+        QImage image(size * ratio, QImage::Format_ARGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        plot.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
 
-        QImage expected(size, QImage::Format_ARGB32);
+        QImage expected(size * ratio, QImage::Format_ARGB32);
+        expected.setDevicePixelRatio(ratio);
         expected.fill(Qt::transparent);
         QPainter painter(&expected);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setBrush(plot.getBgColor());
         painter.drawRect(QRect(QPoint(0, 0), size));
         offset += 0.6;
+        if (offset > w / 2) {
+            offset = 0;
+        }
         const double k = plot.getWaterDensity() * M_PI / w;
         QPainterPath first;
         QPainterPath second;
@@ -164,8 +183,43 @@ void TestWaveCaches::plotMatchesWavesFilledToTheBottom()
         painter.drawPath(second);
         painter.end();
 
-        QVERIFY2(ZebTest::largestDifference(image, expected) <= 2, qPrintable(QString("paint %1").arg(paint)));
+        const int difference = ZebTest::largestDifference(image, expected);
+        QVERIFY2(difference <= 2, qPrintable(QString("paint %1 differs by %2").arg(paint).arg(difference)));
     }
+}
+
+void TestWaveCaches::plotSettingAfterACycle_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("waterHeight") << QByteArray("waterHeight") << QVariant(0.09);
+    QTest::newRow("waterDensity") << QByteArray("waterDensity") << QVariant(3.0);
+    QTest::newRow("lineColor") << QByteArray("lineColor") << QVariant(QColor(200, 30, 120));
+}
+
+// A setting changed once the phase has come round, when the waves of the coming phases are
+// kept, shows as on a plot that had it from the start.
+void TestWaveCaches::plotSettingAfterACycle()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+
+    // Half the width is 60 units: the phase comes back to 0 after 101 paints.
+    const QSize size(120, 80);
+    const int paints = 130;
+    WavePlot painted;
+    for (int paint = 0; paint < paints; ++paint) {
+        ZebTest::render(&painted, size);
+    }
+    QVERIFY(painted.setProperty(property, value));
+    const QImage after = ZebTest::render(&painted, size);
+
+    WavePlot fresh;
+    QVERIFY(fresh.setProperty(property, value));
+    for (int paint = 0; paint < paints; ++paint) {
+        ZebTest::render(&fresh, size);
+    }
+    QCOMPARE(after, ZebTest::render(&fresh, size));
 }
 
 ZEB_TEST(TestWaveCaches)

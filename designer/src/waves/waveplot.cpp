@@ -1,9 +1,11 @@
 #include "waveplot.h"
 
 #include "assign.h"
+#include "coveragemask.h"
 #include "facecache.h"
 #include "shownmotion.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPolygonF>
 #include <QTimer>
@@ -18,6 +20,87 @@ constexpr double PhaseStep = 0.6;
 
 } // namespace
 
+// A picture of the rows the waves sweep, into which each frame writes both waves through the
+// coverage kept for its phase, blitted over the background.  Beyond a few megabytes of kept
+// coverage (a large plot) a wave is filled by the painter as it comes, with the same pixels.
+// The picture and the coverage are freed when the plot is hidden.
+class WavePlotBand : public WatchedCache
+{
+public:
+    using Shape = CoverageMask::Shape;
+
+    // Starts a frame over `rows` of the widget (widget units, whole pixels at `ratio`): the
+    // band is made for them, transparent.  False when there is nothing to draw on.
+    bool begin(const QWidget *widget, qreal ratio, int top, int bottom)
+    {
+        const QSize pixels(int(std::ceil(widget->width() * ratio)), bottom - top);
+        if (pixels.isEmpty()) {
+            return false;
+        }
+        watch(widget);
+        if (band.size() != pixels || band.devicePixelRatio() != ratio || top != this->top) {
+            band = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            band.setDevicePixelRatio(ratio);
+            clear();
+            this->top = top;
+        }
+        band.fill(Qt::transparent);
+        return true;
+    }
+
+    // Writes the wave kept for `key` in the colour whose shade is `shade`; `shape` paints it
+    // in layer pixels when its coverage is new.
+    void fill(qint64 key, const CoverageMask::Shade &shade, const QColor &colour, const Shape &shape)
+    {
+        auto found = masks.constFind(key);
+        if (found == masks.constEnd() && kept < MaxBytes) {
+            const CoverageMask made(band.rect(), [this, &shape](QPainter *p, const QBrush &brush) {
+                p->translate(0, -top);
+                shape(p, brush);
+            });
+            kept += made.bytes();
+            found = masks.insert(key, made);
+        }
+        if (found != masks.constEnd()) {
+            found->fill(&band, shade);
+            return;
+        }
+        QPainter painter(&band);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal ratio = band.devicePixelRatio();
+        painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        painter.translate(0, -top);
+        shape(&painter, colour);
+    }
+
+    void draw(QPainter *painter) const { painter->drawImage(QPointF(0, top / band.devicePixelRatio()), band); }
+
+    // Forgets the kept coverage, after a change of the waves' geometry.
+    void clear()
+    {
+        masks.clear();
+        kept = 0;
+    }
+
+    qint64 bytes() const override { return band.sizeInBytes() + kept; }
+
+protected:
+    void lookChanged() override {}
+    void hidden() override
+    {
+        clear();
+        masks.squeeze();
+        band = QImage();
+    }
+
+private:
+    static constexpr qint64 MaxBytes = 4 * 1024 * 1024;
+    QImage band;
+    int top = 0; // the layer row of the band's first row
+    QHash<qint64, CoverageMask> masks;
+    qint64 kept = 0;
+};
+
 WavePlot::WavePlot(QWidget *parent)
     : QWidget(parent)
     , interval(100)
@@ -27,6 +110,8 @@ WavePlot::WavePlot(QWidget *parent)
     , bgColor(50, 50, 50)
     , offset(0)
     , ground(new FaceCache)
+    , waves(new WavePlotBand)
+    , phase(0)
 {
     timer = new ShownTimer(this);
     timer->setInterval(interval);
@@ -58,7 +143,44 @@ void WavePlot::paintEvent(QPaintEvent *)
         p->fillRect(below, back);
         p->fillRect(below, front);
     });
-    drawWaves(&painter, calm);
+
+    if (width() <= 0) {
+        return;
+    }
+    advance();
+    // The rows the crests and troughs sweep, down to the calm row, in layer pixels.
+    const qreal ratio = WatchedCache::paintRatio(&painter, this);
+    const double reach = height() * 0.5 - std::abs(height() * waterHeight);
+    const int top = std::isfinite(reach) ? int(qBound(0.0, std::floor(reach * ratio) - 2, double(height()) * ratio)) : 0;
+    if (!waves->begin(this, ratio, top, int(std::ceil(calm * ratio)))) {
+        return;
+    }
+    QColor back = lineColor;
+    back.setAlpha(100);
+    QColor front = lineColor;
+    front.setAlpha(200);
+    if (!shadedColor.isValid() || shadedColor != lineColor) {
+        backShade = CoverageMask::shade(back);
+        frontShade = CoverageMask::shade(front);
+        shadedColor = lineColor;
+    }
+
+    // The outlines are walked only for a phase whose coverage is not kept.
+    QPolygonF outline[2];
+    auto wave = [&, this](int i) {
+        return [&, this, i](QPainter *p, const QBrush &brush) {
+            if (outline[0].isEmpty()) {
+                outlines(&outline[0], &outline[1], calm);
+            }
+            p->scale(ratio, ratio);
+            p->setPen(Qt::NoPen);
+            p->setBrush(brush);
+            p->drawPolygon(outline[i]);
+        };
+    };
+    waves->fill(2 * qint64(phase), backShade, back, wave(0));
+    waves->fill(2 * qint64(phase) + 1, frontShade, front, wave(1));
+    waves->draw(&painter);
 }
 
 // The first pixel row that lies wholly below both waves in every phase: a row below the
@@ -89,33 +211,13 @@ void WavePlot::drawLine(QPainter *painter)
 // out as they would with the waves filled down to the bottom edge.
 void WavePlot::drawWaves(QPainter *painter, int bottom)
 {
-    const int w = width();
-    const int h = height();
-    if (w <= 0) {
+    if (width() <= 0) {
         return;
     }
-    const double k = waterDensity * M_PI / w;
-    const double amplitude = h * waterHeight;
-    const double middle = h * 0.5;
-    const int halfWidth = w / 2;
-
-    // Outlines as plain polygons, closed back to their first point, filled as paths are.
-    QPolygonF first(w + 3);
-    QPolygonF second(w + 3);
-    first[0] = second[0] = QPointF(0, bottom);
-
-    offset += PhaseStep;
-    if (offset > halfWidth) {
-        offset = 0;
-    }
-
-    for (int x = 0; x <= w; ++x) {
-        const double y1 = qSin(x * k + offset) * amplitude + middle;
-        const double y2 = qSin(x * k + offset + halfWidth * k) * amplitude + middle;
-        first[x + 1] = QPointF(x, y1);
-        second[x + 1] = QPointF(x, y2);
-    }
-    first[w + 2] = second[w + 2] = QPointF(w, bottom);
+    advance();
+    QPolygonF first;
+    QPolygonF second;
+    outlines(&first, &second, bottom);
 
     QColor back = lineColor;
     back.setAlpha(100);
@@ -129,6 +231,38 @@ void WavePlot::drawWaves(QPainter *painter, int bottom)
     painter->setBrush(front);
     painter->drawPolygon(second);
     painter->restore();
+}
+
+void WavePlot::advance()
+{
+    offset += PhaseStep;
+    ++phase;
+    if (offset > width() / 2) {
+        offset = 0;
+        phase = 0;
+    }
+}
+
+void WavePlot::outlines(QPolygonF *first, QPolygonF *second, int bottom) const
+{
+    const int w = width();
+    const int h = height();
+    const double k = waterDensity * M_PI / w;
+    const double amplitude = h * waterHeight;
+    const double middle = h * 0.5;
+    const int halfWidth = w / 2;
+
+    // Outlines as plain polygons, closed back to their first point, filled as paths are.
+    first->resize(w + 3);
+    second->resize(w + 3);
+    (*first)[0] = (*second)[0] = QPointF(0, bottom);
+    for (int x = 0; x <= w; ++x) {
+        const double y1 = qSin(x * k + offset) * amplitude + middle;
+        const double y2 = qSin(x * k + offset + halfWidth * k) * amplitude + middle;
+        (*first)[x + 1] = QPointF(x, y1);
+        (*second)[x + 1] = QPointF(x, y2);
+    }
+    (*first)[w + 2] = (*second)[w + 2] = QPointF(w, bottom);
 }
 
 int WavePlot::getInterval() const { return interval; }
@@ -167,6 +301,7 @@ void WavePlot::setInterval(int interval)
 void WavePlot::setWaterHeight(double waterHeight)
 {
     if (waterHeight <= 0.1 && assignChanged(this->waterHeight, waterHeight)) {
+        waves->clear();
         changeGround();
     }
 }
@@ -174,6 +309,7 @@ void WavePlot::setWaterHeight(double waterHeight)
 void WavePlot::setWaterDensity(double waterDensity)
 {
     if (assignChanged(this->waterDensity, waterDensity)) {
+        waves->clear();
         update();
     }
 }
