@@ -1,4 +1,5 @@
 #include "barvolume.h"
+#include "wavechart.h"
 #include "waveplot.h"
 #include "zebtest.h"
 
@@ -36,6 +37,13 @@ std::unique_ptr<QWidget> makeControl(const QString &name)
         bar->setValue(6);
         return bar;
     }
+    if (name == QLatin1String("WaveChart")) {
+        auto chart = std::make_unique<WaveChart>();
+        for (int i = 0; i < 30; ++i) {
+            chart->addData(50 + 41.3 * std::sin(0.7 * i));
+        }
+        return chart;
+    }
     return std::make_unique<WavePlot>();
 }
 
@@ -58,6 +66,11 @@ void TestWaveCaches::settingAfterPaint_data()
     QTest::newRow("BarVolume.space") << "BarVolume" << bar << QByteArray("space") << QVariant(12);
     QTest::newRow("BarVolume.padding") << "BarVolume" << bar << QByteArray("padding") << QVariant(8);
     QTest::newRow("BarVolume.radius") << "BarVolume" << bar << QByteArray("radius") << QVariant(0);
+
+    // The chart keeps its dots by their place within a pixel.
+    QTest::newRow("WaveChart.pointColor") << "WaveChart" << QSize(200, 200) << QByteArray("pointColor") << color;
+    QTest::newRow("WaveChart.translucent pointColor")
+        << "WaveChart" << QSize(200, 200) << QByteArray("pointColor") << QVariant(QColor(20, 200, 90, 120));
 
     // The plot's phase moves on with every paint: both plots are painted twice.
     const QSize plot(400, 200);
