@@ -9,6 +9,24 @@
 #include <QPainter>
 #include <QStyleOptionSlider>
 
+#include <cstring>
+#include <type_traits>
+
+namespace {
+
+// The number an enum field holds, read as its bytes: a hostile setter may have stored a
+// number that names no enumerator, which must not be read as the enum.
+template<typename Enum>
+double xsliderRawEnum(const Enum &value)
+{
+    std::underlying_type_t<Enum> raw;
+    static_assert(sizeof(raw) == sizeof(value), "an enum is read as its underlying type");
+    std::memcpy(&raw, &value, sizeof(raw));
+    return double(raw);
+}
+
+} // namespace
+
 XSlider::XSlider(QWidget *parent)
     : QSlider(parent)
     , heldMinimum(minimum())
@@ -85,16 +103,16 @@ void XSlider::paintEvent(QPaintEvent *event)
     QStyleOptionSlider option;
     initStyleOption(&option);
     option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
-    if (tickPosition() != NoTicks) {
+    if (xsliderRawEnum(option.tickPosition) != double(NoTicks)) {
         option.subControls |= QStyle::SC_SliderTickmarks;
     }
     option.activeSubControls = QStyle::SC_None;
 
     QPainter painter(this);
     look->draw(&painter, this,
-               {double(option.state), double(option.direction), double(option.orientation), double(option.minimum),
-                double(option.maximum), double(option.sliderPosition), double(option.sliderValue),
-                double(option.singleStep), double(option.pageStep), double(option.tickPosition),
+               {double(option.state), xsliderRawEnum(option.direction), xsliderRawEnum(option.orientation),
+                double(option.minimum), double(option.maximum), double(option.sliderPosition), double(option.sliderValue),
+                double(option.singleStep), double(option.pageStep), xsliderRawEnum(option.tickPosition),
                 double(option.tickInterval), double(option.upsideDown), double(option.subControls)},
                [this, &option](QPainter *p) {
                    // A painter on the widget starts with its foreground and background.
