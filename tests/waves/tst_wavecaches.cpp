@@ -143,6 +143,8 @@ void TestWaveCaches::plotMatchesWavesFilledToTheBottom_data()
     // Half the width is 86 units, 144 phases of 0.6.
     QTest::newRow("a cycle and more") << QSize(173, 91) << 0.1 << 200 << 1.0;
     QTest::newRow("two pixels a unit, a cycle and more") << QSize(120, 80) << 0.07 << 120 << 2.0;
+    QTest::newRow("one and a half pixels a unit") << QSize(120, 80) << 0.05 << 5 << 1.5;
+    QTest::newRow("one and a quarter pixels a unit") << QSize(171, 93) << 0.08 << 5 << 1.25;
 }
 
 void TestWaveCaches::plotMatchesWavesFilledToTheBottom()

@@ -129,13 +129,14 @@ void WavePlot::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    const int calm = calmRow();
+    const qreal ratio = WatchedCache::paintRatio(&painter, this);
+    const double calm = calmLine(ratio);
     ground->draw(&painter, this, [this, calm](QPainter *p) {
         p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         drawBg(p);
         // Whole pixels under both fills take both colours over the background, as the
         // waves' own fills would give them.
-        const QRect below(0, calm, width(), height() - calm);
+        const QRectF below(0, calm, width(), height() - calm);
         QColor back = lineColor;
         back.setAlpha(100);
         QColor front = lineColor;
@@ -149,10 +150,9 @@ void WavePlot::paintEvent(QPaintEvent *)
     }
     advance();
     // The rows the crests and troughs sweep, down to the calm row, in layer pixels.
-    const qreal ratio = WatchedCache::paintRatio(&painter, this);
     const double reach = height() * 0.5 - std::abs(height() * waterHeight);
     const int top = std::isfinite(reach) ? int(qBound(0.0, std::floor(reach * ratio) - 2, double(height()) * ratio)) : 0;
-    if (!waves->begin(this, ratio, top, int(std::ceil(calm * ratio)))) {
+    if (!waves->begin(this, ratio, top, qRound(calm * ratio))) {
         return;
     }
     QColor back = lineColor;
@@ -183,15 +183,17 @@ void WavePlot::paintEvent(QPaintEvent *)
     waves->draw(&painter);
 }
 
-// The first pixel row that lies wholly below both waves in every phase: a row below the
-// lowest point any wave reaches, with a row to spare for rounding.
-int WavePlot::calmRow() const
+// The top of the first row of pixels, at `ratio` pixels a unit, that lies wholly below both
+// waves in every phase: below the lowest point any wave reaches, with a unit to spare for
+// rounding.  It lies on a pixel's edge, so that the rows below, kept, meet the band drawn
+// anew without a pixel that both cover in part.
+double WavePlot::calmLine(qreal ratio) const
 {
     const double lowest = height() * 0.5 + std::abs(height() * waterHeight);
     if (!(lowest < height() - 1)) {
         return height();
     }
-    return int(std::ceil(lowest)) + 1;
+    return (std::ceil(lowest * ratio) + std::ceil(ratio)) / ratio;
 }
 
 void WavePlot::drawBg(QPainter *painter)
@@ -209,7 +211,7 @@ void WavePlot::drawLine(QPainter *painter)
 
 // The waves filled down to row `bottom`, which lies below both: the pixels above it come
 // out as they would with the waves filled down to the bottom edge.
-void WavePlot::drawWaves(QPainter *painter, int bottom)
+void WavePlot::drawWaves(QPainter *painter, double bottom)
 {
     if (width() <= 0) {
         return;
@@ -243,7 +245,7 @@ void WavePlot::advance()
     }
 }
 
-void WavePlot::outlines(QPolygonF *first, QPolygonF *second, int bottom) const
+void WavePlot::outlines(QPolygonF *first, QPolygonF *second, double bottom) const
 {
     const int w = width();
     const int h = height();

@@ -56,12 +56,12 @@ private:
     QColor shadedColor;
     std::array<QRgb, 256> backShade;
     std::array<QRgb, 256> frontShade;
-    int calmRow() const;
-    void drawWaves(QPainter *painter, int bottom);
+    double calmLine(qreal ratio) const;
+    void drawWaves(QPainter *painter, double bottom);
     // Moves the phase on by one paint.
     void advance();
     // The outlines of both waves at the current phase, closed down to row `bottom`.
-    void outlines(QPolygonF *first, QPolygonF *second, int bottom) const;
+    void outlines(QPolygonF *first, QPolygonF *second, double bottom) const;
     void changeGround();
 
 public:
