@@ -1,6 +1,8 @@
 // The wave chart fed as a live stream (one value appended and the chart painted, as at
-// 100 values per second) and one tick of the water ripples over the lake picture.
+// 100 values per second) and one tick of the water ripples with its paint, both at the
+// 200 x 200 that every other entry is painted at.
 
+#include "paintbench.h"
 #include "wavechart.h"
 #include "wavewater.h"
 
@@ -16,7 +18,7 @@ namespace {
 void WaveChartAppendAndPaint(benchmark::State &state)
 {
     WaveChart chart;
-    const QSize size(400, 300);
+    const QSize size(200, 200);
     chart.resize(size);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     chart.render(&image);
@@ -39,23 +41,25 @@ BENCHMARK(WaveChartAppendAndPaint)->Unit(benchmark::kMicrosecond);
 
 void WaveWaterStep(benchmark::State &state)
 {
+    // A 200 x 200 stretch of the lake: the water has one cell per pixel of the picture, so
+    // the widget shows all of it.
     WaveWater water;
-    water.resize(405, 385);
+    water.setImage(water.getImage().copy(100, 90, 200, 200));
     auto stone = [&water] {
-        QMetaObject::invokeMethod(&water, "dropStone", Q_ARG(int, 200), Q_ARG(int, 190),
+        QMetaObject::invokeMethod(&water, "dropStone", Q_ARG(int, 100), Q_ARG(int, 100),
                                   Q_ARG(int, water.getStoneSize()), Q_ARG(int, water.getStoneWeight()));
     };
     stone();
 
-    // One timer tick: spread, refract and convert for drawing.  A new stone every 100 ticks
-    // keeps the water moving (the ripples of one stone die out after about 165 ticks).
+    // One timer tick (spread, refract) and the paint it asks for.  A new stone every 100
+    // ticks keeps the water moving (the ripples of one stone die out after about 165 ticks).
     int ticks = 0;
-    for (auto _ : state) {
+    PaintBench::runMoving(state, &water, [&] {
         if (++ticks % 100 == 0) {
             stone();
         }
         QMetaObject::invokeMethod(&water, "drawImage");
-    }
+    });
 }
 BENCHMARK(WaveWaterStep)->Unit(benchmark::kMicrosecond);
 

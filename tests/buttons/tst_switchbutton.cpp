@@ -55,6 +55,8 @@ private Q_SLOTS:
     void extremeSpaceDrawsAsFarOne_data();
     void extremeSpaceDrawsAsFarOne();
     void styleRefusesOtherValues();
+    void sliderAfterPaint_data();
+    void sliderAfterPaint();
 };
 
 void TestSwitchButton::defaults()
@@ -349,6 +351,67 @@ void TestSwitchButton::styleRefusesOtherValues()
         QCOMPARE(button.getButtonStyle(), SwitchButton::ButtonStyle_Rect);
     }
     QCOMPARE(ZebTest::largestDifference(ZebTest::render(&button, 80, 30), rect), 0);
+}
+
+// The slider is kept as a picture for each state: a setting changed after a paint, in either
+// state, must show as on a switch that had it before the slider was drawn.
+void TestSwitchButton::sliderAfterPaint_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+
+    const QVariant color = QColor(200, 30, 120);
+    for (int style : {SwitchButton::ButtonStyle_Rect, SwitchButton::ButtonStyle_CircleIn, SwitchButton::ButtonStyle_CircleOut}) {
+        // The off slider of the outer-circle style fades into the off track colour.
+        QList<QPair<const char *, QVariant>> off{{"sliderColorOff", color}, {"space", 6}};
+        if (style == SwitchButton::ButtonStyle_CircleOut) {
+            off.append({"bgColorOff", color});
+        }
+        const QList<QPair<const char *, QVariant>> on{{"sliderColorOn", color}, {"space", 6}};
+        for (bool checked : {false, true}) {
+            for (const auto &setting : checked ? on : off) {
+                QTest::newRow(qPrintable(QString("style %1, %2, %3").arg(style).arg(checked ? "on" : "off").arg(setting.first)))
+                    << style << checked << QByteArray(setting.first) << setting.second;
+            }
+        }
+    }
+    QTest::newRow("style 0, on, rectRadius") << int(SwitchButton::ButtonStyle_Rect) << true << QByteArray("rectRadius") << QVariant(12);
+}
+
+void TestSwitchButton::sliderAfterPaint()
+{
+    QFETCH(int, style);
+    QFETCH(bool, on);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+
+    const QSize size(120, 40);
+    auto press = [](SwitchButton &button) {
+        ZebTest::sendMouse(&button, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(5, 5));
+    };
+
+    SwitchButton painted;
+    painted.setButtonStyle(SwitchButton::ButtonStyle(style));
+    ZebTest::render(&painted, size);
+    if (on) {
+        press(painted);
+        ZebTest::render(&painted, size);
+    }
+    const QImage before = ZebTest::render(&painted, size);
+    QVERIFY(painted.setProperty(property, value));
+    const QImage after = ZebTest::render(&painted, size);
+    QVERIFY(after != before);
+
+    SwitchButton fresh;
+    fresh.setButtonStyle(SwitchButton::ButtonStyle(style));
+    QVERIFY(fresh.setProperty(property, value));
+    fresh.resize(size);
+    if (on) {
+        press(fresh);
+    }
+    QCOMPARE(after, ZebTest::render(&fresh, size));
 }
 
 ZEB_TEST(TestSwitchButton)

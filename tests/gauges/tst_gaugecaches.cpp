@@ -123,6 +123,13 @@ void TestGaugeCaches::settingAfterPaint_data()
         {"GaugeCloud", "cloudStyle", 3},
         {"GaugeWeather", "weatherType", 7},
         {"GaugeEdit", "unit", QStringLiteral("kPa")},
+        {"GaugeWatch", "pointerColor", color},
+        {"GaugeWatch", "unit", QStringLiteral("mph")},
+        {"GaugeWatch", "precision", 1},
+        {"GaugeSpeed", "pointerColor", color},
+        {"GaugeSpeed", "text", QStringLiteral("Gbps")},
+        {"GaugeSpeed", "precision", 1},
+        {"GaugeSpeed", "digitCount", 8},
     };
     for (const auto &c : cover) {
         QTest::newRow(qPrintable(QString("%1.%2").arg(std::get<0>(c), std::get<1>(c))))

@@ -17,6 +17,8 @@ private Q_SLOTS:
     void readout();
     void readoutFollowsTextColor();
     void readoutPlacement();
+    void readoutChangedOnTheLcd_data();
+    void readoutChangedOnTheLcd();
     void pointerAtValue();
 };
 
@@ -131,6 +133,56 @@ void TestGaugeSpeed::readoutPlacement()
     GaugeSpeed gauge;
     ZebTest::render(&gauge, 300, 120);
     QCOMPARE(gauge.findChild<QLCDNumber *>()->geometry(), QRect(107, 80, 85, 20));
+}
+
+// The gauge keeps the LCD's picture; whatever changes the LCD itself after a paint shows as
+// on a gauge that keeps nothing from before.
+void TestGaugeSpeed::readoutChangedOnTheLcd_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("number") << 0;
+    QTest::newRow("segment style") << 1;
+    QTest::newRow("style sheet") << 2;
+    QTest::newRow("digit count") << 3;
+    QTest::newRow("geometry") << 4;
+    QTest::newRow("hidden") << 5;
+}
+
+void TestGaugeSpeed::readoutChangedOnTheLcd()
+{
+    QFETCH(int, change);
+
+    GaugeSpeed gauge;
+    gauge.setValue(42.5);
+    const QImage before = ZebTest::render(&gauge, 200, 200);
+    QLCDNumber *lcd = gauge.findChild<QLCDNumber *>();
+    switch (change) {
+    case 0:
+        lcd->display(QStringLiteral("17.25"));
+        break;
+    case 1:
+        lcd->setSegmentStyle(QLCDNumber::Filled);
+        break;
+    case 2:
+        lcd->setStyleSheet(QStringLiteral("color:#00c000;"));
+        break;
+    case 3:
+        lcd->setDigitCount(9);
+        break;
+    case 4:
+        lcd->setGeometry(10, 10, 120, 40);
+        break;
+    case 5:
+        lcd->hide();
+        break;
+    }
+    const QImage after = ZebTest::render(&gauge, 200, 200);
+    QVERIFY(after != before);
+
+    QHideEvent hide;
+    QCoreApplication::sendEvent(&gauge, &hide);
+    QCoreApplication::sendEvent(lcd, &hide);
+    QCOMPARE(after, ZebTest::render(&gauge, 200, 200));
 }
 
 void TestGaugeSpeed::pointerAtValue()

@@ -69,6 +69,8 @@ private Q_SLOTS:
     void icons_data();
     void icons();
     void iconFollowsColour();
+    void paintedAlongTheWay_data();
+    void paintedAlongTheWay();
     void iconFiles_data();
     void iconFiles();
 };
@@ -369,6 +371,49 @@ void TestGaugeWeather::iconFollowsColour()
     // The alpha of the colour is not used.
     gauge.setCenterPixMapNegativeColor(QColor(0, 0, 255, 10));
     QVERIFY(InkProbe::any(ZebTest::render(&gauge, 200, 200), iconBox, QColor(0, 0, 255), 20));
+}
+
+// The icon is kept in both colours and each ring's arc and text once it rests: a gauge painted
+// at every step of a way, resting or moving, ends up as one that never saw the way.
+void TestGaugeWeather::paintedAlongTheWay_data()
+{
+    QTest::addColumn<QList<double>>("inner");
+    QTest::addColumn<QList<double>>("outer");
+    QTest::addColumn<int>("paintsPerStep");
+
+    QTest::newRow("crossing zero, moving") << QList<double>{-5, 5, -5, 5} << QList<double>{40, 40, 40, 40} << 1;
+    QTest::newRow("crossing zero, resting") << QList<double>{-5, 5, -5, 5} << QList<double>{40, 40, 40, 40} << 2;
+    QTest::newRow("humidity moving alone") << QList<double>{10, 10, 10} << QList<double>{20, 60, 35} << 1;
+    QTest::newRow("both resting") << QList<double>{10, -30, 12} << QList<double>{20, 60, 35} << 3;
+    QTest::newRow("back where it started") << QList<double>{0, 20, 0} << QList<double>{0, 50, 0} << 2;
+}
+
+void TestGaugeWeather::paintedAlongTheWay()
+{
+    QFETCH(QList<double>, inner);
+    QFETCH(QList<double>, outer);
+    QFETCH(int, paintsPerStep);
+
+    GaugeWeather painted;
+    painted.setWeatherType(GaugeWeather::WeatherType_PARTLYCLOUDY);
+    QImage last;
+    for (int step = 0; step < inner.size(); ++step) {
+        painted.setInnerValue(inner.at(step));
+        painted.setOuterValue(outer.at(step));
+        for (int paint = 0; paint < paintsPerStep; ++paint) {
+            last = ZebTest::render(&painted, 200, 200);
+        }
+    }
+
+    GaugeWeather fresh;
+    fresh.setWeatherType(GaugeWeather::WeatherType_PARTLYCLOUDY);
+    fresh.setInnerValue(inner.last());
+    fresh.setOuterValue(outer.last());
+    const QImage first = ZebTest::render(&fresh, 200, 200);
+    const QImage second = ZebTest::render(&fresh, 200, 200);
+    // Drawn straight or blitted from a layer, a pixel may round differently by one level.
+    QVERIFY2(ZebTest::largestDifference(first, second) <= 1, qPrintable(QString::number(ZebTest::largestDifference(first, second))));
+    QVERIFY(ZebTest::largestDifference(last, first) <= 1);
 }
 
 void TestGaugeWeather::iconFiles_data()

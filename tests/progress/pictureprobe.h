@@ -54,6 +54,25 @@ inline QByteArray misses(const QImage &image, const QVector<Probe> &probes, Plac
     return lines;
 }
 
+// `control` made with `settings`, shown at `size` and rendered into an image of `ratio`
+// device pixels per widget pixel.
+inline QImage renderAt(QWidget *control, const ZebTest::Settings &settings, const QSize &size, qreal ratio)
+{
+    for (const auto &setting : settings) {
+        if (!control->setProperty(setting.first.constData(), setting.second)) {
+            qFatal("%s has no writable property %s", control->metaObject()->className(), setting.first.constData());
+        }
+    }
+    control->resize(size);
+    control->show();
+    control->ensurePolished();
+    QImage image(size * ratio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    control->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
 } // namespace PictureProbe
 
 Q_DECLARE_METATYPE(QVector<PictureProbe::Probe>)

@@ -30,6 +30,8 @@ private Q_SLOTS:
     void refusedSettings();
     void shapes_data();
     void shapes();
+    void shapesAtDoubleRatio_data();
+    void shapesAtDoubleRatio();
     void text_data();
     void text();
     void wavesMoveWithEveryPaint();
@@ -141,6 +143,21 @@ void TestProgressPercent::shapes()
     QFETCH(QVector<Probe>, probes);
 
     COMPARE_PROBES(ZebTest::renderFresh<ProgressPercent>(settings, QSize(200, 200)), probes, PictureProbe::Place::DesignBox);
+}
+
+void TestProgressPercent::shapesAtDoubleRatio_data()
+{
+    shapes_data();
+}
+
+// Two device pixels a widget pixel: the same shapes, and the water where it stands at one.
+void TestProgressPercent::shapesAtDoubleRatio()
+{
+    QFETCH(ZebTest::Settings, settings);
+    QFETCH(QVector<Probe>, probes);
+
+    ProgressPercent percent;
+    COMPARE_PROBES(PictureProbe::renderAt(&percent, settings, QSize(200, 200), 2), probes, PictureProbe::Place::DesignBox);
 }
 
 void TestProgressPercent::text_data()

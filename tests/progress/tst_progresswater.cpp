@@ -34,6 +34,8 @@ private Q_SLOTS:
     void refusedSettings();
     void vessels_data();
     void vessels();
+    void vesselsAtDoubleRatio_data();
+    void vesselsAtDoubleRatio();
     void waveShapes_data();
     void waveShapes();
     void text_data();
@@ -127,6 +129,27 @@ void TestProgressWater::vessels()
 
     COMPARE_PROBES(ZebTest::renderFresh<ProgressWater>(settings + ZebTest::Settings{{"showValue", false}}, size), probes,
                    PictureProbe::Place::WidgetPixel);
+}
+
+void TestProgressWater::vesselsAtDoubleRatio_data()
+{
+    vessels_data();
+}
+
+// Two device pixels a widget pixel: the water stands where it stands at one.
+void TestProgressWater::vesselsAtDoubleRatio()
+{
+    QFETCH(QSize, size);
+    QFETCH(ZebTest::Settings, settings);
+    QFETCH(QVector<Probe>, probes);
+
+    ProgressWater progress;
+    const QImage image = PictureProbe::renderAt(&progress, settings + ZebTest::Settings{{"showValue", false}}, size, 2);
+    QVector<Probe> scaled;
+    for (const Probe &probe : probes) {
+        scaled.append({probe.at * 2 + QPointF(0.5, 0.5), probe.colour});
+    }
+    COMPARE_PROBES(image, scaled, PictureProbe::Place::WidgetPixel);
 }
 
 void TestProgressWater::waveShapes_data()

@@ -432,17 +432,19 @@ void TestBarMeters::meterCachedPartsMatchSteps_data()
     QTest::addColumn<QColor>("colorLow");
     QTest::addColumn<QColor>("colorHigh");
     QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("maxValue");
 
     const QColor bg(60, 60, 60);
     const QColor white(Qt::white);
     const QColor green(0, 255, 0);
     const QColor red(255, 0, 0);
-    QTest::newRow("defaults") << 0.0 << 0.0 << bg << white << green << red << QSize(100, 540);
-    QTest::newRow("levels") << 37.0 << 82.4 << bg << white << green << red << QSize(100, 540);
-    QTest::newRow("200 x 200") << 64.0 << 12.0 << bg << white << green << red << QSize(200, 200);
-    QTest::newRow("panel colour") << 50.0 << 50.0 << QColor(20, 40, 90) << white << green << red << QSize(120, 400);
-    QTest::newRow("text colour") << 50.0 << 90.0 << bg << QColor(255, 200, 0) << green << red << QSize(100, 540);
-    QTest::newRow("bar colours") << 75.0 << 25.0 << bg << white << QColor(0, 0, 255) << QColor(255, 0, 255) << QSize(150, 300);
+    QTest::newRow("defaults") << 0.0 << 0.0 << bg << white << green << red << QSize(100, 540) << 100.0;
+    QTest::newRow("levels") << 37.0 << 82.4 << bg << white << green << red << QSize(100, 540) << 100.0;
+    QTest::newRow("200 x 200") << 64.0 << 12.0 << bg << white << green << red << QSize(200, 200) << 100.0;
+    QTest::newRow("panel colour") << 50.0 << 50.0 << QColor(20, 40, 90) << white << green << red << QSize(120, 400) << 100.0;
+    QTest::newRow("text colour") << 50.0 << 90.0 << bg << QColor(255, 200, 0) << green << red << QSize(100, 540) << 100.0;
+    QTest::newRow("range") << 30.0 << 45.0 << bg << white << green << red << QSize(100, 300) << 60.0;
+    QTest::newRow("bar colours") << 75.0 << 25.0 << bg << white << QColor(0, 0, 255) << QColor(255, 0, 255) << QSize(150, 300) << 100.0;
 }
 
 void TestBarMeters::meterCachedPartsMatchSteps()
@@ -454,10 +456,12 @@ void TestBarMeters::meterCachedPartsMatchSteps()
     QFETCH(QColor, colorLow);
     QFETCH(QColor, colorHigh);
     QFETCH(QSize, size);
+    QFETCH(double, maxValue);
 
     // Painted once with the defaults first, so every setting below has to reach the caches.
     SteppedMeter meter;
     ZebTest::render(&meter, size);
+    meter.setMaxValue(maxValue);
     meter.setLeftValue(left);
     meter.setRightValue(right);
     meter.setColorBg(colorBg);

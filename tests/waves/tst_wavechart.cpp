@@ -3,6 +3,7 @@
 
 #include <QtTest>
 
+#include <cmath>
 #include <limits>
 
 class TestWaveChart : public QObject
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void degenerateSettings();
     void nonFiniteSettingsIgnored_data();
     void nonFiniteSettingsIgnored();
+    void dotsAsPaintedOneByOne_data();
+    void dotsAsPaintedOneByOne();
 };
 
 namespace {
@@ -328,6 +331,105 @@ void TestWaveChart::nonFiniteSettingsIgnored()
     chart.addData(50);
     const QImage image = ZebTest::render(&chart, 500, 300);
     QVERIFY(hasPointColorNear(image, Right, valueY(50)));
+}
+
+Q_DECLARE_METATYPE(QVector<double>)
+
+namespace {
+
+QImage renderChart(WaveChart *chart, const QSize &size, qreal ratio)
+{
+    chart->resize(size);
+    QImage image(size * ratio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    chart->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+} // namespace
+
+void TestWaveChart::dotsAsPaintedOneByOne_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<ZebTest::Settings>("settings");
+    QTest::addColumn<QVector<double>>("values");
+    QTest::addColumn<int>("appends"); // values appended after a first paint, sliding the dots
+    QTest::addColumn<qreal>("ratio");
+
+    const QVector<double> wave{50, 61.3, 70.07, 77.5, 66.6, 50.01, 33.3, 20.9, 12.25, 30, 49.999, 72.4, 88.8, 95.1};
+    QTest::newRow("filled, newest value at the right") << QSize(200, 200) << ZebTest::Settings{} << wave << 0 << 1.0;
+    QTest::newRow("values slid along") << QSize(200, 200) << ZebTest::Settings{} << wave << 9 << 1.0;
+    QTest::newRow("line only, odd spacing")
+        << QSize(333, 171) << ZebTest::Settings{{"showPointBg", false}, {"yStep", 7.25}, {"space", 31.0}} << wave << 5 << 1.0;
+    QTest::newRow("smooth") << QSize(260, 150) << ZebTest::Settings{{"smooth", true}} << wave << 3 << 1.0;
+    QTest::newRow("point colour") << QSize(200, 200) << ZebTest::Settings{{"pointColor", QColor(230, 40, 90, 180)}} << wave << 2
+                                  << 1.0;
+    QTest::newRow("two pixels a unit") << QSize(200, 200) << ZebTest::Settings{} << wave << 4 << 2.0;
+}
+
+// The dots are blitted from pictures kept for their place within a pixel: they show as the
+// painter's own dots painted one by one over the chart.
+void TestWaveChart::dotsAsPaintedOneByOne()
+{
+    QFETCH(QSize, size);
+    QFETCH(ZebTest::Settings, settings);
+    QFETCH(QVector<double>, values);
+    QFETCH(int, appends);
+    QFETCH(qreal, ratio);
+
+    WaveChart chart;
+    WaveChart bare;
+    for (WaveChart *each : {&chart, &bare}) {
+        for (const auto &setting : settings) {
+            QVERIFY(each->setProperty(setting.first.constData(), setting.second));
+        }
+        each->setShowHLine(false);
+        for (double value : values) {
+            each->addData(value);
+        }
+    }
+    bare.setShowPoint(false);
+    QVector<double> added = values;
+    renderChart(&chart, size, ratio);
+    for (int i = 0; i < appends; ++i) {
+        const double value = 40 + 37.7 * std::sin(0.9 * i);
+        chart.addData(value);
+        bare.addData(value);
+        added.append(value);
+        renderChart(&chart, size, ratio);
+    }
+    const QImage image = renderChart(&chart, size, ratio);
+
+    QImage expected = renderChart(&bare, size, ratio);
+    const QRectF box(QPointF(chart.getSpace(), chart.getSpace()),
+                     QPointF(size.width() - chart.getSpace() / 2, size.height() - chart.getSpace() / 2));
+    QVector<QPointF> points;
+    double x = box.right();
+    if (chart.getShowPointBg()) {
+        points << QPointF(x, box.bottom());
+    }
+    // Newest first, as many as the box holds.
+    const int capacity = int(box.width() / chart.getYStep());
+    for (int i = added.size() - 1; i >= qMax(0, added.size() - capacity); --i) {
+        const double value = added.at(i);
+        points << QPointF(x, box.bottom() - (value - chart.getMinValue()) * box.height() / (chart.getMaxValue() - chart.getMinValue()));
+        x -= chart.getYStep();
+    }
+    if (chart.getShowPointBg()) {
+        points << QPointF(x, box.bottom());
+    }
+    QPainter painter(&expected);
+    painter.setRenderHints(QPainter::Antialiasing);
+    painter.setPen(QPen(chart.getPointColor(), 1));
+    painter.setBrush(chart.getPointColor());
+    for (const QPointF &point : qAsConst(points)) {
+        painter.drawEllipse(point, 3, 3);
+    }
+    painter.end();
+
+    const int difference = ZebTest::largestDifference(image, expected);
+    QVERIFY2(difference <= 2, qPrintable(QStringLiteral("differs by %1").arg(difference)));
 }
 
 ZEB_TEST(TestWaveChart)

@@ -22,6 +22,8 @@ private Q_SLOTS:
     void everyClickCalms();
     void hugeStoneCostsNoMoreThanThePicture();
     void ripplesRestWhileHidden();
+    void ripplesMatchSpreadThenRefract_data();
+    void ripplesMatchSpreadThenRefract();
 };
 
 namespace {
@@ -63,6 +65,77 @@ QPixmap checkerPicture(int width, int height)
     }
     return QPixmap::fromImage(image);
 }
+
+// The water as its rules read, each step spread over the whole field before the picture is
+// refracted: what the widget shows must be exactly this, tick after tick.
+class PlainWater
+{
+public:
+    PlainWater(const QImage &picture, int damping, int refractive)
+        : source(picture.convertToFormat(QImage::Format_RGB32))
+        , rendered(source)
+        , w(source.width())
+        , h(source.height())
+        , current(size_t(w * h))
+        , previous(size_t(w * h))
+        , damping(damping)
+        , refractive(refractive)
+    {
+    }
+
+    void stone(int x, int y, int size, int weight)
+    {
+        calm = false;
+        for (int i = -size; i < size; ++i) {
+            for (int j = -size; j < size; ++j) {
+                if (x + j >= 1 && x + j < w - 1 && y + i >= 1 && y + i < h - 1 && i * i + j * j <= size * size) {
+                    current[size_t((y + i) * w + x + j)] = -weight;
+                }
+            }
+        }
+    }
+
+    // One tick: whether the plain picture shows afterwards.
+    bool tick()
+    {
+        bool changed = false;
+        for (int y = 1; y < h - 1; ++y) {
+            for (int x = 1; x < w - 1; ++x) {
+                const int i = y * w + x;
+                int n = ((current[i - 1] + current[i + 1] + current[i - w] + current[i + w]) >> 1) - previous[i];
+                n -= n >> (damping & 31);
+                previous[i] = n;
+                changed = changed || current[i] != n;
+            }
+        }
+        current.swap(previous);
+        calm = !changed;
+        if (calm) {
+            return true;
+        }
+        for (int y = 1; y < h - 1; ++y) {
+            for (int x = 1; x < w - 1; ++x) {
+                const int i = y * w + x;
+                const int xo = x + ((current[i - 1] - current[i + 1]) >> (refractive & 31));
+                const int yo = y + ((current[i - w] - current[i + w]) >> (refractive & 31));
+                if (xo >= 0 && xo < w - 1 && yo >= 0 && yo < h - 1) {
+                    rendered.setPixel(x, y, source.pixel(xo, yo));
+                }
+            }
+        }
+        return false;
+    }
+
+    QImage source;
+    QImage rendered;
+    int w;
+    int h;
+    std::vector<int> current;
+    std::vector<int> previous;
+    int damping;
+    int refractive;
+    bool calm = true;
+};
 
 } // namespace
 
@@ -252,6 +325,45 @@ void TestWaveWater::ripplesRestWhileHidden()
     QVERIFY(!timer->isActive());
     water.show();
     QVERIFY(timer->isActive());
+}
+
+void TestWaveWater::ripplesMatchSpreadThenRefract_data()
+{
+    QTest::addColumn<int>("damping");
+    QTest::addColumn<int>("refractive");
+    QTest::addColumn<QList<QPoint>>("stones"); // a stone at each point, 40 ticks apart
+
+    QTest::newRow("defaults") << 5 << 3 << QList<QPoint>{{60, 45}};
+    QTest::newRow("stones near the edges") << 5 << 3 << QList<QPoint>{{3, 3}, {116, 86}};
+    QTest::newRow("strong refraction, weak damping") << 2 << 0 << QList<QPoint>{{20, 70}, {100, 10}};
+    QTest::newRow("shifts past 31") << 37 << 33 << QList<QPoint>{{60, 45}};
+}
+
+void TestWaveWater::ripplesMatchSpreadThenRefract()
+{
+    QFETCH(int, damping);
+    QFETCH(int, refractive);
+    QFETCH(QList<QPoint>, stones);
+
+    const QPixmap picture = checkerPicture(120, 90);
+    WaveWater water;
+    water.setImage(picture);
+    water.setDamping(damping);
+    water.setRefractive(refractive);
+    PlainWater plain(picture.toImage(), damping, refractive);
+
+    for (const QPoint &stone : stones) {
+        QMetaObject::invokeMethod(&water, "dropStone", Q_ARG(int, stone.x()), Q_ARG(int, stone.y()), Q_ARG(int, 10),
+                                  Q_ARG(int, 300));
+        plain.stone(stone.x(), stone.y(), 10, 300);
+        for (int tick = 0; tick < 40; ++tick) {
+            QMetaObject::invokeMethod(&water, "drawImage");
+            const bool calm = plain.tick();
+            const QImage shown = ZebTest::render(&water, 120, 90);
+            const QImage expected = calm ? picture.toImage().convertToFormat(QImage::Format_ARGB32) : plain.rendered;
+            QVERIFY2(changedPixels(shown, expected, QRect(0, 0, 120, 90)) == 0, qPrintable(QString("tick %1").arg(tick)));
+        }
+    }
 }
 
 ZEB_TEST(TestWaveWater)

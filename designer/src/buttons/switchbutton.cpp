@@ -5,6 +5,7 @@
 #include "enumvalue.h"
 #include "facecache.h"
 #include "shownmotion.h"
+#include "spritecache.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -34,6 +35,7 @@ SwitchButton::SwitchButton(QWidget *parent)
     , deferred(false)
     , deferredTarget(false)
     , face(new FaceCache)
+    , sliders(new SpriteCache<bool>)
 {
     timer = new ShownTimer(this);
     timer->setInterval(30);
@@ -119,7 +121,31 @@ void SwitchButton::paintEvent(QPaintEvent *)
         p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         drawBg(p);
     });
-    drawSlider(&painter);
+
+    // The slider only ever moves sideways by whole pixels: it is drawn once for each state
+    // at the left end and blitted where it is.
+    const int w = width();
+    const int h = height();
+    const int gap = DrawBounds::length(space);
+    QRect box;
+    if (buttonStyle == ButtonStyle_Rect) {
+        box = QRect(gap, gap, w / 2 - gap * 2, h - gap * 2);
+    } else if (buttonStyle == ButtonStyle_CircleIn) {
+        const int side = qMin(w, h);
+        box = QRect(gap, gap, side - gap * 2, side - gap * 2);
+    } else {
+        box = QRect(0, 0, h, h);
+    }
+    if (box.isEmpty()) {
+        drawSlider(&painter);
+        return;
+    }
+    const int drawnX = startX;
+    sliders->draw(&painter, this, checked, box, [this, drawnX](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        p->translate(-drawnX, 0);
+        drawSlider(p);
+    }, QPoint(startX, 0));
 }
 
 void SwitchButton::changeEvent(QEvent *event)
@@ -133,6 +159,7 @@ void SwitchButton::changeEvent(QEvent *event)
 void SwitchButton::changeFace()
 {
     face->invalidate();
+    sliders->clear();
     update();
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 class FaceCache;
+template <typename Key> class SpriteCache;
 class ShownTimer;
 
 // An on/off switch drawn with QPainter: a track whose colour shows the state and a slider
@@ -85,6 +86,7 @@ private:
     bool deferredTarget; // the state it asked for
 
     std::unique_ptr<FaceCache> face; // track and caption
+    std::unique_ptr<SpriteCache<bool>> sliders; // the slider at its rest on the left, by state
 
     int restPosition() const;
     void changeFace();

@@ -113,6 +113,21 @@ void CoverageMask::fill(QImage *layer, const Shade &shade) const
             std::fill_n(pixel, length, colour);
             continue;
         }
+        if (run.covers < 0) {
+            // A translucent colour over a run of pixels that are mostly alike (what lies
+            // under a band of water): each new pixel under is blended once.
+            QRgb lastUnder = 0;
+            QRgb lastOut = colour;
+            for (int k = 0; k < length; ++k) {
+                const QRgb under = pixel[k];
+                if (under != lastUnder) {
+                    lastUnder = under;
+                    lastOut = PixelBlend::sourceOver(under, colour);
+                }
+                pixel[k] = lastOut;
+            }
+            continue;
+        }
         const uchar *cover = run.covers < 0 ? nullptr : coverage + run.covers;
         for (int k = 0; k < length; ++k) {
             const QRgb source = shade[cover ? cover[k] : 255];

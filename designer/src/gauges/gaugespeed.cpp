@@ -1,10 +1,12 @@
 #include "gaugespeed.h"
 
 #include "assign.h"
+#include "cachewatch.h"
 #include "facecache.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
+#include "valuecache.h"
 
 #include <QLCDNumber>
 #include <QEvent>
@@ -33,6 +35,13 @@ GaugeSpeed::GaugeSpeed(QWidget *parent)
     , unit(QStringLiteral("M"))
     , text(QStringLiteral("Mbps"))
     , face(new FaceCache)
+    , pointer(new ValueCache(true))
+    , digitsHooks(new CacheHooks([this] { digitsShown.clear(); },
+                                 [this] {
+                                     digits = QImage();
+                                     digitsShown.clear();
+                                 },
+                                 [this] { return digits.sizeInBytes(); }))
 {
     connect(gauge->timer, &QTimer::timeout, this, &GaugeSpeed::updateValue);
 
@@ -46,39 +55,49 @@ GaugeSpeed::GaugeSpeed(QWidget *parent)
     lcdValue->setStyleSheet(QString("color:%1;").arg(textColor.name()));
     shownReadout = readout();
     lcdValue->display(shownReadout);
+    lcdValue->installEventFilter(this);
 }
 
-GaugeSpeed::~GaugeSpeed() = default;
+GaugeSpeed::~GaugeSpeed()
+{
+    lcdValue->removeEventFilter(this);
+}
 
 ZEB_GAUGE_RANGE_MEMBERS(GaugeSpeed)
 ZEB_GAUGE_VALUE_MEMBERS(GaugeSpeed, int)
 ZEB_GAUGE_ANIMATION_MEMBERS(GaugeSpeed)
 
+// The face and what moves with the drawn value are two layers: a paint at rest blits both,
+// a gliding frame redraws the small one only.
 void GaugeSpeed::paintEvent(QPaintEvent *)
 {
     const int width = this->width();
     const int height = this->height();
     const int side = qMin(width, height);
+    auto toDial = [width, height, side](QPainter *p) {
+        p->translate(width / 2, height / 2);
+        p->scale(side / 200.0, side / 200.0);
+    };
 
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-
-    face->draw(&painter, this, [this, width, height, side](QPainter *p) {
+    face->draw(&painter, this, [this, width, height, toDial](QPainter *p) {
         p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         if (bgColor != Qt::transparent) {
             p->fillRect(QRect(0, 0, width, height), bgColor);
         }
-        p->translate(width / 2, height / 2);
-        p->scale(side / 200.0, side / 200.0);
+        toDial(p);
         drawRing(p);
         drawScale(p);
         drawScaleNum(p);
     });
-
-    painter.translate(width / 2, height / 2);
-    painter.scale(side / 200.0, side / 200.0);
-    drawPointer(&painter);
-    drawValue(&painter);
+    pointer->draw(&painter, this, gauge->currentValue, [this, toDial](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        toDial(p);
+        drawPointer(p);
+        drawValue(p);
+    });
+    showReadout();
+    prepareDigits(WatchedCache::paintRatio(&painter, this));
 }
 
 // The scale numbers are drawn into the face in the widget's font, so a new font, set here
@@ -100,6 +119,57 @@ void GaugeSpeed::resizeEvent(QResizeEvent *)
     const int lcdWidth = int(width / 3.5);
     const int lcdHeight = height / 6;
     lcdValue->setGeometry((width - lcdWidth) / 2, height - 2 * lcdHeight, lcdWidth, lcdHeight);
+}
+
+// Drawing the LCD's segments costs more than the rest of the gauge, so its picture is made
+// by its own painting when the gauge paints (just before the LCD does) and blitted by the
+// LCD's paint events while it still shows the same: the same number and digit settings, the
+// same size, and no event since that may have changed its look (a new style sheet, palette,
+// font or state).  A paint that finds no such picture is the LCD's own.
+bool GaugeSpeed::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != lcdValue) {
+        return QWidget::eventFilter(watched, event);
+    }
+    if (event->type() != QEvent::Paint) {
+        digitsShown.clear();
+        return false;
+    }
+    if (lcdPainting || digitsShown.isEmpty() || digitsShown != lcdShows()) {
+        return false;
+    }
+    QPainter painter(lcdValue);
+    const qreal ratio = WatchedCache::paintRatio(&painter, lcdValue);
+    if (digits.size() != lcdValue->size() * ratio || digits.devicePixelRatio() != ratio) {
+        return false;
+    }
+    painter.drawImage(QPointF(0, 0), digits);
+    return true;
+}
+
+QVector<double> GaugeSpeed::lcdShows() const
+{
+    return {lcdValue->value(), double(lcdValue->digitCount()), double(lcdValue->segmentStyle()),
+            double(lcdValue->mode()), double(lcdValue->smallDecimalPoint()), double(lcdValue->width()),
+            double(lcdValue->height())};
+}
+
+void GaugeSpeed::prepareDigits(qreal ratio)
+{
+    if (!lcdValue->isVisibleTo(this) || lcdValue->size().isEmpty()) {
+        return;
+    }
+    const QVector<double> shows = lcdShows();
+    if (shows == digitsShown && digits.devicePixelRatio() == ratio) {
+        return;
+    }
+    digitsHooks->watch(lcdValue);
+    lcdPainting = true;
+    FaceCache::paint(&digits, lcdValue, ratio, [this](QPainter *p) {
+        lcdValue->render(p, QPoint(), QRegion(), QWidget::RenderFlags());
+    });
+    lcdPainting = false;
+    digitsShown = shows;
 }
 
 GaugeSpeed::Percents GaugeSpeed::checkPercent() const
@@ -195,20 +265,30 @@ void GaugeSpeed::drawValue(QPainter *painter)
     painter->setFont(textFont);
     painter->drawText(QRectF(-100, 16, 200, 16), Qt::AlignCenter, text);
     painter->restore();
+}
 
-    // The read-out follows the drawn value and shows every character of it.  The LCD is
-    // told only of a change, so a repaint at rest asks nothing of it.
-    const QString digits = readout();
-    if (digits != shownReadout) {
-        shownReadout = digits;
-        lcdValue->setDigitCount(qMax(digitCount, int(digits.size())));
-        lcdValue->display(digits);
+// The read-out follows the drawn value and shows every character of it.  The LCD is told
+// only of a change, so a repaint at rest asks nothing of it.
+void GaugeSpeed::showReadout()
+{
+    const QString text = readout();
+    if (text != shownReadout) {
+        shownReadout = text;
+        digitsShown.clear();
+        lcdValue->setDigitCount(qMax(digitCount, int(text.size())));
+        lcdValue->display(text);
     }
 }
 
 void GaugeSpeed::changeFace()
 {
     face->invalidate();
+    changePointer();
+}
+
+void GaugeSpeed::changePointer()
+{
+    pointer->invalidate();
     update();
 }
 
@@ -336,7 +416,7 @@ void GaugeSpeed::setRingColorEnd(const QColor &ringColorEnd)
 void GaugeSpeed::setPointerColor(const QColor &pointerColor)
 {
     if (assignChanged(this->pointerColor, pointerColor)) {
-        update();
+        changePointer();
     }
 }
 
@@ -366,6 +446,6 @@ void GaugeSpeed::setUnit(const QString &unit)
 void GaugeSpeed::setText(const QString &text)
 {
     if (assignChanged(this->text, text)) {
-        update();
+        changePointer();
     }
 }

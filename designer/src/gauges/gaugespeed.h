@@ -3,12 +3,16 @@
 
 #include "zebwidgets_global.h"
 
+#include <QImage>
+#include <QVector>
 #include <QWidget>
 
 #include <memory>
 
+class CacheHooks;
 class FaceCache;
 class GaugeValue;
+class ValueCache;
 class QLCDNumber;
 
 // A speedometer: a ring along the scale in three coloured stretches sized by percentages,
@@ -56,6 +60,7 @@ protected:
     void paintEvent(QPaintEvent *) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void drawRing(QPainter *painter);
     void drawScale(QPainter *painter);
     void drawScaleNum(QPainter *painter);
@@ -89,7 +94,15 @@ private:
 
     QLCDNumber *lcdValue;
     QString shownReadout; // what lcdValue shows now
-    std::unique_ptr<FaceCache> face; // background, ring, ticks and numbers
+    std::unique_ptr<FaceCache> face;     // background, ring, ticks and numbers
+    std::unique_ptr<ValueCache> pointer; // pointer and caption, at the drawn value
+    // The LCD's picture, made by its own painting, and what the LCD showed then.
+    QImage digits;
+    QVector<double> digitsShown;
+    std::unique_ptr<CacheHooks> digitsHooks;
+    bool lcdPainting = false;
+    QVector<double> lcdShows() const;
+    void prepareDigits(qreal ratio);
     QFont textFont;                  // the widget font at 12 px, for the caption
 
     // The three stretches as drawn: as set, or 25, 50 and 25 when they add up to more
@@ -101,7 +114,9 @@ private:
     };
     Percents checkPercent() const;
     QString readout() const;
+    void showReadout();
     void changeFace();
+    void changePointer();
 
 private Q_SLOTS:
     void updateValue();

@@ -5,6 +5,7 @@
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
+#include "valuecache.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -26,6 +27,7 @@ GaugeWatch::GaugeWatch(QWidget *parent)
     , background(65, 65, 65)
     , pointerColor(160, 160, 160)
     , face(new FaceCache)
+    , needle(new ValueCache(true))
 {
     connect(gauge->timer, &QTimer::timeout, this, &GaugeWatch::updateValue);
     setFont(QFont(QStringLiteral("Arial"), 8));
@@ -46,30 +48,33 @@ ZEB_GAUGE_RANGE_MEMBERS(GaugeWatch)
 ZEB_GAUGE_VALUE_MEMBERS(GaugeWatch, int)
 ZEB_GAUGE_ANIMATION_MEMBERS(GaugeWatch)
 
+// The face and what moves with the drawn value are two layers: a paint at rest blits both,
+// a gliding frame redraws the small one only.
 void GaugeWatch::paintEvent(QPaintEvent *)
 {
     const int width = this->width();
     const int height = this->height();
     const int side = qMin(width, height);
-
-    QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-
-    face->draw(&painter, this, [this, width, height, side](QPainter *p) {
+    auto toDial = [width, height, side](QPainter *p) {
         p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         p->translate(width / 2, height / 2);
         p->scale(side / 200.0, side / 200.0);
+    };
+
+    QPainter painter(this);
+    face->draw(&painter, this, [this, toDial](QPainter *p) {
+        toDial(p);
         drawCrown(p);
         drawBg(p);
         drawScale(p);
         drawScaleNum(p);
         drawTitle(p);
     });
-
-    painter.translate(width / 2, height / 2);
-    painter.scale(side / 200.0, side / 200.0);
-    drawValue(&painter);
-    drawIndicator(&painter);
+    needle->draw(&painter, this, gauge->currentValue, [this, toDial](QPainter *p) {
+        toDial(p);
+        drawValue(p);
+        drawIndicator(p);
+    });
 }
 
 // The scale numbers are drawn into the face in the widget's font, so a new font, set here
@@ -159,6 +164,12 @@ void GaugeWatch::drawIndicator(QPainter *painter)
 void GaugeWatch::changeFace()
 {
     face->invalidate();
+    changeNeedle();
+}
+
+void GaugeWatch::changeNeedle()
+{
+    needle->invalidate();
     update();
 }
 
@@ -195,7 +206,7 @@ void GaugeWatch::setPrecision(int precision)
 void GaugeWatch::setUnit(const QString &unit)
 {
     if (assignChanged(this->unit, unit)) {
-        update();
+        changeNeedle();
     }
 }
 
@@ -265,6 +276,6 @@ void GaugeWatch::setBackground(const QColor &background)
 void GaugeWatch::setPointerColor(const QColor &pointerColor)
 {
     if (assignChanged(this->pointerColor, pointerColor)) {
-        update();
+        changeNeedle();
     }
 }

@@ -9,6 +9,7 @@
 
 class FaceCache;
 class GaugeValue;
+class ValueCache;
 
 // A speedometer dressed like a watch: a metallic bezel, a dark face, light ticks and
 // numbers, a title above the centre, the value with its unit below it and a thin needle
@@ -70,12 +71,14 @@ private:
     QColor background;
     QColor pointerColor;
 
-    std::unique_ptr<FaceCache> face; // bezel, face, ticks, numbers and title
+    std::unique_ptr<FaceCache> face;    // bezel, face, ticks, numbers and title
+    std::unique_ptr<ValueCache> needle; // value text, needle and hub, at the drawn value
     QFont titleFont;                 // the widget font at 15 px
     QFont valueFont;                 // the widget font at 18 px
     void changeFonts();
 
     void changeFace();
+    void changeNeedle();
 
 private Q_SLOTS:
     void updateValue();

@@ -5,6 +5,7 @@
 #include "facecache.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
+#include "spritecache.h"
 
 #include <QDomDocument>
 #include <QEvent>
@@ -75,6 +76,43 @@ private:
     }
 };
 
+// A ring's arc and text, which move with its drawn value: drawn straight onto the widget
+// while the value moves, so a gliding frame pays for nothing more, and kept in a trimmed
+// layer once a paint finds the value where the last one left it, so a gauge at rest blits it.
+class SettlingLayer
+{
+public:
+    void invalidate()
+    {
+        layer.invalidate();
+        kept = false;
+    }
+
+    void draw(QPainter *painter, const QWidget *widget, double value, const FaceCache::Painter &paint)
+    {
+        if (!drawn || value != drawnValue) {
+            drawn = true;
+            drawnValue = value;
+            kept = false;
+            painter->save();
+            paint(painter);
+            painter->restore();
+            return;
+        }
+        if (!kept) {
+            layer.invalidate();
+            kept = true;
+        }
+        layer.draw(painter, widget, paint);
+    }
+
+private:
+    FaceCache layer{true};
+    double drawnValue = 0;
+    bool drawn = false;
+    bool kept = false;
+};
+
 // The icon of each weather, in the order of WeatherType.
 static const char *const iconNames[] = {
     "sunny", "rainy", "snowy", "cloudy", "windy", "snowy-rainy", "hail", "lightning", "fog", "partlycloudy",
@@ -111,10 +149,10 @@ GaugeWeather::GaugeWeather(QWidget *parent)
     , iconPath(iconPathOf(WeatherType_SUNNY))
     , icons(new WeatherIcons)
     , face(new FaceCache(true))
-    , values(new FaceCache(true))
-    , paintedOuter(0)
-    , paintedInner(0)
-    , paintedBelowZero(false)
+    , iconLooks(new SpriteCache<bool>)
+    , outerLayer(new SettlingLayer)
+    , innerLayer(new SettlingLayer)
+    , textLooks(new SpriteCache<QString>)
 {
     inner->setRange(-50, 50);
     connect(outer->timer, &QTimer::timeout, this, &GaugeWeather::updateOuterValue);
@@ -125,34 +163,66 @@ GaugeWeather::GaugeWeather(QWidget *parent)
 
 GaugeWeather::~GaugeWeather() = default;
 
-// Two layers, each blitted until what it shows changes: the tracks, numbers and icon with
-// the settings and the temperature's sign, the arcs and texts with the drawn values.  A
-// gliding frame draws the second one only.
+// The tracks and numbers are blitted until a setting changes, the icon from a picture kept
+// for each of its colours; each ring's arc and text is drawn straight while its value
+// moves and blitted once it rests.
 void GaugeWeather::paintEvent(QPaintEvent *)
 {
-    if (outer->currentValue != paintedOuter || inner->currentValue != paintedInner) {
-        paintedOuter = outer->currentValue;
-        paintedInner = inner->currentValue;
-        values->invalidate();
-    }
-    if (belowZero() != paintedBelowZero) {
-        paintedBelowZero = belowZero();
-        face->invalidate();
-    }
-
     QPainter painter(this);
     face->draw(&painter, this, [this](QPainter *p) {
         toDesignBox(p, this);
         drawOuterRingBg(p);
         drawInnerRingBg(p);
         drawInnerRingScaleNum(p);
-        drawCenterPixMap(p);
     });
-    values->draw(&painter, this, [this](QPainter *p) {
+
+    const int side = qMin(width(), height());
+    QTransform toBox;
+    toBox.translate(width() / 2, height() / 2);
+    toBox.scale(side / 200.0, side / 200.0);
+    // A pixel to spare round the icon's box for its antialiased edges.
+    const QRect iconBox = toBox.mapRect(QRectF(-50, -25, 50, 50)).toAlignedRect().adjusted(-1, -1, 1, 1);
+    if (!iconBox.isEmpty()) {
+        iconLooks->draw(&painter, this, belowZero(), iconBox, [this](QPainter *p) {
+            toDesignBox(p, this);
+            drawCenterPixMap(p);
+        });
+    }
+
+    const QFontMetricsF metrics(valueFont, this);
+    outerLayer->draw(&painter, this, outer->currentValue, [this, metrics](QPainter *p) {
         toDesignBox(p, this);
         drawOuterRing(p);
+        const QString humidity = humidityText();
+        drawKeptText(p, humidity, QRectF(5, 0, metrics.horizontalAdvance(humidity), metrics.height()),
+                     &GaugeWeather::drawHumidity);
+    });
+    innerLayer->draw(&painter, this, inner->currentValue, [this, metrics](QPainter *p) {
+        toDesignBox(p, this);
         drawInnerRing(p);
-        drawValue(p);
+        const QString temperature = temperatureText();
+        drawKeptText(p, temperature, QRectF(5, -metrics.height(), metrics.horizontalAdvance(temperature), metrics.height()),
+                     &GaugeWeather::drawTemperature);
+    });
+}
+
+// Draws a value text with `step` from a picture kept for it; `box` holds the text in the
+// design box.  Only the last few texts are kept: a glide shows each of its texts once.
+void GaugeWeather::drawKeptText(QPainter *painter, const QString &text, const QRectF &box,
+                                void (GaugeWeather::*step)(QPainter *))
+{
+    if (!keptTexts.contains(text)) {
+        if (keptTexts.size() >= 4) {
+            textLooks->clear();
+            keptTexts.clear();
+        }
+        keptTexts.append(text);
+    }
+    // Glyphs may reach a little past their advance: a few pixels to spare all round.
+    const QRect pixels = painter->transform().mapRect(box).toAlignedRect().adjusted(-3, -3, 3, 3);
+    textLooks->draw(painter, this, text, pixels, [this, step](QPainter *p) {
+        toDesignBox(p, this);
+        (this->*step)(p);
     });
 }
 
@@ -249,17 +319,39 @@ void GaugeWeather::drawCenterPixMap(QPainter *painter)
 // 5 right of the centre.
 void GaugeWeather::drawValue(QPainter *painter)
 {
+    drawHumidity(painter);
+    drawTemperature(painter);
+}
+
+QString GaugeWeather::humidityText() const
+{
+    return QStringLiteral("h: %1%").arg(QString::number(outer->currentValue, 'f', 0));
+}
+
+QString GaugeWeather::temperatureText() const
+{
+    return QStringLiteral("t: %1%2℃").arg(belowZero() ? QStringLiteral("-") : QStringLiteral("+"),
+                                          QString::number(qAbs(inner->currentValue), 'f', 0));
+}
+
+void GaugeWeather::drawHumidity(QPainter *painter)
+{
     painter->save();
     painter->setFont(valueFont);
     const QFontMetricsF metrics = painter->fontMetrics();
-
-    const QString humidity = QStringLiteral("h: %1%").arg(QString::number(outer->currentValue, 'f', 0));
+    const QString humidity = humidityText();
     painter->setPen(outerValueTextColor);
     painter->drawText(QRectF(5, 0, metrics.horizontalAdvance(humidity), metrics.height()),
                       Qt::AlignHCenter | Qt::AlignTop, humidity);
+    painter->restore();
+}
 
-    const QString temperature = QStringLiteral("t: %1%2℃").arg(belowZero() ? QStringLiteral("-") : QStringLiteral("+"),
-                                                               QString::number(qAbs(inner->currentValue), 'f', 0));
+void GaugeWeather::drawTemperature(QPainter *painter)
+{
+    painter->save();
+    painter->setFont(valueFont);
+    const QFontMetricsF metrics = painter->fontMetrics();
+    const QString temperature = temperatureText();
     painter->setPen(belowZero() ? innerPositiveValueTextColor : innerNegativeValueTextColor);
     painter->drawText(QRectF(5, -metrics.height(), metrics.horizontalAdvance(temperature), metrics.height()),
                       Qt::AlignHCenter | Qt::AlignVCenter, temperature);
@@ -281,7 +373,10 @@ void GaugeWeather::changeFace()
     valueFont = font();
     valueFont.setPixelSize(12);
     face->invalidate();
-    values->invalidate();
+    iconLooks->clear();
+    textLooks->clear();
+    outerLayer->invalidate();
+    innerLayer->invalidate();
     update();
 }
 

@@ -8,6 +8,8 @@
 #include <memory>
 
 class FaceCache;
+class SettlingLayer;
+template <typename Key> class SpriteCache;
 class GaugeValue;
 class WeatherIcons;
 
@@ -113,14 +115,23 @@ private:
 
     QFont valueFont;                     // the widget font at 12 px
     std::unique_ptr<WeatherIcons> icons; // each icon recoloured once per colour
-    std::unique_ptr<FaceCache> face;     // tracks, numbers and icon, until the icon's colour changes
-    std::unique_ptr<FaceCache> values;   // arcs and texts, until a drawn value moves
-    double paintedOuter;
-    double paintedInner;
-    bool paintedBelowZero;
+    std::unique_ptr<FaceCache> face;     // tracks and numbers
+    std::unique_ptr<SpriteCache<bool>> iconLooks; // the icon in each of its two colours
+    // Each ring's arc with its text, which lie apart from the other's.
+    std::unique_ptr<SettlingLayer> outerLayer;
+    std::unique_ptr<SettlingLayer> innerLayer;
+    // The value texts, kept for the last few texts shown: Qt draws text straight onto an
+    // image without premultiplied alpha in other colours than into a layer.
+    std::unique_ptr<SpriteCache<QString>> textLooks;
+    QStringList keptTexts;
+    void drawKeptText(QPainter *painter, const QString &text, const QRectF &box, void (GaugeWeather::*step)(QPainter *));
 
     bool belowZero() const;
     void changeFace();
+    QString humidityText() const;
+    QString temperatureText() const;
+    void drawHumidity(QPainter *painter);
+    void drawTemperature(QPainter *painter);
 
 private Q_SLOTS:
     void updateOuterValue();

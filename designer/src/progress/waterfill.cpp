@@ -24,19 +24,25 @@ void WaterFill::draw(QPainter *painter, const QWidget *widget, const Waves &wave
     }
 
     watch(widget);
-    const QTransform toDevice = painter->combinedTransform();
+    // The water is blitted with the painter's transform reset to the widget's units.  A
+    // painter's combined transform also holds the scale to the pixels it paints on, which a
+    // reset leaves in place (a widget rendered into a picture of two pixels a unit paints
+    // through a scale of 2): that scale is taken out here and is the ratio of the tints.
+    const QTransform full = painter->combinedTransform();
+    painter->save();
+    painter->resetTransform();
+    const QTransform toDevice = full * painter->combinedTransform().inverted();
+    const qreal ratio = paintRatio(painter, widget);
     const QPaintDevice *device = painter->device();
-    const qreal ratio = device->devicePixelRatioF();
     if (!painted || toDevice != transform || ratio != this->ratio || vessel != this->vessel
         || color != this->color) {
         paintTints(toDevice, ratio, QRect(0, 0, device->width(), device->height()), vessel, color);
     }
     if (area.isEmpty()) {
+        painter->restore();
         return;
     }
 
-    painter->save();
-    painter->resetTransform();
     painter->setClipRect(area, Qt::IntersectClip);
     if (waves.surface == Surface::Full) {
         // Flat on the top of the box, which holds the whole vessel.

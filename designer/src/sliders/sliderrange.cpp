@@ -1,6 +1,7 @@
 #include "sliderrange.h"
 
 #include "assign.h"
+#include "facecache.h"
 #include "drawbounds.h"
 #include "enumvalue.h"
 #include "sliderpair_p.h"
@@ -13,6 +14,7 @@
 
 SliderRange::SliderRange(QWidget *parent)
     : QWidget(parent)
+    , look(new FaceCache)
     , minValue(0)
     , maxValue(100)
     , leftValue(40)
@@ -37,6 +39,8 @@ SliderRange::SliderRange(QWidget *parent)
 {
     setFont(QFont(QStringLiteral("Arial"), 8));
 }
+
+SliderRange::~SliderRange() = default;
 
 // The track thickness in whole pixels.
 int SliderRange::trackThickness() const
@@ -76,7 +80,7 @@ void SliderRange::mousePressEvent(QMouseEvent *event)
     } else {
         return;
     }
-    update();
+    changeLook();
 }
 
 void SliderRange::mouseReleaseEvent(QMouseEvent *)
@@ -84,7 +88,7 @@ void SliderRange::mouseReleaseEvent(QMouseEvent *)
     leftPressed = false;
     rightPressed = false;
     bothPressed = false;
-    update();
+    changeLook();
 }
 
 void SliderRange::mouseMoveEvent(QMouseEvent *event)
@@ -114,21 +118,25 @@ void SliderRange::mouseMoveEvent(QMouseEvent *event)
         rightValue = value;
     }
     emit valueChanged(leftValue, rightValue);
-    update();
+    changeLook();
 }
 
 void SliderRange::paintEvent(QPaintEvent *)
 {
+    // Nothing moves by itself: the picture is drawn once per change and blitted otherwise.
+    // The handles' rectangles are placed while drawing; every change that moves them drops
+    // the picture, so the ones placed when it was drawn still hold while it is blitted.
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-
-    drawSliderBg(&painter);
-    if (sliderStyle == SliderStyle_Line) {
-        drawSliderLine(&painter);
-    } else {
-        drawSliderCircle(&painter);
-    }
-    drawValue(&painter);
+    look->draw(&painter, this, [this](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        drawSliderBg(p);
+        if (sliderStyle == SliderStyle_Line) {
+            drawSliderLine(p);
+        } else {
+            drawSliderCircle(p);
+        }
+        drawValue(p);
+    });
 }
 
 void SliderRange::drawSliderBg(QPainter *painter)
@@ -259,7 +267,7 @@ void SliderRange::setRange(int minValue, int maxValue)
     if (SliderPair::pullInto(leftValue, rightValue, minValue, maxValue)) {
         emit valueChanged(leftValue, rightValue);
     }
-    update();
+    changeLook();
 }
 
 void SliderRange::setMinValue(int minValue)
@@ -280,7 +288,7 @@ void SliderRange::setCurrentRange(int leftValue, int rightValue)
     this->leftValue = leftValue;
     this->rightValue = rightValue;
     emit valueChanged(leftValue, rightValue);
-    update();
+    changeLook();
 }
 
 void SliderRange::setLeftValue(int leftValue)
@@ -296,83 +304,89 @@ void SliderRange::setRightValue(int rightValue)
 void SliderRange::setBorderWidth(int borderWidth)
 {
     if (assignChanged(this->borderWidth, borderWidth)) {
-        update();
+        changeLook();
     }
 }
 
 void SliderRange::setHorizontal(bool horizontal)
 {
     if (assignChanged(this->horizontal, horizontal)) {
-        update();
+        changeLook();
     }
 }
 
 void SliderRange::setShowText(bool showText)
 {
     if (assignChanged(this->showText, showText)) {
-        update();
+        changeLook();
     }
 }
 
 void SliderRange::setUsedColor(const QColor &usedColor)
 {
     if (assignChanged(this->usedColor, usedColor)) {
-        update();
+        changeLook();
     }
 }
 
 void SliderRange::setFreeColor(const QColor &freeColor)
 {
     if (assignChanged(this->freeColor, freeColor)) {
-        update();
+        changeLook();
     }
 }
 
 void SliderRange::setTextColor(const QColor &textColor)
 {
     if (assignChanged(this->textColor, textColor)) {
-        update();
+        changeLook();
     }
 }
 
 void SliderRange::setRangeTextColor(const QColor &rangeTextColor)
 {
     if (assignChanged(this->rangeTextColor, rangeTextColor)) {
-        update();
+        changeLook();
     }
 }
 
 void SliderRange::setSliderColor(const QColor &sliderColor)
 {
     if (assignChanged(this->sliderColor, sliderColor)) {
-        update();
+        changeLook();
     }
 }
 
 void SliderRange::setBorderColor(const QColor &borderColor)
 {
     if (assignChanged(this->borderColor, borderColor)) {
-        update();
+        changeLook();
     }
 }
 
 void SliderRange::setSliderStyle(const SliderStyle &sliderStyle)
 {
     if (assignEnumerator(this->sliderStyle, sliderStyle)) {
-        update();
+        changeLook();
     }
 }
 
 void SliderRange::setSliderBgPercent(const SliderBgPercent &sliderBgPercent)
 {
     if (assignEnumerator(this->sliderBgPercent, sliderBgPercent)) {
-        update();
+        changeLook();
     }
 }
 
 void SliderRange::setSliderPercent(const SliderPercent &sliderPercent)
 {
     if (assignEnumerator(this->sliderPercent, sliderPercent)) {
-        update();
+        changeLook();
     }
+}
+
+void SliderRange::changeLook()
+{
+    look->invalidate();
+    update();
 }

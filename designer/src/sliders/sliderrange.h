@@ -5,6 +5,10 @@
 
 #include <QWidget>
 
+#include <memory>
+
+class FaceCache;
+
 // A horizontal slider with two handles that pick a sub-range of whole numbers: a thick
 // rounded track, a band between the handles and the handles drawn as rounded bars or as
 // bordered discs, optionally with their values on them.  The left handle never passes the
@@ -66,6 +70,7 @@ public:
     Q_ENUM(SliderPercent)
 
     explicit SliderRange(QWidget *parent = nullptr);
+    ~SliderRange() override;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -78,6 +83,9 @@ protected:
     void drawValue(QPainter *painter);
 
 private:
+    std::unique_ptr<FaceCache> look; // the whole picture, until something in it changes
+    void changeLook();
+
     int minValue;
     int maxValue;
     int leftValue;

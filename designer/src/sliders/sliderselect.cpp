@@ -1,6 +1,7 @@
 #include "sliderselect.h"
 
 #include "assign.h"
+#include "facecache.h"
 #include "drawbounds.h"
 #include "sliderpair_p.h"
 #include "valuerange.h"
@@ -23,6 +24,7 @@ int pixel(double value)
 
 SliderSelect::SliderSelect(QWidget *parent)
     : QWidget(parent)
+    , look(new FaceCache)
     , minValue(-100)
     , maxValue(100)
     , leftValue(-10)
@@ -47,6 +49,8 @@ SliderSelect::SliderSelect(QWidget *parent)
 {
     setFont(QFont(QStringLiteral("Arial"), 10));
 }
+
+SliderSelect::~SliderSelect() = default;
 
 // Pixels per unit along the track between the two arrow buttons; 0 or less when the
 // widget leaves the track no length.
@@ -84,7 +88,7 @@ void SliderSelect::updateUI()
     rangeRect = QRect(pixel(btnWidth + (double(leftValue) - minValue) * ppu), bw / 2 + topSpace,
                       pixel(rangeValue * ppu - bw), height() - topSpace - 2 * bw);
     placeBoxes();
-    update();
+    changeLook();
 }
 
 // Each box is centred on one end of the window.
@@ -107,15 +111,15 @@ void SliderSelect::mousePressEvent(QMouseEvent *event)
     if (rangeRect.contains(pos)) {
         rangePressed = true;
         pressRangeRect = rangeRect;
-        update();
+        changeLook();
     } else if (leftRect.contains(pos)) {
         leftPressed = true;
         pressLeftRect = leftRect;
-        update();
+        changeLook();
     } else if (rightRect.contains(pos)) {
         rightPressed = true;
         pressRightRect = rightRect;
-        update();
+        changeLook();
     } else if (rightBtnRect.contains(pos)) {
         rightBtnPressed = true;
         shiftWindow(step);
@@ -171,7 +175,7 @@ void SliderSelect::moveWindow(int dx)
     placeBoxes();
     rightValue = leftValue + rangeValue;
     emit valueChanged(leftValue, rightValue);
-    update();
+    changeLook();
 }
 
 // The left box moves between the left end of the track and the right box; the window's
@@ -196,7 +200,7 @@ void SliderSelect::moveLeftEnd(int dx)
     rangeValue = rightValue - leftValue;
     emit valueChanged(leftValue, rightValue);
     emit rangeChanged(rangeValue);
-    update();
+    changeLook();
 }
 
 // The right box moves between the left box and the right end of the track; the window's
@@ -225,7 +229,7 @@ void SliderSelect::moveRightEnd(int dx)
     rightValue = leftValue + rangeValue;
     emit valueChanged(leftValue, rightValue);
     emit rangeChanged(rangeValue);
-    update();
+    changeLook();
 }
 
 void SliderSelect::mouseReleaseEvent(QMouseEvent *event)
@@ -235,18 +239,20 @@ void SliderSelect::mouseReleaseEvent(QMouseEvent *event)
     }
     rangePressed = leftPressed = rightPressed = false;
     leftBtnPressed = rightBtnPressed = false;
-    update();
+    changeLook();
 }
 
 void SliderSelect::paintEvent(QPaintEvent *)
 {
+    // Nothing moves by itself: the picture is drawn once per change and blitted otherwise.
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-
-    drawBg(&painter);
-    drawValue(&painter);
-    drawBtn(&painter);
-    drawSlider(&painter);
+    look->draw(&painter, this, [this](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        drawBg(p);
+        drawValue(p);
+        drawBtn(p);
+        drawSlider(p);
+    });
 }
 
 void SliderSelect::drawBg(QPainter *painter)
@@ -417,62 +423,68 @@ void SliderSelect::setBorderWidth(int borderWidth)
 void SliderSelect::setHorizontal(bool horizontal)
 {
     if (assignChanged(this->horizontal, horizontal)) {
-        update();
+        changeLook();
     }
 }
 
 void SliderSelect::setUsedColor(const QColor &usedColor)
 {
     if (assignChanged(this->usedColor, usedColor)) {
-        update();
+        changeLook();
     }
 }
 
 void SliderSelect::setFreeColor(const QColor &freeColor)
 {
     if (assignChanged(this->freeColor, freeColor)) {
-        update();
+        changeLook();
     }
 }
 
 void SliderSelect::setTextColor(const QColor &textColor)
 {
     if (assignChanged(this->textColor, textColor)) {
-        update();
+        changeLook();
     }
 }
 
 void SliderSelect::setRangeTextColor(const QColor &rangeTextColor)
 {
     if (assignChanged(this->rangeTextColor, rangeTextColor)) {
-        update();
+        changeLook();
     }
 }
 
 void SliderSelect::setSliderColor(const QColor &sliderColor)
 {
     if (assignChanged(this->sliderColor, sliderColor)) {
-        update();
+        changeLook();
     }
 }
 
 void SliderSelect::setBorderColor(const QColor &borderColor)
 {
     if (assignChanged(this->borderColor, borderColor)) {
-        update();
+        changeLook();
     }
 }
 
 void SliderSelect::setBtnNormalColor(const QColor &btnNormalColor)
 {
     if (assignChanged(this->btnNormalColor, btnNormalColor)) {
-        update();
+        changeLook();
     }
 }
 
 void SliderSelect::setBtnPressColor(const QColor &btnPressColor)
 {
     if (assignChanged(this->btnPressColor, btnPressColor)) {
-        update();
+        changeLook();
     }
+}
+
+void SliderSelect::changeLook()
+{
+    look->invalidate();
+    update();
 }

@@ -5,6 +5,10 @@
 
 #include <QWidget>
 
+#include <memory>
+
+class FaceCache;
+
 // Selects a window leftValue..rightValue of a range of whole numbers: a track with the
 // window coloured in it and its width written inside, a numbered box with a pointer above
 // each end of the window, and an arrow button at each end of the track.  Dragging the window
@@ -34,6 +38,7 @@ class ZEBWIDGETS_EXPORT SliderSelect : public QWidget
 
 public:
     explicit SliderSelect(QWidget *parent = nullptr);
+    ~SliderSelect() override;
 
 protected:
     void resizeEvent(QResizeEvent *) override;
@@ -48,6 +53,9 @@ protected:
     void updateUI();
 
 private:
+    std::unique_ptr<FaceCache> look; // the whole picture, until something in it changes
+    void changeLook();
+
     int minValue;
     int maxValue;
     int leftValue;

@@ -3,20 +3,42 @@
 #include "assign.h"
 #include "sliderjump_p.h"
 #include "sliderspan_p.h"
+#include "valuecache.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionSlider>
 
+#include <cstring>
+#include <type_traits>
+
+namespace {
+
+// The number an enum field holds, read as its bytes: a hostile setter may have stored a
+// number that names no enumerator, which must not be read as the enum.
+template<typename Enum>
+double xsliderRawEnum(const Enum &value)
+{
+    std::underlying_type_t<Enum> raw;
+    static_assert(sizeof(raw) == sizeof(value), "an enum is read as its underlying type");
+    std::memcpy(&raw, &value, sizeof(raw));
+    return double(raw);
+}
+
+} // namespace
+
 XSlider::XSlider(QWidget *parent)
     : QSlider(parent)
     , heldMinimum(minimum())
     , heldMaximum(maximum())
+    , look(new ValueCache)
 {
     initForm();
     initStyle();
     setValue(65);
 }
+
+XSlider::~XSlider() = default;
 
 void XSlider::initForm()
 {
@@ -64,13 +86,50 @@ void XSlider::initStyle()
     setStyleSheet(rules.join(QString()));
 }
 
+// Drawing through the style sheet costs several times a blit, so the picture is kept and
+// blitted while what the style is given stays the same.  Under the mouse and while dragged the
+// slider paints itself as usual: there it may show hover and pressed looks of which it tells
+// nothing.
 void XSlider::paintEvent(QPaintEvent *event)
 {
-    QSlider::paintEvent(event);
+    if (underMouse() || isSliderDown()) {
+        QSlider::paintEvent(event);
+        QPainter painter(this);
+        drawText(&painter);
+        return;
+    }
 
-    // The painter starts with the slider's text colour, which the style sheet sets.
+    // As QSlider paints itself when no part of it is hovered or pressed.
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    if (xsliderRawEnum(option.tickPosition) != double(NoTicks)) {
+        option.subControls |= QStyle::SC_SliderTickmarks;
+    }
+    option.activeSubControls = QStyle::SC_None;
+
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+    look->draw(&painter, this,
+               {double(option.state), xsliderRawEnum(option.direction), xsliderRawEnum(option.orientation),
+                double(option.minimum), double(option.maximum), double(option.sliderPosition), double(option.sliderValue),
+                double(option.singleStep), double(option.pageStep), xsliderRawEnum(option.tickPosition),
+                double(option.tickInterval), double(option.upsideDown), double(option.subControls)},
+               [this, &option](QPainter *p) {
+                   // A painter on the widget starts with its foreground and background.
+                   p->setPen(QPen(palette().brush(foregroundRole()), 1));
+                   p->setBackground(palette().brush(backgroundRole()));
+                   p->save();
+                   style()->drawComplexControl(QStyle::CC_Slider, &option, p, this);
+                   p->restore();
+                   drawText(p);
+               });
+}
+
+// The value written over the handle.  The painter starts with the slider's text colour, which
+// the style sheet sets.
+void XSlider::drawText(QPainter *painter)
+{
+    painter->setRenderHint(QPainter::Antialiasing);
 
     QStyleOptionSlider option;
     initStyleOption(&option);
@@ -81,9 +140,9 @@ void XSlider::paintEvent(QPaintEvent *event)
     }
     QFont font;
     font.setPixelSize(side / 2);
-    painter.setFont(font);
+    painter->setFont(font);
     // The value under the handle, which is the slider's value unless tracking is off.
-    painter.drawText(QRect(handle.topLeft(), QSize(side, side)), Qt::AlignCenter, QString::number(sliderPosition()));
+    painter->drawText(QRect(handle.topLeft(), QSize(side, side)), Qt::AlignCenter, QString::number(sliderPosition()));
 }
 
 void XSlider::mousePressEvent(QMouseEvent *event)

@@ -6,6 +6,10 @@
 #include <QColor>
 #include <QSlider>
 
+#include <memory>
+
+class ValueCache;
+
 // A slider dressed by a style sheet built from its properties: a rounded groove coloured
 // from the minimum to the handle, and a large round handle with a ringed rim on which the
 // value is written.  A press makes the value jump to the pressed place.  The range never
@@ -26,6 +30,7 @@ class ZEBWIDGETS_EXPORT XSlider : public QSlider
 
 public:
     explicit XSlider(QWidget *parent = nullptr);
+    ~XSlider() override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -44,6 +49,9 @@ private:
     // INT_MAX, and when a change would widen it further the end that moved stays.
     int heldMinimum;
     int heldMaximum;
+
+    std::unique_ptr<ValueCache> look; // the whole picture while the mouse is elsewhere
+    void drawText(QPainter *painter);
 
 private Q_SLOTS:
     void initForm();

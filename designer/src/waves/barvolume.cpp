@@ -1,6 +1,7 @@
 #include "barvolume.h"
 
 #include "assign.h"
+#include "facecache.h"
 #include "drawbounds.h"
 #include "wavebackground_p.h"
 
@@ -18,6 +19,7 @@ constexpr qint64 MaxCellsInView = 4096;
 
 BarVolume::BarVolume(QWidget *parent)
     : QWidget(parent)
+    , look(new FaceCache)
     , value(0)
     , step(10)
     , space(5)
@@ -34,6 +36,8 @@ BarVolume::BarVolume(QWidget *parent)
     changeBarGradient();
 }
 
+BarVolume::~BarVolume() = default;
+
 void BarVolume::resizeEvent(QResizeEvent *)
 {
     changeBarGradient();
@@ -41,11 +45,14 @@ void BarVolume::resizeEvent(QResizeEvent *)
 
 void BarVolume::paintEvent(QPaintEvent *)
 {
+    // Drawn once per change of the level or a setting and blitted otherwise.
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    drawBg(&painter);
-    drawBarBg(&painter);
-    drawBar(&painter);
+    look->draw(&painter, this, [this](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        drawBg(p);
+        drawBarBg(p);
+        drawBar(p);
+    });
 }
 
 void BarVolume::drawBg(QPainter *painter)
@@ -159,14 +166,14 @@ QSize BarVolume::minimumSizeHint() const
 void BarVolume::setValue(int value)
 {
     if (value <= step && assignChanged(this->value, value)) {
-        update();
+        changeLook();
     }
 }
 
 void BarVolume::setStep(int step)
 {
     if (step >= value && assignChanged(this->step, step)) {
-        update();
+        changeLook();
     }
 }
 
@@ -174,21 +181,21 @@ void BarVolume::setSpace(int space)
 {
     if (assignChanged(this->space, space)) {
         changeBarGradient();
-        update();
+        changeLook();
     }
 }
 
 void BarVolume::setPadding(int padding)
 {
     if (assignChanged(this->padding, padding)) {
-        update();
+        changeLook();
     }
 }
 
 void BarVolume::setRadius(int radius)
 {
     if (assignChanged(this->radius, radius)) {
-        update();
+        changeLook();
     }
 }
 
@@ -196,7 +203,7 @@ void BarVolume::setBgColorStart(QColor bgColorStart)
 {
     if (assignChanged(this->bgColorStart, bgColorStart)) {
         bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
-        update();
+        changeLook();
     }
 }
 
@@ -204,14 +211,14 @@ void BarVolume::setBgColorEnd(QColor bgColorEnd)
 {
     if (assignChanged(this->bgColorEnd, bgColorEnd)) {
         bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
-        update();
+        changeLook();
     }
 }
 
 void BarVolume::setBarBgColor(QColor barBgColor)
 {
     if (assignChanged(this->barBgColor, barBgColor)) {
-        update();
+        changeLook();
     }
 }
 
@@ -219,7 +226,7 @@ void BarVolume::setBarColorStart(QColor barColorStart)
 {
     if (assignChanged(this->barColorStart, barColorStart)) {
         changeBarGradient();
-        update();
+        changeLook();
     }
 }
 
@@ -227,7 +234,7 @@ void BarVolume::setBarColorMid(QColor barColorMid)
 {
     if (assignChanged(this->barColorMid, barColorMid)) {
         changeBarGradient();
-        update();
+        changeLook();
     }
 }
 
@@ -235,6 +242,12 @@ void BarVolume::setBarColorEnd(QColor barColorEnd)
 {
     if (assignChanged(this->barColorEnd, barColorEnd)) {
         changeBarGradient();
-        update();
+        changeLook();
     }
+}
+
+void BarVolume::changeLook()
+{
+    look->invalidate();
+    update();
 }

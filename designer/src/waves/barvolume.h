@@ -6,6 +6,10 @@
 #include <QLinearGradient>
 #include <QWidget>
 
+#include <memory>
+
+class FaceCache;
+
 // A vertical level meter: a column of `step` rounded cells drawn faintly as the empty scale,
 // the lowest `value` of them lit by one green-yellow-orange gradient fixed to the column, so
 // higher cells take warmer colours.
@@ -27,6 +31,7 @@ class ZEBWIDGETS_EXPORT BarVolume : public QWidget
 
 public:
     explicit BarVolume(QWidget *parent = nullptr);
+    ~BarVolume() override;
 
 protected:
     void resizeEvent(QResizeEvent *) override;
@@ -36,6 +41,9 @@ protected:
     void drawBar(QPainter *painter);
 
 private:
+    std::unique_ptr<FaceCache> look; // the whole picture, until something in it changes
+    void changeLook();
+
     int value;
     int step;
     int space;

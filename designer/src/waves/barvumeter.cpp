@@ -2,6 +2,7 @@
 
 #include "assign.h"
 #include "facecache.h"
+#include "valuecache.h"
 #include "valuerange.h"
 
 #include <QEvent>
@@ -117,7 +118,7 @@ BarVUMeter::BarVUMeter(QWidget *parent)
     , colorLow(0, 255, 0)
     , colorHigh(255, 0, 0)
     , face(new FaceCache)
-    , segments(new FaceCache)
+    , levels(new ValueCache(true))
     , texts(new Texts)
 {
     QFont font(QStringLiteral("Arial"), 12);
@@ -130,9 +131,9 @@ BarVUMeter::~BarVUMeter() = default;
 
 void BarVUMeter::paintEvent(QPaintEvent *)
 {
-    // The same steps as drawBorder, drawBar and drawValue in the same order, with the parts
-    // that do not move blitted from their caches.  The number boxes do not overlap the bars,
-    // so they can go into the face ahead of the covers.
+    // The same steps as drawBorder, drawBar and drawValue in the same order, blitted from two
+    // layers.  The number boxes do not overlap the bars, so they can go into the face ahead
+    // of the covers.
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     face->draw(&painter, this, [this](QPainter *p) {
@@ -142,14 +143,15 @@ void BarVUMeter::paintEvent(QPaintEvent *)
         drawFullBars(p);
         drawBoxes(p);
     });
-    painter.setWindow(0, 0, WindowWidth, WindowHeight);
-    drawCovers(&painter);
-    segments->draw(&painter, this, [this](QPainter *p) {
+    levels->draw(&painter, this, {leftValue, rightValue, minValue, maxValue}, [this](QPainter *p) {
         p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        // The covers are outlined with the pen a painter on the widget starts with.
+        p->setPen(QPen(palette().brush(foregroundRole()), 1));
         toWindow(p);
+        drawCovers(p);
         drawSegments(p);
+        drawNumbers(p);
     });
-    drawNumbers(&painter);
 }
 
 // The caches' painters get the window as a plain scale: a window on an image painter would
@@ -266,6 +268,7 @@ void BarVUMeter::changeGradients()
 void BarVUMeter::changeFace()
 {
     face->invalidate();
+    levels->invalidate();
     update();
 }
 

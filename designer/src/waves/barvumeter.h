@@ -9,6 +9,7 @@
 #include <memory>
 
 class FaceCache;
+class ValueCache;
 
 // A two-channel VU meter: a framed panel with a left and a right bar shading from
 // `colorLow` at the bottom to `colorHigh` at the top, each covered from the top down to its
@@ -54,10 +55,11 @@ private:
     QLinearGradient barGradient;
 
     // Everything but the covers and the level numbers depends on the colours, the font and
-    // the size only: the frame, the full bars and the empty number boxes are kept in `face`,
-    // the segment lines (drawn over the covers) in `segments`.
+    // the size only: the frame, the full bars and the empty number boxes are kept in `face`;
+    // the covers, the segment lines over them and the numbers in `levels`, a layer of the
+    // bars and boxes only, drawn again when a level changes.
     std::unique_ptr<FaceCache> face;
-    std::unique_ptr<FaceCache> segments;
+    std::unique_ptr<ValueCache> levels;
     // The captions and the level numbers, which may have to be drawn as outlines.
     struct Texts;
     std::unique_ptr<Texts> texts;

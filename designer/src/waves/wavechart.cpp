@@ -1,6 +1,7 @@
 #include "wavechart.h"
 
 #include "assign.h"
+#include "cachewatch.h"
 #include "facecache.h"
 #include "smoothcurve_p.h"
 #include "valuerange.h"
@@ -11,12 +12,17 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <cmath>
+#include <cstring>
+
 namespace {
 
 // Tolerance for counting scale bands, so that a span of 0.3 in steps of 0.1 has three bands
 // and not 2.999... of them.
 constexpr double BandTolerance = 1e-9;
 constexpr double MaxBands = 10000;
+// Dots kept: a few times the values a wide chart shows, a few hundred kilobytes.
+constexpr int MaxChartDots = 512;
 
 } // namespace
 
@@ -38,6 +44,14 @@ WaveChart::WaveChart(QWidget *parent)
     , textColor(250, 250, 250)
     , pointColor(38, 114, 179)
     , face(new FaceCache)
+    , dotHooks(new CacheHooks([this] { dots.clear(); }, [this] { dots = {}; },
+                              [this] {
+                                  qint64 bytes = 0;
+                                  for (const QImage &dot : qAsConst(dots)) {
+                                      bytes += dot.sizeInBytes();
+                                  }
+                                  return bytes;
+                              }))
 {
     bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
     titleFont = QApplication::font();
@@ -188,10 +202,52 @@ void WaveChart::drawPoint(QPainter *painter)
     if (showPoint) {
         painter->setBrush(pointColor);
         for (const QPointF &point : qAsConst(points)) {
-            painter->drawEllipse(point, 3, 3);
+            drawDot(painter, point);
         }
     }
     painter->restore();
+}
+
+// A dot of radius 3 with the painter's pen and brush.  On a painter that moves by whole
+// pixels, a dot's pixels depend only on where its centre lies within its pixel: they are
+// painted once into a small picture and blitted, moved by whole pixels, as the value slides.
+void WaveChart::drawDot(QPainter *painter, const QPointF &point)
+{
+    const QTransform transform = painter->combinedTransform();
+    const bool whole = transform.type() <= QTransform::TxTranslate && transform.dx() == std::floor(transform.dx())
+        && transform.dy() == std::floor(transform.dy()) && painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+    const double left = std::floor(point.x());
+    const double top = std::floor(point.y());
+    if (!whole || !std::isfinite(left) || !std::isfinite(top) || std::abs(left) > 1e6 || std::abs(top) > 1e6) {
+        painter->drawEllipse(point, 3, 3);
+        return;
+    }
+    // The dot reaches 3.5 units from its centre, and a pixel more where it is antialiased.
+    constexpr int Margin = 5;
+    constexpr int Side = 2 * Margin + 2;
+    const double withinX = point.x() - left;
+    const double withinY = point.y() - top;
+    QPair<quint64, quint64> key;
+    std::memcpy(&key.first, &withinX, sizeof(key.first));
+    std::memcpy(&key.second, &withinY, sizeof(key.second));
+    auto found = dots.constFind(key);
+    if (found == dots.constEnd()) {
+        dotHooks->watch(this);
+        if (dots.size() >= MaxChartDots) {
+            dots.clear();
+        }
+        QImage dot(Side, Side, QImage::Format_ARGB32_Premultiplied);
+        dot.fill(Qt::transparent);
+        QPainter dotPainter(&dot);
+        dotPainter.setRenderHints(painter->renderHints());
+        dotPainter.setPen(painter->pen());
+        dotPainter.setBrush(painter->brush());
+        dotPainter.translate(Margin - left, Margin - top);
+        dotPainter.drawEllipse(point, 3, 3);
+        dotPainter.end();
+        found = dots.insert(key, dot);
+    }
+    painter->drawImage(QPointF(left - Margin, top - Margin), found.value());
 }
 
 QRectF WaveChart::boxFor(const QSize &size) const
@@ -384,6 +440,7 @@ void WaveChart::setTextColor(const QColor &textColor)
 void WaveChart::setPointColor(const QColor &pointColor)
 {
     if (assignChanged(this->pointColor, pointColor)) {
+        dots.clear();
         update();
     }
 }

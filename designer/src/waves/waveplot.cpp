@@ -1,12 +1,17 @@
 #include "waveplot.h"
 
 #include "assign.h"
+#include "coveragemask.h"
+#include "facecache.h"
 #include "shownmotion.h"
 
+#include <QHash>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 #include <QTimer>
 #include <QtMath>
+
+#include <cmath>
 
 namespace {
 
@@ -14,6 +19,87 @@ namespace {
 constexpr double PhaseStep = 0.6;
 
 } // namespace
+
+// A picture of the rows the waves sweep, into which each frame writes both waves through the
+// coverage kept for its phase, blitted over the background.  Beyond a few megabytes of kept
+// coverage (a large plot) a wave is filled by the painter as it comes, with the same pixels.
+// The picture and the coverage are freed when the plot is hidden.
+class WavePlotBand : public WatchedCache
+{
+public:
+    using Shape = CoverageMask::Shape;
+
+    // Starts a frame over `rows` of the widget (widget units, whole pixels at `ratio`): the
+    // band is made for them, transparent.  False when there is nothing to draw on.
+    bool begin(const QWidget *widget, qreal ratio, int top, int bottom)
+    {
+        const QSize pixels(int(std::ceil(widget->width() * ratio)), bottom - top);
+        if (pixels.isEmpty()) {
+            return false;
+        }
+        watch(widget);
+        if (band.size() != pixels || band.devicePixelRatio() != ratio || top != this->top) {
+            band = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            band.setDevicePixelRatio(ratio);
+            clear();
+            this->top = top;
+        }
+        band.fill(Qt::transparent);
+        return true;
+    }
+
+    // Writes the wave kept for `key` in the colour whose shade is `shade`; `shape` paints it
+    // in layer pixels when its coverage is new.
+    void fill(qint64 key, const CoverageMask::Shade &shade, const QColor &colour, const Shape &shape)
+    {
+        auto found = masks.constFind(key);
+        if (found == masks.constEnd() && kept < MaxBytes) {
+            const CoverageMask made(band.rect(), [this, &shape](QPainter *p, const QBrush &brush) {
+                p->translate(0, -top);
+                shape(p, brush);
+            });
+            kept += made.bytes();
+            found = masks.insert(key, made);
+        }
+        if (found != masks.constEnd()) {
+            found->fill(&band, shade);
+            return;
+        }
+        QPainter painter(&band);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal ratio = band.devicePixelRatio();
+        painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        painter.translate(0, -top);
+        shape(&painter, colour);
+    }
+
+    void draw(QPainter *painter) const { painter->drawImage(QPointF(0, top / band.devicePixelRatio()), band); }
+
+    // Forgets the kept coverage, after a change of the waves' geometry.
+    void clear()
+    {
+        masks.clear();
+        kept = 0;
+    }
+
+    qint64 bytes() const override { return band.sizeInBytes() + kept; }
+
+protected:
+    void lookChanged() override {}
+    void hidden() override
+    {
+        clear();
+        masks.squeeze();
+        band = QImage();
+    }
+
+private:
+    static constexpr qint64 MaxBytes = 4 * 1024 * 1024;
+    QImage band;
+    int top = 0; // the layer row of the band's first row
+    QHash<qint64, CoverageMask> masks;
+    qint64 kept = 0;
+};
 
 WavePlot::WavePlot(QWidget *parent)
     : QWidget(parent)
@@ -23,6 +109,9 @@ WavePlot::WavePlot(QWidget *parent)
     , lineColor(100, 184, 255)
     , bgColor(50, 50, 50)
     , offset(0)
+    , ground(new FaceCache)
+    , waves(new WavePlotBand)
+    , phase(0)
 {
     timer = new ShownTimer(this);
     timer->setInterval(interval);
@@ -40,8 +129,71 @@ void WavePlot::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    drawBg(&painter);
-    drawLine(&painter);
+    const qreal ratio = WatchedCache::paintRatio(&painter, this);
+    const double calm = calmLine(ratio);
+    ground->draw(&painter, this, [this, calm](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        drawBg(p);
+        // Whole pixels under both fills take both colours over the background, as the
+        // waves' own fills would give them.
+        const QRectF below(0, calm, width(), height() - calm);
+        QColor back = lineColor;
+        back.setAlpha(100);
+        QColor front = lineColor;
+        front.setAlpha(200);
+        p->fillRect(below, back);
+        p->fillRect(below, front);
+    });
+
+    if (width() <= 0) {
+        return;
+    }
+    advance();
+    // The rows the crests and troughs sweep, down to the calm row, in layer pixels.
+    const double reach = height() * 0.5 - std::abs(height() * waterHeight);
+    const int top = std::isfinite(reach) ? int(qBound(0.0, std::floor(reach * ratio) - 2, double(height()) * ratio)) : 0;
+    if (!waves->begin(this, ratio, top, qRound(calm * ratio))) {
+        return;
+    }
+    QColor back = lineColor;
+    back.setAlpha(100);
+    QColor front = lineColor;
+    front.setAlpha(200);
+    if (!shadedColor.isValid() || shadedColor != lineColor) {
+        backShade = CoverageMask::shade(back);
+        frontShade = CoverageMask::shade(front);
+        shadedColor = lineColor;
+    }
+
+    // The outlines are walked only for a phase whose coverage is not kept.
+    QPolygonF outline[2];
+    auto wave = [&, this](int i) {
+        return [&, this, i](QPainter *p, const QBrush &brush) {
+            if (outline[0].isEmpty()) {
+                outlines(&outline[0], &outline[1], calm);
+            }
+            p->scale(ratio, ratio);
+            p->setPen(Qt::NoPen);
+            p->setBrush(brush);
+            p->drawPolygon(outline[i]);
+        };
+    };
+    waves->fill(2 * qint64(phase), backShade, back, wave(0));
+    waves->fill(2 * qint64(phase) + 1, frontShade, front, wave(1));
+    waves->draw(&painter);
+}
+
+// The top of the first row of pixels, at `ratio` pixels a unit, that lies wholly below both
+// waves in every phase: below the lowest point any wave reaches, with a unit to spare for
+// rounding.  It lies on a pixel's edge, so that the rows below, kept, meet the band drawn
+// anew without a pixel that both cover in part.
+double WavePlot::calmLine(qreal ratio) const
+{
+    const double lowest = height() * 0.5 + std::abs(height() * waterHeight);
+    if (!(lowest < height() - 1)) {
+        return height();
+    }
+    return (std::ceil(lowest * ratio) + std::ceil(ratio)) / ratio;
 }
 
 void WavePlot::drawBg(QPainter *painter)
@@ -54,34 +206,20 @@ void WavePlot::drawBg(QPainter *painter)
 
 void WavePlot::drawLine(QPainter *painter)
 {
-    const int w = width();
-    const int h = height();
-    if (w <= 0) {
+    drawWaves(painter, height());
+}
+
+// The waves filled down to row `bottom`, which lies below both: the pixels above it come
+// out as they would with the waves filled down to the bottom edge.
+void WavePlot::drawWaves(QPainter *painter, double bottom)
+{
+    if (width() <= 0) {
         return;
     }
-    const double k = waterDensity * M_PI / w;
-    const double amplitude = h * waterHeight;
-    const double middle = h * 0.5;
-    const int halfWidth = w / 2;
-
-    QPainterPath first;
-    QPainterPath second;
-    first.moveTo(0, h);
-    second.moveTo(0, h);
-
-    offset += PhaseStep;
-    if (offset > halfWidth) {
-        offset = 0;
-    }
-
-    for (int x = 0; x <= w; ++x) {
-        const double y1 = qSin(x * k + offset) * amplitude + middle;
-        const double y2 = qSin(x * k + offset + halfWidth * k) * amplitude + middle;
-        first.lineTo(x, y1);
-        second.lineTo(x, y2);
-    }
-    first.lineTo(w, h);
-    second.lineTo(w, h);
+    advance();
+    QPolygonF first;
+    QPolygonF second;
+    outlines(&first, &second, bottom);
 
     QColor back = lineColor;
     back.setAlpha(100);
@@ -91,10 +229,42 @@ void WavePlot::drawLine(QPainter *painter)
     painter->save();
     painter->setPen(Qt::NoPen);
     painter->setBrush(back);
-    painter->drawPath(first);
+    painter->drawPolygon(first);
     painter->setBrush(front);
-    painter->drawPath(second);
+    painter->drawPolygon(second);
     painter->restore();
+}
+
+void WavePlot::advance()
+{
+    offset += PhaseStep;
+    ++phase;
+    if (offset > width() / 2) {
+        offset = 0;
+        phase = 0;
+    }
+}
+
+void WavePlot::outlines(QPolygonF *first, QPolygonF *second, double bottom) const
+{
+    const int w = width();
+    const int h = height();
+    const double k = waterDensity * M_PI / w;
+    const double amplitude = h * waterHeight;
+    const double middle = h * 0.5;
+    const int halfWidth = w / 2;
+
+    // Outlines as plain polygons, closed back to their first point, filled as paths are.
+    first->resize(w + 3);
+    second->resize(w + 3);
+    (*first)[0] = (*second)[0] = QPointF(0, bottom);
+    for (int x = 0; x <= w; ++x) {
+        const double y1 = qSin(x * k + offset) * amplitude + middle;
+        const double y2 = qSin(x * k + offset + halfWidth * k) * amplitude + middle;
+        (*first)[x + 1] = QPointF(x, y1);
+        (*second)[x + 1] = QPointF(x, y2);
+    }
+    (*first)[w + 2] = (*second)[w + 2] = QPointF(w, bottom);
 }
 
 int WavePlot::getInterval() const { return interval; }
@@ -133,13 +303,15 @@ void WavePlot::setInterval(int interval)
 void WavePlot::setWaterHeight(double waterHeight)
 {
     if (waterHeight <= 0.1 && assignChanged(this->waterHeight, waterHeight)) {
-        update();
+        waves->clear();
+        changeGround();
     }
 }
 
 void WavePlot::setWaterDensity(double waterDensity)
 {
     if (assignChanged(this->waterDensity, waterDensity)) {
+        waves->clear();
         update();
     }
 }
@@ -147,13 +319,19 @@ void WavePlot::setWaterDensity(double waterDensity)
 void WavePlot::setLineColor(const QColor &lineColor)
 {
     if (assignChanged(this->lineColor, lineColor)) {
-        update();
+        changeGround();
     }
 }
 
 void WavePlot::setBgColor(const QColor &bgColor)
 {
     if (assignChanged(this->bgColor, bgColor)) {
-        update();
+        changeGround();
     }
+}
+
+void WavePlot::changeGround()
+{
+    ground->invalidate();
+    update();
 }

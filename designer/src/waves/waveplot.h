@@ -5,6 +5,13 @@
 
 #include <QWidget>
 
+#include <QRgb>
+
+#include <array>
+#include <memory>
+
+class FaceCache;
+class WavePlotBand;
 class ShownTimer;
 
 // Two translucent filled sine waves of one colour, the second shifted by half the width,
@@ -38,6 +45,24 @@ private:
 
     double offset; // common phase of both waves, in radians
     ShownTimer *timer;
+
+    // The background with the stretch below the lowest trough, which both waves cover
+    // whole in every frame: only the band the crests and troughs sweep is drawn anew.
+    std::unique_ptr<FaceCache> ground;
+    // The waves of each phase seen, written through their kept coverage: the phase comes
+    // back to 0 after half the width, so the same few hundred frames repeat.
+    std::unique_ptr<WavePlotBand> waves;
+    int phase; // paints since the phase was last 0, which keys the kept coverage
+    QColor shadedColor;
+    std::array<QRgb, 256> backShade;
+    std::array<QRgb, 256> frontShade;
+    double calmLine(qreal ratio) const;
+    void drawWaves(QPainter *painter, double bottom);
+    // Moves the phase on by one paint.
+    void advance();
+    // The outlines of both waves at the current phase, closed down to row `bottom`.
+    void outlines(QPolygonF *first, QPolygonF *second, double bottom) const;
+    void changeGround();
 
 public:
     int getInterval() const;

@@ -62,7 +62,11 @@ void WaveWater::paintEvent(QPaintEvent *)
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(0, 0, stopped ? image : renderPixmap);
+    if (stopped) {
+        painter.drawPixmap(0, 0, image);
+    } else {
+        painter.drawImage(0, 0, renderImage);
+    }
 }
 
 void WaveWater::drawImage()
@@ -77,51 +81,75 @@ void WaveWater::drawImage()
 
 void WaveWater::waveSpread()
 {
-    const int w = imageWidth;
-    const int shift = damping & 31;
-    const int *current = currentHeights.data();
-    int *previous = previousHeights.data();
-    bool changed = false;
-
-    for (int y = 1; y < imageHeight - 1; ++y) {
-        const int row = y * w;
-        for (int x = 1; x < w - 1; ++x) {
-            const int i = row + x;
-            int n = ((current[i - 1] + current[i + 1] + current[i - w] + current[i + w]) >> 1) - previous[i];
-            n -= n >> shift;
-            previous[i] = n;
-            changed = changed || current[i] != n;
-        }
-    }
-
-    currentHeights.swap(previousHeights);
-    stopped = !changed;
+    spread(false);
 }
 
 void WaveWater::waveRender()
 {
-    waveSpread();
-    if (stopped) {
-        return;
-    }
+    spread(true);
+}
 
+// One step of the water, and with `render` the picture refracted by the new heights.  A row
+// is refracted as soon as the rows around it are spread, while they are still at hand in the
+// processor's cache, once the step is known to change something: the rows before the first
+// change wait for the end, and nothing is refracted when the water turns out calm.
+void WaveWater::spread(bool render)
+{
     const int w = imageWidth;
-    const int shift = refractive & 31;
-    const int *heights = currentHeights.data();
+    const int h = imageHeight;
+    const int damp = damping & 31;
+    const int bend = refractive & 31;
+    const int lastColumn = w - 1;
+    const int lastRow = h - 1;
+    const int sourceStride = sourceImage.bytesPerLine() / int(sizeof(QRgb));
+    const QRgb *source = reinterpret_cast<const QRgb *>(sourceImage.constBits());
+    const int *fresh = previousHeights.data(); // the new heights, until the swap below
 
-    for (int y = 1; y < imageHeight - 1; ++y) {
+    auto refract = [&](int y) {
         QRgb *target = reinterpret_cast<QRgb *>(renderImage.scanLine(y));
-        const int row = y * w;
+        const int *row = fresh + size_t(y) * size_t(w);
+        const int *above = row - w;
+        const int *below = row + w;
         for (int x = 1; x < w - 1; ++x) {
-            const int i = row + x;
-            const int xo = x + ((heights[i - 1] - heights[i + 1]) >> shift);
-            const int yo = y + ((heights[i - w] - heights[i + w]) >> shift);
-            if (xo >= 0 && xo < w - 1 && yo >= 0 && yo < imageHeight - 1) {
-                target[x] = reinterpret_cast<const QRgb *>(sourceImage.constScanLine(yo))[xo];
+            const int xo = x + ((row[x - 1] - row[x + 1]) >> bend);
+            const int yo = y + ((above[x] - below[x]) >> bend);
+            // Both tests in one: a negative offset wraps to a large unsigned number.
+            if (unsigned(xo) < unsigned(lastColumn) && unsigned(yo) < unsigned(lastRow)) {
+                target[x] = source[size_t(yo) * size_t(sourceStride) + size_t(xo)];
+            }
+        }
+    };
+
+    bool changed = false;
+    int refracted = 1; // the next row to refract
+    for (int y = 1; y < h - 1; ++y) {
+        // Written so that the compiler runs the row through vector registers: the fields are
+        // distinct, and the row only sums whether any of its cells changed.
+        const int *__restrict above = currentHeights.data() + size_t(y - 1) * size_t(w);
+        const int *__restrict row = above + w;
+        const int *__restrict below = row + w;
+        int *__restrict next = previousHeights.data() + size_t(y) * size_t(w);
+        int differs = 0;
+        for (int x = 1; x < w - 1; ++x) {
+            int n = ((row[x - 1] + row[x + 1] + above[x] + below[x]) >> 1) - next[x];
+            n -= n >> damp;
+            next[x] = n;
+            differs |= row[x] ^ n;
+        }
+        changed = changed || differs != 0;
+        if (render && changed) {
+            for (; refracted < y; ++refracted) {
+                refract(refracted);
             }
         }
     }
-    renderPixmap = QPixmap::fromImage(renderImage, Qt::AutoColor);
+    stopped = !changed;
+    if (render && changed) {
+        for (; refracted < h - 1; ++refracted) {
+            refract(refracted);
+        }
+    }
+    currentHeights.swap(previousHeights);
 }
 
 void WaveWater::dropStone(int x, int y, int stoneSize, int stoneWeight)
@@ -197,7 +225,8 @@ void WaveWater::setImage(const QPixmap &pixmap)
     }
     image = pixmap;
     // One 32-bit pixel format, so rendering copies whole pixels between the two images.
-    sourceImage = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    sourceImage = pixmap.toImage().convertToFormat(pixmap.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                              : QImage::Format_RGB32);
     renderImage = sourceImage.copy();
     imageWidth = sourceImage.width();
     imageHeight = sourceImage.height();

@@ -41,9 +41,10 @@ private:
     int stoneWeight;
     QPixmap image;
 
+    // The picture and its distorted copy, both in the 32-bit format that draws fastest (with
+    // premultiplied alpha when the picture has any): rendering copies whole pixels.
     QImage sourceImage;  // the picture, read when rendering
-    QImage renderImage;  // the distorted picture
-    QPixmap renderPixmap;
+    QImage renderImage;  // the distorted picture, drawn while the water moves
     int imageWidth;
     int imageHeight;
     // Heights stored row by row: cell (x, y) at y * imageWidth + x.
@@ -54,6 +55,7 @@ private:
     bool pressed;
     QPoint pressPoint;
     ShownTimer *timer; // ripples only while shown
+    void spread(bool render);
 
 private Q_SLOTS:
     void drawImage();
