@@ -265,7 +265,8 @@ void TestColorPanelBtn::swatchChangeAfterPaint()
     QFETCH(QString, change);
 
     const QSize size(400, 300);
-    const auto apply = [&change](ColorPanelBtn &panel, QSize *painted) {
+    const std::function<void(ColorPanelBtn *, QSize *)> apply = [&change](ColorPanelBtn *shown, QSize *painted) {
+        ColorPanelBtn &panel = *shown;
         QPushButton *swatch = swatches(panel).at(13);
         if (change == QLatin1String("hover")) {
             // Over another swatch first, no button held: the pointer may already rest where
@@ -290,25 +291,11 @@ void TestColorPanelBtn::swatchChangeAfterPaint()
     };
 
     // The same change made on a panel just shown, before anything is rendered from it.
-    QSize painted = size;
     ColorPanelBtn fresh;
-    fresh.resize(size);
-    fresh.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
-    apply(fresh, &painted);
-    const QImage expected = ZebTest::render(&fresh, painted);
-    fresh.hide();
-
-    painted = size;
     ColorPanelBtn panel;
-    panel.resize(size);
-    panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
-    const QImage before = ZebTest::render(&panel, size);
-    apply(panel, &painted);
-    const QImage after = ZebTest::render(&panel, painted);
-    QVERIFY(ZebTest::largestDifference(before, expected) > 16);
-    QCOMPARE(ZebTest::largestDifference(after, expected), 0);
+    const ZebTest::ChangeRenders renders = ZebTest::rendersAroundChange(&fresh, &panel, size, apply);
+    QVERIFY(ZebTest::largestDifference(renders.before, renders.expected) > 16);
+    QCOMPARE(ZebTest::largestDifference(renders.after, renders.expected), 0);
 }
 
 ZEB_TEST(TestColorPanelBtn)

@@ -393,7 +393,7 @@ void TestTitledLists::rowChangeAfterPaint()
     QFETCH(QString, change);
 
     const QSize size(300, 250);
-    const auto apply = [&change](QListWidget *list, QSize *painted) {
+    const std::function<void(QListWidget *, QSize *)> apply = [&change](QListWidget *list, QSize *painted) {
         QPushButton *button = captionButton(list, 2);
         if (change == QLatin1String("hover")) {
             // Over the title first: the pointer may already rest where the button is.
@@ -423,23 +423,13 @@ void TestTitledLists::rowChangeAfterPaint()
         captions << QStringLiteral("c%1").arg(i);
     }
 
-    QSize painted = size;
     std::unique_ptr<QListWidget> fresh = makeTitledList(kind);
-    fresh->setProperty("itemTexts", captions.join(QLatin1Char('|')));
-    QVERIFY(ZebTest::showExposed(fresh.get(), size));
-    apply(fresh.get(), &painted);
-    const QImage expected = ZebTest::render(fresh.get(), painted);
-    fresh->hide();
-
-    painted = size;
     std::unique_ptr<QListWidget> list = makeTitledList(kind);
+    fresh->setProperty("itemTexts", captions.join(QLatin1Char('|')));
     list->setProperty("itemTexts", captions.join(QLatin1Char('|')));
-    QVERIFY(ZebTest::showExposed(list.get(), size));
-    const QImage before = ZebTest::render(list.get(), size);
-    apply(list.get(), &painted);
-    const QImage after = ZebTest::render(list.get(), painted);
-    QVERIFY(ZebTest::largestDifference(before, expected) > 16);
-    QCOMPARE(ZebTest::largestDifference(after, expected), 0);
+    const ZebTest::ChangeRenders renders = ZebTest::rendersAroundChange(fresh.get(), list.get(), size, apply);
+    QVERIFY(ZebTest::largestDifference(renders.before, renders.expected) > 16);
+    QCOMPARE(ZebTest::largestDifference(renders.after, renders.expected), 0);
 }
 
 ZEB_TEST(TestTitledLists)

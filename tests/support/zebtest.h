@@ -70,6 +70,40 @@ bool hasColor(const QImage &image, const QRect &area, const QColor &color, int t
 // Resizes `widget` to `size`, shows it and waits until the platform has exposed it.
 bool showExposed(QWidget *widget, const QSize &size);
 
+// Pictures around one change made on a shown control: `expected` is `fresh` shown at `size`
+// with the change made before anything was rendered from it; `before` and `after` are `kept`
+// shown at `size` and rendered before and after the same change.  `change` may name the size
+// to render at afterwards.  A kept picture that follows the change gives after == expected,
+// and before differs from expected when the change shows at all.  Images stay null when a
+// window is not exposed.
+struct ChangeRenders {
+    QImage expected;
+    QImage before;
+    QImage after;
+};
+template <typename Control>
+ChangeRenders rendersAroundChange(Control *fresh, Control *kept, const QSize &size,
+                                  const std::function<void(Control *, QSize *)> &change)
+{
+    ChangeRenders renders;
+    QSize painted = size;
+    if (!showExposed(fresh, size)) {
+        return renders;
+    }
+    change(fresh, &painted);
+    renders.expected = render(fresh, painted);
+    fresh->hide();
+
+    painted = size;
+    if (!showExposed(kept, size)) {
+        return renders;
+    }
+    renders.before = render(kept, size);
+    change(kept, &painted);
+    renders.after = render(kept, painted);
+    return renders;
+}
+
 // Whether two colours are within `tolerance` on each of red, green, blue and alpha.
 bool near(const QColor &actual, const QColor &expected, int tolerance = 24);
 

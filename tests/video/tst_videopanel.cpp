@@ -381,7 +381,8 @@ void TestVideoPanel::paneChangeAfterPaint()
     QFETCH(QString, change);
 
     const QSize size(640, 480);
-    const auto apply = [&change](VideoPanel &wall, QSize *painted) {
+    const std::function<void(VideoPanel *, QSize *)> apply = [&change](VideoPanel *shown, QSize *painted) {
+        VideoPanel &wall = *shown;
         QLabel *pane = panes(wall).at(5);
         if (change == QLatin1String("text")) {
             pane->setText(QStringLiteral("大门 6"));
@@ -402,25 +403,11 @@ void TestVideoPanel::paneChangeAfterPaint()
         }
     };
 
-    QSize painted = size;
     VideoPanel fresh;
-    fresh.resize(size);
-    fresh.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
-    apply(fresh, &painted);
-    const QImage expected = ZebTest::render(&fresh, painted);
-    fresh.hide();
-
-    painted = size;
     VideoPanel wall;
-    wall.resize(size);
-    wall.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&wall));
-    const QImage before = ZebTest::render(&wall, size);
-    apply(wall, &painted);
-    const QImage after = ZebTest::render(&wall, painted);
-    QVERIFY(ZebTest::largestDifference(before, expected) > 16);
-    QCOMPARE(ZebTest::largestDifference(after, expected), 0);
+    const ZebTest::ChangeRenders renders = ZebTest::rendersAroundChange(&fresh, &wall, size, apply);
+    QVERIFY(ZebTest::largestDifference(renders.before, renders.expected) > 16);
+    QCOMPARE(ZebTest::largestDifference(renders.after, renders.expected), 0);
 }
 
 ZEB_TEST(TestVideoPanel)
