@@ -53,83 +53,68 @@ inline void begin(QPainter *painter, const QWidget *button)
     painter->setFont(FaceCache::widgetFont(button, button->font()));
 }
 
+// Whether two options of a button paint alike, and how each kind of button is painted.
+inline bool sameLook(const QStyleOptionButton &option, const QStyleOptionButton &look)
+{
+    return sameBase(option, look) && option.features == look.features && option.text == look.text
+        && option.icon.cacheKey() == look.icon.cacheKey() && option.iconSize == look.iconSize;
+}
+
+inline bool sameLook(const QStyleOptionToolButton &option, const QStyleOptionToolButton &look)
+{
+    return sameBase(option, look) && option.subControls == look.subControls
+        && option.activeSubControls == look.activeSubControls && option.features == look.features
+        && option.icon.cacheKey() == look.icon.cacheKey() && option.iconSize == look.iconSize
+        && option.text == look.text && option.arrowType == look.arrowType
+        && option.toolButtonStyle == look.toolButtonStyle && option.pos == look.pos && option.font == look.font;
+}
+
+inline void paint(const QWidget *button, const QStyleOptionButton &option, QPainter *painter)
+{
+    button->style()->drawControl(QStyle::CE_PushButton, &option, painter, button);
+}
+
+inline void paint(const QWidget *button, const QStyleOptionToolButton &option, QPainter *painter)
+{
+    button->style()->drawComplexControl(QStyle::CC_ToolButton, &option, painter, button);
+}
+
 } // namespace KeptButtonLook
 
-class KeptPushButton : public QPushButton
+// A stock Button that paints from its kept picture while its style Option stays the same.
+template <typename Button, typename Option>
+class KeptButton : public Button
 {
 public:
-    KeptPushButton() = default;
+    explicit KeptButton(QWidget *parent = nullptr) : Button(parent) {}
 
 protected:
     void paintEvent(QPaintEvent *event) override
     {
         if (!KeptButtonLook::keepable(this)) {
             face.invalidate();
-            QPushButton::paintEvent(event);
+            Button::paintEvent(event);
             return;
         }
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        if (!sameLook(option)) {
+        Option option;
+        this->initStyleOption(&option);
+        if (!KeptButtonLook::sameLook(option, look)) {
             face.invalidate();
             look = option;
         }
         QPainter painter(this);
         face.draw(&painter, this, [this, &option](QPainter *p) {
             KeptButtonLook::begin(p, this);
-            style()->drawControl(QStyle::CE_PushButton, &option, p, this);
+            KeptButtonLook::paint(this, option, p);
         });
     }
 
 private:
-    bool sameLook(const QStyleOptionButton &option) const
-    {
-        return KeptButtonLook::sameBase(option, look) && option.features == look.features && option.text == look.text
-            && option.icon.cacheKey() == look.icon.cacheKey() && option.iconSize == look.iconSize;
-    }
-
     FaceCache face;
-    QStyleOptionButton look;
+    Option look;
 };
 
-class KeptToolButton : public QToolButton
-{
-public:
-    explicit KeptToolButton(QWidget *parent = nullptr) : QToolButton(parent) {}
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        if (!KeptButtonLook::keepable(this)) {
-            face.invalidate();
-            QToolButton::paintEvent(event);
-            return;
-        }
-        QStyleOptionToolButton option;
-        initStyleOption(&option);
-        if (!sameLook(option)) {
-            face.invalidate();
-            look = option;
-        }
-        QPainter painter(this);
-        face.draw(&painter, this, [this, &option](QPainter *p) {
-            KeptButtonLook::begin(p, this);
-            style()->drawComplexControl(QStyle::CC_ToolButton, &option, p, this);
-        });
-    }
-
-private:
-    bool sameLook(const QStyleOptionToolButton &option) const
-    {
-        return KeptButtonLook::sameBase(option, look) && option.subControls == look.subControls
-            && option.activeSubControls == look.activeSubControls && option.features == look.features
-            && option.icon.cacheKey() == look.icon.cacheKey() && option.iconSize == look.iconSize
-            && option.text == look.text && option.arrowType == look.arrowType
-            && option.toolButtonStyle == look.toolButtonStyle && option.pos == look.pos && option.font == look.font;
-    }
-
-    FaceCache face;
-    QStyleOptionToolButton look;
-};
+using KeptPushButton = KeptButton<QPushButton, QStyleOptionButton>;
+using KeptToolButton = KeptButton<QToolButton, QStyleOptionToolButton>;
 
 #endif // ZEB_KEPTBUTTON_H
