@@ -1,16 +1,10 @@
 #include "gaugecolor.h"
 #include "gaugekinds.h"
+#include "heapbytes.h"
 #include "zebtest.h"
 
 #include <QTimer>
 #include <QtTest>
-
-#if defined(__SANITIZE_ADDRESS__)
-// The address sanitizer's count of the bytes allocated and not yet freed.
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-#endif
 
 class TestGaugeColor : public QObject
 {
@@ -36,16 +30,6 @@ QImage renderAt(QWidget *widget, const QSize &size, qreal ratio)
     image.fill(Qt::transparent);
     widget->render(&image);
     return image;
-}
-
-qint64 heapBytes()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return qint64(__sanitizer_get_current_allocated_bytes());
-#else
-    const struct mallinfo2 info = mallinfo2();
-    return qint64(info.uordblks) + qint64(info.hblkhd);
-#endif
 }
 
 } // namespace
@@ -175,13 +159,13 @@ void TestGaugeColor::oneLayerWhileGliding()
         renderAt(&first, size, 1);
     }
     GaugeColor gauge;
-    const qint64 before = heapBytes();
+    const qint64 before = ZebTest::heapBytes();
     gauge.setValue(30);
     for (int i = 0; i < 4; ++i) {
         renderAt(&gauge, size, 1);
         ZebTest::invoke(&gauge, "updateValue");
     }
-    const qint64 held = heapBytes() - before;
+    const qint64 held = ZebTest::heapBytes() - before;
     const qint64 layer = qint64(size.width()) * size.height() * 4;
     QVERIFY2(held <= layer + layer / 2, qPrintable(QStringLiteral("holds %1 KiB").arg(held / 1024)));
 }

@@ -1,5 +1,6 @@
 #include "collection.h"
 #include "fixedsource.h"
+#include "heapbytes.h"
 #include "zebtest.h"
 
 #include <QApplication>
@@ -8,13 +9,6 @@
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
 #include <memory>
-
-#if defined(__SANITIZE_ADDRESS__)
-// The address sanitizer's count of the bytes allocated and not yet freed.
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-#endif
 
 // A control shown large and painted keeps what it drew for its size (one full-size layer at
 // most, with small pictures and tables within a bounded total) and frees it when hidden: a
@@ -46,17 +40,6 @@ const QStringList layered{
 const QStringList laidOutOnResize{
     QStringLiteral("XListWidgetVS"), QStringLiteral("XListWidgetVT"),
 };
-
-qint64 heapBytes()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return qint64(__sanitizer_get_current_allocated_bytes());
-#else
-    // Large pictures are mapped on their own, outside the heap's arena.
-    const struct mallinfo2 info = mallinfo2();
-    return qint64(info.uordblks) + qint64(info.hblkhd);
-#endif
-}
 
 // Delivers what was deleted later, so that the heap holds only what lives.
 void settle()
@@ -134,14 +117,14 @@ void TestCacheMemory::boundedShownFreedHidden()
     control->hide();
     control->setGeometry(QRect(QPoint(), size));
     settle();
-    const qint64 before = heapBytes();
+    const qint64 before = ZebTest::heapBytes();
     control->show();
     control->repaint();
     settle();
-    const qint64 shown = heapBytes() - before;
+    const qint64 shown = ZebTest::heapBytes() - before;
     control->hide();
     settle();
-    const qint64 hidden = heapBytes() - before;
+    const qint64 hidden = ZebTest::heapBytes() - before;
 
     delete control;
     QVERIFY2(hidden <= keptWhenHidden, qPrintable(QStringLiteral("keeps %1 KiB when hidden").arg(hidden / 1024)));
@@ -198,11 +181,11 @@ void TestCacheMemory::resizedHiddenKeepsNothing()
     std::unique_ptr<QWidget> control = resizeHidden();
     QCoreApplication::processEvents();
     settle();
-    const qint64 before = heapBytes();
+    const qint64 before = ZebTest::heapBytes();
     sibling->grab();
     QCoreApplication::processEvents();
     settle();
-    const qint64 kept = heapBytes() - before;
+    const qint64 kept = ZebTest::heapBytes() - before;
     QVERIFY2(kept <= keptWhenHidden, qPrintable(QStringLiteral("keeps %1 KiB").arg(kept / 1024)));
 }
 
