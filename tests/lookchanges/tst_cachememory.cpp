@@ -36,10 +36,9 @@ constexpr qint64 layerBytes = qint64(1500) * 1500 * 4;
 constexpr qint64 keptWhenHidden = 256 * 1024;
 
 // Controls that still keep more than one layer of their size (the dial's back and front
-// under its band, a wheel's or a radar's layers over their discs).
+// under its band, the wheel's layers over its disc).
 const QStringList layered{
     QStringLiteral("GaugeColor"), QStringLiteral("BarVUMeter"), QStringLiteral("RoundCircle"),
-    QStringLiteral("ScanTanTan"),
 };
 
 qint64 heapBytes()
