@@ -62,7 +62,7 @@ protected:
     }
 
 private:
-    FaceCache face;
+    FaceCache face{true};
 };
 
 RoundWidget::RoundWidget(QWidget *parent)
