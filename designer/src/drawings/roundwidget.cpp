@@ -62,7 +62,7 @@ protected:
     }
 
 private:
-    FaceCache face{true};
+    FaceCache face;
 };
 
 RoundWidget::RoundWidget(QWidget *parent)
