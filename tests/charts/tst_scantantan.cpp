@@ -6,6 +6,7 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QScreen>
 #include <QSequentialAnimationGroup>
 #include <QTimer>
 #include <QtTest>
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void absurdStepsStayBounded();
     void keptEdgesFollowChanges_data();
     void keptEdgesFollowChanges();
+    void screenFollowsTheTicks_data();
+    void screenFollowsTheTicks();
 };
 
 namespace {
@@ -461,6 +464,50 @@ void TestScanTanTan::keptEdgesFollowChanges()
         QCOMPARE(ZebTest::largestDifference(ZebTest::render(&scan, scan.size()), ZebTest::render(&fresh, fresh.size())), 0);
         ZebTest::invoke(&scan, "changeScan");
         ZebTest::invoke(&fresh, "changeScan");
+    }
+}
+
+void TestScanTanTan::screenFollowsTheTicks_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("scanWidth");
+
+    QTest::newRow("at its size") << QSize(200, 200) << 1 << 2;
+    QTest::newRow("wide") << QSize(700, 400) << 1 << 2;
+    QTest::newRow("tall, large steps, wide edge") << QSize(300, 520) << 13 << 9;
+}
+
+// A tick repaints only the sweep and what lies on it: what the window shows after ticks
+// that the event loop paints one by one is what a fresh radar draws whole at that angle.
+void TestScanTanTan::screenFollowsTheTicks()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, step);
+    QFETCH(int, scanWidth);
+
+    ScanTanTan scan;
+    scan.setScanStep(step);
+    scan.setScanWidth(scanWidth);
+    QVERIFY(ZebTest::showExposed(&scan, size));
+    // Only the ticks below turn the sweep.
+    const QList<QTimer *> timers = scan.findChildren<QTimer *>();
+    for (QTimer *timer : timers) {
+        timer->stop();
+    }
+    for (int tick = 1; tick <= 200; ++tick) {
+        ZebTest::invoke(&scan, "changeScan");
+        QCoreApplication::processEvents();
+        if (tick % 47 == 1 || tick == 200) {
+            const QImage shown = scan.screen()->grabWindow(scan.winId()).toImage().convertToFormat(QImage::Format_ARGB32);
+            ScanTanTan fresh;
+            fresh.setScanStep(step);
+            fresh.setScanWidth(scanWidth);
+            fresh.resize(size);
+            ZebTest::invoke(&fresh, "changeScan", tick);
+            const QImage drawn = fresh.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(ZebTest::largestDifference(shown, drawn) == 0, qPrintable(QStringLiteral("after %1 ticks").arg(tick)));
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 #include "zebtest.h"
 
 #include <QLabel>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -42,6 +44,34 @@ private:
             }
         }
         return count;
+    }
+
+    // Counts the paint events a widget gets.
+    class PaintCounter : public QObject
+    {
+    public:
+        int paints = 0;
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    };
+
+    // What the window shows now, and what painting it afresh gives.
+    static void compareScreenWithFreshPaint(QWidget *window, const char *when)
+    {
+        QCoreApplication::processEvents();
+        const QImage shown = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage fresh = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), fresh.size());
+        if (ZebTest::largestDifference(shown, fresh) > 2) {
+            shown.save(QStringLiteral("textmove-shown.png"));
+            fresh.save(QStringLiteral("textmove-fresh.png"));
+            QFAIL(when);
+        }
     }
 
 private Q_SLOTS:
@@ -165,6 +195,44 @@ private Q_SLOTS:
         const int right = *std::max_element(xs.begin(), xs.end());
         QVERIFY2(right + width > 200 && right - 2 + width <= 200, qPrintable(QString::number(right)));
         QCOMPARE(*std::min_element(xs.begin(), xs.end()), 0);
+    }
+
+    // The text's width is measured once per text and font: a change after the text has moved
+    // must move its turning point.
+    void turnsAtTheWidthOfTheNewTextOrFont_data()
+    {
+        QTest::addColumn<QString>("change");
+
+        QTest::newRow("text size") << QStringLiteral("size");
+        QTest::newRow("text") << QStringLiteral("text");
+        QTest::newRow("font") << QStringLiteral("font");
+    }
+
+    void turnsAtTheWidthOfTheNewTextOrFont()
+    {
+        QFETCH(QString, change);
+
+        TextMoveWidget widget;
+        tickByHand(&widget);
+        ZebTest::render(&widget, 200, 30);
+        run(&widget, 3);
+        const int before = textWidth(&widget);
+        if (change == QLatin1String("size")) {
+            widget.setTextSize(26);
+        } else if (change == QLatin1String("text")) {
+            widget.setText(QStringLiteral("a longer line of moving text"));
+        } else {
+            QFont font = widget.font();
+            font.setPixelSize(24);
+            widget.setFont(font);
+        }
+        const int width = textWidth(&widget);
+        QVERIFY(width > before + 20);
+        QVERIFY(width < 190);
+
+        const QList<int> xs = run(&widget, 400);
+        const int right = *std::max_element(xs.begin(), xs.end());
+        QVERIFY2(right + width > 200 && right - 2 + width <= 200, qPrintable(QString::number(right)));
     }
 
     void runsThrough_data()
@@ -306,6 +374,86 @@ private Q_SLOTS:
         QCOMPARE(widget->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(run(widget, 2), (QList<int>{6, 8}));
         QCOMPARE(widget->getStaticText(), QString());
+    }
+
+    // The label moves by shifting what the window already shows where it can: the window must
+    // show at every tick what painting it afresh shows, whatever the strip and the text.
+    void shownFramesMatchFreshPaints_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("step");
+
+        QTest::newRow("bouncing") << int(TextMoveWidget::MoveStyle_LeftAndRight) << QColor(22, 22, 22) << QStringLiteral("0123456789") << 7;
+        QTest::newRow("bouncing, wider than the strip")
+            << int(TextMoveWidget::MoveStyle_LeftAndRight) << QColor(0, 60, 120) << QStringLiteral("一段比窗口宽得多的滚动文字，来回移动") << 9;
+        QTest::newRow("running in from the left") << int(TextMoveWidget::MoveStyle_LeftToRight) << QColor(22, 22, 22) << QStringLiteral("moving right") << 11;
+        QTest::newRow("running in from the right") << int(TextMoveWidget::MoveStyle_RightToLeft) << QColor(240, 240, 200) << QStringLiteral("moving left") << 13;
+        // What lies under a translucent strip shows through it, under the text too.
+        QTest::newRow("translucent strip") << int(TextMoveWidget::MoveStyle_LeftAndRight) << QColor(0, 0, 255, 100) << QStringLiteral("0123456789") << 7;
+    }
+
+    void shownFramesMatchFreshPaints()
+    {
+        QFETCH(int, style);
+        QFETCH(QColor, background);
+        QFETCH(QString, text);
+        QFETCH(int, step);
+
+        QWidget window;
+        window.resize(240, 60);
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, QColor(200, 30, 30));
+        window.setPalette(palette);
+        window.setAutoFillBackground(true);
+        auto *widget = new TextMoveWidget(&window);
+        tickByHand(widget);
+        widget->setGeometry(20, 15, 200, 30);
+        widget->setMoveStyle(TextMoveWidget::MoveStyle(style));
+        widget->setBackground(background);
+        widget->setText(text);
+        widget->setStep(step);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        compareScreenWithFreshPaint(&window, "first frame");
+
+        for (int tick = 0; tick < 60; ++tick) {
+            ZebTest::invoke(widget, "updatePos");
+            if (tick == 30) {
+                // A new strip colour reaches the text's own fill as well.
+                widget->setBackground(QColor(background.blue(), background.red(), background.green(), background.alpha()));
+            }
+            compareScreenWithFreshPaint(&window, qPrintable(QStringLiteral("tick %1").arg(tick)));
+        }
+    }
+
+    void textMovingInAnOpaqueStripIsShiftedNotRepainted()
+    {
+        TextMoveWidget widget;
+        tickByHand(&widget);
+        widget.resize(200, 30);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        run(&widget, 3);
+        QCoreApplication::processEvents();
+
+        PaintCounter counter;
+        label(&widget)->installEventFilter(&counter);
+        for (int tick = 0; tick < 10; ++tick) {
+            ZebTest::invoke(&widget, "updatePos");
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(label(&widget)->x(), 26);
+        QCOMPARE(counter.paints, 0);
+
+        // On a translucent strip the text is painted again over what lies under it.
+        widget.setBackground(QColor(22, 22, 22, 128));
+        QCoreApplication::processEvents();
+        counter.paints = 0;
+        ZebTest::invoke(&widget, "updatePos");
+        QCoreApplication::processEvents();
+        QCOMPARE(counter.paints, 1);
     }
 
     void hoverWithoutPauseMovesOn()

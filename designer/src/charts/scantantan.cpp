@@ -3,6 +3,7 @@
 #include "assign.h"
 #include "cachewatch.h"
 #include "drawbounds.h"
+#include "pixelblend.h"
 #include "spritecache.h"
 #include "sweepdisc_p.h"
 #include "valuerange.h"
@@ -48,11 +49,12 @@ class RingSprites : public SpriteCache<QPair<QPair<int, int>, quint32>>
 };
 
 // The sweep's straight edge at each start angle it turns through, as the painter draws it
-// over nothing: the gradient pen's premultiplied pixels, kept row by row.  A frame writes the
-// current angle's pixels on a layer and blits them over the disc, which composes them as
-// drawing the edge there would.  The edges are forgotten with the widget's size and with
-// any setting that shapes or colours them, and freed with the layer when the widget is
-// hidden; beyond a bound an edge is drawn as it comes.
+// over nothing: the gradient pen's premultiplied pixels, kept row by row.  A frame composes
+// the current angle's pixels over the sweep's own frame before it is blitted, as drawing the
+// edge over the disc would, and keeps the disc's pixels from under them to put back before
+// the next frame.  The edges are forgotten with the widget's size and with any setting that
+// shapes or colours them, and freed when the widget is hidden; beyond a bound an edge is
+// drawn as it comes.
 class ScanEdges : public WatchedCache
 {
 public:
@@ -67,7 +69,7 @@ public:
     {
         QVector<Row> rows;
         QVector<QRgb> pixels;
-        QRect bounds; // in layer pixels
+        bool composable = true; // whether the sweep's blit shows all of it
     };
 
     void clear()
@@ -76,50 +78,60 @@ public:
         keptBytes = 0;
     }
 
-    // Draws the edge of `angle` with `paint` (widget coordinates), through the kept pixels
-    // when it is kept or can be.
-    void draw(QPainter *painter, const QWidget *widget, int angle, const QRect &box,
-              const std::function<void(QPainter *p)> &paint)
+    // Puts back the pixels of `sweep`'s frame that the last edge covered, unless the frame
+    // was made anew since.
+    void restore(SweepDisc *sweep)
+    {
+        if (onFrame && sweep->generation() == frameGeneration) {
+            QImage *frame = sweep->frameImage();
+            const QRgb *from = under.constData();
+            for (const Row &row : qAsConst(underRows)) {
+                std::copy_n(from, row.count, reinterpret_cast<QRgb *>(frame->scanLine(row.y)) + row.x);
+                from += row.count;
+            }
+        }
+        onFrame = false;
+    }
+
+    // Composes the edge of `angle` over `sweep`'s frame when it is kept or can be; false when
+    // it must be drawn with `paint` (widget coordinates) after the sweep.
+    bool compose(const QPainter *painter, const QWidget *widget, SweepDisc *sweep, int angle, const QRect &box,
+                 const std::function<void(QPainter *p)> &paint)
     {
         const qreal ratio = paintRatio(painter, widget);
-        const QSize size = widget->size() * ratio;
         watch(widget);
-        if (layer.size() != size || layer.devicePixelRatio() != ratio) {
+        if (ratio != keptRatio || widget->size() != keptSize) {
             clear();
-            layer = QImage(size, QImage::Format_ARGB32_Premultiplied);
-            layer.setDevicePixelRatio(ratio);
-            layer.fill(Qt::transparent);
-            dirty = QRect();
+            keptRatio = ratio;
+            keptSize = widget->size();
         }
         auto edge = edges.constFind(angle);
         if (edge == edges.constEnd() && keptBytes < MaxBytes && !box.isEmpty()) {
-            edge = edges.insert(angle, make(box, ratio, paint));
+            edge = edges.insert(angle, make(box, ratio, paint, sweep));
             keptBytes += edge->rows.size() * qint64(sizeof(Row)) + edge->pixels.size() * qint64(sizeof(QRgb));
         }
-        if (edge == edges.constEnd()) {
-            painter->save();
-            painter->resetTransform();
-            paint(painter);
-            painter->restore();
-            return;
+        if (edge == edges.constEnd() || !edge->composable) {
+            return false;
         }
-        for (int y = dirty.top(); y <= dirty.bottom(); ++y) {
-            std::fill_n(reinterpret_cast<QRgb *>(layer.scanLine(y)) + dirty.left(), dirty.width(), QRgb(0));
-        }
-        dirty = edge->bounds;
+        QImage *frame = sweep->frameImage();
+        under.resize(edge->pixels.size());
+        underRows = edge->rows;
+        QRgb *saved = under.data();
         for (const Row &row : edge->rows) {
-            std::copy_n(edge->pixels.constData() + row.start, row.count, reinterpret_cast<QRgb *>(layer.scanLine(row.y)) + row.x);
+            QRgb *line = reinterpret_cast<QRgb *>(frame->scanLine(row.y)) + row.x;
+            const QRgb *pixels = edge->pixels.constData() + row.start;
+            for (int k = 0; k < row.count; ++k) {
+                saved[k] = line[k];
+                line[k] = PixelBlend::sourceOver(line[k], pixels[k]);
+            }
+            saved += row.count;
         }
-        if (dirty.isEmpty()) {
-            return;
-        }
-        painter->save();
-        painter->resetTransform();
-        painter->drawImage(QPointF(dirty.topLeft()) / ratio, layer, dirty);
-        painter->restore();
+        onFrame = true;
+        frameGeneration = sweep->generation();
+        return true;
     }
 
-    qint64 bytes() const override { return layer.sizeInBytes() + keptBytes; }
+    qint64 bytes() const override { return keptBytes + under.capacity() * qint64(sizeof(QRgb)); }
 
 protected:
     // The edges' colours come from settings.
@@ -128,15 +140,16 @@ protected:
     {
         clear();
         edges.squeeze();
-        layer = QImage();
-        dirty = QRect();
+        under = QVector<QRgb>();
+        underRows = QVector<Row>();
+        onFrame = false;
     }
 
 private:
     static constexpr qint64 MaxBytes = 1024 * 1024;
 
     // The edge painted alone over `box` (widget pixels), its painted stretch of each row.
-    static Edge make(const QRect &box, qreal ratio, const std::function<void(QPainter *p)> &paint)
+    static Edge make(const QRect &box, qreal ratio, const std::function<void(QPainter *p)> &paint, const SweepDisc *sweep)
     {
         const QRect pixels(box.topLeft() * ratio, box.size() * ratio);
         QImage alone(pixels.size(), QImage::Format_ARGB32_Premultiplied);
@@ -162,9 +175,9 @@ private:
                 --last;
             }
             const int count = last - first + 1;
-            edge.rows.append({pixels.y() + y, pixels.x() + first, count, edge.pixels.size()});
+            edge.rows.append({pixels.y() + y, pixels.x() + first, count, int(edge.pixels.size())});
             edge.pixels.append(QVector<QRgb>(line + first, line + last + 1));
-            edge.bounds |= QRect(pixels.x() + first, pixels.y() + y, count, 1);
+            edge.composable = edge.composable && sweep->blitCovers(pixels.y() + y, pixels.x() + first, pixels.x() + last + 1);
         }
         edge.rows.squeeze();
         edge.pixels.squeeze();
@@ -173,8 +186,13 @@ private:
 
     QHash<int, Edge> edges;
     qint64 keptBytes = 0;
-    QImage layer;
-    QRect dirty;
+    qreal keptRatio = 0;
+    QSize keptSize;
+    // The frame's pixels under the edge composed last, row by row.
+    QVector<QRgb> under;
+    QVector<Row> underRows;
+    bool onFrame = false;
+    quint64 frameGeneration = 0;
 };
 
 ScanTanTan::ScanTanTan(QWidget *parent)
@@ -315,37 +333,46 @@ QRectF ScanTanTan::sweepRect() const
 // A full-turn pie in the conical gradient, outlined with a pen of the same gradient: a disc,
 // its rim and the straight edge from the centre out along the start angle.  Disc and rim do
 // not move, only their colours turn, so they come from the sweep's tables; the straight edge
-// is drawn as it stands.
+// of each angle is kept too and composed over them.
 void ScanTanTan::drawScan(QPainter *painter)
 {
-    painter->save();
-    sweep->draw(painter, this, QPointF(width() / 2, height() / 2), scanAngle,
-                [this](QPainter *p, const QBrush &brush, bool outline) {
-                    transformToDesign(p);
-                    if (outline) {
-                        QPen pen;
-                        pen.setWidth(DrawBounds::penWidth(scanWidth));
-                        pen.setBrush(brush);
-                        p->setPen(pen);
-                        p->setBrush(Qt::NoBrush);
-                    } else {
-                        p->setPen(Qt::NoPen);
-                        p->setBrush(brush);
-                    }
-                    p->drawEllipse(sweepRect());
-                });
-
-    painter->restore();
-
     const double radius = DrawBounds::length(scanRadius);
     const int penWidth = DrawBounds::penWidth(scanWidth);
-    edges->draw(painter, this, scanAngle, designBox(radius + penWidth), [this, radius, penWidth](QPainter *p) {
+    const auto paintEdge = [this, radius, penWidth](QPainter *p) {
         p->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         transformToDesign(p);
         p->setPen(QPen(QBrush(sweepGradient()), penWidth, Qt::SolidLine, Qt::FlatCap));
         const double radians = qDegreesToRadians(double(scanAngle));
         p->drawLine(QPointF(0, 0), QPointF(radius * std::cos(radians), -radius * std::sin(radians)));
-    });
+    };
+
+    // The edge of the last frame comes off the sweep's frame before the sweep turns on.
+    edges->restore(sweep.get());
+    const bool swept = sweep->prepare(painter, this, QPointF(width() / 2, height() / 2), scanAngle,
+                                      [this](QPainter *p, const QBrush &brush, bool outline) {
+                                          transformToDesign(p);
+                                          if (outline) {
+                                              QPen pen;
+                                              pen.setWidth(DrawBounds::penWidth(scanWidth));
+                                              pen.setBrush(brush);
+                                              p->setPen(pen);
+                                              p->setBrush(Qt::NoBrush);
+                                          } else {
+                                              p->setPen(Qt::NoPen);
+                                              p->setBrush(brush);
+                                          }
+                                          p->drawEllipse(sweepRect());
+                                      });
+    const bool composed = swept && edges->compose(painter, this, sweep.get(), scanAngle, designBox(radius + penWidth), paintEdge);
+    if (swept) {
+        sweep->blit(painter);
+    }
+    if (!composed) {
+        painter->save();
+        painter->resetTransform();
+        paintEdge(painter);
+        painter->restore();
+    }
 }
 
 void ScanTanTan::drawRing(QPainter *painter)
@@ -402,7 +429,19 @@ void ScanTanTan::changeScan()
         angle = (angle - 1) % 360 + 1;
     }
     scanAngle = int(angle);
-    update();
+    // A tick changes nothing outside the sweep, the rings and the avatar.
+    update(tickBox());
+}
+
+// The widget pixels that the sweep, the rings and the avatar may touch.
+QRect ScanTanTan::tickBox() const
+{
+    double reach = std::abs(double(DrawBounds::length(scanRadius))) + DrawBounds::penWidth(scanWidth);
+    for (const Ring &ring : rings) {
+        reach = qMax(reach, DrawBounds::extent(ring.radius) + qBound(0.0, double(ring.width), 32767.0));
+    }
+    reach = qMax(reach, double(DrawBounds::extent(qAbs(qint64(currentRadius)))) + DrawBounds::penWidth(imageBorderWidth));
+    return designBox(reach);
 }
 
 // Every ring grows, thins and fades on each tick until it reaches the sweep's edge, where

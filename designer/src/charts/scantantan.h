@@ -91,6 +91,7 @@ private:
     QRectF sweepRect() const;
     QRect avatarBox() const;
     QRect designBox(double reach) const;
+    QRect tickBox() const;
     void changeAvatar();
 
 private Q_SLOTS:

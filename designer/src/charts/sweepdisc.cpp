@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -71,7 +72,7 @@ void SweepDisc::build(const QWidget *widget, qreal ratio, const QPointF &centre,
         return quint16(int(turns * Steps) & (Steps - 1));
     };
 
-    QVector<int> inside;
+    QVector<Run> inside;
     QVector<quint16> insideAngles;
     QVector<EdgePixel> edge;
     QVector<quint16> edgeAngles;
@@ -94,8 +95,16 @@ void SweepDisc::build(const QWidget *widget, qreal ratio, const QPointF &centre,
             }
             band |= QRect(x, y, 1, 1);
             if (discCover == 255 && outlineCover == 0) {
-                inside.append(y * stride + x);
-                insideAngles.append(angleAt(x, y));
+                // Pixels of a row at one angle lie side by side: kept as one run.
+                const int offset = y * stride + x;
+                const quint16 angle = angleAt(x, y);
+                if (!inside.isEmpty() && insideAngles.constLast() == angle
+                    && inside.constLast().offset + inside.constLast().count == offset) {
+                    ++inside.last().count;
+                } else {
+                    inside.append({offset, 1});
+                    insideAngles.append(angle);
+                }
             } else {
                 edge.append({y * stride + x, uchar(discCover), uchar(outlineCover)});
                 edgeAngles.append(angleAt(x, y));
@@ -105,42 +114,52 @@ void SweepDisc::build(const QWidget *widget, qreal ratio, const QPointF &centre,
     if (!band.isNull()) {
         bands.append(band);
     }
-    groupByKey(inside, insideAngles, Steps, insideStart, insideOffsets);
+    groupByKey(inside, insideAngles, Steps, insideStart, insideRuns);
     groupByKey(edge, edgeAngles, Steps, edgeStart, edgePixels);
 }
 
 qint64 SweepDisc::bytes() const
 {
-    return frame.sizeInBytes() + (insideStart.capacity() + insideOffsets.capacity() + edgeStart.capacity()) * qint64(sizeof(int))
+    return frame.sizeInBytes() + (insideStart.capacity() + edgeStart.capacity()) * qint64(sizeof(int))
+        + insideRuns.capacity() * qint64(sizeof(Run))
         + edgePixels.capacity() * qint64(sizeof(EdgePixel));
 }
 
 void SweepDisc::hidden()
 {
     valid = false;
+    ++built;
     shownValid = false;
     frame = QImage();
     bands = QVector<QRect>();
     insideStart = QVector<int>();
-    insideOffsets = QVector<int>();
+    insideRuns = QVector<Run>();
     edgeStart = QVector<int>();
     edgePixels = QVector<EdgePixel>();
 }
 
 void SweepDisc::draw(QPainter *painter, const QWidget *widget, const QPointF &centre, int angle, const Shape &shape)
 {
+    if (prepare(painter, widget, centre, angle, shape)) {
+        blit(painter);
+    }
+}
+
+bool SweepDisc::prepare(const QPainter *painter, const QWidget *widget, const QPointF &centre, int angle, const Shape &shape)
+{
     const qreal ratio = paintRatio(painter, widget);
     if ((widget->size() * ratio).isEmpty()) {
-        return;
+        return false;
     }
     watch(widget);
     if (!valid || frame.size() != widget->size() * ratio || frame.devicePixelRatio() != ratio || centre != builtCentre) {
         build(widget, ratio, centre, shape);
         builtCentre = centre;
         valid = true;
+        ++built;
     }
     if (bands.isEmpty()) {
-        return;
+        return false;
     }
 
     // The colour of each angle with the gradient turned to its start angle; only the pixels
@@ -154,7 +173,8 @@ void SweepDisc::draw(QPainter *painter, const QWidget *widget, const QPointF &ce
         }
         shown[size_t(a)] = c;
         for (int i = insideStart.at(a); i < insideStart.at(a + 1); ++i) {
-            bits[insideOffsets.at(i)] = c;
+            const Run &run = insideRuns.at(i);
+            std::fill_n(bits + run.offset, run.count, c);
         }
         // The rim: the disc's colour at its coverage, then the outline's over it, composed as
         // the painter composes a partly covered pixel.
@@ -164,7 +184,22 @@ void SweepDisc::draw(QPainter *painter, const QWidget *widget, const QPointF &ce
         }
     }
     shownValid = true;
+    return true;
+}
 
+bool SweepDisc::blitCovers(int y, int left, int right) const
+{
+    for (const QRect &part : bands) {
+        if (y >= part.top() && y <= part.bottom()) {
+            return left >= part.left() && right <= part.right() + 1;
+        }
+    }
+    return false;
+}
+
+void SweepDisc::blit(QPainter *painter) const
+{
+    const qreal ratio = frame.devicePixelRatio();
     painter->save();
     painter->resetTransform();
     for (const QRect &part : qAsConst(bands)) {

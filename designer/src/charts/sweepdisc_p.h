@@ -40,6 +40,17 @@ public:
     // Draws the sweep at the widget's origin, its gradient centred at `centre` (widget
     // pixels) and starting at `angle` degrees counter-clockwise from three o'clock.
     void draw(QPainter *painter, const QWidget *widget, const QPointF &centre, int angle, const Shape &shape);
+    // The same in two steps, so that a caller can compose more over the sweep in between:
+    // bring the frame to `angle` (false when there is nothing to draw), then blit it.
+    bool prepare(const QPainter *painter, const QWidget *widget, const QPointF &centre, int angle, const Shape &shape);
+    void blit(QPainter *painter) const;
+    // The sweep as last prepared, transparent elsewhere; what a caller composed over it must
+    // be taken off again before the next prepare().
+    QImage *frameImage() { return &frame; }
+    // Whether the blit covers the frame's pixels of row `y` from `left` up to `right`.
+    bool blitCovers(int y, int left, int right) const;
+    // Changes whenever the frame is made anew, and with it whatever lay over it.
+    quint64 generation() const { return built; }
 
     qint64 bytes() const override;
 
@@ -51,6 +62,12 @@ protected:
 private:
     // Angles are counted in 1/Steps of a turn: far finer than the gradient's 50 levels.
     static constexpr int Steps = 1024;
+
+    struct Run
+    {
+        int offset; // of the first pixel, an index into the frame
+        int count;
+    };
 
     struct EdgePixel
     {
@@ -66,14 +83,15 @@ private:
     bool shownValid = false;
 
     bool valid = false;
+    quint64 built = 0;
     QPointF builtCentre;
     QImage frame;                // the sweep as last drawn, transparent elsewhere
     QVector<QRect> bands;        // the parts of the frame that hold the disc
 
-    // Pixels wholly inside the disc and clear of the outline, by angle: those of angle a are
-    // insideOffsets[insideStart[a]] up to insideOffsets[insideStart[a + 1]].
+    // Pixels wholly inside the disc and clear of the outline, by angle, in runs along a row:
+    // those of angle a are insideRuns[insideStart[a]] up to insideRuns[insideStart[a + 1]].
     QVector<int> insideStart;
-    QVector<int> insideOffsets;
+    QVector<Run> insideRuns;
     // Every other pixel that the disc or the outline touches, by angle in the same way.
     QVector<int> edgeStart;
     QVector<EdgePixel> edgePixels;

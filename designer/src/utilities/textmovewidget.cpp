@@ -6,6 +6,7 @@
 #include "shownmotion.h"
 
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -19,6 +20,35 @@ constexpr qint64 MaxTravel = QWIDGETSIZE_MAX;
 
 } // namespace
 
+// The moving label.  On an opaque strip it fills itself with the strip's colour before its
+// text, so that it covers all it stands on: Qt then shifts its pixels on a move and repaints
+// only the strip it uncovers, instead of the strip and the whole text at every tick.
+class TextMoveLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    void setFill(const QColor &colour)
+    {
+        fill = colour;
+        setAttribute(Qt::WA_OpaquePaintEvent, fill.alpha() == 255);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (testAttribute(Qt::WA_OpaquePaintEvent)) {
+            QPainter painter(this);
+            painter.fillRect(event->rect(), fill);
+        }
+        QLabel::paintEvent(event);
+    }
+
+private:
+    QColor fill;
+};
+
 TextMoveWidget::TextMoveWidget(QWidget *parent)
     : QWidget(parent)
     , step(2)
@@ -31,7 +61,8 @@ TextMoveWidget::TextMoveWidget(QWidget *parent)
     , moveRight(true)
     , x(0)
     , y(0)
-    , labText(new QLabel(this))
+    , labText(new TextMoveLabel(this))
+    , advance(-1)
     , staticTime(QDateTime::fromString(QStringLiteral("1970-01-01 00:00:00"), QStringLiteral("yyyy-MM-dd HH:mm:ss")))
     , timer(new ShownTimer(this))
 {
@@ -64,7 +95,12 @@ int TextMoveWidget::timerInterval() const
 
 int TextMoveWidget::textWidth() const
 {
-    return fontMetrics().horizontalAdvance(text);
+    // Measured once per text and font: laying the text out at every tick costs more than
+    // moving it.
+    if (advance < 0) {
+        advance = fontMetrics().horizontalAdvance(text);
+    }
+    return advance;
 }
 
 void TextMoveWidget::resizeLabel()
@@ -75,6 +111,14 @@ void TextMoveWidget::resizeLabel()
 void TextMoveWidget::styleLabel()
 {
     labText->setStyleSheet(QStringLiteral("color:%1;font-size:%2px;").arg(foreground.name()).arg(textSize));
+}
+
+void TextMoveWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        advance = -1;
+    }
+    QWidget::changeEvent(event);
 }
 
 void TextMoveWidget::resizeEvent(QResizeEvent *)
@@ -219,6 +263,7 @@ void TextMoveWidget::setText(const QString &text)
     if (!assignChanged(this->text, text)) {
         return;
     }
+    advance = -1;
     labText->setText(text);
     resizeLabel();
     switch (moveStyle) {
@@ -260,6 +305,7 @@ void TextMoveWidget::setForeground(const QColor &foreground)
 void TextMoveWidget::setBackground(const QColor &background)
 {
     if (assignChanged(this->background, background)) {
+        labText->setFill(background);
         update();
     }
 }

@@ -6,8 +6,8 @@
 #include <QDateTime>
 #include <QWidget>
 
-class QLabel;
 class ShownTimer;
+class TextMoveLabel;
 
 // A marquee: a one-line text glides across a solid strip, bouncing between the ends or
 // running through in one direction and coming back in from the other side.  A static text
@@ -40,6 +40,7 @@ public:
     ~TextMoveWidget() override;
 
 protected:
+    void changeEvent(QEvent *) override;
     void resizeEvent(QResizeEvent *) override;
     void enterEvent(QEvent *) override;
     void leaveEvent(QEvent *) override;
@@ -61,7 +62,8 @@ private:
     bool moveRight;   // direction of the bounce
     int x;            // left edge of the moving label
     int y;            // top edge of the moving label
-    QLabel *labText;  // carries the moving text
+    TextMoveLabel *labText; // carries the moving text
+    mutable int advance; // of the text in the strip's font, -1 until measured
     QDateTime staticTime; // when the static text was set
     ShownTimer *timer;
 
