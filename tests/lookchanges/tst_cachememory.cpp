@@ -35,10 +35,10 @@ constexpr qint64 layerBytes = qint64(1500) * 1500 * 4;
 // What may stay after hiding: the bookkeeping of caches that are empty now.
 constexpr qint64 keptWhenHidden = 256 * 1024;
 
-// Controls that still keep more than one layer of their size (a wheel's or a radar's layers
-// over their discs).
+// Controls that still keep more than one layer of their size (a radar's layers over its
+// disc).
 const QStringList layered{
-    QStringLiteral("RoundCircle"), QStringLiteral("ScanTanTan"),
+    QStringLiteral("ScanTanTan"),
 };
 
 // Lists that lay out their rows for the size they get on a resize (the view's own layout,
