@@ -29,12 +29,6 @@ constexpr qint64 layerBytes = qint64(1500) * 1500 * 4;
 // What may stay after hiding: the bookkeeping of caches that are empty now.
 constexpr qint64 keptWhenHidden = 256 * 1024;
 
-// Controls that still keep more than one layer of their size (the wheel's layers over its
-// disc).
-const QStringList layered{
-    QStringLiteral("RoundCircle"),
-};
-
 // Lists that lay out their rows for the size they get on a resize (the view's own layout,
 // not a picture of their size), which stays as long as the rows do.
 const QStringList laidOutOnResize{
@@ -130,10 +124,6 @@ void TestCacheMemory::boundedShownFreedHidden()
     QVERIFY2(hidden <= keptWhenHidden, qPrintable(QStringLiteral("keeps %1 KiB when hidden").arg(hidden / 1024)));
     if (size != largeSize) {
         return;
-    }
-    if (layered.contains(QString::fromLatin1(QTest::currentDataTag()))) {
-        QEXPECT_FAIL("", qPrintable(QStringLiteral("draws through %1 layers of its size").arg(double(shown) / layerBytes, 0, 'f', 1)),
-                     Continue);
     }
     QVERIFY2(shown <= layerBytes + boundedExtras,
              qPrintable(QStringLiteral("holds %1 KiB when shown").arg(shown / 1024)));

@@ -52,20 +52,26 @@ void TestRoundCircle::discInAWideWidget()
 
 void TestRoundCircle::quarters_data()
 {
+    QTest::addColumn<int>("side");
     QTest::addColumn<int>("ticks"); // of 45 degrees each
     QTest::addColumn<bool>("clockWise");
     QTest::addColumn<int>("whiteAt"); // degrees counter-clockwise from three o'clock
     QTest::addColumn<int>("blueAt");
 
-    // At rest the first quarter (0 to 90 degrees) is white, the second blue.
-    QTest::newRow("at rest") << 0 << true << 45 << 135;
-    QTest::newRow("a quarter turn clockwise") << 2 << true << -45 << 45;
-    QTest::newRow("an eighth clockwise") << 1 << true << 0 << 90;
-    QTest::newRow("an eighth counter-clockwise") << 1 << false << 90 << 0;
+    // At rest the first quarter (0 to 90 degrees) is white, the second blue.  A wheel of
+    // 1000 x 1000 keeps no quarters and fills them straight over its disc.
+    for (int side : {100, 1000}) {
+        const QByteArray size = QByteArray::number(side);
+        QTest::newRow("at rest, " + size) << side << 0 << true << 45 << 135;
+        QTest::newRow("a quarter turn clockwise, " + size) << side << 2 << true << -45 << 45;
+        QTest::newRow("an eighth clockwise, " + size) << side << 1 << true << 0 << 90;
+        QTest::newRow("an eighth counter-clockwise, " + size) << side << 1 << false << 90 << 0;
+    }
 }
 
 void TestRoundCircle::quarters()
 {
+    QFETCH(int, side);
     QFETCH(int, ticks);
     QFETCH(bool, clockWise);
     QFETCH(int, whiteAt);
@@ -75,12 +81,15 @@ void TestRoundCircle::quarters()
     circle.setStep(45);
     circle.setClockWise(clockWise);
     ZebTest::invoke(&circle, "updateAngle", ticks);
-    const QImage image = ZebTest::render(&circle, 100, 100);
+    const QImage image = ZebTest::render(&circle, side, side);
 
-    // 100 x 100: centre (49, 49), disc radius 45, pies of radius 36; probed at 18.
-    auto at = [&image](int degrees) {
+    // 100 x 100: centre (49, 49), disc radius 45, pies of radius 36; probed at 18.  Ten
+    // times the size: centre (499, 499), disc radius 495; probed at 180.
+    const int centre = side / 2 - 1;
+    const double probe = 0.18 * side;
+    auto at = [&](int degrees) {
         const double a = qDegreesToRadians(double(degrees));
-        return ZebTest::pixel(image, qRound(49 + 18 * qCos(a)), qRound(49 - 18 * qSin(a)));
+        return ZebTest::pixel(image, qRound(centre + probe * qCos(a)), qRound(centre - probe * qSin(a)));
     };
     const QColor white = at(whiteAt);
     const QColor blue = at(blueAt);
@@ -119,8 +128,17 @@ void TestRoundCircle::keptQuartersFollowSizeAndSettings_data()
     QTest::newRow("colour") << QSize(200, 200) << QSize(200, 200) << 20 << QByteArray("pieColor1Start")
                             << QVariant(QColor(Qt::red));
     QTest::newRow("clockWise") << QSize(200, 200) << QSize(200, 200) << 20 << QByteArray("clockWise") << QVariant(false);
-    // So large that the kept quarters soon fill their memory and the rest are filled as
-    // they come: both ways give the same pixels.
+    // Past a size the quarters are filled straight, and a wheel that grows past it or
+    // shrinks back below it draws as a fresh one.
+    QTest::newRow("grown past the kept quarters") << QSize(200, 200) << QSize(900, 800) << 20 << QByteArray()
+                                                  << QVariant();
+    QTest::newRow("shrunk below the kept quarters") << QSize(900, 800) << QSize(200, 200) << 20 << QByteArray()
+                                                    << QVariant();
+    QTest::newRow("disc colour, filled straight") << QSize(900, 800) << QSize(900, 800) << 3
+                                                  << QByteArray("bgColorStart") << QVariant(QColor(Qt::darkGreen));
+    QTest::newRow("quarter colour, filled straight") << QSize(900, 800) << QSize(900, 800) << 3
+                                                     << QByteArray("pieColor2End") << QVariant(QColor(Qt::magenta));
+    // So large that the quarters are filled straight on every paint.
     QTest::newRow("beyond the kept quarters") << QSize(1000, 1000) << QSize(1000, 1000) << 17 << QByteArray()
                                               << QVariant();
 }

@@ -18,6 +18,11 @@ namespace {
 // The pies reach this share of the disc's radius, and so of their gradient's.
 constexpr double PieReach = 0.8;
 
+// The most the quarters' layer and their shading may take together.  A larger wheel fills
+// its quarters straight over the disc on every paint instead: dearer per paint, though still
+// a small share of a core at its ticks, and it keeps no more than its disc.
+constexpr qint64 KeptQuartersBytes = 4 * 1024 * 1024;
+
 QRadialGradient shading(const QPointF &centre, double radius, const QColor &start, const QColor &end)
 {
     QRadialGradient gradient(centre, radius, centre);
@@ -34,7 +39,9 @@ QRadialGradient shading(const QPointF &centre, double radius, const QColor &star
 class RoundCircleQuarters : public WatchedCache
 {
 public:
-    CoverageLayer layer; // keeps each quarter by its start angle, in millionths of a degree
+    // Keeps each quarter by its start angle, in millionths of a degree; none while the
+    // quarters are drawn straight.
+    std::unique_ptr<CoverageLayer> layer;
     bool composed = false;
     double composedAngle = 0;
     QSize composedPixels;
@@ -45,6 +52,13 @@ public:
 
     using WatchedCache::watch;
     qint64 bytes() const override { return shades[0].sizeInBytes() + shades[1].sizeInBytes(); }
+
+    // Frees the layer and the shading, as a hidden control does.
+    void release()
+    {
+        layer.reset();
+        hidden();
+    }
 
 protected:
     void lookChanged() override {}
@@ -117,19 +131,32 @@ void RoundCircle::drawPie(QPainter *painter)
     }
     const qreal ratio = WatchedCache::paintRatio(painter, this);
     const QSize pixels = size() * ratio;
+    const QPointF centre = rect().center();
+    const double reach = PieReach * radius;
+    const QRectF square(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach);
+    // The same turn in a number that stays small whatever the step has added up to; the
+    // quarters' angles run counter-clockwise.
+    const double turn = std::fmod(angle, 360.0);
+    const double start = clockWise ? -turn : turn;
+
+    // The layer and the two shading squares, in bytes, at this size.
+    const qint64 side = qint64(std::ceil((2 * (int(std::ceil(reach)) + 1)) * ratio));
+    if (qint64(pixels.width()) * pixels.height() * 4 + 2 * side * side * 4 > KeptQuartersBytes) {
+        quarters->release();
+        drawQuartersStraight(painter, square, start);
+        return;
+    }
+
+    if (!quarters->layer) {
+        quarters->layer.reset(new CoverageLayer);
+        quarters->composed = false;
+    }
     if (!quarters->composed || quarters->composedAngle != angle || quarters->composedPixels != pixels) {
-        if (!quarters->layer.begin(this, ratio)) {
+        if (!quarters->layer->begin(this, ratio)) {
             return;
         }
         quarters->watch(this);
         shadeQuarters(ratio);
-        const QPointF centre = rect().center();
-        const double reach = PieReach * radius;
-        const QRectF square(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach);
-        // The same turn in a number that stays small whatever the step has added up to; the
-        // quarters' angles run counter-clockwise.
-        const double turn = std::fmod(angle, 360.0);
-        const double start = clockWise ? -turn : turn;
         const QTransform toLayer = QTransform::fromScale(ratio, ratio);
         for (int i = 0; i < 4; ++i) {
             QPainterPath quarter(centre);
@@ -142,14 +169,34 @@ void RoundCircle::drawPie(QPainter *painter)
             double key = std::fmod(start + i * 90, 360.0);
             key = key < 0 ? key + 360 : key;
             // The shading is written pixel for pixel at a ratio of 1 only.
-            quarters->layer.fill(qRound64(key * 1e6), CoverageMask::pathBox(quarter, toLayer), quarters->shades[i % 2],
+            quarters->layer->fill(qRound64(key * 1e6), CoverageMask::pathBox(quarter, toLayer), quarters->shades[i % 2],
                                  shaded, shade, ratio == 1, CoverageMask::pathShape(quarter, toLayer));
         }
         quarters->composed = true;
         quarters->composedAngle = angle;
         quarters->composedPixels = pixels;
     }
-    quarters->layer.draw(painter);
+    quarters->layer->draw(painter);
+}
+
+// Fills each quarter with its pair's shading straight from the gradient, keeping nothing:
+// the pixels the layer writes through the shading squares, within a step of rounding.
+void RoundCircle::drawQuartersStraight(QPainter *painter, const QRectF &square, double start)
+{
+    const QPointF centre = rect().center();
+    const QBrush shades[2] = {shading(centre, radius, pieColor2Start, pieColor2End),
+                              shading(centre, radius, pieColor1Start, pieColor1End)};
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    for (int i = 0; i < 4; ++i) {
+        QPainterPath quarter(centre);
+        quarter.arcTo(square, start + i * 90, 90);
+        quarter.closeSubpath();
+        painter->setBrush(shades[i % 2]);
+        painter->drawPath(quarter);
+    }
+    painter->restore();
 }
 
 // Paints the shading of both pairs of quarters, unless it is painted for this size already:

@@ -53,6 +53,7 @@ private:
     std::unique_ptr<RoundCircleQuarters> quarters; // the pie at the current turn, and its shading
 
     void shadeQuarters(qreal ratio);
+    void drawQuartersStraight(QPainter *painter, const QRectF &square, double start);
     void changeFace();
 
 private Q_SLOTS:
