@@ -15,6 +15,7 @@ struct Rule
     std::string counter;
     double limit;
     Clock clock;
+    std::string heldBy; // shown for reading only: the entry that holds this one
 };
 
 std::map<std::string, Rule> &rules()
@@ -46,20 +47,26 @@ const Rule *ruleFor(const std::string &entry)
 
 bool compare(const std::string &prefix, const std::string &reference, double limit, Clock clock)
 {
-    rules()[prefix] = Rule{reference, std::string(), limit, clock};
+    rules()[prefix] = Rule{reference, std::string(), limit, clock, std::string()};
+    return true;
+}
+
+bool inform(const std::string &prefix, const std::string &reference, const std::string &heldBy, Clock clock)
+{
+    rules()[prefix] = Rule{reference, std::string(), 0, clock, heldBy};
     return true;
 }
 
 bool compareAlternated(const std::string &prefix, const std::string &reference, const std::string &counter,
                        double limit)
 {
-    rules()[prefix] = Rule{reference, counter, limit, Clock::Cpu};
+    rules()[prefix] = Rule{reference, counter, limit, Clock::Cpu, std::string()};
     return true;
 }
 
 bool limit(const std::string &prefix, const std::string &counter, double limit)
 {
-    rules()[prefix] = Rule{std::string(), counter, limit, Clock::Real};
+    rules()[prefix] = Rule{std::string(), counter, limit, Clock::Real, std::string()};
     return true;
 }
 
@@ -149,6 +156,11 @@ void Reporter::Finalize()
         }
         std::map<std::string, double> &times = rule->clock == Clock::Cpu ? cpuMicros : micros;
         const double ratio = times[name] / times[rule->reference];
+        if (!rule->heldBy.empty()) {
+            std::fprintf(out, "%-*s %12.2f  %-*s %7.2f %7s%s  held by %s\n", int(width), name.c_str(), times[name], rw,
+                         rule->reference.c_str(), ratio, "-", rule->clock == Clock::Cpu ? "  cpu" : "", rule->heldBy.c_str());
+            continue;
+        }
         const bool above = ratio > rule->limit;
         ++held;
         over += above ? 1 : 0;

@@ -30,6 +30,13 @@ bool compare(const std::string &prefix, const std::string &reference, double lim
 bool compareAlternated(const std::string &prefix, const std::string &reference, const std::string &counter,
                        double limit);
 
+// Shows the ratio of every entry whose name starts with `prefix` to `reference` without
+// holding it to a limit, naming the entry `heldBy` that holds the same control instead: a
+// control made of child widgets is held against the stock widgets that show its content,
+// and its ratio to a painted reference is shown for reading only.
+bool inform(const std::string &prefix, const std::string &reference, const std::string &heldBy,
+            Clock clock = Clock::Cpu);
+
 // Holds the counter `counter` of every entry whose name starts with `prefix` to `limit`
 // itself, flagging a value above it; prefixes compete with those of compare().
 bool limit(const std::string &prefix, const std::string &counter, double limit);

@@ -138,6 +138,7 @@ void registerPair(const std::string &name, std::function<QWidget *(Control &)> c
         }
     })->Unit(benchmark::kMicrosecond);
     RatioTable::compareAlternated(entry, entry + ".qt", "ratio", 1.0);
+    RatioTable::inform("paint/" + name, "reference/QwtDial", entry);
 }
 
 QGridLayout *bareGrid(QWidget *widget, int spacing)
