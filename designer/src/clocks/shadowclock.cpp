@@ -271,7 +271,12 @@ struct ShadowClock::Looks : public WatchedCache
     }
 
     // The glyphs are of the widget's fonts; the rings are of its size.
-    void lookChanged() override { forgetGlyphs(); }
+    void lookChanged() override
+    {
+        forgetGlyphs();
+        measured = false;
+        advances.clear();
+    }
     void hidden() override
     {
         framed = false;
@@ -337,6 +342,13 @@ struct ShadowClock::Looks : public WatchedCache
     int frameSpans[3] = {0, 0, 0}; // in sixteenths of a degree, as the pies take them
     QString frameDate;
     QString frameTime;
+    // The font's measures a tick places the time's characters by.
+    bool measured = false;
+    double ascent = 0;
+    double descent = 0;
+    double lineSpacing = 0;
+    double bearings = 0; // how far a glyph may reach past its advance, both sides together
+    QHash<ushort, double> advances;
 
     // The glyphs' coverage, for the transform, widget box and outline width it was worked
     // out under.
@@ -977,29 +989,51 @@ void ShadowClock::tick()
 
     // The time's characters that changed, between the places their advances give them; the
     // line is centred, so it moves whole when its width changes.
-    const QFontMetricsF metrics(textFont);
+    if (!looks->measured) {
+        const QFontMetricsF metrics(textFont);
+        looks->ascent = metrics.ascent();
+        looks->descent = metrics.descent();
+        looks->lineSpacing = metrics.lineSpacing();
+        looks->bearings = qMax(0.0, -metrics.minLeftBearing()) + qMax(0.0, -metrics.minRightBearing());
+        looks->measured = true;
+    }
+    const auto advance = [this](QChar c) {
+        auto found = looks->advances.constFind(c.unicode());
+        if (found == looks->advances.constEnd()) {
+            found = looks->advances.insert(c.unicode(), QFontMetricsF(textFont).horizontalAdvance(c));
+        }
+        return found.value();
+    };
     double lastWidth = 0;
     double nowWidth = 0;
     for (int i = 0; i < time.size(); ++i) {
-        lastWidth += metrics.horizontalAdvance(before.at(i));
-        nowWidth += metrics.horizontalAdvance(time.at(i));
+        lastWidth += advance(before.at(i));
+        nowWidth += advance(time.at(i));
     }
-    const double pad = qMax(0.0, drawnWidth(shadowWidth)) / 2 + qMax(0.0, -metrics.minLeftBearing())
-        + qMax(0.0, -metrics.minRightBearing()) + 1;
-    const double baseline = metrics.lineSpacing() / 2;
-    const double top = baseline - metrics.ascent() - pad;
-    const double bottom = baseline + metrics.descent() + pad;
+    const double pad = qMax(0.0, drawnWidth(shadowWidth)) / 2 + looks->bearings + 1;
+    const double baseline = looks->lineSpacing / 2;
+    const double top = baseline - looks->ascent - pad;
+    const double bottom = baseline + looks->descent + pad;
     if (lastWidth != nowWidth) {
         const double half = qMax(lastWidth, nowWidth) / 2 + pad;
         changed += widen(QRectF(QPointF(-half, top), QPointF(half, bottom)));
     } else {
         double x = -nowWidth / 2;
+        double left = 0;
+        double right = 0;
         for (int i = 0; i < time.size(); ++i) {
-            const double advance = metrics.horizontalAdvance(time.at(i));
-            if (time.at(i) != before.at(i) || advance != metrics.horizontalAdvance(before.at(i))) {
-                changed += widen(QRectF(QPointF(x - pad, top), QPointF(x + advance + pad, bottom)));
+            const double width = advance(time.at(i));
+            if (time.at(i) != before.at(i) || width != advance(before.at(i))) {
+                if (left >= right) {
+                    left = x;
+                }
+                right = x + width;
             }
-            x += advance;
+            x += width;
+        }
+        // The characters that changed are mostly neighbours: one box over them all.
+        if (left < right) {
+            changed += widen(QRectF(QPointF(left - pad, top), QPointF(right + pad, bottom)));
         }
     }
     if (!changed.isEmpty()) {
