@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QPropertyAnimation>
+#include <QScreen>
 #include <QtMath>
 #include <QtTest>
 
@@ -72,6 +73,8 @@ private Q_SLOTS:
     void keptLooksFollowChanges();
     void extremeWidthsPaintPromptly_data();
     void extremeWidthsPaintPromptly();
+    void ticksRepaintWhatChanges_data();
+    void ticksRepaintWhatChanges();
 };
 
 void TestShadowClock::defaults()
@@ -318,6 +321,68 @@ void TestShadowClock::extremeWidthsPaintPromptly()
     colouredClock(&fresh)->setRadiusWidth(radiusWidth);
     fresh.setShadowWidth(shadowWidth);
     QCOMPARE(ZebTest::largestDifference(last, ZebTest::render(&fresh, size)), 0);
+}
+
+void TestShadowClock::ticksRepaintWhatChanges_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<int>("step"); // ms between ticks
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("radiusWidth");
+    QTest::addColumn<int>("shadowWidth");
+
+    const QDate day(2019, 12, 30);
+    QTest::newRow("milliseconds and seconds") << QSize(200, 200) << QDateTime(day, QTime(8, 15, 2, 0)) << 50 << 50 << 6 << 4;
+    QTest::newRow("into a new minute") << QSize(200, 200) << QDateTime(day, QTime(8, 15, 58, 830)) << 50 << 40 << 6 << 4;
+    QTest::newRow("into a new hour, wide") << QSize(320, 180) << QDateTime(day, QTime(10, 59, 59, 20)) << 70 << 30 << 6 << 4;
+    QTest::newRow("noon, tall") << QSize(150, 260) << QDateTime(day, QTime(11, 59, 59, 10)) << 90 << 25 << 6 << 4;
+    QTest::newRow("midnight, the date changing") << QSize(200, 200) << QDateTime(day, QTime(23, 59, 59, 400)) << 50 << 30 << 6 << 4;
+    QTest::newRow("big jumps") << QSize(240, 240) << QDateTime(day, QTime(3, 7, 9, 0)) << 61237 << 30 << 6 << 4;
+    QTest::newRow("wide bands and glow") << QSize(200, 200) << QDateTime(day, QTime(20, 44, 58, 0)) << 130 << 30 << 20 << 12;
+    QTest::newRow("large") << QSize(500, 420) << QDateTime(day, QTime(6, 29, 59, 500)) << 50 << 20 << 6 << 4;
+}
+
+// A shown clock asks each tick to repaint only what changed; whatever it leaves must still
+// be what a whole new paint of that moment gives.
+void TestShadowClock::ticksRepaintWhatChanges()
+{
+    QFETCH(QSize, size);
+    QFETCH(QDateTime, start);
+    QFETCH(int, step);
+    QFETCH(int, ticks);
+    QFETCH(int, radiusWidth);
+    QFETCH(int, shadowWidth);
+
+    FixedSource machine;
+    machine.clock = start;
+    ShadowClock shown;
+    shown.setRadiusWidth(radiusWidth);
+    shown.setShadowWidth(shadowWidth);
+    QVERIFY(ZebTest::showExposed(&shown, size));
+    QCoreApplication::processEvents();
+    auto *ticker = shown.findChild<QPropertyAnimation *>();
+    QVERIFY(ticker);
+
+    for (int i = 0; i <= ticks; ++i) {
+        machine.clock = start.addMSecs(qint64(i) * step);
+        emit ticker->valueChanged(QVariant(i % 20));
+        QCoreApplication::processEvents();
+        const QImage onScreen = shown.screen()->grabWindow(shown.winId()).toImage();
+
+        ShadowClock fresh;
+        fresh.setRadiusWidth(radiusWidth);
+        fresh.setShadowWidth(shadowWidth);
+        fresh.resize(size);
+        QImage whole(size, QImage::Format_RGB32);
+        fresh.render(&whole);
+        const int difference = ZebTest::largestDifference(onScreen, whole);
+        if (difference > 2) {
+            onScreen.save(QStringLiteral("shadowclock-shown.png"));
+            whole.save(QStringLiteral("shadowclock-whole.png"));
+        }
+        QVERIFY2(difference <= 2, qPrintable(machine.clock.toString(Qt::ISODateWithMs)));
+    }
 }
 
 ZEB_TEST(TestShadowClock)

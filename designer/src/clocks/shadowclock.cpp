@@ -8,6 +8,7 @@
 #include "systemservices.h"
 #include "shownmotion.h"
 
+#include <QBackingStore>
 #include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
@@ -32,6 +33,48 @@ const double widthLimit = 10000;
 double drawnWidth(int width)
 {
     return qBound(-widthLimit, double(width), widthLimit);
+}
+
+// The sweep of the hour, minute and second rings at `now`, in degrees clockwise from twelve,
+// each moving with the smaller units.
+void shadowClockAngles(const QTime &now, double angles[3])
+{
+    const int hour12 = now.hour() < 12 ? now.hour() : now.hour() - 12;
+    const double s = now.second() + now.msec() / 1000.0;
+    const double m = now.minute() + s / 60.0;
+    const double h = hour12 + m / 60.0;
+    angles[0] = h * 30;
+    angles[1] = m * 6;
+    angles[2] = s * 6;
+}
+
+// The box, in design units, of the band of a ring between `inner` and `outer` from `from` to
+// `to` degrees clockwise from twelve.
+QRectF shadowClockBand(double inner, double outer, double from, double to)
+{
+    const auto at = [](double radius, double degrees) {
+        const double a = degrees * M_PI / 180;
+        return QPointF(radius * std::sin(a), -radius * std::cos(a));
+    };
+    const QPointF corners[4] = {at(inner, from), at(outer, from), at(inner, to), at(outer, to)};
+    double left = corners[0].x();
+    double right = left;
+    double top = corners[0].y();
+    double bottom = top;
+    const auto take = [&](const QPointF &p) {
+        left = qMin(left, p.x());
+        right = qMax(right, p.x());
+        top = qMin(top, p.y());
+        bottom = qMax(bottom, p.y());
+    };
+    for (const QPointF &corner : corners) {
+        take(corner);
+    }
+    // The band bulges out to its outer radius where it crosses an axis.
+    for (int quarter = int(std::ceil(from / 90)); quarter * 90 <= to; ++quarter) {
+        take(at(outer, quarter * 90));
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 
 // The text's outline: darker than the text and faint, laid under the fill by a round pen.
@@ -228,9 +271,15 @@ struct ShadowClock::Looks : public WatchedCache
     }
 
     // The glyphs are of the widget's fonts; the rings are of its size.
-    void lookChanged() override { forgetGlyphs(); }
+    void lookChanged() override
+    {
+        forgetGlyphs();
+        measured = false;
+        advances.clear();
+    }
     void hidden() override
     {
+        framed = false;
         ringLayer = RingLayer();
         forgetGlyphs();
     }
@@ -283,6 +332,23 @@ struct ShadowClock::Looks : public WatchedCache
         QImage picture;
     };
     RingLayer ringLayer;
+
+    // The moment the widget shows on screen, and what of it a tick compares with the next
+    // moment to ask for only the pixels that change.  Paints on screen draw this moment, so
+    // that every part of the window tells the same time; a tick moves it on.
+    bool framed = false;
+    QDateTime frameMoment;
+    QSize frameSize;
+    int frameSpans[3] = {0, 0, 0}; // in sixteenths of a degree, as the pies take them
+    QString frameDate;
+    QString frameTime;
+    // The font's measures a tick places the time's characters by.
+    bool measured = false;
+    double ascent = 0;
+    double descent = 0;
+    double lineSpacing = 0;
+    double bearings = 0; // how far a glyph may reach past its advance, both sides together
+    QHash<ushort, double> advances;
 
     // The glyphs' coverage, for the transform, widget box and outline width it was worked
     // out under.
@@ -348,7 +414,7 @@ ShadowClock::ShadowClock(QWidget *parent)
     ticker = newFrameTicker(this, 20, 1000);
     ticker->setLoopCount(-1);
     ShownMotion::pauseWhileHidden(this, ticker);
-    connect(ticker, &QPropertyAnimation::valueChanged, this, qOverload<>(&ShadowClock::update));
+    connect(ticker, &QPropertyAnimation::valueChanged, this, &ShadowClock::tick);
     ticker->start();
 }
 
@@ -363,15 +429,26 @@ void ShadowClock::paintEvent(QPaintEvent *)
     painter.translate(width() / 2.0, height() / 2.0);
     painter.scale(side / 200.0, side / 200.0);
 
-    // Read once, so that the rings and the text tell the same moment.
-    const QDateTime moment = SystemServices::now();
-    const QTime now = moment.time();
-    const int hour12 = now.hour() < 12 ? now.hour() : now.hour() - 12;
-    const double s = now.second() + now.msec() / 1000.0;
-    const double m = now.minute() + s / 60.0;
-    const double h = hour12 + m / 60.0;
-
-    const double angles[3] = {h * 30, m * 6, s * 6};
+    // Read once, so that the rings and the text tell the same moment.  On screen that is the
+    // moment the last tick asked for, which the rest of the window already shows.
+    QBackingStore *store = window()->backingStore();
+    const bool onScreen = store && redirected(nullptr) == store->paintDevice();
+    if (onScreen && looks->framed && looks->frameSize != size()) {
+        looks->framed = false;
+    }
+    const QDateTime moment = onScreen && looks->framed ? looks->frameMoment : SystemServices::now();
+    double angles[3];
+    shadowClockAngles(moment.time(), angles);
+    if (onScreen && !looks->framed) {
+        looks->framed = true;
+        looks->frameMoment = moment;
+        looks->frameSize = size();
+        for (int k = 0; k < 3; ++k) {
+            looks->frameSpans[k] = int(std::trunc(angles[k] * 16));
+        }
+        looks->frameDate = moment.toString(QStringLiteral("MM月dd日yyyy"));
+        looks->frameTime = timeText(moment);
+    }
     if (!drawRings(&painter, angles)) {
         drawArc(&painter, 94, angles[0], hourColor);
         drawArc(&painter, 81, angles[1], minuteColor);
@@ -820,16 +897,10 @@ bool ShadowClock::drawGlyphs(QPainter *painter, const QString &date, const QStri
     return true;
 }
 
-void ShadowClock::drawText(QPainter *painter, const QDateTime &now)
+QString ShadowClock::timeText(const QDateTime &now) const
 {
-    // The date is worded once a day; the time, worded twenty times a second, is put together
-    // from its numbers rather than through a format that is parsed on every call.
-    if (looks->wordedDay != now.date() || looks->wordedDate.isNull()) {
-        looks->wordedDay = now.date();
-        looks->wordedDate = now.toString(QStringLiteral("MM月dd日yyyy"));
-    }
-    const QString &date = looks->wordedDate;
-    QString time;
+    // Worded twenty times a second: put together from its numbers rather than through a
+    // format that is parsed on every call.
     const QTime clock = now.time();
     if (now.isValid() && clock.isValid()) {
         const int fields[4] = {clock.hour(), clock.minute(), clock.second(), clock.msec()};
@@ -845,10 +916,141 @@ void ShadowClock::drawText(QPainter *painter, const QDateTime &now)
             *at++ = QLatin1Char(char('0' + fields[i] / 10 % 10));
             *at++ = QLatin1Char(char('0' + fields[i] % 10));
         }
-        time = QString(worded, 12);
-    } else {
-        time = now.toString(QStringLiteral("hh:mm:ss.zzz"));
+        return QString(worded, 12);
     }
+    return now.toString(QStringLiteral("hh:mm:ss.zzz"));
+}
+
+void ShadowClock::tick()
+{
+    if (!looks->framed || looks->frameSize != size()) {
+        looks->framed = false;
+        update();
+        return;
+    }
+    const QDateTime moment = SystemServices::now();
+    double angles[3];
+    shadowClockAngles(moment.time(), angles);
+    int spans[3];
+    for (int k = 0; k < 3; ++k) {
+        spans[k] = int(std::trunc(angles[k] * 16));
+    }
+    const QString date = looks->wordedDay == moment.date() && !looks->wordedDate.isNull()
+        ? looks->wordedDate
+        : moment.toString(QStringLiteral("MM月dd日yyyy"));
+    const QString time = timeText(moment);
+
+    const QString before = looks->frameTime;
+    const bool whole = date != looks->frameDate || time.size() != before.size();
+    int spansBefore[3];
+    std::copy(looks->frameSpans, looks->frameSpans + 3, spansBefore);
+    looks->frameMoment = moment;
+    std::copy(spans, spans + 3, looks->frameSpans);
+    looks->frameDate = date;
+    looks->frameTime = time;
+    if (whole) {
+        update();
+        return;
+    }
+
+    const int side = qMin(width(), height());
+    QTransform toWidget;
+    toWidget.translate(width() / 2.0, height() / 2.0);
+    toWidget.scale(side / 200.0, side / 200.0);
+    // Antialiased edges and the rounding of the pies' and glyphs' boxes reach a little past
+    // the shapes.
+    const auto widen = [&toWidget](const QRectF &design) {
+        return toWidget.mapRect(design).toAlignedRect().adjusted(-3, -3, 3, 3);
+    };
+    QRegion changed;
+    const Looks::RingLayer &layer = looks->ringLayer;
+    const bool layered = layer.made && !layer.tooLarge && layer.size == size();
+    const int radii[3] = {94, 81, 68};
+    for (int k = 0; k < 3; ++k) {
+        if (spans[k] == spansBefore[k]) {
+            continue;
+        }
+        const double outer = radii[k] + drawnWidth(shadowWidth);
+        if (outer <= 0) {
+            continue;
+        }
+        const double inner = qBound(0.0, radii[k] - drawnWidth(radiusWidth) - drawnWidth(shadowWidth), outer);
+        // A sweep that shrank (a new hour, minute or half day) changes the whole ring.
+        QRectF band = spans[k] < spansBefore[k] || spansBefore[k] < 0
+            ? QRectF(-outer, -outer, 2 * outer, 2 * outer)
+            : shadowClockBand(inner, outer, spansBefore[k] / 16.0, spans[k] / 16.0);
+        if (!layered) {
+            // A gradient filled as it comes is worked out along each row from where the pie
+            // starts on it: the rows the moving end crosses change a little all along.
+            band = QRectF(-outer, band.top(), 2 * outer, band.height());
+        }
+        changed += widen(band);
+    }
+
+    // The time's characters that changed, between the places their advances give them; the
+    // line is centred, so it moves whole when its width changes.
+    if (!looks->measured) {
+        const QFontMetricsF metrics(textFont);
+        looks->ascent = metrics.ascent();
+        looks->descent = metrics.descent();
+        looks->lineSpacing = metrics.lineSpacing();
+        looks->bearings = qMax(0.0, -metrics.minLeftBearing()) + qMax(0.0, -metrics.minRightBearing());
+        looks->measured = true;
+    }
+    const auto advance = [this](QChar c) {
+        auto found = looks->advances.constFind(c.unicode());
+        if (found == looks->advances.constEnd()) {
+            found = looks->advances.insert(c.unicode(), QFontMetricsF(textFont).horizontalAdvance(c));
+        }
+        return found.value();
+    };
+    double lastWidth = 0;
+    double nowWidth = 0;
+    for (int i = 0; i < time.size(); ++i) {
+        lastWidth += advance(before.at(i));
+        nowWidth += advance(time.at(i));
+    }
+    const double pad = qMax(0.0, drawnWidth(shadowWidth)) / 2 + looks->bearings + 1;
+    const double baseline = looks->lineSpacing / 2;
+    const double top = baseline - looks->ascent - pad;
+    const double bottom = baseline + looks->descent + pad;
+    if (lastWidth != nowWidth) {
+        const double half = qMax(lastWidth, nowWidth) / 2 + pad;
+        changed += widen(QRectF(QPointF(-half, top), QPointF(half, bottom)));
+    } else {
+        double x = -nowWidth / 2;
+        double left = 0;
+        double right = 0;
+        for (int i = 0; i < time.size(); ++i) {
+            const double width = advance(time.at(i));
+            if (time.at(i) != before.at(i) || width != advance(before.at(i))) {
+                if (left >= right) {
+                    left = x;
+                }
+                right = x + width;
+            }
+            x += width;
+        }
+        // The characters that changed are mostly neighbours: one box over them all.
+        if (left < right) {
+            changed += widen(QRectF(QPointF(left - pad, top), QPointF(right + pad, bottom)));
+        }
+    }
+    if (!changed.isEmpty()) {
+        update(changed);
+    }
+}
+
+void ShadowClock::drawText(QPainter *painter, const QDateTime &now)
+{
+    // The date is worded once a day; the time, worded twenty times a second, is put together
+    // from its numbers rather than through a format that is parsed on every call.
+    if (looks->wordedDay != now.date() || looks->wordedDate.isNull()) {
+        looks->wordedDay = now.date();
+        looks->wordedDate = now.toString(QStringLiteral("MM月dd日yyyy"));
+    }
+    const QString &date = looks->wordedDate;
+    const QString time = timeText(now);
 
     const QFontMetricsF metrics(textFont);
     const double lineSpacing = metrics.lineSpacing();

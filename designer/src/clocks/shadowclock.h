@@ -47,6 +47,8 @@ private:
     static bool pixelAligned(const QPainter *painter, QPoint *offset);
     const ShadowClockGlyph *glyphLook(const ShadowClockPlaced &placed, int font, const QPoint &offset);
     bool drawGlyphs(QPainter *painter, const QString &date, const QString &time, double lineSpacing);
+    QString timeText(const QDateTime &now) const;
+    void tick();
 
 private:
     int radiusWidth;
