@@ -30,6 +30,8 @@ private Q_SLOTS:
     void composedLikeThePainter();
     void screenFollowsTheTicks_data();
     void screenFollowsTheTicks();
+    void ticksBetweenPaintsMatchFreshFrames_data();
+    void ticksBetweenPaintsMatchFreshFrames();
 };
 
 namespace {
@@ -382,6 +384,63 @@ void TestRoundLogo::screenFollowsTheTicks()
             const QImage drawn = fresh.grab().toImage().convertToFormat(QImage::Format_ARGB32);
             QVERIFY2(ZebTest::largestDifference(shown, drawn) == 0, qPrintable(QStringLiteral("after %1 ticks").arg(tick)));
         }
+    }
+}
+
+void TestRoundLogo::ticksBetweenPaintsMatchFreshFrames_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QList<QColor>>("colors");
+    QTest::addColumn<int>("step");
+
+    QTest::newRow("small, one tick") << QSize(200, 200) << 1.0 << defaultColors << 1;
+    QTest::newRow("small, seven ticks") << QSize(200, 200) << 1.0 << defaultColors << 7;
+    // Each petal comes to where the next one was.
+    QTest::newRow("small, an eighth of a turn") << QSize(200, 200) << 1.0 << defaultColors << 45;
+    QTest::newRow("small, most of a turn") << QSize(180, 220) << 1.0 << defaultColors << 301;
+    QTest::newRow("small, translucent") << QSize(200, 200) << 1.0
+                                        << QList<QColor>{QColor(200, 0, 0, 120), QColor(0, 0, 200),
+                                                         QColor(0, 150, 0, 30)}
+                                        << 3;
+    QTest::newRow("twice the pixels") << QSize(200, 200) << 2.0 << defaultColors << 1;
+    QTest::newRow("twice the pixels, five ticks") << QSize(150, 150) << 2.0 << defaultColors << 5;
+    QTest::newRow("large, one tick") << QSize(600, 500) << 1.0 << defaultColors << 1;
+    QTest::newRow("large, seven ticks") << QSize(600, 500) << 1.0 << defaultColors << 7;
+}
+
+// A logo that nothing shows takes its ticks between paints into images: each paint moves the
+// last frame on to the angle at hand, whatever the ticks between, and must draw the frame a
+// fresh logo draws at that angle, at the image's pixel ratio.
+void TestRoundLogo::ticksBetweenPaintsMatchFreshFrames()
+{
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QFETCH(QList<QColor>, colors);
+    QFETCH(int, step);
+
+    const auto paint = [&size, ratio](RoundLogo *logo) {
+        logo->resize(size);
+        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        logo->render(&image);
+        return image;
+    };
+    RoundLogo logo;
+    logo.setColors(colors);
+    int angle = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        const QImage drawn = paint(&logo);
+        if (frame % 37 == 5 || frame > 396) {
+            RoundLogo fresh;
+            fresh.setColors(colors);
+            ZebTest::invoke(&fresh, "updateValue", angle);
+            QVERIFY2(ZebTest::largestDifference(drawn, paint(&fresh)) == 0,
+                     qPrintable(QStringLiteral("frame %1, at %2 degrees").arg(frame).arg(angle)));
+        }
+        ZebTest::invoke(&logo, "updateValue", step);
+        angle = (angle + step) % 360;
     }
 }
 

@@ -118,6 +118,17 @@ public:
     }
     qint64 bytes() const { return rows.size() * qint64(sizeof(Row)) + covers.size() + qint64(sizeof(*this)); }
 
+    // Writes the row's coverage of each pixel from its `left` up to its `right` into
+    // `out`, indexed by x.
+    void coverage(const Row &row, uchar *out) const
+    {
+        const uchar *cover = reinterpret_cast<const uchar *>(covers.constData()) + row.covers - row.left;
+        std::copy(cover + row.left, cover + row.solidLeft, out + row.left);
+        std::fill(out + row.solidLeft, out + row.solidRight, uchar(255));
+        const uchar *rightCover = cover + row.solidLeft - row.solidRight;
+        std::copy(rightCover + row.solidRight, rightCover + row.right, out + row.solidRight);
+    }
+
     // Composes the shape in the colour of `shade` over the row's pixels from `from` up to
     // `to`, as the painter fills it.
     void blend(QRgb *line, const Row &row, int from, int to, const CoverageMask::Shade &shade) const
@@ -178,6 +189,21 @@ struct RoundLogoSpan
     }
 };
 
+// What a step of one petal's turn rewrites in a layer: each pixel whose coverage changes,
+// its new coverage and the ring's pixel under it, and the cells (RoundLogoCells) touched.
+struct RoundLogoChange
+{
+    QVector<int> at; // y * width + x of the layer
+    QByteArray covers;
+    QVector<QRgb> under;
+    QVector<int> cells;
+    qint64 bytes() const
+    {
+        return qint64(sizeof(RoundLogoChange)) + at.size() * qint64(2 * sizeof(int) + 1)
+            + cells.size() * qint64(sizeof(int));
+    }
+};
+
 // The layer pixels that a turn rewrote, as the cells of a grid that they touch, for the
 // widget to repaint: cells are few enough for Qt's repaint to handle them at little cost
 // each, and small enough to leave out most of the wheel.
@@ -197,6 +223,10 @@ public:
         uchar *row = marked.data() + (y / Side) * columns;
         std::fill(row + left / Side, row + (right - 1) / Side + 1, uchar(1));
     }
+
+    // The cell that holds layer pixel (x, y).
+    int cell(int x, int y) const { return (y / Side) * columns + x / Side; }
+    void markCell(int cell) { marked[cell] = 1; }
 
     QRegion region(qreal ratio) const
     {
@@ -249,8 +279,13 @@ public:
         shades.clear();
     }
 
-    // The ring must be composed again (a new colour).
-    void invalidateRing() { composed = false; }
+    // The ring must be composed again (a new colour); the kept steps hold its pixels.
+    void invalidateRing()
+    {
+        composed = false;
+        steps.clear();
+        stepBytes = 0;
+    }
 
     // Paints the frame at `rotateAngle`, composing it first unless the layer holds it.
     void draw(QPainter *painter, const QWidget *widget, const QPainterPath &ring, const QPainterPath &petal,
@@ -262,18 +297,19 @@ public:
             return;
         }
         watch(widget);
-        if (!holds(pixels, ratio, rotateAngle)) {
+        // A layer left at another angle (ticks that came while nothing was shown, or a paint
+        // into another device) moves on through the pixels that change, like a tick.
+        if (!holds(pixels, ratio, rotateAngle) && !turn(widget, ratio, petal, colors, rotateAngle)) {
             compose(widget, ratio, ring, petal, colors, ringColor, rotateAngle);
         }
         painter->drawImage(QRectF(QPointF(0, 0), widget->size()), layer);
     }
 
-    // Moves the composed frame on to `rotateAngle` and tells the widget pixels that changed,
-    // or nothing when the frame must be composed whole at the next paint.
-    std::optional<QRegion> turn(const QWidget *widget, const QPainterPath &petal, const QList<QColor> &colors,
-                                int rotateAngle)
+    // Moves the frame composed at `ratio` on to `rotateAngle` and tells the widget pixels
+    // that changed, or nothing when the frame must be composed whole at the next paint.
+    std::optional<QRegion> turn(const QWidget *widget, qreal ratio, const QPainterPath &petal,
+                                const QList<QColor> &colors, int rotateAngle)
     {
-        const qreal ratio = widget->devicePixelRatioF();
         const QSize pixels = widget->size() * ratio;
         if (!composed || !holds(pixels, ratio, composedAngle) || colors.size() != shades.size()) {
             return std::nullopt;
@@ -295,8 +331,36 @@ public:
         uchar *bits = layer.bits();
         const qsizetype stride = layer.bytesPerLine();
         if (sweptApart(before, after, composedAngle, rotateAngle)) {
-            // Each petal keeps to pixels of its own: the stretches it changes are composed
-            // from the ring and that petal alone.
+            // Each petal keeps to pixels of its own: the pixels it changes are written from
+            // the ring and that petal alone, through the change kept for its step when the
+            // layer is small enough to keep them all.
+            QVarLengthArray<const RoundLogoChange *, 16> moves;
+            for (int i = 0; i < colors.size(); ++i) {
+                const RoundLogoChange *step = keptChange(from.at(i), to.at(i), *before.at(i), *after.at(i));
+                if (!step) {
+                    break;
+                }
+                moves.append(step);
+            }
+            if (moves.size() == colors.size()) {
+                QRgb *layerPixels = reinterpret_cast<QRgb *>(bits);
+                for (int i = 0; i < colors.size(); ++i) {
+                    const RoundLogoChange &step = *moves.at(i);
+                    const CoverageMask::Shade &shade = shades.at(i);
+                    const int *at = step.at.constData();
+                    const uchar *covers = reinterpret_cast<const uchar *>(step.covers.constData());
+                    const QRgb *under = step.under.constData();
+                    // At coverage 0 the shade is 0 and the ring shows as it is.
+                    for (int k = 0, count = step.at.size(); k < count; ++k) {
+                        layerPixels[at[k]] = PixelBlend::sourceOver(under[k], shade[covers[k]]);
+                    }
+                    for (const int cell : step.cells) {
+                        cells.markCell(cell);
+                    }
+                }
+                composedAngle = rotateAngle;
+                return cells.region(ratio);
+            }
             for (int i = 0; i < colors.size(); ++i) {
                 const RoundLogoMask *from = before.at(i);
                 const RoundLogoMask *to = after.at(i);
@@ -403,7 +467,7 @@ public:
         return cells.region(ratio);
     }
 
-    qint64 bytes() const override { return layer.sizeInBytes() + keptBytes; }
+    qint64 bytes() const override { return layer.sizeInBytes() + keptBytes + stepBytes; }
 
 protected:
     // The ring's colour is a setting; the layer frees itself.
@@ -417,11 +481,18 @@ protected:
         masks.squeeze();
         apart.clear();
         keptBytes = 0;
+        steps.clear();
+        stepBytes = 0;
     }
 
 private:
     // Coverage kept beyond this is made for the frame at hand and dropped.
     static constexpr qint64 MaxBytes = 6 * 1024 * 1024;
+    // The changes of the petals' steps are kept only for layers up to this many pixels, and
+    // within this many bytes: a small layer's pass through the stretches of its rows costs
+    // many times the few pixels it writes.
+    static constexpr qint64 StepPixels = 400 * 400;
+    static constexpr qint64 MaxStepBytes = 3 * 1024 * 1024;
 
     QImage layer; // the ring and the petals at composedAngle
     bool composed = false;
@@ -432,6 +503,8 @@ private:
     QHash<qint64, RoundLogoMask> masks;  // by the petal's angle, in millionths of a degree
     QHash<quint64, bool> apart;          // by the petal count and the turn: sweptApart()
     qint64 keptBytes = 0;
+    QHash<QPair<qint64, qint64>, RoundLogoChange> steps; // by the petal's angles before and after
+    qint64 stepBytes = 0;
 
     bool holds(const QSize &pixels, qreal ratio, int angle) const
     {
@@ -476,6 +549,67 @@ private:
         RoundLogoMask mask(petal, toLayer(widget, ratio, key), layer.rect());
         keptBytes += mask.bytes();
         return &masks.insert(key, std::move(mask)).value();
+    }
+
+    // The pixels whose coverage differs between a petal's `from` and its `to`, kept for the
+    // step from key `fromKey` to `toKey` while the layer is small and the kept steps stay
+    // within their bound; nothing beyond it.
+    const RoundLogoChange *keptChange(qint64 fromKey, qint64 toKey, const RoundLogoMask &from,
+                                      const RoundLogoMask &to)
+    {
+        const QPair<qint64, qint64> key(fromKey, toKey);
+        auto found = steps.constFind(key);
+        if (found != steps.constEnd()) {
+            return &found.value();
+        }
+        if (qint64(layer.width()) * layer.height() > StepPixels || stepBytes >= MaxStepBytes || !ringMask) {
+            return nullptr;
+        }
+        RoundLogoChange change;
+        const RoundLogoCells grid(layer.size());
+        const int width = layer.width();
+        QVector<uchar> before(width, 0);
+        QVector<uchar> after(width, 0);
+        QVector<QRgb> ringLine(width, 0);
+        for (int y = qMin(rowsFrom(from, to), rowsFrom(to, from)), last = qMax(from.bottom(), to.bottom()); y <= last;
+             ++y) {
+            const RoundLogoMask::Row *old = from.row(y);
+            const RoundLogoMask::Row *now = to.row(y);
+            if (!old && !now) {
+                continue;
+            }
+            const int left = qMin(old ? int(old->left) : INT_MAX, now ? int(now->left) : INT_MAX);
+            const int right = qMax(old ? int(old->right) : INT_MIN, now ? int(now->right) : INT_MIN);
+            std::fill(before.begin() + left, before.begin() + right, uchar(0));
+            std::fill(after.begin() + left, after.begin() + right, uchar(0));
+            std::fill(ringLine.begin() + left, ringLine.begin() + right, QRgb(0));
+            if (old) {
+                from.coverage(*old, before.data());
+            }
+            if (now) {
+                to.coverage(*now, after.data());
+            }
+            if (const RoundLogoMask::Row *ringRow = ringMask->row(y)) {
+                ringMask->blend(ringLine.data(), *ringRow, left, right, ringShade);
+            }
+            for (int x = left; x < right; ++x) {
+                if (before.at(x) != after.at(x)) {
+                    change.at.append(y * width + x);
+                    change.covers.append(char(after.at(x)));
+                    change.under.append(ringLine.at(x));
+                    const int cell = grid.cell(x, y);
+                    if (!change.cells.contains(cell)) {
+                        change.cells.append(cell);
+                    }
+                }
+            }
+        }
+        change.at.squeeze();
+        change.covers.squeeze();
+        change.under.squeeze();
+        change.cells.squeeze();
+        stepBytes += change.bytes();
+        return &steps.insert(key, std::move(change)).value();
     }
 
     // The first row of `mask`, or of `other` when `mask` is empty.
@@ -554,6 +688,8 @@ private:
             masks.clear();
             apart.clear();
             keptBytes = 0;
+            steps.clear();
+            stepBytes = 0;
         }
         layer.fill(Qt::transparent);
         if (!ringMask) {
@@ -665,7 +801,8 @@ void RoundLogo::updateValue()
     rotateAngle = (rotateAngle + 1) % 360;
     // The frame on screen moves on in the layer, and only the pixels it changed repaint; a
     // small logo repaints whole, which costs Qt less than many small rectangles.
-    const std::optional<QRegion> changed = isVisible() ? pinwheel->turn(this, petal, colors, rotateAngle) : std::nullopt;
+    const std::optional<QRegion> changed =
+        isVisible() ? pinwheel->turn(this, devicePixelRatioF(), petal, colors, rotateAngle) : std::nullopt;
     if (changed && qint64(width()) * height() > SmallArea) {
         update(*changed);
     } else {
