@@ -189,15 +189,18 @@ void GaugeWeather::paintEvent(QPaintEvent *)
         });
     }
 
-    const QFontMetricsF metrics(valueFont, this);
-    outerLayer->draw(&painter, this, outer->currentValue, [this, metrics](QPainter *p) {
+    // The texts are measured only when a layer is drawn: a gauge at rest blits its layers
+    // without looking up the font or shaping a text.
+    outerLayer->draw(&painter, this, outer->currentValue, [this](QPainter *p) {
+        const QFontMetricsF metrics(valueFont, this);
         toDesignBox(p, this);
         drawOuterRing(p);
         const QString humidity = humidityText();
         drawKeptText(p, humidity, QRectF(5, 0, metrics.horizontalAdvance(humidity), metrics.height()),
                      &GaugeWeather::drawHumidity);
     });
-    innerLayer->draw(&painter, this, inner->currentValue, [this, metrics](QPainter *p) {
+    innerLayer->draw(&painter, this, inner->currentValue, [this](QPainter *p) {
+        const QFontMetricsF metrics(valueFont, this);
         toDesignBox(p, this);
         drawInnerRing(p);
         const QString temperature = temperatureText();

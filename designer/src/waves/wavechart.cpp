@@ -43,7 +43,8 @@ WaveChart::WaveChart(QWidget *parent)
     , bgColorEnd(51, 51, 51)
     , textColor(250, 250, 250)
     , pointColor(38, 114, 179)
-    , face(new FaceCache)
+    // Trimmed: the opaque background is kept as pictures that say so, blitted as copies.
+    , face(new FaceCache(true))
     , dotHooks(new CacheHooks([this] { dots.clear(); }, [this] { dots = {}; },
                               [this] {
                                   qint64 bytes = 0;
