@@ -40,17 +40,6 @@ std::unique_ptr<QWidget> picker(const QString &name, const ZebTest::Settings &ba
     return widget;
 }
 
-QImage renderAt(QWidget *widget, const QSize &size, qreal ratio)
-{
-    widget->resize(size);
-    widget->ensurePolished();
-    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
-
 // A press, moves and a release on `widget`, a drag stopping at the last point.
 void drag(QWidget *widget, const QList<QPoint> &points, bool release)
 {
@@ -156,14 +145,14 @@ void TestColorCaches::settingAfterPaint()
 
     for (qreal ratio : {1.0, 2.0}) {
         std::unique_ptr<QWidget> painted = ::picker(picker, base);
-        const QImage before = renderAt(painted.get(), QSize(200, 200), ratio);
+        const QImage before = ZebTest::renderAt(painted.get(), QSize(200, 200), ratio);
         QVERIFY(painted->setProperty(property.constData(), value));
-        const QImage after = renderAt(painted.get(), QSize(200, 200), ratio);
+        const QImage after = ZebTest::renderAt(painted.get(), QSize(200, 200), ratio);
         QVERIFY(after != before);
 
         std::unique_ptr<QWidget> fresh = ::picker(picker, base);
         QVERIFY(fresh->setProperty(property.constData(), value));
-        QCOMPARE(after, renderAt(fresh.get(), QSize(200, 200), ratio));
+        QCOMPARE(after, ZebTest::renderAt(fresh.get(), QSize(200, 200), ratio));
     }
 }
 
@@ -207,16 +196,16 @@ void TestColorCaches::mouseAfterPaint()
     std::unique_ptr<QWidget> painted = ::picker(picker, {});
     painted->resize(size);
     painted->show();
-    const QImage before = renderAt(painted.get(), size, 1);
+    const QImage before = ZebTest::renderAt(painted.get(), size, 1);
     press(painted.get());
-    const QImage after = renderAt(painted.get(), size, 1);
+    const QImage after = ZebTest::renderAt(painted.get(), size, 1);
     QVERIFY(picker == QLatin1String("ColorButton") && release ? after == before : after != before);
 
     std::unique_ptr<QWidget> fresh = ::picker(picker, {});
     fresh->resize(size);
     fresh->show();
     press(fresh.get());
-    QCOMPARE(after, renderAt(fresh.get(), size, 1));
+    QCOMPARE(after, ZebTest::renderAt(fresh.get(), size, 1));
 }
 
 void TestColorCaches::resizeAfterPaint_data()
@@ -239,11 +228,11 @@ void TestColorCaches::resizeAfterPaint()
     QFETCH(ZebTest::Settings, settings);
 
     std::unique_ptr<QWidget> painted = ::picker(picker, settings);
-    renderAt(painted.get(), QSize(200, 200), 1);
-    const QImage resized = renderAt(painted.get(), QSize(170, 260), 1);
+    ZebTest::renderAt(painted.get(), QSize(200, 200), 1);
+    const QImage resized = ZebTest::renderAt(painted.get(), QSize(170, 260), 1);
 
     std::unique_ptr<QWidget> fresh = ::picker(picker, settings);
-    QCOMPARE(resized, renderAt(fresh.get(), QSize(170, 260), 1));
+    QCOMPARE(resized, ZebTest::renderAt(fresh.get(), QSize(170, 260), 1));
 }
 
 // The handle of each text is kept once: going back to a percent shown before shows the
@@ -254,12 +243,12 @@ void TestColorCaches::handleKeptForEachText()
     painted.setShowOverlay(true);
     for (double percent : {80.0, 20.0, 80.0, 20.4}) {
         painted.setPercent(percent);
-        renderAt(&painted, QSize(60, 260), 1);
+        ZebTest::renderAt(&painted, QSize(60, 260), 1);
     }
     ColorPanelBar fresh;
     fresh.setShowOverlay(true);
     fresh.setPercent(20.4);
-    QCOMPARE(renderAt(&painted, QSize(60, 260), 1), renderAt(&fresh, QSize(60, 260), 1));
+    QCOMPARE(ZebTest::renderAt(&painted, QSize(60, 260), 1), ZebTest::renderAt(&fresh, QSize(60, 260), 1));
 }
 
 ZEB_TEST(TestColorCaches)

@@ -419,14 +419,7 @@ void TestRoundLogo::ticksBetweenPaintsMatchFreshFrames()
     QFETCH(QList<QColor>, colors);
     QFETCH(int, step);
 
-    const auto paint = [&size, ratio](RoundLogo *logo) {
-        logo->resize(size);
-        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::transparent);
-        logo->render(&image);
-        return image;
-    };
+    const auto paint = [&size, ratio](RoundLogo *logo) { return ZebTest::renderAt(logo, size, ratio); };
     RoundLogo logo;
     logo.setColors(colors);
     int angle = 0;

@@ -20,20 +20,6 @@ private Q_SLOTS:
     void oneLayerWhileGliding();
 };
 
-namespace {
-
-QImage renderAt(QWidget *widget, const QSize &size, qreal ratio)
-{
-    widget->resize(size);
-    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    widget->render(&image);
-    return image;
-}
-
-} // namespace
-
 void TestGaugeColor::bandColours_data()
 {
     QTest::addColumn<double>("value");
@@ -127,10 +113,10 @@ void TestGaugeColor::dialFollowsValue()
         gauge.setProperty(property, setting);
     }
     gauge.setValue(20);
-    QImage before = renderAt(&gauge, size, ratio);
+    QImage before = ZebTest::renderAt(&gauge, size, ratio);
     for (double value : {65.0, 64.5, 3.0, 100.0}) {
         gauge.setValue(value);
-        const QImage moved = renderAt(&gauge, size, ratio);
+        const QImage moved = ZebTest::renderAt(&gauge, size, ratio);
         QVERIFY(moved != before);
         before = moved;
 
@@ -140,7 +126,7 @@ void TestGaugeColor::dialFollowsValue()
             fresh.setProperty(property, setting);
         }
         fresh.setValue(value);
-        QCOMPARE(ZebTest::largestDifference(moved, renderAt(&fresh, size, ratio)), 0);
+        QCOMPARE(ZebTest::largestDifference(moved, ZebTest::renderAt(&fresh, size, ratio)), 0);
     }
 }
 
@@ -154,15 +140,15 @@ void TestGaugeColor::oneLayerWhileGliding()
     {
         GaugeColor first;
         first.setValue(30);
-        renderAt(&first, size, 1);
+        ZebTest::renderAt(&first, size, 1);
         ZebTest::invoke(&first, "updateValue", 3);
-        renderAt(&first, size, 1);
+        ZebTest::renderAt(&first, size, 1);
     }
     GaugeColor gauge;
     const qint64 before = ZebTest::heapBytes();
     gauge.setValue(30);
     for (int i = 0; i < 4; ++i) {
-        renderAt(&gauge, size, 1);
+        ZebTest::renderAt(&gauge, size, 1);
         ZebTest::invoke(&gauge, "updateValue");
     }
     const qint64 held = ZebTest::heapBytes() - before;

@@ -46,16 +46,6 @@ QList<QPoint> paintedPixels(const QImage &image)
 
 using EditorChange = std::function<void(IconEditor *)>;
 
-QImage renderEditor(IconEditor *editor, const QSize &size, qreal ratio)
-{
-    editor->resize(size);
-    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(QColor(30, 90, 60));
-    editor->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
-
 // A picture with opaque, translucent and clear pixels.
 QImage patterned()
 {
@@ -423,17 +413,17 @@ void TestIconEditor::keptSquaresFollowChanges()
         };
         IconEditor painted;
         make(&painted);
-        renderEditor(&painted, QSize(200, 200), ratio);
+        ZebTest::renderAt(&painted, QSize(200, 200), ratio, QColor(30, 90, 60));
         change(&painted);
-        const QImage after = renderEditor(&painted, size, ratio);
+        const QImage after = ZebTest::renderAt(&painted, size, ratio, QColor(30, 90, 60));
 
         IconEditor fresh;
         make(&fresh);
         fresh.resize(size);
         change(&fresh);
-        QCOMPARE(after, renderEditor(&fresh, size, ratio));
+        QCOMPARE(after, ZebTest::renderAt(&fresh, size, ratio, QColor(30, 90, 60)));
         // And a second paint of the same blits the same.
-        QCOMPARE(renderEditor(&painted, size, ratio), after);
+        QCOMPARE(ZebTest::renderAt(&painted, size, ratio, QColor(30, 90, 60)), after);
     }
 }
 

@@ -25,6 +25,17 @@ QImage render(QWidget *widget, int width, int height)
     return render(widget, QSize(width, height));
 }
 
+QImage renderAt(QWidget *widget, const QSize &size, qreal ratio, const QColor &background, QImage::Format format)
+{
+    widget->resize(size);
+    widget->ensurePolished();
+    QImage image(size * ratio, format);
+    image.setDevicePixelRatio(ratio);
+    image.fill(background);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
 QImage renderSettled(QWidget *widget, const Settings &settings, const QSize &size)
 {
     for (const auto &setting : settings) {

@@ -31,6 +31,10 @@ constexpr qint64 promptMs = 60000;
 // of exactly that many pixels.
 QImage render(QWidget *widget, const QSize &size);
 QImage render(QWidget *widget, int width, int height);
+// Renders `widget` at `size` into a picture of `ratio` device pixels per pixel, filled with
+// `background` first.
+QImage renderAt(QWidget *widget, const QSize &size, qreal ratio, const QColor &background = Qt::transparent,
+                QImage::Format format = QImage::Format_ARGB32_Premultiplied);
 
 // Property settings in the order they are made: (name, value).
 using Settings = QList<QPair<QByteArray, QVariant>>;

@@ -337,16 +337,6 @@ Q_DECLARE_METATYPE(QVector<double>)
 
 namespace {
 
-QImage renderChart(WaveChart *chart, const QSize &size, qreal ratio)
-{
-    chart->resize(size);
-    QImage image(size * ratio, QImage::Format_ARGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    chart->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
-
 } // namespace
 
 void TestWaveChart::dotsAsPaintedOneByOne_data()
@@ -391,17 +381,17 @@ void TestWaveChart::dotsAsPaintedOneByOne()
     }
     bare.setShowPoint(false);
     QVector<double> added = values;
-    renderChart(&chart, size, ratio);
+    ZebTest::renderAt(&chart, size, ratio, Qt::transparent, QImage::Format_ARGB32);
     for (int i = 0; i < appends; ++i) {
         const double value = 40 + 37.7 * std::sin(0.9 * i);
         chart.addData(value);
         bare.addData(value);
         added.append(value);
-        renderChart(&chart, size, ratio);
+        ZebTest::renderAt(&chart, size, ratio, Qt::transparent, QImage::Format_ARGB32);
     }
-    const QImage image = renderChart(&chart, size, ratio);
+    const QImage image = ZebTest::renderAt(&chart, size, ratio, Qt::transparent, QImage::Format_ARGB32);
 
-    QImage expected = renderChart(&bare, size, ratio);
+    QImage expected = ZebTest::renderAt(&bare, size, ratio, Qt::transparent, QImage::Format_ARGB32);
     const QRectF box(QPointF(chart.getSpace(), chart.getSpace()),
                      QPointF(size.width() - chart.getSpace() / 2, size.height() - chart.getSpace() / 2));
     QVector<QPointF> points;
