@@ -1,6 +1,7 @@
 #include "timeaxis.h"
 
 #include "facecache.h"
+#include "keptbutton.h"
 #include "timeaxiswidget_p.h"
 
 #include <QMouseEvent>
@@ -32,9 +33,8 @@ protected:
         }
         QStyleOptionSlider option;
         initStyleOption(&option);
-        option.subControls = QStyle::SC_All;
-        option.activeSubControls = QStyle::SC_None;
-        if (!sameLook(option)) {
+        KeptButtonLook::atRest(&option);
+        if (!KeptButtonLook::sameLook(option, painted)) {
             painted = option;
             face.invalidate();
         }
@@ -61,16 +61,6 @@ private:
     FaceCache face;
     QStyleOptionSlider painted; // what the kept picture shows
     bool pressed = false;
-
-    bool sameLook(const QStyleOptionSlider &option) const
-    {
-        return option.rect == painted.rect && option.state == painted.state
-            && option.direction == painted.direction && option.palette == painted.palette
-            && option.orientation == painted.orientation && option.minimum == painted.minimum
-            && option.maximum == painted.maximum && option.sliderPosition == painted.sliderPosition
-            && option.sliderValue == painted.sliderValue && option.singleStep == painted.singleStep
-            && option.pageStep == painted.pageStep && option.upsideDown == painted.upsideDown;
-    }
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionSlider>
 #include <QStyleOptionToolButton>
 #include <QToolButton>
 
@@ -67,6 +68,22 @@ inline bool sameLook(const QStyleOptionToolButton &option, const QStyleOptionToo
         && option.icon.cacheKey() == look.icon.cacheKey() && option.iconSize == look.iconSize
         && option.text == look.text && option.arrowType == look.arrowType
         && option.toolButtonStyle == look.toolButtonStyle && option.pos == look.pos && option.font == look.font;
+}
+
+// What a scroll bar at rest draws: every part, none of them lit.
+inline void atRest(QStyleOptionSlider *option)
+{
+    option->subControls = QStyle::SC_All;
+    option->activeSubControls = QStyle::SC_None;
+}
+
+inline bool sameLook(const QStyleOptionSlider &option, const QStyleOptionSlider &look)
+{
+    return sameBase(option, look) && option.orientation == look.orientation && option.minimum == look.minimum
+        && option.maximum == look.maximum && option.sliderPosition == look.sliderPosition
+        && option.sliderValue == look.sliderValue && option.singleStep == look.singleStep
+        && option.pageStep == look.pageStep && option.upsideDown == look.upsideDown
+        && option.subControls == look.subControls && option.activeSubControls == look.activeSubControls;
 }
 
 inline void paint(const QWidget *button, const QStyleOptionButton &option, QPainter *painter)

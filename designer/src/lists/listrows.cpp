@@ -1,5 +1,7 @@
 #include "listrows_p.h"
 
+#include "keptbutton.h"
+
 #include <QEvent>
 #include <QImage>
 #include <QListWidget>
@@ -30,13 +32,11 @@ protected:
             QScrollBar::paintEvent(event);
             return;
         }
-        // What a scroll bar at rest draws: every part, none of them lit.
         QStyleOptionSlider option;
         initStyleOption(&option);
-        option.subControls = QStyle::SC_All;
-        option.activeSubControls = QStyle::SC_None;
+        KeptButtonLook::atRest(&option);
         const qreal ratio = devicePixelRatioF();
-        if (look.isNull() || !sameLook(option, drawn) || look.devicePixelRatio() != ratio) {
+        if (look.isNull() || !KeptButtonLook::sameLook(option, drawn) || look.devicePixelRatio() != ratio) {
             drawLook(option, ratio);
         }
         QPainter painter(this);
@@ -101,15 +101,6 @@ private:
             }
         }
         return true;
-    }
-
-    static bool sameLook(const QStyleOptionSlider &a, const QStyleOptionSlider &b)
-    {
-        return a.rect == b.rect && a.state == b.state && a.direction == b.direction && a.palette == b.palette
-            && a.minimum == b.minimum && a.maximum == b.maximum && a.sliderPosition == b.sliderPosition
-            && a.sliderValue == b.sliderValue && a.singleStep == b.singleStep && a.pageStep == b.pageStep
-            && a.orientation == b.orientation && a.upsideDown == b.upsideDown && a.subControls == b.subControls
-            && a.activeSubControls == b.activeSubControls;
     }
 };
 
