@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 CoverageMask::Shade CoverageMask::shade(const QColor &colour)
@@ -188,15 +189,26 @@ void CoverageLayer::hidden()
 
 bool CoverageLayer::begin(const QWidget *widget, qreal ratio)
 {
-    const QSize pixels = widget->size() * ratio;
+    return start(widget, ratio, QRect(QPoint(0, 0), widget->size() * ratio));
+}
+
+bool CoverageLayer::begin(const QWidget *widget, qreal ratio, int top, int bottom)
+{
+    return start(widget, ratio, QRect(0, top, int(std::ceil(widget->width() * ratio)), bottom - top));
+}
+
+// Starts a frame on a layer that holds `pixels`, in layer pixels.
+bool CoverageLayer::start(const QWidget *widget, qreal ratio, const QRect &pixels)
+{
     if (pixels.isEmpty()) {
         return false;
     }
     watch(widget);
-    if (layer.size() != pixels || layer.devicePixelRatio() != ratio) {
-        layer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (layer.size() != pixels.size() || layer.devicePixelRatio() != ratio || top != pixels.top()) {
+        layer = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
         layer.setDevicePixelRatio(ratio);
         layer.fill(Qt::transparent);
+        top = pixels.top();
         clear();
         dirty = QRect();
     }
@@ -213,10 +225,15 @@ bool CoverageLayer::begin(const QWidget *widget, qreal ratio)
 void CoverageLayer::write(qint64 key, const QRect &box, bool keep, const QBrush &brush,
                           const CoverageMask::Shape &shape, const std::function<void(const CoverageMask &mask)> &through)
 {
-    const QRect cut = box & layer.rect();
+    // The image's pixels are the layer pixels from row `top` down: coverage and fills are
+    // worked out in the image's.
+    const QRect cut = (box & area()).translated(0, -top);
     auto found = masks.constFind(key);
     if (keep && found == masks.constEnd() && keptBytes < MaxBytes) {
-        const CoverageMask made(cut, shape);
+        const CoverageMask made(cut, [this, &shape](QPainter *painter, const QBrush &brush) {
+            painter->translate(0, -top);
+            shape(painter, brush);
+        });
         keptBytes += made.bytes();
         found = masks.insert(key, made);
     }
@@ -230,6 +247,7 @@ void CoverageLayer::write(qint64 key, const QRect &box, bool keep, const QBrush 
     const qreal ratio = layer.devicePixelRatio();
     painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     painter.setClipRect(cut);
+    painter.translate(0, -top);
     shape(&painter, brush);
     dirty |= cut;
 }
@@ -260,6 +278,6 @@ void CoverageLayer::draw(QPainter *painter) const
     }
     painter->save();
     painter->resetTransform();
-    painter->drawImage(QPointF(dirty.topLeft()) / layer.devicePixelRatio(), layer, dirty);
+    painter->drawImage(QPointF(dirty.left(), dirty.top() + top) / layer.devicePixelRatio(), layer, dirty);
     painter->restore();
 }

@@ -66,11 +66,11 @@ private:
     QRect box;
 };
 
-// A layer of the widget's size into which a control writes moving shapes through coverage it
-// keeps by a key of its own (an angle, a sweep), blitted over what lies under them.  Beyond a
-// few megabytes of kept coverage (a large widget, looks that come only from outside) a shape
-// is filled by the painter as it comes, with the same pixels.  The layer and the coverage are
-// freed when the widget is hidden.
+// A layer of the widget's size, or of a band of its rows, into which a control writes moving
+// shapes through coverage it keeps by a key of its own (an angle, a sweep, a phase), blitted
+// over what lies under them.  Beyond a few megabytes of kept coverage (a large widget, looks
+// that come only from outside) a shape is filled by the painter as it comes, with the same
+// pixels.  The layer and the coverage are freed when the widget is hidden.
 class CoverageLayer : public WatchedCache
 {
 public:
@@ -78,6 +78,12 @@ public:
     // the ratio painted at (forgetting the coverage of another size), and what the last frame
     // wrote is cleared.  False when there is nothing to draw on.
     bool begin(const QWidget *widget, qreal ratio);
+    // The same for the rows from `top` up to `bottom` (layer pixels) of the widget's width,
+    // rounded up to whole pixels: shapes that move within a band cost no more memory or blit
+    // than the band.  Layer pixels keep counting from the widget's origin.
+    bool begin(const QWidget *widget, qreal ratio, int top, int bottom);
+    // The layer pixels the layer holds.
+    QRect area() const { return QRect(QPoint(0, top), layer.size()); }
     // Forgets the kept coverage, after a change of the shapes' geometry.
     void clear();
     // The layer's pixels per widget unit: the shapes' transforms end in it.
@@ -109,13 +115,15 @@ protected:
 private:
     static constexpr qint64 MaxBytes = 4 * 1024 * 1024;
 
+    bool start(const QWidget *widget, qreal ratio, const QRect &pixels);
     void write(qint64 key, const QRect &box, bool keep, const QBrush &brush, const CoverageMask::Shape &shape,
                const std::function<void(const CoverageMask &mask)> &through);
 
     QHash<qint64, CoverageMask> masks;
     qint64 keptBytes = 0;
     QImage layer;
-    QRect dirty; // what the frame wrote, in layer pixels
+    int top = 0; // the layer pixel row of the image's first row
+    QRect dirty; // what the frame wrote, in the image's pixels
 };
 
 #endif // ZEB_COVERAGEMASK_H

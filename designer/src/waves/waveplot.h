@@ -10,8 +10,8 @@
 #include <array>
 #include <memory>
 
+class CoverageLayer;
 class FaceCache;
-class WavePlotBand;
 class ShownTimer;
 
 // Two translucent filled sine waves of one colour, the second shifted by half the width,
@@ -51,7 +51,7 @@ private:
     std::unique_ptr<FaceCache> ground;
     // The waves of each phase seen, written through their kept coverage: the phase comes
     // back to 0 after half the width, so the same few hundred frames repeat.
-    std::unique_ptr<WavePlotBand> waves;
+    std::unique_ptr<CoverageLayer> waves;
     int phase; // paints since the phase was last 0, which keys the kept coverage
     QColor shadedColor;
     std::array<QRgb, 256> backShade;
