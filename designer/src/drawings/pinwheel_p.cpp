@@ -1,0 +1,617 @@
+#include "pinwheel_p.h"
+
+#include "pixelblend.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+#include <QVarLengthArray>
+#include <QWidget>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <vector>
+
+// A stretch of a layer row that a turn of the wheel rewrites: x from `left` up to `right`.
+struct RoundLogoSpan
+{
+    int y;
+    int left;
+    int right;
+    bool operator<(const RoundLogoSpan &other) const
+    {
+        return y != other.y ? y < other.y : left < other.left;
+    }
+};
+
+// The layer pixels that a turn rewrote, as the cells of a grid that they touch, for the
+// widget to repaint: cells are few enough for Qt's repaint to handle them at little cost
+// each, and small enough to leave out most of the wheel.
+class RoundLogoCells
+{
+public:
+    static constexpr int Side = 16; // layer pixels
+
+    explicit RoundLogoCells(const QSize &pixels)
+        : columns((pixels.width() + Side - 1) / Side)
+        , marked(columns * ((pixels.height() + Side - 1) / Side), 0)
+    {
+    }
+
+    void mark(int y, int left, int right)
+    {
+        uchar *row = marked.data() + (y / Side) * columns;
+        std::fill(row + left / Side, row + (right - 1) / Side + 1, uchar(1));
+    }
+
+    // The cell that holds layer pixel (x, y).
+    int cell(int x, int y) const { return (y / Side) * columns + x / Side; }
+    void markCell(int cell) { marked[cell] = 1; }
+
+    QRegion region(qreal ratio) const
+    {
+        QVector<QRect> rects;
+        for (int start = 0; start < marked.size(); start += columns) {
+            const uchar *row = marked.constData() + start;
+            for (int cell = 0; cell < columns; ++cell) {
+                if (!row[cell]) {
+                    continue;
+                }
+                const int first = cell;
+                while (cell < columns && row[cell]) {
+                    ++cell;
+                }
+                rects.append(QRect(first * Side, start / columns * Side, (cell - first) * Side, Side));
+            }
+        }
+        QRegion region;
+        if (ratio == 1) {
+            // Rows of cells, left to right: the bands a region is made of.
+            region.setRects(rects.constData(), rects.size());
+        } else {
+            for (const QRect &rect : qAsConst(rects)) {
+                region += QRectF(rect.x() / ratio, rect.y() / ratio, rect.width() / ratio, rect.height() / ratio)
+                              .toAlignedRect();
+            }
+        }
+        return region;
+    }
+
+private:
+    int columns;
+    QVector<uchar> marked;
+};
+
+RoundLogoMask::RoundLogoMask(const QPainterPath &path, const QTransform &toLayer, const QRect &clip)
+{
+    const QRect box = toLayer.mapRect(path.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1) & clip;
+    if (box.isEmpty()) {
+        return;
+    }
+    QImage cover(box.size(), QImage::Format_ARGB32_Premultiplied);
+    cover.fill(Qt::transparent);
+    QPainter painter(&cover);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.translate(-box.x(), -box.y());
+    painter.setTransform(toLayer, true);
+    painter.drawPath(path);
+    painter.end();
+
+    top = box.top();
+    int firstRow = -1;
+    int lastRow = -1;
+    for (int y = 0; y < cover.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(cover.constScanLine(y));
+        int first = 0;
+        while (first < cover.width() && qAlpha(line[first]) == 0) {
+            ++first;
+        }
+        Row row{0, 0, 0, 0, int(covers.size())};
+        if (first < cover.width()) {
+            int last = cover.width() - 1;
+            while (qAlpha(line[last]) == 0) {
+                --last;
+            }
+            int solidFirst = first;
+            while (solidFirst <= last && qAlpha(line[solidFirst]) != 255) {
+                ++solidFirst;
+            }
+            int solidEnd = solidFirst;
+            while (solidEnd <= last && qAlpha(line[solidEnd]) == 255) {
+                ++solidEnd;
+            }
+            bool oneRun = true;
+            for (int x = solidEnd; x <= last && oneRun; ++x) {
+                oneRun = qAlpha(line[x]) != 255;
+            }
+            if (!oneRun || solidFirst > last) {
+                solidFirst = solidEnd = last + 1;
+            }
+            for (int x = first; x < solidFirst; ++x) {
+                covers.append(char(qAlpha(line[x])));
+            }
+            for (int x = solidEnd; x <= last; ++x) {
+                covers.append(char(qAlpha(line[x])));
+            }
+            row = {quint16(box.x() + first), quint16(box.x() + solidFirst), quint16(box.x() + solidEnd),
+                   quint16(box.x() + last + 1), row.covers};
+            if (firstRow < 0) {
+                firstRow = y;
+            }
+            lastRow = y;
+        }
+        rows.append(row);
+    }
+    if (firstRow < 0) {
+        rows.clear();
+        return;
+    }
+    rows = rows.mid(firstRow, lastRow - firstRow + 1);
+    top += firstRow;
+    rows.squeeze();
+    covers.squeeze();
+}
+
+void RoundLogoMask::coverage(const Row &row, uchar *out) const
+{
+    const uchar *cover = reinterpret_cast<const uchar *>(covers.constData()) + row.covers - row.left;
+    std::copy(cover + row.left, cover + row.solidLeft, out + row.left);
+    std::fill(out + row.solidLeft, out + row.solidRight, uchar(255));
+    const uchar *rightCover = cover + row.solidLeft - row.solidRight;
+    std::copy(rightCover + row.solidRight, rightCover + row.right, out + row.solidRight);
+}
+
+void RoundLogoMask::blend(QRgb *line, const Row &row, int from, int to, const CoverageMask::Shade &shade) const
+{
+    from = qMax(from, int(row.left));
+    to = qMin(to, int(row.right));
+    if (from >= to) {
+        return;
+    }
+    const uchar *cover = reinterpret_cast<const uchar *>(covers.constData()) + row.covers - row.left;
+    const int leftEnd = qMin(to, int(row.solidLeft));
+    for (int x = from; x < leftEnd; ++x) {
+        put(line + x, shade, cover[x]);
+    }
+    const int solidFrom = qMax(from, int(row.solidLeft));
+    const int solidTo = qMin(to, int(row.solidRight));
+    if (solidFrom < solidTo) {
+        const QRgb solid = shade[255];
+        if (qAlpha(solid) == 255) {
+            std::fill(line + solidFrom, line + solidTo, solid);
+        } else {
+            for (int x = solidFrom; x < solidTo; ++x) {
+                put(line + x, shade, 255);
+            }
+        }
+    }
+    // The right edge's coverage follows the left edge's.
+    const uchar *rightCover = cover + row.solidLeft - row.solidRight;
+    for (int x = qMax(from, int(row.solidRight)); x < to; ++x) {
+        put(line + x, shade, rightCover[x]);
+    }
+}
+
+void RoundLogoMask::put(QRgb *pixel, const CoverageMask::Shade &shade, int coverage)
+{
+    if (coverage != 0) {
+        const QRgb source = shade[size_t(coverage)];
+        // Over nothing the painter leaves the source as it is.
+        *pixel = *pixel == 0 ? source : PixelBlend::sourceOver(*pixel, source);
+    }
+}
+
+void RoundLogoPetals::draw(QPainter *painter, const QWidget *widget, const QPainterPath &ring, const QPainterPath &petal,
+                           const QList<QColor> &colors, const QColor &ringColor, int rotateAngle)
+{
+    const qreal ratio = paintRatio(painter, widget);
+    const QSize pixels = widget->size() * ratio;
+    if (pixels.isEmpty()) {
+        return;
+    }
+    watch(widget);
+    // A layer left at another angle (ticks that came while nothing was shown, or a paint
+    // into another device) moves on through the pixels that change, like a tick.
+    if (!holds(pixels, ratio, rotateAngle) && !turn(widget, ratio, petal, colors, rotateAngle)) {
+        compose(widget, ratio, ring, petal, colors, ringColor, rotateAngle);
+    }
+    painter->drawImage(QRectF(QPointF(0, 0), widget->size()), layer);
+}
+
+std::optional<QRegion> RoundLogoPetals::turn(const QWidget *widget, qreal ratio, const QPainterPath &petal,
+                                             const QList<QColor> &colors, int rotateAngle)
+{
+    const QSize pixels = widget->size() * ratio;
+    if (!composed || !holds(pixels, ratio, composedAngle) || colors.size() != shades.size()) {
+        return std::nullopt;
+    }
+    const QVector<qint64> from = keys(colors.size(), composedAngle);
+    const QVector<qint64> to = keys(colors.size(), rotateAngle);
+    QVector<const RoundLogoMask *> before;
+    QVector<const RoundLogoMask *> after;
+    for (int i = 0; i < colors.size(); ++i) {
+        before.append(kept(widget, ratio, petal, from.at(i)));
+        after.append(kept(widget, ratio, petal, to.at(i)));
+        if (!before.last() || !after.last()) {
+            composed = false;
+            return std::nullopt;
+        }
+    }
+
+    RoundLogoCells cells(pixels);
+    uchar *bits = layer.bits();
+    const qsizetype stride = layer.bytesPerLine();
+    if (sweptApart(before, after, composedAngle, rotateAngle)) {
+        // Each petal keeps to pixels of its own: the pixels it changes are written from
+        // the ring and that petal alone, through the change kept for its step when the
+        // layer is small enough to keep them all.
+        QVarLengthArray<const RoundLogoChange *, 16> moves;
+        for (int i = 0; i < colors.size(); ++i) {
+            const RoundLogoChange *step = keptChange(from.at(i), to.at(i), *before.at(i), *after.at(i));
+            if (!step) {
+                break;
+            }
+            moves.append(step);
+        }
+        if (moves.size() == colors.size()) {
+            QRgb *layerPixels = reinterpret_cast<QRgb *>(bits);
+            for (int i = 0; i < colors.size(); ++i) {
+                const RoundLogoChange &step = *moves.at(i);
+                const CoverageMask::Shade &shade = shades.at(i);
+                const int *at = step.at.constData();
+                const uchar *covers = reinterpret_cast<const uchar *>(step.covers.constData());
+                const QRgb *under = step.under.constData();
+                // At coverage 0 the shade is 0 and the ring shows as it is.
+                for (int k = 0, count = step.at.size(); k < count; ++k) {
+                    layerPixels[at[k]] = PixelBlend::sourceOver(under[k], shade[covers[k]]);
+                }
+                for (const int cell : step.cells) {
+                    cells.markCell(cell);
+                }
+            }
+            composedAngle = rotateAngle;
+            return cells.region(ratio);
+        }
+        for (int i = 0; i < colors.size(); ++i) {
+            const RoundLogoMask *from = before.at(i);
+            const RoundLogoMask *to = after.at(i);
+            RoundLogoSpan spans[2];
+            for (int y = qMin(rowsFrom(*from, *to), rowsFrom(*to, *from)), last = qMax(from->bottom(), to->bottom());
+                 y <= last; ++y) {
+                const RoundLogoMask::Row *old = from->row(y);
+                const RoundLogoMask::Row *now = to->row(y);
+                if (!old && !now) {
+                    continue;
+                }
+                const int count = changed(old, now, y, spans);
+                QRgb *line = reinterpret_cast<QRgb *>(bits + y * stride);
+                const RoundLogoMask::Row *ringRow = ringMask->row(y);
+                for (int k = 0; k < count; ++k) {
+                    const RoundLogoSpan &span = spans[k];
+                    cells.mark(y, span.left, span.right);
+                    std::fill(line + span.left, line + span.right, QRgb(0));
+                    if (ringRow) {
+                        ringMask->blend(line, *ringRow, span.left, span.right, ringShade);
+                    }
+                    if (now) {
+                        to->blend(line, *now, span.left, span.right, shades.at(i));
+                    }
+                }
+            }
+        }
+        composedAngle = rotateAngle;
+        return cells.region(ratio);
+    }
+
+    // Row by row: the stretches where some petal's coverage may change, merged, and
+    // composed anew from the ring and the petals at the new angle.
+    int first = INT_MAX;
+    int last = INT_MIN;
+    for (int i = 0; i < colors.size(); ++i) {
+        for (const RoundLogoMask *mask : {before.at(i), after.at(i)}) {
+            if (!mask->isEmpty()) {
+                first = qMin(first, mask->topRow());
+                last = qMax(last, mask->bottom());
+            }
+        }
+    }
+    struct Track
+    {
+        const RoundLogoMask *before;
+        const RoundLogoMask *after;
+        const CoverageMask::Shade *shade;
+    };
+    QVarLengthArray<Track, 32> tracks;
+    for (int i = 0; i < colors.size(); ++i) {
+        tracks.append({before.at(i), after.at(i), &shades.at(i)});
+    }
+    // Petals on the row at the new angle, and the stretches they change, for one row.
+    QVarLengthArray<const Track *, 32> onRow(tracks.size());
+    QVarLengthArray<const RoundLogoMask::Row *, 32> rowsAfter(tracks.size());
+    QVarLengthArray<RoundLogoSpan, 64> row(2 * tracks.size());
+    for (int y = first; y <= last; ++y) {
+        int spans = 0;
+        int petals = 0;
+        for (const Track &track : qAsConst(tracks)) {
+            const RoundLogoMask::Row *from = track.before->row(y);
+            const RoundLogoMask::Row *to = track.after->row(y);
+            if (!from && !to) {
+                continue;
+            }
+            spans += changed(from, to, y, row.data() + spans);
+            if (to) {
+                onRow[petals] = &track;
+                rowsAfter[petals] = to;
+                ++petals;
+            }
+        }
+        if (spans == 0) {
+            continue;
+        }
+        std::sort(row.data(), row.data() + spans);
+        int merged = 0;
+        for (int k = 1; k < spans; ++k) {
+            if (row[k].left <= row[merged].right) {
+                row[merged].right = qMax(row[merged].right, row[k].right);
+            } else {
+                row[++merged] = row[k];
+            }
+        }
+        QRgb *line = reinterpret_cast<QRgb *>(bits + y * stride);
+        const RoundLogoMask::Row *ringRow = ringMask->row(y);
+        for (int k = 0; k <= merged; ++k) {
+            const RoundLogoSpan &span = row[k];
+            cells.mark(y, span.left, span.right);
+            std::fill(line + span.left, line + span.right, QRgb(0));
+            if (ringRow) {
+                ringMask->blend(line, *ringRow, span.left, span.right, ringShade);
+            }
+            for (int i = 0; i < petals; ++i) {
+                const RoundLogoMask::Row *petalRow = rowsAfter[i];
+                if (petalRow->left < span.right && petalRow->right > span.left) {
+                    onRow[i]->after->blend(line, *petalRow, span.left, span.right, *onRow[i]->shade);
+                }
+            }
+        }
+    }
+    composedAngle = rotateAngle;
+    return cells.region(ratio);
+}
+
+void RoundLogoPetals::hidden()
+{
+    composed = false;
+    layer = QImage();
+    ringMask.reset();
+    masks.clear();
+    masks.squeeze();
+    apart.clear();
+    keptBytes = 0;
+    steps.clear();
+    stepBytes = 0;
+}
+
+bool RoundLogoPetals::holds(const QSize &pixels, qreal ratio, int angle) const
+{
+    return composed && composedAngle == angle && layer.size() == pixels && layer.devicePixelRatio() == ratio;
+}
+
+QVector<qint64> RoundLogoPetals::keys(int count, int rotateAngle)
+{
+    QVector<qint64> keys;
+    const double step = count == 0 ? 0 : 360.0 / count;
+    for (int i = 0; i < count; ++i) {
+        double angle = std::fmod(rotateAngle + i * step, 360.0);
+        angle = angle < 0 ? angle + 360 : angle;
+        keys.append(qRound64(angle * 1e6));
+    }
+    return keys;
+}
+
+// The design box's transform to layer pixels, the petal turned by `key`.
+QTransform RoundLogoPetals::toLayer(const QWidget *widget, qreal ratio, qint64 key)
+{
+    const int side = qMin(widget->width(), widget->height());
+    QTransform world;
+    world.scale(ratio, ratio);
+    world.translate(widget->width() / 2, widget->height() / 2);
+    world.scale(side / 200.0, side / 200.0);
+    world.rotate(key / 1e6);
+    return world;
+}
+
+// The petal's coverage at `key`, kept while the kept coverage stays within its bound;
+// nothing beyond it.
+const RoundLogoMask *RoundLogoPetals::kept(const QWidget *widget, qreal ratio, const QPainterPath &petal, qint64 key)
+{
+    auto found = masks.constFind(key);
+    if (found != masks.constEnd()) {
+        return &found.value();
+    }
+    if (keptBytes >= MaxBytes || layer.width() > 0xffff) {
+        return nullptr;
+    }
+    RoundLogoMask mask(petal, toLayer(widget, ratio, key), layer.rect());
+    keptBytes += mask.bytes();
+    return &masks.insert(key, std::move(mask)).value();
+}
+
+// The pixels whose coverage differs between a petal's `from` and its `to`, kept for the
+// step from key `fromKey` to `toKey` while the layer is small and the kept steps stay
+// within their bound; nothing beyond it.
+const RoundLogoChange *RoundLogoPetals::keptChange(qint64 fromKey, qint64 toKey, const RoundLogoMask &from,
+                                                   const RoundLogoMask &to)
+{
+    const QPair<qint64, qint64> key(fromKey, toKey);
+    auto found = steps.constFind(key);
+    if (found != steps.constEnd()) {
+        return &found.value();
+    }
+    if (qint64(layer.width()) * layer.height() > StepPixels || stepBytes >= MaxStepBytes || !ringMask) {
+        return nullptr;
+    }
+    RoundLogoChange change;
+    const RoundLogoCells grid(layer.size());
+    const int width = layer.width();
+    QVector<uchar> before(width, 0);
+    QVector<uchar> after(width, 0);
+    QVector<QRgb> ringLine(width, 0);
+    for (int y = qMin(rowsFrom(from, to), rowsFrom(to, from)), last = qMax(from.bottom(), to.bottom()); y <= last;
+         ++y) {
+        const RoundLogoMask::Row *old = from.row(y);
+        const RoundLogoMask::Row *now = to.row(y);
+        if (!old && !now) {
+            continue;
+        }
+        const int left = qMin(old ? int(old->left) : INT_MAX, now ? int(now->left) : INT_MAX);
+        const int right = qMax(old ? int(old->right) : INT_MIN, now ? int(now->right) : INT_MIN);
+        std::fill(before.begin() + left, before.begin() + right, uchar(0));
+        std::fill(after.begin() + left, after.begin() + right, uchar(0));
+        std::fill(ringLine.begin() + left, ringLine.begin() + right, QRgb(0));
+        if (old) {
+            from.coverage(*old, before.data());
+        }
+        if (now) {
+            to.coverage(*now, after.data());
+        }
+        if (const RoundLogoMask::Row *ringRow = ringMask->row(y)) {
+            ringMask->blend(ringLine.data(), *ringRow, left, right, ringShade);
+        }
+        for (int x = left; x < right; ++x) {
+            if (before.at(x) != after.at(x)) {
+                change.at.append(y * width + x);
+                change.covers.append(char(after.at(x)));
+                change.under.append(ringLine.at(x));
+                const int cell = grid.cell(x, y);
+                if (!change.cells.contains(cell)) {
+                    change.cells.append(cell);
+                }
+            }
+        }
+    }
+    change.at.squeeze();
+    change.covers.squeeze();
+    change.under.squeeze();
+    change.cells.squeeze();
+    stepBytes += change.bytes();
+    return &steps.insert(key, std::move(change)).value();
+}
+
+// The first row of `mask`, or of `other` when `mask` is empty.
+int RoundLogoPetals::rowsFrom(const RoundLogoMask &mask, const RoundLogoMask &other)
+{
+    return mask.isEmpty() ? other.topRow() : mask.topRow();
+}
+
+// Whether no two petals share a pixel of what they cover before or after the turn from
+// `fromAngle` to `toAngle`: each petal's changes can then be composed alone.
+bool RoundLogoPetals::sweptApart(const QVector<const RoundLogoMask *> &before, const QVector<const RoundLogoMask *> &after,
+                                 int fromAngle, int toAngle)
+{
+    const quint64 key = (quint64(before.size()) << 32) | quint64(fromAngle * 360 + toAngle);
+    auto known = apart.constFind(key);
+    if (known != apart.constEnd()) {
+        return known.value();
+    }
+    int first = INT_MAX;
+    int last = INT_MIN;
+    for (int i = 0; i < before.size(); ++i) {
+        first = qMin(first, rowsFrom(*before.at(i), *after.at(i)));
+        first = qMin(first, rowsFrom(*after.at(i), *before.at(i)));
+        last = qMax(last, qMax(before.at(i)->bottom(), after.at(i)->bottom()));
+    }
+    bool disjoint = true;
+    QVarLengthArray<QPair<int, int>, 32> reach;
+    for (int y = first; y <= last && disjoint; ++y) {
+        reach.clear();
+        for (int i = 0; i < before.size(); ++i) {
+            const RoundLogoMask::Row *a = before.at(i)->row(y);
+            const RoundLogoMask::Row *b = after.at(i)->row(y);
+            if (a || b) {
+                reach.append({qMin(a ? a->left : INT_MAX, b ? b->left : INT_MAX),
+                              qMax(a ? a->right : INT_MIN, b ? b->right : INT_MIN)});
+            }
+        }
+        std::sort(reach.begin(), reach.end());
+        for (int k = 1; k < reach.size() && disjoint; ++k) {
+            disjoint = reach.at(k).first >= reach.at(k - 1).second;
+        }
+    }
+    apart.insert(key, disjoint);
+    return disjoint;
+}
+
+// The stretches of row `y` whose pixels may differ between a petal's row `from` and its
+// row `to` (either missing where the petal leaves the row alone): the edges of either
+// and what lies between their solid runs.  Writes one or two stretches and tells how many.
+int RoundLogoPetals::changed(const RoundLogoMask::Row *from, const RoundLogoMask::Row *to, int y, RoundLogoSpan *spans)
+{
+    if (!from || !to) {
+        const RoundLogoMask::Row *row = from ? from : to;
+        spans[0] = {y, row->left, row->right};
+        return 1;
+    }
+    const int leftEnd = qMax(from->solidLeft, to->solidLeft);
+    const int rightStart = qMin(from->solidRight, to->solidRight);
+    if (leftEnd >= rightStart) {
+        spans[0] = {y, qMin(from->left, to->left), qMax(from->right, to->right)};
+        return 1;
+    }
+    spans[0] = {y, qMin(from->left, to->left), leftEnd};
+    spans[1] = {y, rightStart, qMax(from->right, to->right)};
+    return 2;
+}
+
+void RoundLogoPetals::compose(const QWidget *widget, qreal ratio, const QPainterPath &ring, const QPainterPath &petal,
+                              const QList<QColor> &colors, const QColor &ringColor, int rotateAngle)
+{
+    const QSize pixels = widget->size() * ratio;
+    if (layer.size() != pixels || layer.devicePixelRatio() != ratio) {
+        layer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        layer.setDevicePixelRatio(ratio);
+        ringMask.reset();
+        masks.clear();
+        apart.clear();
+        keptBytes = 0;
+        steps.clear();
+        stepBytes = 0;
+    }
+    layer.fill(Qt::transparent);
+    if (!ringMask) {
+        ringMask.emplace(ring, toLayer(widget, ratio, 0), layer.rect());
+    }
+    ringShade = CoverageMask::shade(ringColor);
+    shades.clear();
+    for (const QColor &colour : colors) {
+        shades.append(CoverageMask::shade(colour));
+    }
+    const QVector<qint64> at = keys(colors.size(), rotateAngle);
+    QVector<const RoundLogoMask *> petals;
+    std::vector<RoundLogoMask> passing; // coverage beyond the bound, for this frame only
+    passing.reserve(size_t(colors.size()));
+    for (int i = 0; i < colors.size(); ++i) {
+        const RoundLogoMask *mask = kept(widget, ratio, petal, at.at(i));
+        if (!mask) {
+            passing.emplace_back(petal, toLayer(widget, ratio, at.at(i)), layer.rect());
+            mask = &passing.back();
+        }
+        petals.append(mask);
+    }
+    for (int y = 0; y < layer.height(); ++y) {
+        const RoundLogoMask::Row *ringRow = ringMask->row(y);
+        QRgb *line = reinterpret_cast<QRgb *>(layer.scanLine(y));
+        if (ringRow) {
+            ringMask->blend(line, *ringRow, 0, layer.width(), ringShade);
+        }
+        for (int i = 0; i < petals.size(); ++i) {
+            if (const RoundLogoMask::Row *row = petals.at(i)->row(y)) {
+                petals.at(i)->blend(line, *row, 0, layer.width(), shades.at(i));
+            }
+        }
+    }
+    composed = true;
+    composedAngle = rotateAngle;
+}
