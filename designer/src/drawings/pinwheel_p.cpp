@@ -14,12 +14,12 @@
 #include <vector>
 
 // A stretch of a layer row that a turn of the wheel rewrites: x from `left` up to `right`.
-struct RoundLogoSpan
+struct PinwheelSpan
 {
     int y;
     int left;
     int right;
-    bool operator<(const RoundLogoSpan &other) const
+    bool operator<(const PinwheelSpan &other) const
     {
         return y != other.y ? y < other.y : left < other.left;
     }
@@ -28,12 +28,12 @@ struct RoundLogoSpan
 // The layer pixels that a turn rewrote, as the cells of a grid that they touch, for the
 // widget to repaint: cells are few enough for Qt's repaint to handle them at little cost
 // each, and small enough to leave out most of the wheel.
-class RoundLogoCells
+class PinwheelCells
 {
 public:
     static constexpr int Side = 16; // layer pixels
 
-    explicit RoundLogoCells(const QSize &pixels)
+    explicit PinwheelCells(const QSize &pixels)
         : columns((pixels.width() + Side - 1) / Side)
         , marked(columns * ((pixels.height() + Side - 1) / Side), 0)
     {
@@ -83,7 +83,7 @@ private:
     QVector<uchar> marked;
 };
 
-RoundLogoMask::RoundLogoMask(const QPainterPath &path, const QTransform &toLayer, const QRect &clip)
+PinwheelMask::PinwheelMask(const QPainterPath &path, const QTransform &toLayer, const QRect &clip)
 {
     const QRect box = toLayer.mapRect(path.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1) & clip;
     if (box.isEmpty()) {
@@ -155,7 +155,7 @@ RoundLogoMask::RoundLogoMask(const QPainterPath &path, const QTransform &toLayer
     covers.squeeze();
 }
 
-void RoundLogoMask::coverage(const Row &row, uchar *out) const
+void PinwheelMask::coverage(const Row &row, uchar *out) const
 {
     const uchar *cover = reinterpret_cast<const uchar *>(covers.constData()) + row.covers - row.left;
     std::copy(cover + row.left, cover + row.solidLeft, out + row.left);
@@ -164,7 +164,7 @@ void RoundLogoMask::coverage(const Row &row, uchar *out) const
     std::copy(rightCover + row.solidRight, rightCover + row.right, out + row.solidRight);
 }
 
-void RoundLogoMask::blend(QRgb *line, const Row &row, int from, int to, const CoverageMask::Shade &shade) const
+void PinwheelMask::blend(QRgb *line, const Row &row, int from, int to, const CoverageMask::Shade &shade) const
 {
     from = qMax(from, int(row.left));
     to = qMin(to, int(row.right));
@@ -195,7 +195,7 @@ void RoundLogoMask::blend(QRgb *line, const Row &row, int from, int to, const Co
     }
 }
 
-void RoundLogoMask::put(QRgb *pixel, const CoverageMask::Shade &shade, int coverage)
+void PinwheelMask::put(QRgb *pixel, const CoverageMask::Shade &shade, int coverage)
 {
     if (coverage != 0) {
         const QRgb source = shade[size_t(coverage)];
@@ -204,8 +204,8 @@ void RoundLogoMask::put(QRgb *pixel, const CoverageMask::Shade &shade, int cover
     }
 }
 
-void RoundLogoPetals::draw(QPainter *painter, const QWidget *widget, const QPainterPath &ring, const QPainterPath &petal,
-                           const QList<QColor> &colors, const QColor &ringColor, int rotateAngle)
+void Pinwheel::draw(QPainter *painter, const QWidget *widget, const QPainterPath &ring, const QPainterPath &petal,
+                    const QList<QColor> &colors, const QColor &ringColor, int rotateAngle)
 {
     const qreal ratio = paintRatio(painter, widget);
     const QSize pixels = widget->size() * ratio;
@@ -221,8 +221,8 @@ void RoundLogoPetals::draw(QPainter *painter, const QWidget *widget, const QPain
     painter->drawImage(QRectF(QPointF(0, 0), widget->size()), layer);
 }
 
-std::optional<QRegion> RoundLogoPetals::turn(const QWidget *widget, qreal ratio, const QPainterPath &petal,
-                                             const QList<QColor> &colors, int rotateAngle)
+std::optional<QRegion> Pinwheel::turn(const QWidget *widget, qreal ratio, const QPainterPath &petal,
+                                      const QList<QColor> &colors, int rotateAngle)
 {
     const QSize pixels = widget->size() * ratio;
     if (!composed || !holds(pixels, ratio, composedAngle) || colors.size() != shades.size()) {
@@ -230,8 +230,8 @@ std::optional<QRegion> RoundLogoPetals::turn(const QWidget *widget, qreal ratio,
     }
     const QVector<qint64> from = keys(colors.size(), composedAngle);
     const QVector<qint64> to = keys(colors.size(), rotateAngle);
-    QVector<const RoundLogoMask *> before;
-    QVector<const RoundLogoMask *> after;
+    QVector<const PinwheelMask *> before;
+    QVector<const PinwheelMask *> after;
     for (int i = 0; i < colors.size(); ++i) {
         before.append(kept(widget, ratio, petal, from.at(i)));
         after.append(kept(widget, ratio, petal, to.at(i)));
@@ -241,16 +241,16 @@ std::optional<QRegion> RoundLogoPetals::turn(const QWidget *widget, qreal ratio,
         }
     }
 
-    RoundLogoCells cells(pixels);
+    PinwheelCells cells(pixels);
     uchar *bits = layer.bits();
     const qsizetype stride = layer.bytesPerLine();
     if (sweptApart(before, after, composedAngle, rotateAngle)) {
         // Each petal keeps to pixels of its own: the pixels it changes are written from
-        // the ring and that petal alone, through the change kept for its step when the
-        // layer is small enough to keep them all.
-        QVarLengthArray<const RoundLogoChange *, 16> moves;
+        // the ring and that petal alone, through the kept step when the layer is small
+        // enough to keep them all.
+        QVarLengthArray<const PinwheelStep *, 16> moves;
         for (int i = 0; i < colors.size(); ++i) {
-            const RoundLogoChange *step = keptChange(from.at(i), to.at(i), *before.at(i), *after.at(i));
+            const PinwheelStep *step = keptStep(from.at(i), to.at(i), *before.at(i), *after.at(i));
             if (!step) {
                 break;
             }
@@ -259,7 +259,7 @@ std::optional<QRegion> RoundLogoPetals::turn(const QWidget *widget, qreal ratio,
         if (moves.size() == colors.size()) {
             QRgb *layerPixels = reinterpret_cast<QRgb *>(bits);
             for (int i = 0; i < colors.size(); ++i) {
-                const RoundLogoChange &step = *moves.at(i);
+                const PinwheelStep &step = *moves.at(i);
                 const CoverageMask::Shade &shade = shades.at(i);
                 const int *at = step.at.constData();
                 const uchar *covers = reinterpret_cast<const uchar *>(step.covers.constData());
@@ -276,21 +276,21 @@ std::optional<QRegion> RoundLogoPetals::turn(const QWidget *widget, qreal ratio,
             return cells.region(ratio);
         }
         for (int i = 0; i < colors.size(); ++i) {
-            const RoundLogoMask *from = before.at(i);
-            const RoundLogoMask *to = after.at(i);
-            RoundLogoSpan spans[2];
+            const PinwheelMask *from = before.at(i);
+            const PinwheelMask *to = after.at(i);
+            PinwheelSpan spans[2];
             for (int y = qMin(rowsFrom(*from, *to), rowsFrom(*to, *from)), last = qMax(from->bottom(), to->bottom());
                  y <= last; ++y) {
-                const RoundLogoMask::Row *old = from->row(y);
-                const RoundLogoMask::Row *now = to->row(y);
+                const PinwheelMask::Row *old = from->row(y);
+                const PinwheelMask::Row *now = to->row(y);
                 if (!old && !now) {
                     continue;
                 }
                 const int count = changed(old, now, y, spans);
                 QRgb *line = reinterpret_cast<QRgb *>(bits + y * stride);
-                const RoundLogoMask::Row *ringRow = ringMask->row(y);
+                const PinwheelMask::Row *ringRow = ringMask->row(y);
                 for (int k = 0; k < count; ++k) {
-                    const RoundLogoSpan &span = spans[k];
+                    const PinwheelSpan &span = spans[k];
                     cells.mark(y, span.left, span.right);
                     std::fill(line + span.left, line + span.right, QRgb(0));
                     if (ringRow) {
@@ -311,7 +311,7 @@ std::optional<QRegion> RoundLogoPetals::turn(const QWidget *widget, qreal ratio,
     int first = INT_MAX;
     int last = INT_MIN;
     for (int i = 0; i < colors.size(); ++i) {
-        for (const RoundLogoMask *mask : {before.at(i), after.at(i)}) {
+        for (const PinwheelMask *mask : {before.at(i), after.at(i)}) {
             if (!mask->isEmpty()) {
                 first = qMin(first, mask->topRow());
                 last = qMax(last, mask->bottom());
@@ -320,8 +320,8 @@ std::optional<QRegion> RoundLogoPetals::turn(const QWidget *widget, qreal ratio,
     }
     struct Track
     {
-        const RoundLogoMask *before;
-        const RoundLogoMask *after;
+        const PinwheelMask *before;
+        const PinwheelMask *after;
         const CoverageMask::Shade *shade;
     };
     QVarLengthArray<Track, 32> tracks;
@@ -330,14 +330,14 @@ std::optional<QRegion> RoundLogoPetals::turn(const QWidget *widget, qreal ratio,
     }
     // Petals on the row at the new angle, and the stretches they change, for one row.
     QVarLengthArray<const Track *, 32> onRow(tracks.size());
-    QVarLengthArray<const RoundLogoMask::Row *, 32> rowsAfter(tracks.size());
-    QVarLengthArray<RoundLogoSpan, 64> row(2 * tracks.size());
+    QVarLengthArray<const PinwheelMask::Row *, 32> rowsAfter(tracks.size());
+    QVarLengthArray<PinwheelSpan, 64> row(2 * tracks.size());
     for (int y = first; y <= last; ++y) {
         int spans = 0;
         int petals = 0;
         for (const Track &track : qAsConst(tracks)) {
-            const RoundLogoMask::Row *from = track.before->row(y);
-            const RoundLogoMask::Row *to = track.after->row(y);
+            const PinwheelMask::Row *from = track.before->row(y);
+            const PinwheelMask::Row *to = track.after->row(y);
             if (!from && !to) {
                 continue;
             }
@@ -361,16 +361,16 @@ std::optional<QRegion> RoundLogoPetals::turn(const QWidget *widget, qreal ratio,
             }
         }
         QRgb *line = reinterpret_cast<QRgb *>(bits + y * stride);
-        const RoundLogoMask::Row *ringRow = ringMask->row(y);
+        const PinwheelMask::Row *ringRow = ringMask->row(y);
         for (int k = 0; k <= merged; ++k) {
-            const RoundLogoSpan &span = row[k];
+            const PinwheelSpan &span = row[k];
             cells.mark(y, span.left, span.right);
             std::fill(line + span.left, line + span.right, QRgb(0));
             if (ringRow) {
                 ringMask->blend(line, *ringRow, span.left, span.right, ringShade);
             }
             for (int i = 0; i < petals; ++i) {
-                const RoundLogoMask::Row *petalRow = rowsAfter[i];
+                const PinwheelMask::Row *petalRow = rowsAfter[i];
                 if (petalRow->left < span.right && petalRow->right > span.left) {
                     onRow[i]->after->blend(line, *petalRow, span.left, span.right, *onRow[i]->shade);
                 }
@@ -381,7 +381,7 @@ std::optional<QRegion> RoundLogoPetals::turn(const QWidget *widget, qreal ratio,
     return cells.region(ratio);
 }
 
-void RoundLogoPetals::hidden()
+void Pinwheel::hidden()
 {
     composed = false;
     layer = QImage();
@@ -394,12 +394,12 @@ void RoundLogoPetals::hidden()
     stepBytes = 0;
 }
 
-bool RoundLogoPetals::holds(const QSize &pixels, qreal ratio, int angle) const
+bool Pinwheel::holds(const QSize &pixels, qreal ratio, int angle) const
 {
     return composed && composedAngle == angle && layer.size() == pixels && layer.devicePixelRatio() == ratio;
 }
 
-QVector<qint64> RoundLogoPetals::keys(int count, int rotateAngle)
+QVector<qint64> Pinwheel::keys(int count, int rotateAngle)
 {
     QVector<qint64> keys;
     const double step = count == 0 ? 0 : 360.0 / count;
@@ -412,7 +412,7 @@ QVector<qint64> RoundLogoPetals::keys(int count, int rotateAngle)
 }
 
 // The design box's transform to layer pixels, the petal turned by `key`.
-QTransform RoundLogoPetals::toLayer(const QWidget *widget, qreal ratio, qint64 key)
+QTransform Pinwheel::toLayer(const QWidget *widget, qreal ratio, qint64 key)
 {
     const int side = qMin(widget->width(), widget->height());
     QTransform world;
@@ -425,7 +425,7 @@ QTransform RoundLogoPetals::toLayer(const QWidget *widget, qreal ratio, qint64 k
 
 // The petal's coverage at `key`, kept while the kept coverage stays within its bound;
 // nothing beyond it.
-const RoundLogoMask *RoundLogoPetals::kept(const QWidget *widget, qreal ratio, const QPainterPath &petal, qint64 key)
+const PinwheelMask *Pinwheel::kept(const QWidget *widget, qreal ratio, const QPainterPath &petal, qint64 key)
 {
     auto found = masks.constFind(key);
     if (found != masks.constEnd()) {
@@ -434,7 +434,7 @@ const RoundLogoMask *RoundLogoPetals::kept(const QWidget *widget, qreal ratio, c
     if (keptBytes >= MaxBytes || layer.width() > 0xffff) {
         return nullptr;
     }
-    RoundLogoMask mask(petal, toLayer(widget, ratio, key), layer.rect());
+    PinwheelMask mask(petal, toLayer(widget, ratio, key), layer.rect());
     keptBytes += mask.bytes();
     return &masks.insert(key, std::move(mask)).value();
 }
@@ -442,8 +442,7 @@ const RoundLogoMask *RoundLogoPetals::kept(const QWidget *widget, qreal ratio, c
 // The pixels whose coverage differs between a petal's `from` and its `to`, kept for the
 // step from key `fromKey` to `toKey` while the layer is small and the kept steps stay
 // within their bound; nothing beyond it.
-const RoundLogoChange *RoundLogoPetals::keptChange(qint64 fromKey, qint64 toKey, const RoundLogoMask &from,
-                                                   const RoundLogoMask &to)
+const PinwheelStep *Pinwheel::keptStep(qint64 fromKey, qint64 toKey, const PinwheelMask &from, const PinwheelMask &to)
 {
     const QPair<qint64, qint64> key(fromKey, toKey);
     auto found = steps.constFind(key);
@@ -453,16 +452,16 @@ const RoundLogoChange *RoundLogoPetals::keptChange(qint64 fromKey, qint64 toKey,
     if (qint64(layer.width()) * layer.height() > StepPixels || stepBytes >= MaxStepBytes || !ringMask) {
         return nullptr;
     }
-    RoundLogoChange change;
-    const RoundLogoCells grid(layer.size());
+    PinwheelStep step;
+    const PinwheelCells grid(layer.size());
     const int width = layer.width();
     QVector<uchar> before(width, 0);
     QVector<uchar> after(width, 0);
     QVector<QRgb> ringLine(width, 0);
     for (int y = qMin(rowsFrom(from, to), rowsFrom(to, from)), last = qMax(from.bottom(), to.bottom()); y <= last;
          ++y) {
-        const RoundLogoMask::Row *old = from.row(y);
-        const RoundLogoMask::Row *now = to.row(y);
+        const PinwheelMask::Row *old = from.row(y);
+        const PinwheelMask::Row *now = to.row(y);
         if (!old && !now) {
             continue;
         }
@@ -477,39 +476,39 @@ const RoundLogoChange *RoundLogoPetals::keptChange(qint64 fromKey, qint64 toKey,
         if (now) {
             to.coverage(*now, after.data());
         }
-        if (const RoundLogoMask::Row *ringRow = ringMask->row(y)) {
+        if (const PinwheelMask::Row *ringRow = ringMask->row(y)) {
             ringMask->blend(ringLine.data(), *ringRow, left, right, ringShade);
         }
         for (int x = left; x < right; ++x) {
             if (before.at(x) != after.at(x)) {
-                change.at.append(y * width + x);
-                change.covers.append(char(after.at(x)));
-                change.under.append(ringLine.at(x));
+                step.at.append(y * width + x);
+                step.covers.append(char(after.at(x)));
+                step.under.append(ringLine.at(x));
                 const int cell = grid.cell(x, y);
-                if (!change.cells.contains(cell)) {
-                    change.cells.append(cell);
+                if (!step.cells.contains(cell)) {
+                    step.cells.append(cell);
                 }
             }
         }
     }
-    change.at.squeeze();
-    change.covers.squeeze();
-    change.under.squeeze();
-    change.cells.squeeze();
-    stepBytes += change.bytes();
-    return &steps.insert(key, std::move(change)).value();
+    step.at.squeeze();
+    step.covers.squeeze();
+    step.under.squeeze();
+    step.cells.squeeze();
+    stepBytes += step.bytes();
+    return &steps.insert(key, std::move(step)).value();
 }
 
 // The first row of `mask`, or of `other` when `mask` is empty.
-int RoundLogoPetals::rowsFrom(const RoundLogoMask &mask, const RoundLogoMask &other)
+int Pinwheel::rowsFrom(const PinwheelMask &mask, const PinwheelMask &other)
 {
     return mask.isEmpty() ? other.topRow() : mask.topRow();
 }
 
 // Whether no two petals share a pixel of what they cover before or after the turn from
 // `fromAngle` to `toAngle`: each petal's changes can then be composed alone.
-bool RoundLogoPetals::sweptApart(const QVector<const RoundLogoMask *> &before, const QVector<const RoundLogoMask *> &after,
-                                 int fromAngle, int toAngle)
+bool Pinwheel::sweptApart(const QVector<const PinwheelMask *> &before, const QVector<const PinwheelMask *> &after,
+                          int fromAngle, int toAngle)
 {
     const quint64 key = (quint64(before.size()) << 32) | quint64(fromAngle * 360 + toAngle);
     auto known = apart.constFind(key);
@@ -528,8 +527,8 @@ bool RoundLogoPetals::sweptApart(const QVector<const RoundLogoMask *> &before, c
     for (int y = first; y <= last && disjoint; ++y) {
         reach.clear();
         for (int i = 0; i < before.size(); ++i) {
-            const RoundLogoMask::Row *a = before.at(i)->row(y);
-            const RoundLogoMask::Row *b = after.at(i)->row(y);
+            const PinwheelMask::Row *a = before.at(i)->row(y);
+            const PinwheelMask::Row *b = after.at(i)->row(y);
             if (a || b) {
                 reach.append({qMin(a ? a->left : INT_MAX, b ? b->left : INT_MAX),
                               qMax(a ? a->right : INT_MIN, b ? b->right : INT_MIN)});
@@ -547,10 +546,10 @@ bool RoundLogoPetals::sweptApart(const QVector<const RoundLogoMask *> &before, c
 // The stretches of row `y` whose pixels may differ between a petal's row `from` and its
 // row `to` (either missing where the petal leaves the row alone): the edges of either
 // and what lies between their solid runs.  Writes one or two stretches and tells how many.
-int RoundLogoPetals::changed(const RoundLogoMask::Row *from, const RoundLogoMask::Row *to, int y, RoundLogoSpan *spans)
+int Pinwheel::changed(const PinwheelMask::Row *from, const PinwheelMask::Row *to, int y, PinwheelSpan *spans)
 {
     if (!from || !to) {
-        const RoundLogoMask::Row *row = from ? from : to;
+        const PinwheelMask::Row *row = from ? from : to;
         spans[0] = {y, row->left, row->right};
         return 1;
     }
@@ -565,8 +564,8 @@ int RoundLogoPetals::changed(const RoundLogoMask::Row *from, const RoundLogoMask
     return 2;
 }
 
-void RoundLogoPetals::compose(const QWidget *widget, qreal ratio, const QPainterPath &ring, const QPainterPath &petal,
-                              const QList<QColor> &colors, const QColor &ringColor, int rotateAngle)
+void Pinwheel::compose(const QWidget *widget, qreal ratio, const QPainterPath &ring, const QPainterPath &petal,
+                       const QList<QColor> &colors, const QColor &ringColor, int rotateAngle)
 {
     const QSize pixels = widget->size() * ratio;
     if (layer.size() != pixels || layer.devicePixelRatio() != ratio) {
@@ -589,11 +588,11 @@ void RoundLogoPetals::compose(const QWidget *widget, qreal ratio, const QPainter
         shades.append(CoverageMask::shade(colour));
     }
     const QVector<qint64> at = keys(colors.size(), rotateAngle);
-    QVector<const RoundLogoMask *> petals;
-    std::vector<RoundLogoMask> passing; // coverage beyond the bound, for this frame only
+    QVector<const PinwheelMask *> petals;
+    std::vector<PinwheelMask> passing; // coverage beyond the bound, for this frame only
     passing.reserve(size_t(colors.size()));
     for (int i = 0; i < colors.size(); ++i) {
-        const RoundLogoMask *mask = kept(widget, ratio, petal, at.at(i));
+        const PinwheelMask *mask = kept(widget, ratio, petal, at.at(i));
         if (!mask) {
             passing.emplace_back(petal, toLayer(widget, ratio, at.at(i)), layer.rect());
             mask = &passing.back();
@@ -601,13 +600,13 @@ void RoundLogoPetals::compose(const QWidget *widget, qreal ratio, const QPainter
         petals.append(mask);
     }
     for (int y = 0; y < layer.height(); ++y) {
-        const RoundLogoMask::Row *ringRow = ringMask->row(y);
+        const PinwheelMask::Row *ringRow = ringMask->row(y);
         QRgb *line = reinterpret_cast<QRgb *>(layer.scanLine(y));
         if (ringRow) {
             ringMask->blend(line, *ringRow, 0, layer.width(), ringShade);
         }
         for (int i = 0; i < petals.size(); ++i) {
-            if (const RoundLogoMask::Row *row = petals.at(i)->row(y)) {
+            if (const PinwheelMask::Row *row = petals.at(i)->row(y)) {
                 petals.at(i)->blend(line, *row, 0, layer.width(), shades.at(i));
             }
         }

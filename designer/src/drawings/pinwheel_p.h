@@ -1,3 +1,9 @@
+// The logo's pinwheel, composed by hand instead of filled by the painter on every tick.  It
+// keeps each petal's antialiased coverage at every angle the wheel passes (PinwheelMask), the
+// pixels each one-degree step of a petal changes, free of the petal's colour so that petals
+// of every colour share them (PinwheelStep), and the cells of the widget a tick rewrote, the
+// only ones repainted.  Filling a turned petal costs the painter many times a copy of its
+// pixels: so kept, a tick of a 200 x 200 logo costs about a fifth of painting it plainly.
 #ifndef ZEB_PINWHEEL_P_H
 #define ZEB_PINWHEEL_P_H
 
@@ -21,14 +27,14 @@ class QRect;
 class QSize;
 class QTransform;
 class QWidget;
-struct RoundLogoSpan;
+struct PinwheelSpan;
 
 // One shape's antialiased coverage in layer pixels, row by row.  On a row the pixels from
 // `left` up to `right` are touched and those from `solidLeft` up to `solidRight` covered
 // whole; the coverage of the others is kept, those left of the solid stretch first.  A row
 // whose whole stretch is not one run keeps every pixel's coverage (solidLeft and
 // solidRight are `right` then).
-class RoundLogoMask
+class PinwheelMask
 {
 public:
     struct Row
@@ -42,7 +48,7 @@ public:
 
     // The coverage of `path` filled under `toLayer`, within `clip` (layer pixels, whose
     // width fits 16 bits).
-    RoundLogoMask(const QPainterPath &path, const QTransform &toLayer, const QRect &clip);
+    PinwheelMask(const QPainterPath &path, const QTransform &toLayer, const QRect &clip);
 
     bool isEmpty() const { return rows.isEmpty(); }
     int topRow() const { return top; }
@@ -71,8 +77,8 @@ private:
 };
 
 // What a step of one petal's turn rewrites in a layer: each pixel whose coverage changes,
-// its new coverage and the ring's pixel under it, and the cells (RoundLogoCells) touched.
-struct RoundLogoChange
+// its new coverage and the ring's pixel under it, and the cells (PinwheelCells) touched.
+struct PinwheelStep
 {
     QVector<int> at; // y * width + x of the layer
     QByteArray covers;
@@ -80,7 +86,7 @@ struct RoundLogoChange
     QVector<int> cells;
     qint64 bytes() const
     {
-        return qint64(sizeof(RoundLogoChange)) + at.size() * qint64(2 * sizeof(int) + 1)
+        return qint64(sizeof(PinwheelStep)) + at.size() * qint64(2 * sizeof(int) + 1)
             + cells.size() * qint64(sizeof(int));
     }
 };
@@ -92,7 +98,7 @@ struct RoundLogoChange
 // rows where some petal's coverage changes, composing the ring and the petals there as the
 // painter would.  The control repaints just those stretches, so a tick costs about the
 // pixels along the petals' edges, whatever the widget's size.
-class RoundLogoPetals : public WatchedCache
+class Pinwheel : public WatchedCache
 {
 public:
     // The petals must be composed again (new colours).
@@ -111,7 +117,7 @@ public:
     }
 
     // Widget pixels up to which a tick repaints the whole logo.
-    static constexpr qint64 SmallArea = 320 * 320;
+    static constexpr qint64 WholeRepaintArea = 320 * 320;
 
     // Paints the frame at `rotateAngle`, composing it first unless the layer holds it.
     void draw(QPainter *painter, const QWidget *widget, const QPainterPath &ring, const QPainterPath &petal,
@@ -141,25 +147,24 @@ private:
     QImage layer; // the ring and the petals at composedAngle
     bool composed = false;
     int composedAngle = 0;
-    std::optional<RoundLogoMask> ringMask;
+    std::optional<PinwheelMask> ringMask;
     CoverageMask::Shade ringShade{};
     QVector<CoverageMask::Shade> shades; // of each petal's colour
-    QHash<qint64, RoundLogoMask> masks;  // by the petal's angle, in millionths of a degree
+    QHash<qint64, PinwheelMask> masks;  // by the petal's angle, in millionths of a degree
     QHash<quint64, bool> apart;          // by the petal count and the turn: sweptApart()
     qint64 keptBytes = 0;
-    QHash<QPair<qint64, qint64>, RoundLogoChange> steps; // by the petal's angles before and after
+    QHash<QPair<qint64, qint64>, PinwheelStep> steps; // by the petal's angles before and after
     qint64 stepBytes = 0;
 
     bool holds(const QSize &pixels, qreal ratio, int angle) const;
     static QVector<qint64> keys(int count, int rotateAngle);
     static QTransform toLayer(const QWidget *widget, qreal ratio, qint64 key);
-    const RoundLogoMask *kept(const QWidget *widget, qreal ratio, const QPainterPath &petal, qint64 key);
-    const RoundLogoChange *keptChange(qint64 fromKey, qint64 toKey, const RoundLogoMask &from,
-                                      const RoundLogoMask &to);
-    static int rowsFrom(const RoundLogoMask &mask, const RoundLogoMask &other);
-    bool sweptApart(const QVector<const RoundLogoMask *> &before, const QVector<const RoundLogoMask *> &after,
+    const PinwheelMask *kept(const QWidget *widget, qreal ratio, const QPainterPath &petal, qint64 key);
+    const PinwheelStep *keptStep(qint64 fromKey, qint64 toKey, const PinwheelMask &from, const PinwheelMask &to);
+    static int rowsFrom(const PinwheelMask &mask, const PinwheelMask &other);
+    bool sweptApart(const QVector<const PinwheelMask *> &before, const QVector<const PinwheelMask *> &after,
                     int fromAngle, int toAngle);
-    static int changed(const RoundLogoMask::Row *from, const RoundLogoMask::Row *to, int y, RoundLogoSpan *spans);
+    static int changed(const PinwheelMask::Row *from, const PinwheelMask::Row *to, int y, PinwheelSpan *spans);
     void compose(const QWidget *widget, qreal ratio, const QPainterPath &ring, const QPainterPath &petal,
                  const QList<QColor> &colors, const QColor &ringColor, int rotateAngle);
 };

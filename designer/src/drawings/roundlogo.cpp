@@ -19,7 +19,7 @@ RoundLogo::RoundLogo(QWidget *parent)
     , rotateAngle(0)
     , timer(nullptr)
     , running(true)
-    , pinwheel(new RoundLogoPetals)
+    , pinwheel(new Pinwheel)
 {
     setFont(QFont(QStringLiteral("Arial"), 9));
 
@@ -77,7 +77,7 @@ void RoundLogo::updateValue()
     // small logo repaints whole, which costs Qt less than many small rectangles.
     const std::optional<QRegion> changed =
         isVisible() ? pinwheel->turn(this, devicePixelRatioF(), petal, colors, rotateAngle) : std::nullopt;
-    if (changed && qint64(width()) * height() > RoundLogoPetals::SmallArea) {
+    if (changed && qint64(width()) * height() > Pinwheel::WholeRepaintArea) {
         update(*changed);
     } else {
         update();
