@@ -87,8 +87,7 @@ void RoundLogo::updateValue()
 void RoundLogo::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    // A repaint at the angle the layer holds (an expose, a tick that moved it on) costs a
-    // blit of what the paint asks for.
+    // The pinwheel layer composes what drawBg then drawLogo paint (tst_roundlogo composedLikeThePainter).
     pinwheel->draw(&painter, this, ring, petal, colors, bgColor, rotateAngle);
 }
 
