@@ -353,6 +353,10 @@ void TestRoundLogo::composedLikeThePainter_data()
                                                            << 12;
     QTest::newRow("large, by changed stretches") << QSize(700, 500) << 1.0 << defaultColors << QColor() << 40 << 40;
     QTest::newRow("overlapping, row by row") << QSize(300, 300) << 1.0 << overlapping << QColor() << 20 << 20;
+    // Wider than the pinwheel's rows reach (and than the painter reaches: it paints nothing
+    // so far out, where the rows would wrap round to a logo at the wrong place).
+    QTest::newRow("wider than 16 bits of pixels") << QSize(140000, 60) << 1.0 << defaultColors << QColor() << 10
+                                                  << 2;
 }
 
 // What the logo shows, composed in its layer and moved on by the pixels each tick changes,

@@ -204,21 +204,27 @@ void PinwheelMask::put(QRgb *pixel, const CoverageMask::Shade &shade, int covera
     }
 }
 
-void Pinwheel::draw(QPainter *painter, const QWidget *widget, const QPainterPath &ring, const QPainterPath &petal,
+bool Pinwheel::draw(QPainter *painter, const QWidget *widget, const QPainterPath &ring, const QPainterPath &petal,
                     const QList<QColor> &colors, const QColor &ringColor, int rotateAngle)
 {
     const qreal ratio = paintRatio(painter, widget);
     const QSize pixels = widget->size() * ratio;
     if (pixels.isEmpty()) {
-        return;
+        return true;
     }
     watch(widget);
+    if (pixels.width() > MaxWidth) {
+        // Nothing kept for a smaller size is of use at this one.
+        hidden();
+        return false;
+    }
     // A layer left at another angle (ticks that came while nothing was shown, or a paint
     // into another device) moves on through the pixels that change, like a tick.
     if (!holds(pixels, ratio, rotateAngle) && !turn(widget, ratio, petal, colors, rotateAngle)) {
         compose(widget, ratio, ring, petal, colors, ringColor, rotateAngle);
     }
     painter->drawImage(QRectF(QPointF(0, 0), widget->size()), layer);
+    return true;
 }
 
 std::optional<QRegion> Pinwheel::turn(const QWidget *widget, qreal ratio, const QPainterPath &petal,
@@ -431,7 +437,7 @@ const PinwheelMask *Pinwheel::kept(const QWidget *widget, qreal ratio, const QPa
     if (found != masks.constEnd()) {
         return &found.value();
     }
-    if (keptBytes >= MaxBytes || layer.width() > 0xffff) {
+    if (keptBytes >= MaxBytes) {
         return nullptr;
     }
     PinwheelMask mask(petal, toLayer(widget, ratio, key), layer.rect());

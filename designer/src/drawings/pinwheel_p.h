@@ -119,8 +119,9 @@ public:
     // Widget pixels up to which a tick repaints the whole logo.
     static constexpr qint64 WholeRepaintArea = 320 * 320;
 
-    // Paints the frame at `rotateAngle`, composing it first unless the layer holds it.
-    void draw(QPainter *painter, const QWidget *widget, const QPainterPath &ring, const QPainterPath &petal,
+    // Paints the frame at `rotateAngle`, composing it first unless the layer holds it; false,
+    // with nothing painted, when the widget is wider than a layer's rows reach.
+    bool draw(QPainter *painter, const QWidget *widget, const QPainterPath &ring, const QPainterPath &petal,
               const QList<QColor> &colors, const QColor &ringColor, int rotateAngle);
 
     // Moves the frame composed at `ratio` on to `rotateAngle` and tells the widget pixels
@@ -136,6 +137,8 @@ protected:
     void hidden() override;
 
 private:
+    // The layer pixels a row reaches: PinwheelMask keeps x in 16 bits.
+    static constexpr int MaxWidth = 0xffff;
     // Coverage kept beyond this is made for the frame at hand and dropped.
     static constexpr qint64 MaxBytes = 6 * 1024 * 1024;
     // The changes of the petals' steps are kept only for layers up to this many pixels, and

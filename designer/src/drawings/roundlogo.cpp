@@ -1,6 +1,7 @@
 #include "roundlogo.h"
 
 #include "assign.h"
+#include "designbox.h"
 #include "pinwheel_p.h"
 #include "shownmotion.h"
 
@@ -88,7 +89,13 @@ void RoundLogo::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     // The pinwheel layer composes what drawBg then drawLogo paint (tst_roundlogo composedLikeThePainter).
-    pinwheel->draw(&painter, this, ring, petal, colors, bgColor, rotateAngle);
+    if (pinwheel->draw(&painter, this, ring, petal, colors, bgColor, rotateAngle)) {
+        return;
+    }
+    // Wider than the layer's rows reach: the steps themselves paint.
+    toDesignBox(&painter, this);
+    drawBg(&painter);
+    drawLogo(&painter);
 }
 
 void RoundLogo::drawBg(QPainter *painter)
