@@ -138,13 +138,6 @@ void SweepDisc::hidden()
     edgePixels = QVector<EdgePixel>();
 }
 
-void SweepDisc::draw(QPainter *painter, const QWidget *widget, const QPointF &centre, int angle, const Shape &shape)
-{
-    if (prepare(painter, widget, centre, angle, shape)) {
-        blit(painter);
-    }
-}
-
 bool SweepDisc::prepare(const QPainter *painter, const QWidget *widget, const QPointF &centre, int angle, const Shape &shape)
 {
     const qreal ratio = paintRatio(painter, widget);

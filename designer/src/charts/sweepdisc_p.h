@@ -40,10 +40,9 @@ public:
     void setColor(const QColor &color);
 
     // Draws the sweep at the widget's origin, its gradient centred at `centre` (widget
-    // pixels) and starting at `angle` degrees counter-clockwise from three o'clock.
-    void draw(QPainter *painter, const QWidget *widget, const QPointF &centre, int angle, const Shape &shape);
-    // The same in two steps, so that a caller can compose more over the sweep in between:
-    // bring the frame to `angle` (false when there is nothing to draw), then blit it.
+    // pixels) and starting at `angle` degrees counter-clockwise from three o'clock, in two
+    // steps, so that a caller can compose more over the sweep in between: bring the frame to
+    // `angle` (false when there is nothing to draw), then blit it.
     bool prepare(const QPainter *painter, const QWidget *widget, const QPointF &centre, int angle, const Shape &shape);
     void blit(QPainter *painter) const;
     // The sweep as last prepared, transparent elsewhere; what a caller composed over it must

@@ -252,12 +252,6 @@ void CoverageLayer::write(qint64 key, const QRect &box, bool keep, const QBrush 
     dirty |= cut;
 }
 
-void CoverageLayer::fill(qint64 key, const QPainterPath &path, const QTransform &toLayer,
-                         const CoverageMask::Shade &shade, const QColor &colour)
-{
-    fill(key, CoverageMask::pathBox(path, toLayer), shade, colour, CoverageMask::pathShape(path, toLayer));
-}
-
 void CoverageLayer::fill(qint64 key, const QRect &box, const CoverageMask::Shade &shade, const QColor &colour,
                          const CoverageMask::Shape &shape)
 {

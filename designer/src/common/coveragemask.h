@@ -86,13 +86,7 @@ public:
     QRect area() const { return QRect(QPoint(0, top), layer.size()); }
     // Forgets the kept coverage, after a change of the shapes' geometry.
     void clear();
-    // The layer's pixels per widget unit: the shapes' transforms end in it.
-    qreal ratio() const { return layer.devicePixelRatio(); }
 
-    // Writes `path` under `toLayer` (layer pixels) in `colour`, whose shade is `shade`,
-    // through the coverage kept for `key`, or fills it when none can be kept.
-    void fill(qint64 key, const QPainterPath &path, const QTransform &toLayer, const CoverageMask::Shade &shade,
-              const QColor &colour);
     // Writes what `shape` paints within `box` (layer pixels) in `colour`, whose shade is
     // `shade`, through the coverage kept for `key`, or paints it when none can be kept.
     void fill(qint64 key, const QRect &box, const CoverageMask::Shade &shade, const QColor &colour,
