@@ -45,6 +45,7 @@ WavePlot::~WavePlot()
 
 void WavePlot::paintEvent(QPaintEvent *)
 {
+    // The ground and the wave band compose drawBg then drawLine (tst_wavecaches plotMatchesWavesFilledToTheBottom).
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     const qreal ratio = WatchedCache::paintRatio(&painter, this);
@@ -124,20 +125,13 @@ void WavePlot::drawBg(QPainter *painter)
 
 void WavePlot::drawLine(QPainter *painter)
 {
-    drawWaves(painter, height());
-}
-
-// The waves filled down to row `bottom`, which lies below both: the pixels above it come
-// out as they would with the waves filled down to the bottom edge.
-void WavePlot::drawWaves(QPainter *painter, double bottom)
-{
     if (width() <= 0) {
         return;
     }
     advance();
     QPolygonF first;
     QPolygonF second;
-    outlines(&first, &second, bottom);
+    outlines(&first, &second, height());
 
     QColor back = lineColor;
     back.setAlpha(100);

@@ -57,7 +57,6 @@ private:
     std::array<QRgb, 256> backShade;
     std::array<QRgb, 256> frontShade;
     double calmLine(qreal ratio) const;
-    void drawWaves(QPainter *painter, double bottom);
     // Moves the phase on by one paint.
     void advance();
     // The outlines of both waves at the current phase, closed down to row `bottom`.
