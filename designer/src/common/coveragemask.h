@@ -20,8 +20,8 @@ class QWidget;
 
 // The antialiased coverage of one shape under one transform, worked out once by the painter
 // and kept as runs of pixels of a layer image, so that a control whose shapes move through a
-// cycle of a few hundred places (a petal turning a degree a tick, a quarter of a pie turning
-// by a step) writes them frame after frame at little more than the cost of copying pixels.
+// cycle of a few hundred places (a quarter of a pie turning by a step, a wave rolling on by
+// a phase) writes them frame after frame at little more than the cost of copying pixels.
 // The writes use the painter's own arithmetic: the pixels are the ones the painter's fill of
 // the shape would give on the same layer.
 class CoverageMask

@@ -1,11 +1,12 @@
+#ifndef ZEB_PINWHEEL_P_H
+#define ZEB_PINWHEEL_P_H
+
 // The logo's pinwheel, composed by hand instead of filled by the painter on every tick.  It
 // keeps each petal's antialiased coverage at every angle the wheel passes (PinwheelMask), the
 // pixels each one-degree step of a petal changes, free of the petal's colour so that petals
 // of every colour share them (PinwheelStep), and the cells of the widget a tick rewrote, the
 // only ones repainted.  Filling a turned petal costs the painter many times a copy of its
 // pixels: so kept, a tick of a 200 x 200 logo costs about a fifth of painting it plainly.
-#ifndef ZEB_PINWHEEL_P_H
-#define ZEB_PINWHEEL_P_H
 
 #include "cachewatch.h"
 #include "coveragemask.h"
