@@ -155,54 +155,62 @@ PinwheelMask::PinwheelMask(const QPainterPath &path, const QTransform &toLayer, 
     covers.squeeze();
 }
 
-void PinwheelMask::coverage(const Row &row, uchar *out) const
+namespace {
+
+// Each petal's angle with the wheel at `rotateAngle`, in millionths of a degree: the keys of
+// its kept coverage.
+inline QVector<qint64> petalKeys(int count, int rotateAngle)
 {
-    const uchar *cover = reinterpret_cast<const uchar *>(covers.constData()) + row.covers - row.left;
-    std::copy(cover + row.left, cover + row.solidLeft, out + row.left);
-    std::fill(out + row.solidLeft, out + row.solidRight, uchar(255));
-    const uchar *rightCover = cover + row.solidLeft - row.solidRight;
-    std::copy(rightCover + row.solidRight, rightCover + row.right, out + row.solidRight);
+    QVector<qint64> keys;
+    const double step = count == 0 ? 0 : 360.0 / count;
+    for (int i = 0; i < count; ++i) {
+        double angle = std::fmod(rotateAngle + i * step, 360.0);
+        angle = angle < 0 ? angle + 360 : angle;
+        keys.append(qRound64(angle * 1e6));
+    }
+    return keys;
 }
 
-void PinwheelMask::blend(QRgb *line, const Row &row, int from, int to, const CoverageMask::Shade &shade) const
+// The design box's transform to layer pixels, the petal turned by `key`.
+inline QTransform designToLayer(const QWidget *widget, qreal ratio, qint64 key)
 {
-    from = qMax(from, int(row.left));
-    to = qMin(to, int(row.right));
-    if (from >= to) {
-        return;
-    }
-    const uchar *cover = reinterpret_cast<const uchar *>(covers.constData()) + row.covers - row.left;
-    const int leftEnd = qMin(to, int(row.solidLeft));
-    for (int x = from; x < leftEnd; ++x) {
-        put(line + x, shade, cover[x]);
-    }
-    const int solidFrom = qMax(from, int(row.solidLeft));
-    const int solidTo = qMin(to, int(row.solidRight));
-    if (solidFrom < solidTo) {
-        const QRgb solid = shade[255];
-        if (qAlpha(solid) == 255) {
-            std::fill(line + solidFrom, line + solidTo, solid);
-        } else {
-            for (int x = solidFrom; x < solidTo; ++x) {
-                put(line + x, shade, 255);
-            }
-        }
-    }
-    // The right edge's coverage follows the left edge's.
-    const uchar *rightCover = cover + row.solidLeft - row.solidRight;
-    for (int x = qMax(from, int(row.solidRight)); x < to; ++x) {
-        put(line + x, shade, rightCover[x]);
-    }
+    const int side = qMin(widget->width(), widget->height());
+    QTransform world;
+    world.scale(ratio, ratio);
+    world.translate(widget->width() / 2, widget->height() / 2);
+    world.scale(side / 200.0, side / 200.0);
+    world.rotate(key / 1e6);
+    return world;
 }
 
-void PinwheelMask::put(QRgb *pixel, const CoverageMask::Shade &shade, int coverage)
+// The first row of `mask`, or of `other` when `mask` is empty.
+inline int firstRowOf(const PinwheelMask &mask, const PinwheelMask &other)
 {
-    if (coverage != 0) {
-        const QRgb source = shade[size_t(coverage)];
-        // Over nothing the painter leaves the source as it is.
-        *pixel = *pixel == 0 ? source : PixelBlend::sourceOver(*pixel, source);
-    }
+    return mask.isEmpty() ? other.topRow() : mask.topRow();
 }
+
+// The stretches of row `y` whose pixels may differ between a petal's row `from` and its
+// row `to` (either missing where the petal leaves the row alone): the edges of either
+// and what lies between their solid runs.  Writes one or two stretches and tells how many.
+inline int changedSpans(const PinwheelMask::Row *from, const PinwheelMask::Row *to, int y, PinwheelSpan *spans)
+{
+    if (!from || !to) {
+        const PinwheelMask::Row *row = from ? from : to;
+        spans[0] = {y, row->left, row->right};
+        return 1;
+    }
+    const int leftEnd = qMax(from->solidLeft, to->solidLeft);
+    const int rightStart = qMin(from->solidRight, to->solidRight);
+    if (leftEnd >= rightStart) {
+        spans[0] = {y, qMin(from->left, to->left), qMax(from->right, to->right)};
+        return 1;
+    }
+    spans[0] = {y, qMin(from->left, to->left), leftEnd};
+    spans[1] = {y, rightStart, qMax(from->right, to->right)};
+    return 2;
+}
+
+} // namespace
 
 bool Pinwheel::draw(QPainter *painter, const QWidget *widget, const QPainterPath &ring, const QPainterPath &petal,
                     const QList<QColor> &colors, const QColor &ringColor, int rotateAngle)
@@ -234,8 +242,8 @@ std::optional<QRegion> Pinwheel::turn(const QWidget *widget, qreal ratio, const 
     if (!composed || !holds(pixels, ratio, composedAngle) || colors.size() != shades.size()) {
         return std::nullopt;
     }
-    const QVector<qint64> from = keys(colors.size(), composedAngle);
-    const QVector<qint64> to = keys(colors.size(), rotateAngle);
+    const QVector<qint64> from = petalKeys(colors.size(), composedAngle);
+    const QVector<qint64> to = petalKeys(colors.size(), rotateAngle);
     QVector<const PinwheelMask *> before;
     QVector<const PinwheelMask *> after;
     for (int i = 0; i < colors.size(); ++i) {
@@ -285,14 +293,14 @@ std::optional<QRegion> Pinwheel::turn(const QWidget *widget, qreal ratio, const 
             const PinwheelMask *from = before.at(i);
             const PinwheelMask *to = after.at(i);
             PinwheelSpan spans[2];
-            for (int y = qMin(rowsFrom(*from, *to), rowsFrom(*to, *from)), last = qMax(from->bottom(), to->bottom());
-                 y <= last; ++y) {
+            const int last = qMax(from->bottom(), to->bottom());
+            for (int y = qMin(firstRowOf(*from, *to), firstRowOf(*to, *from)); y <= last; ++y) {
                 const PinwheelMask::Row *old = from->row(y);
                 const PinwheelMask::Row *now = to->row(y);
                 if (!old && !now) {
                     continue;
                 }
-                const int count = changed(old, now, y, spans);
+                const int count = changedSpans(old, now, y, spans);
                 QRgb *line = reinterpret_cast<QRgb *>(bits + y * stride);
                 const PinwheelMask::Row *ringRow = ringMask->row(y);
                 for (int k = 0; k < count; ++k) {
@@ -347,7 +355,7 @@ std::optional<QRegion> Pinwheel::turn(const QWidget *widget, qreal ratio, const 
             if (!from && !to) {
                 continue;
             }
-            spans += changed(from, to, y, row.data() + spans);
+            spans += changedSpans(from, to, y, row.data() + spans);
             if (to) {
                 onRow[petals] = &track;
                 rowsAfter[petals] = to;
@@ -400,35 +408,6 @@ void Pinwheel::hidden()
     stepBytes = 0;
 }
 
-bool Pinwheel::holds(const QSize &pixels, qreal ratio, int angle) const
-{
-    return composed && composedAngle == angle && layer.size() == pixels && layer.devicePixelRatio() == ratio;
-}
-
-QVector<qint64> Pinwheel::keys(int count, int rotateAngle)
-{
-    QVector<qint64> keys;
-    const double step = count == 0 ? 0 : 360.0 / count;
-    for (int i = 0; i < count; ++i) {
-        double angle = std::fmod(rotateAngle + i * step, 360.0);
-        angle = angle < 0 ? angle + 360 : angle;
-        keys.append(qRound64(angle * 1e6));
-    }
-    return keys;
-}
-
-// The design box's transform to layer pixels, the petal turned by `key`.
-QTransform Pinwheel::toLayer(const QWidget *widget, qreal ratio, qint64 key)
-{
-    const int side = qMin(widget->width(), widget->height());
-    QTransform world;
-    world.scale(ratio, ratio);
-    world.translate(widget->width() / 2, widget->height() / 2);
-    world.scale(side / 200.0, side / 200.0);
-    world.rotate(key / 1e6);
-    return world;
-}
-
 // The petal's coverage at `key`, kept while the kept coverage stays within its bound;
 // nothing beyond it.
 const PinwheelMask *Pinwheel::kept(const QWidget *widget, qreal ratio, const QPainterPath &petal, qint64 key)
@@ -440,7 +419,7 @@ const PinwheelMask *Pinwheel::kept(const QWidget *widget, qreal ratio, const QPa
     if (keptBytes >= MaxBytes) {
         return nullptr;
     }
-    PinwheelMask mask(petal, toLayer(widget, ratio, key), layer.rect());
+    PinwheelMask mask(petal, designToLayer(widget, ratio, key), layer.rect());
     keptBytes += mask.bytes();
     return &masks.insert(key, std::move(mask)).value();
 }
@@ -464,7 +443,7 @@ const PinwheelStep *Pinwheel::keptStep(qint64 fromKey, qint64 toKey, const Pinwh
     QVector<uchar> before(width, 0);
     QVector<uchar> after(width, 0);
     QVector<QRgb> ringLine(width, 0);
-    for (int y = qMin(rowsFrom(from, to), rowsFrom(to, from)), last = qMax(from.bottom(), to.bottom()); y <= last;
+    for (int y = qMin(firstRowOf(from, to), firstRowOf(to, from)), last = qMax(from.bottom(), to.bottom()); y <= last;
          ++y) {
         const PinwheelMask::Row *old = from.row(y);
         const PinwheelMask::Row *now = to.row(y);
@@ -505,12 +484,6 @@ const PinwheelStep *Pinwheel::keptStep(qint64 fromKey, qint64 toKey, const Pinwh
     return &steps.insert(key, std::move(step)).value();
 }
 
-// The first row of `mask`, or of `other` when `mask` is empty.
-int Pinwheel::rowsFrom(const PinwheelMask &mask, const PinwheelMask &other)
-{
-    return mask.isEmpty() ? other.topRow() : mask.topRow();
-}
-
 // Whether no two petals share a pixel of what they cover before or after the turn from
 // `fromAngle` to `toAngle`: each petal's changes can then be composed alone.
 bool Pinwheel::sweptApart(const QVector<const PinwheelMask *> &before, const QVector<const PinwheelMask *> &after,
@@ -524,8 +497,8 @@ bool Pinwheel::sweptApart(const QVector<const PinwheelMask *> &before, const QVe
     int first = INT_MAX;
     int last = INT_MIN;
     for (int i = 0; i < before.size(); ++i) {
-        first = qMin(first, rowsFrom(*before.at(i), *after.at(i)));
-        first = qMin(first, rowsFrom(*after.at(i), *before.at(i)));
+        first = qMin(first, firstRowOf(*before.at(i), *after.at(i)));
+        first = qMin(first, firstRowOf(*after.at(i), *before.at(i)));
         last = qMax(last, qMax(before.at(i)->bottom(), after.at(i)->bottom()));
     }
     bool disjoint = true;
@@ -549,27 +522,6 @@ bool Pinwheel::sweptApart(const QVector<const PinwheelMask *> &before, const QVe
     return disjoint;
 }
 
-// The stretches of row `y` whose pixels may differ between a petal's row `from` and its
-// row `to` (either missing where the petal leaves the row alone): the edges of either
-// and what lies between their solid runs.  Writes one or two stretches and tells how many.
-int Pinwheel::changed(const PinwheelMask::Row *from, const PinwheelMask::Row *to, int y, PinwheelSpan *spans)
-{
-    if (!from || !to) {
-        const PinwheelMask::Row *row = from ? from : to;
-        spans[0] = {y, row->left, row->right};
-        return 1;
-    }
-    const int leftEnd = qMax(from->solidLeft, to->solidLeft);
-    const int rightStart = qMin(from->solidRight, to->solidRight);
-    if (leftEnd >= rightStart) {
-        spans[0] = {y, qMin(from->left, to->left), qMax(from->right, to->right)};
-        return 1;
-    }
-    spans[0] = {y, qMin(from->left, to->left), leftEnd};
-    spans[1] = {y, rightStart, qMax(from->right, to->right)};
-    return 2;
-}
-
 void Pinwheel::compose(const QWidget *widget, qreal ratio, const QPainterPath &ring, const QPainterPath &petal,
                        const QList<QColor> &colors, const QColor &ringColor, int rotateAngle)
 {
@@ -586,21 +538,21 @@ void Pinwheel::compose(const QWidget *widget, qreal ratio, const QPainterPath &r
     }
     layer.fill(Qt::transparent);
     if (!ringMask) {
-        ringMask.emplace(ring, toLayer(widget, ratio, 0), layer.rect());
+        ringMask.emplace(ring, designToLayer(widget, ratio, 0), layer.rect());
     }
     ringShade = CoverageMask::shade(ringColor);
     shades.clear();
     for (const QColor &colour : colors) {
         shades.append(CoverageMask::shade(colour));
     }
-    const QVector<qint64> at = keys(colors.size(), rotateAngle);
+    const QVector<qint64> at = petalKeys(colors.size(), rotateAngle);
     QVector<const PinwheelMask *> petals;
     std::vector<PinwheelMask> passing; // coverage beyond the bound, for this frame only
     passing.reserve(size_t(colors.size()));
     for (int i = 0; i < colors.size(); ++i) {
         const PinwheelMask *mask = kept(widget, ratio, petal, at.at(i));
         if (!mask) {
-            passing.emplace_back(petal, toLayer(widget, ratio, at.at(i)), layer.rect());
+            passing.emplace_back(petal, designToLayer(widget, ratio, at.at(i)), layer.rect());
             mask = &passing.back();
         }
         petals.append(mask);

@@ -10,6 +10,7 @@
 
 #include "cachewatch.h"
 #include "coveragemask.h"
+#include "pixelblend.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -19,6 +20,7 @@
 #include <QRegion>
 #include <QVector>
 
+#include <algorithm>
 #include <optional>
 
 class QColor;
@@ -28,7 +30,6 @@ class QRect;
 class QSize;
 class QTransform;
 class QWidget;
-struct PinwheelSpan;
 
 // One shape's antialiased coverage in layer pixels, row by row.  On a row the pixels from
 // `left` up to `right` are touched and those from `solidLeft` up to `solidRight` covered
@@ -63,14 +64,57 @@ public:
 
     // Writes the row's coverage of each pixel from its `left` up to its `right` into
     // `out`, indexed by x.
-    void coverage(const Row &row, uchar *out) const;
+    void coverage(const Row &row, uchar *out) const
+    {
+        const uchar *cover = reinterpret_cast<const uchar *>(covers.constData()) + row.covers - row.left;
+        std::copy(cover + row.left, cover + row.solidLeft, out + row.left);
+        std::fill(out + row.solidLeft, out + row.solidRight, uchar(255));
+        const uchar *rightCover = cover + row.solidLeft - row.solidRight;
+        std::copy(rightCover + row.solidRight, rightCover + row.right, out + row.solidRight);
+    }
 
     // Composes the shape in the colour of `shade` over the row's pixels from `from` up to
     // `to`, as the painter fills it.
-    void blend(QRgb *line, const Row &row, int from, int to, const CoverageMask::Shade &shade) const;
+    void blend(QRgb *line, const Row &row, int from, int to, const CoverageMask::Shade &shade) const
+    {
+        from = qMax(from, int(row.left));
+        to = qMin(to, int(row.right));
+        if (from >= to) {
+            return;
+        }
+        const uchar *cover = reinterpret_cast<const uchar *>(covers.constData()) + row.covers - row.left;
+        const int leftEnd = qMin(to, int(row.solidLeft));
+        for (int x = from; x < leftEnd; ++x) {
+            put(line + x, shade, cover[x]);
+        }
+        const int solidFrom = qMax(from, int(row.solidLeft));
+        const int solidTo = qMin(to, int(row.solidRight));
+        if (solidFrom < solidTo) {
+            const QRgb solid = shade[255];
+            if (qAlpha(solid) == 255) {
+                std::fill(line + solidFrom, line + solidTo, solid);
+            } else {
+                for (int x = solidFrom; x < solidTo; ++x) {
+                    put(line + x, shade, 255);
+                }
+            }
+        }
+        // The right edge's coverage follows the left edge's.
+        const uchar *rightCover = cover + row.solidLeft - row.solidRight;
+        for (int x = qMax(from, int(row.solidRight)); x < to; ++x) {
+            put(line + x, shade, rightCover[x]);
+        }
+    }
 
 private:
-    static void put(QRgb *pixel, const CoverageMask::Shade &shade, int coverage);
+    static void put(QRgb *pixel, const CoverageMask::Shade &shade, int coverage)
+    {
+        if (coverage != 0) {
+            const QRgb source = shade[size_t(coverage)];
+            // Over nothing the painter leaves the source as it is.
+            *pixel = *pixel == 0 ? source : PixelBlend::sourceOver(*pixel, source);
+        }
+    }
 
     int top = 0;
     QVector<Row> rows;
@@ -160,15 +204,14 @@ private:
     QHash<QPair<qint64, qint64>, PinwheelStep> steps; // by the petal's angles before and after
     qint64 stepBytes = 0;
 
-    bool holds(const QSize &pixels, qreal ratio, int angle) const;
-    static QVector<qint64> keys(int count, int rotateAngle);
-    static QTransform toLayer(const QWidget *widget, qreal ratio, qint64 key);
+    bool holds(const QSize &pixels, qreal ratio, int angle) const
+    {
+        return composed && composedAngle == angle && layer.size() == pixels && layer.devicePixelRatio() == ratio;
+    }
     const PinwheelMask *kept(const QWidget *widget, qreal ratio, const QPainterPath &petal, qint64 key);
     const PinwheelStep *keptStep(qint64 fromKey, qint64 toKey, const PinwheelMask &from, const PinwheelMask &to);
-    static int rowsFrom(const PinwheelMask &mask, const PinwheelMask &other);
     bool sweptApart(const QVector<const PinwheelMask *> &before, const QVector<const PinwheelMask *> &after,
                     int fromAngle, int toAngle);
-    static int changed(const PinwheelMask::Row *from, const PinwheelMask::Row *to, int y, PinwheelSpan *spans);
     void compose(const QWidget *widget, qreal ratio, const QPainterPath &ring, const QPainterPath &petal,
                  const QList<QColor> &colors, const QColor &ringColor, int rotateAngle);
 };
