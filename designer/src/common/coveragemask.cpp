@@ -213,56 +213,75 @@ bool CoverageLayer::start(const QWidget *widget, qreal ratio, const QRect &pixel
         dirty = QRect();
     }
     // What the last frame wrote goes: the rest of the layer is transparent still.
+    uchar *bits = layer.bits();
+    const qsizetype stride = layer.bytesPerLine();
     for (int y = dirty.top(); y <= dirty.bottom(); ++y) {
-        std::fill_n(reinterpret_cast<QRgb *>(layer.scanLine(y)) + dirty.left(), dirty.width(), QRgb(0));
+        std::fill_n(reinterpret_cast<QRgb *>(bits + y * stride) + dirty.left(), dirty.width(), QRgb(0));
     }
     dirty = QRect();
     return true;
 }
 
-// Writes through the coverage kept for `key` (made when new and within the budget) with
-// `through`, or paints `shape` with `brush` on the layer.
-void CoverageLayer::write(qint64 key, const QRect &box, bool keep, const QBrush &brush,
-                          const CoverageMask::Shape &shape, const std::function<void(const CoverageMask &mask)> &through)
+// The image's pixels of `box` (layer pixels): the image holds the layer pixels from row `top`
+// down, and coverage and fills are worked out in its pixels.
+QRect CoverageLayer::cut(const QRect &box) const
 {
-    // The image's pixels are the layer pixels from row `top` down: coverage and fills are
-    // worked out in the image's.
-    const QRect cut = (box & area()).translated(0, -top);
+    return (box & area()).translated(0, -top);
+}
+
+// The coverage kept for `key` within `pixels` (the image's), made when new and within the
+// budget, with what it covers marked written; nothing when none can be kept.
+const CoverageMask *CoverageLayer::kept(qint64 key, const QRect &pixels, const CoverageMask::Shape &shape)
+{
     auto found = masks.constFind(key);
-    if (keep && found == masks.constEnd() && keptBytes < MaxBytes) {
-        const CoverageMask made(cut, [this, &shape](QPainter *painter, const QBrush &brush) {
+    if (found == masks.constEnd() && keptBytes < MaxBytes) {
+        const CoverageMask made(pixels, [this, &shape](QPainter *painter, const QBrush &brush) {
             painter->translate(0, -top);
             shape(painter, brush);
         });
         keptBytes += made.bytes();
         found = masks.insert(key, made);
     }
-    if (keep && found != masks.constEnd()) {
-        through(found.value());
-        dirty |= found->bounds();
-        return;
+    if (found == masks.constEnd()) {
+        return nullptr;
     }
+    dirty |= found->bounds();
+    return &found.value();
+}
+
+// Paints `shape` with `brush` on the layer, within `pixels` (the image's).
+void CoverageLayer::paint(const QRect &pixels, const QBrush &brush, const CoverageMask::Shape &shape)
+{
     QPainter painter(&layer);
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal ratio = layer.devicePixelRatio();
     painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    painter.setClipRect(cut);
+    painter.setClipRect(pixels);
     painter.translate(0, -top);
     shape(&painter, brush);
-    dirty |= cut;
+    dirty |= pixels;
 }
 
 void CoverageLayer::fill(qint64 key, const QRect &box, const CoverageMask::Shade &shade, const QColor &colour,
                          const CoverageMask::Shape &shape)
 {
-    write(key, box, true, colour, shape, [this, &shade](const CoverageMask &mask) { mask.fill(&layer, shade); });
+    const QRect pixels = cut(box);
+    if (const CoverageMask *mask = kept(key, pixels, shape)) {
+        mask->fill(&layer, shade);
+    } else {
+        paint(pixels, colour, shape);
+    }
 }
 
 void CoverageLayer::fill(qint64 key, const QRect &box, const QImage &texture, const QPoint &origin,
                          const QBrush &brush, bool keep, const CoverageMask::Shape &shape)
 {
-    write(key, box, keep, brush, shape,
-          [this, &texture, &origin](const CoverageMask &mask) { mask.fill(&layer, texture, origin); });
+    const QRect pixels = cut(box);
+    if (const CoverageMask *mask = keep ? kept(key, pixels, shape) : nullptr) {
+        mask->fill(&layer, texture, origin);
+    } else {
+        paint(pixels, brush, shape);
+    }
 }
 
 void CoverageLayer::draw(QPainter *painter) const
@@ -270,8 +289,6 @@ void CoverageLayer::draw(QPainter *painter) const
     if (dirty.isEmpty()) {
         return;
     }
-    painter->save();
-    painter->resetTransform();
+    const UntransformedPainter untransformed(painter);
     painter->drawImage(QPointF(dirty.left(), dirty.top() + top) / layer.devicePixelRatio(), layer, dirty);
-    painter->restore();
 }

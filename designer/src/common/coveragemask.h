@@ -110,8 +110,9 @@ private:
     static constexpr qint64 MaxBytes = 4 * 1024 * 1024;
 
     bool start(const QWidget *widget, qreal ratio, const QRect &pixels);
-    void write(qint64 key, const QRect &box, bool keep, const QBrush &brush, const CoverageMask::Shape &shape,
-               const std::function<void(const CoverageMask &mask)> &through);
+    QRect cut(const QRect &box) const;
+    const CoverageMask *kept(qint64 key, const QRect &pixels, const CoverageMask::Shape &shape);
+    void paint(const QRect &pixels, const QBrush &brush, const CoverageMask::Shape &shape);
 
     QHash<qint64, CoverageMask> masks;
     qint64 keptBytes = 0;
