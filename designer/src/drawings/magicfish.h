@@ -26,7 +26,7 @@ class ZEBWIDGETS_EXPORT MagicFish : public QWidget
     Q_PROPERTY(QColor tailColor READ getTailColor WRITE setTailColor)
     Q_PROPERTY(QColor baseColor READ getBaseColor WRITE setBaseColor)
     Q_PROPERTY(bool finMove READ getFinMove WRITE setFinMove)
-    Q_PROPERTY(int speed READ getSpeed WRITE setSpeed)
+    Q_PROPERTY(int speed READ getSpeed WRITE setSpeed) // phase advance per 100 ms tick
     Q_PROPERTY(double wave READ getWave WRITE setWave)
     Q_PROPERTY(double currentAngle READ getCurrentAngle WRITE setCurrentAngle)
 

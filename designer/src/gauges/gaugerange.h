@@ -23,9 +23,9 @@ class ZEBWIDGETS_EXPORT GaugeRange : public QWidget
     Q_PROPERTY(int leftValue READ getLeftValue WRITE setLeftValue)
     Q_PROPERTY(int rightValue READ getRightValue WRITE setRightValue)
 
-    Q_PROPERTY(int scaleMajor READ getScaleMajor WRITE setScaleMajor)
-    Q_PROPERTY(int startAngle READ getStartAngle WRITE setStartAngle)
-    Q_PROPERTY(int endAngle READ getEndAngle WRITE setEndAngle)
+    Q_PROPERTY(int scaleMajor READ getScaleMajor WRITE setScaleMajor) // tick intervals of the line style
+    Q_PROPERTY(int startAngle READ getStartAngle WRITE setStartAngle) // degrees clockwise from six o'clock to the scale's start
+    Q_PROPERTY(int endAngle READ getEndAngle WRITE setEndAngle) // degrees clockwise from the scale's end to six o'clock
     Q_PROPERTY(QString unit READ getUnit WRITE setUnit)
 
     Q_PROPERTY(QColor usedColor READ getUsedColor WRITE setUsedColor)

@@ -19,7 +19,7 @@ class ZEBWIDGETS_EXPORT ButtonGroup : public QWidget
 {
     Q_OBJECT
 
-    Q_PROPERTY(int interval READ getInterval WRITE setInterval)
+    Q_PROPERTY(int interval READ getInterval WRITE setInterval) // milliseconds the indicator takes to slide
     Q_PROPERTY(int lineLen READ getLineLen WRITE setLineLen)
     Q_PROPERTY(int index READ getIndex WRITE setIndex)
     Q_PROPERTY(QString texts READ getTexts WRITE setTexts)

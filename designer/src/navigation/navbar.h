@@ -35,7 +35,7 @@ class ZEBWIDGETS_EXPORT NavBar : public QWidget
 
     Q_PROPERTY(int bgRadius READ getBgRadius WRITE setBgRadius)
     Q_PROPERTY(int barRadius READ getBarRadius WRITE setBarRadius)
-    Q_PROPERTY(int space READ getSpace WRITE setSpace)
+    Q_PROPERTY(int space READ getSpace WRITE setSpace) // pixels added to the length of every item's cell
 
     Q_PROPERTY(int lineWidth READ getLineWidth WRITE setLineWidth)
     Q_PROPERTY(QColor lineColor READ getLineColor WRITE setLineColor)
@@ -43,7 +43,7 @@ class ZEBWIDGETS_EXPORT NavBar : public QWidget
 
     Q_PROPERTY(bool keyMove READ getKeyMove WRITE setKeyMove)
     Q_PROPERTY(bool horizontal READ getHorizontal WRITE setHorizontal)
-    Q_PROPERTY(bool flat READ getFlat WRITE setFlat)
+    Q_PROPERTY(bool flat READ getFlat WRITE setFlat) // no gradients: background and bar drawn in their start colours
 
 public:
     enum BarStyle : int {

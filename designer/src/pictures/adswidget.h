@@ -17,7 +17,7 @@ class ZEBWIDGETS_EXPORT AdsWidget : public QWidget
 {
     Q_OBJECT
 
-    Q_PROPERTY(int interval READ getInterval WRITE setInterval)
+    Q_PROPERTY(int interval READ getInterval WRITE setInterval) // milliseconds between automatic changes
     // The size of every indicator, each side held to 0..256 pixels when applied; the stored
     // value is the one given.
     Q_PROPERTY(QSize bannerFixedSize READ getBannerFixedSize WRITE setBannerFixedSize)

@@ -29,7 +29,7 @@ class ZEBWIDGETS_EXPORT AdsWidget2 : public QWidget
     Q_PROPERTY(int minHeight READ getMinHeight WRITE setMinHeight)
     Q_PROPERTY(int minWidth READ getMinWidth WRITE setMinWidth)
     Q_PROPERTY(int maxWidth READ getMaxWidth WRITE setMaxWidth)
-    Q_PROPERTY(int interval READ getInterval WRITE setInterval)
+    Q_PROPERTY(int interval READ getInterval WRITE setInterval) // milliseconds between automatic changes
     Q_PROPERTY(int navRadius READ getNavRadius WRITE setNavRadius)
     Q_PROPERTY(QColor navColor READ getNavColor WRITE setNavColor)
     Q_PROPERTY(QColor textColor READ getTextColor WRITE setTextColor)

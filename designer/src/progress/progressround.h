@@ -31,12 +31,14 @@ class ZEBWIDGETS_EXPORT ProgressRound : public QWidget
     Q_PROPERTY(double value READ getValue WRITE setValue)
     Q_PROPERTY(int precision READ getPrecision WRITE setPrecision)
 
+    // where the arc starts: degrees counter-clockwise from three o'clock (90 is twelve o'clock)
     Q_PROPERTY(double nullPosition READ getNullPosition WRITE setNullPosition)
     Q_PROPERTY(double outlinePenWidth READ getOutlinePenWidth WRITE setOutlinePenWidth)
     Q_PROPERTY(double dataPenWidth READ getDataPenWidth WRITE setDataPenWidth)
 
     Q_PROPERTY(BarStyle barStyle READ getBarStyle WRITE setBarStyle)
     Q_PROPERTY(QString format READ getFormat WRITE setFormat)
+    // grows clockwise from nullPosition (false: counter-clockwise)
     Q_PROPERTY(bool clockWise READ getClockWise WRITE setClockWise)
 
 public:

@@ -18,8 +18,8 @@ class ZEBWIDGETS_EXPORT BarVolume : public QWidget
     Q_OBJECT
 
     Q_PROPERTY(int value READ getValue WRITE setValue)
-    Q_PROPERTY(int step READ getStep WRITE setStep)
-    Q_PROPERTY(int space READ getSpace WRITE setSpace)
+    Q_PROPERTY(int step READ getStep WRITE setStep) // number of cells in the column
+    Q_PROPERTY(int space READ getSpace WRITE setSpace) // margin in pixels between the column of cells and every edge
     Q_PROPERTY(int padding READ getPadding WRITE setPadding)
     Q_PROPERTY(int radius READ getRadius WRITE setRadius)
     Q_PROPERTY(QColor bgColorStart READ getBgColorStart WRITE setBgColorStart)
