@@ -85,6 +85,7 @@ private Q_SLOTS:
     void growsOnHoverAndReturnsOnLeave();
     void nonSquarePlacedByTargetSize();
     void refusesPictureThatDoesNotLoad();
+    void scaledFromThePictureAtRatio2();
 };
 
 void TestAnimationButton1::defaults()
@@ -154,6 +155,32 @@ void TestAnimationButton1::refusesPictureThatDoesNotLoad()
     button.setImageName(dir.filePath("missing.png"));
     QCOMPARE(button.getImageName(), path);
     QCOMPARE(paintedBox(ZebTest::render(&button, 95, 95)), QRect(30, 30, 35, 35));
+}
+
+// At a pixel ratio of 2 the picture is scaled from its own pixels to the device pixels it
+// covers, not scaled to widget pixels and stretched.
+void TestAnimationButton1::scaledFromThePictureAtRatio2()
+{
+    // Stripes a pixel wide: scaled to 70 pixels they blur to grey, to 140 they show.
+    QImage stripes(95, 95, QImage::Format_ARGB32);
+    for (int x = 0; x < stripes.width(); ++x) {
+        for (int y = 0; y < stripes.height(); ++y) {
+            stripes.setPixel(x, y, x % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        }
+    }
+    QTemporaryDir dir;
+    AnimationButton1 button;
+    button.setImageName(savePicture(dir, "stripes.png", stripes));
+
+    // At rest the picture covers (12, 12, 70, 70).
+    QImage expected(QSize(95, 95) * 2, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    QPainter painter(&expected);
+    painter.drawImage(24, 24, stripes.scaled(140, 140, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.end();
+    const QImage actual = ZebTest::renderAt(&button, QSize(95, 95), 2);
+    QVERIFY2(ZebTest::largestDifference(actual, expected) <= 3,
+             qPrintable(QStringLiteral("differs by %1").arg(ZebTest::largestDifference(actual, expected))));
 }
 
 class TestAnimationButton2 : public QObject

@@ -1,5 +1,6 @@
 #include "imagecalendar.h"
 #include "imagecalendar_p.h"
+#include "stretchprobe.h"
 #include "zebtest.h"
 
 #include <QAction>
@@ -45,6 +46,7 @@ private Q_SLOTS:
     void texts();
     void cardDrawn();
     void centredInLargerControl();
+    void textsSharpAtRatio2();
 };
 
 void TestImageCalendar::defaults()
@@ -221,6 +223,22 @@ void TestImageCalendar::destroyedWhileItsMenuIsOpen()
     QCOMPARE(shown, entries);
     QVERIFY(!calendar);
     QVERIFY(!QApplication::activePopupWidget());
+}
+
+void TestImageCalendar::textsSharpAtRatio2()
+{
+    ImageCalendar calendar;
+    const QImage one = ZebTest::renderAt(&calendar, QSize(140, 158), 1);
+    const QImage two = ZebTest::renderAt(&calendar, QSize(140, 158), 2);
+
+    // The day's digits, drawn over the picture at (10, 38) of the card, which starts at
+    // (-1, -1): the picture has the pixels of its own size only, the digits are drawn with
+    // those of ratio 2.
+    const QRect digits(20, 56, 100, 40);
+    const StretchProbe::Result stretch = StretchProbe::compare(one, two, QRegion(calendar.rect()) - digits);
+    QVERIFY(stretch.evidence > 100);
+    QVERIFY2(stretch.stretchedTiles.isEmpty(),
+             qPrintable(QStringLiteral("%1 of %2 edges stretched").arg(stretch.stretched).arg(stretch.evidence)));
 }
 
 ZEB_TEST(TestImageCalendar)
