@@ -4,6 +4,7 @@
 #include "zebtest.h"
 
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QtMath>
@@ -46,6 +47,19 @@ void checkRing(const QImage &image, double radius, double span, const QColor &co
     }
 }
 
+// Draws the text alone through the protected step, as a subclass may.
+class TextOnlyClock : public ShadowClock
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        painter.translate(width() / 2.0, height() / 2.0);
+        drawText(&painter);
+    }
+};
+
 ShadowClock *colouredClock(ShadowClock *clock)
 {
     clock->setHourColor(hourColor);
@@ -69,6 +83,7 @@ private Q_SLOTS:
     void shadowColorSetsAllRings();
     void radiusWidth();
     void textShowsMilliseconds();
+    void textStepForSubclasses();
     void keptLooksFollowChanges_data();
     void keptLooksFollowChanges();
     void extremeWidthsPaintPromptly_data();
@@ -219,6 +234,22 @@ void TestShadowClock::textShowsMilliseconds()
     const QRect middle(40, 80, 120, 40);
     QVERIFY(InkProbe::any(before, middle, QColor(250, 200, 0), 4));
     QVERIFY(before.copy(middle) != after.copy(middle));
+}
+
+// A subclass that paints itself draws the text through the protected step, as the clock's own
+// paint does (at midnight the clock draws no rings).
+void TestShadowClock::textStepForSubclasses()
+{
+    FixedSource machine;
+    machine.clock = QDateTime(QDate(2024, 5, 1), QTime(0, 0));
+    TextOnlyClock text;
+    text.setTextColor(QColor(250, 200, 0));
+    const QImage drawn = ZebTest::render(&text, 200, 200);
+    QVERIFY(InkProbe::any(drawn, QRect(40, 80, 120, 40), QColor(250, 200, 0), 4));
+
+    ShadowClock clock;
+    clock.setTextColor(QColor(250, 200, 0));
+    QCOMPARE(ZebTest::largestDifference(drawn, ZebTest::render(&clock, 200, 200)), 0);
 }
 
 void TestShadowClock::keptLooksFollowChanges_data()

@@ -9,6 +9,7 @@
 #include "shownmotion.h"
 
 #include <QBackingStore>
+#include <QDateTime>
 #include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
@@ -342,6 +343,9 @@ struct ShadowClock::Looks : public WatchedCache
     int frameSpans[3] = {0, 0, 0}; // in sixteenths of a degree, as the pies take them
     QString frameDate;
     QString frameTime;
+    // The moment the paint under way tells, for the text.
+    QDateTime textMoment;
+
     // The font's measures a tick places the time's characters by.
     bool measured = false;
     double ascent = 0;
@@ -454,7 +458,9 @@ void ShadowClock::paintEvent(QPaintEvent *)
         drawArc(&painter, 81, angles[1], minuteColor);
         drawArc(&painter, 68, angles[2], secondColor);
     }
-    drawText(&painter, moment);
+    looks->textMoment = moment;
+    drawText(&painter);
+    looks->textMoment = QDateTime();
 }
 
 QRadialGradient ShadowClock::ringGlow(int radius, const QColor &color, double *clearTo) const
@@ -1041,8 +1047,12 @@ void ShadowClock::tick()
     }
 }
 
-void ShadowClock::drawText(QPainter *painter, const QDateTime &now)
+// The date and time the paint under way tells, or outside one (a subclass drawing the text
+// itself) the current ones.
+void ShadowClock::drawText(QPainter *painter)
 {
+    const QDateTime now = looks->textMoment.isValid() ? looks->textMoment : SystemServices::now();
+
     // The date is worded once a day; the time, worded twenty times a second, is put together
     // from its numbers rather than through a format that is parsed on every call.
     if (looks->wordedDay != now.date() || looks->wordedDate.isNull()) {

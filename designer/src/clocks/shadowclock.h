@@ -38,7 +38,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override;
     void drawArc(QPainter *painter, int radius, double angle, const QColor &color);
-    void drawText(QPainter *painter, const QDateTime &now);
+    void drawText(QPainter *painter);
 
 private:
     QRadialGradient ringGlow(int radius, const QColor &color, double *clearTo) const;
