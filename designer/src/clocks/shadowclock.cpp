@@ -10,6 +10,8 @@
 
 #include <QBackingStore>
 #include <QDateTime>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
@@ -76,6 +78,15 @@ QRectF shadowClockBand(double inner, double outer, double from, double to)
         take(at(outer, quarter * 90));
     }
     return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+// The texts' font: the application's default family, bold, 10 points.
+QFont shadowClockTextFont()
+{
+    QFont font;
+    font.setBold(true);
+    font.setPointSize(10);
+    return font;
 }
 
 // The text's outline: darker than the text and faint, laid under the fill by a round pen.
@@ -271,9 +282,11 @@ struct ShadowClock::Looks : public WatchedCache
         return total;
     }
 
-    // The glyphs are of the widget's fonts; the rings are of its size.
+    // The texts follow the application's font, and the glyphs are of it; the rings are of the
+    // widget's size.
     void lookChanged() override
     {
+        textFont = shadowClockTextFont();
         forgetGlyphs();
         measured = false;
         advances.clear();
@@ -343,6 +356,7 @@ struct ShadowClock::Looks : public WatchedCache
     int frameSpans[3] = {0, 0, 0}; // in sixteenths of a degree, as the pies take them
     QString frameDate;
     QString frameTime;
+    QFont textFont = shadowClockTextFont();
     // The moment the paint under way tells, for the text.
     QDateTime textMoment;
 
@@ -411,8 +425,8 @@ ShadowClock::ShadowClock(QWidget *parent)
     , secondColor(34, 163, 169)
     , looks(new Looks)
 {
-    textFont.setBold(true);
-    textFont.setPointSize(10);
+    // Heard from the start: the application's font may change before the first paint.
+    looks->watch(this);
 
     // Twenty integer steps a second, each a repaint.
     ticker = newFrameTicker(this, 20, 1000);
@@ -786,9 +800,9 @@ bool ShadowClock::drawGlyphs(QPainter *painter, const QString &date, const QStri
     }
     if (looks->dateText != date || looks->dateGlyphs.isEmpty()) {
         looks->dateText = date;
-        looks->dateGlyphs = shadowClockPlace(date, textFont, -lineSpacing / 2);
+        looks->dateGlyphs = shadowClockPlace(date, looks->textFont, -lineSpacing / 2);
     }
-    const QVector<ShadowClockPlaced> placed = looks->dateGlyphs + shadowClockPlace(time, textFont, lineSpacing / 2);
+    const QVector<ShadowClockPlaced> placed = looks->dateGlyphs + shadowClockPlace(time, looks->textFont, lineSpacing / 2);
 
     QVarLengthArray<const ShadowClockGlyph *, 32> glyphs;
     QRect area;
@@ -996,7 +1010,7 @@ void ShadowClock::tick()
     // The time's characters that changed, between the places their advances give them; the
     // line is centred, so it moves whole when its width changes.
     if (!looks->measured) {
-        const QFontMetricsF metrics(textFont);
+        const QFontMetricsF metrics(looks->textFont);
         looks->ascent = metrics.ascent();
         looks->descent = metrics.descent();
         looks->lineSpacing = metrics.lineSpacing();
@@ -1006,7 +1020,7 @@ void ShadowClock::tick()
     const auto advance = [this](QChar c) {
         auto found = looks->advances.constFind(c.unicode());
         if (found == looks->advances.constEnd()) {
-            found = looks->advances.insert(c.unicode(), QFontMetricsF(textFont).horizontalAdvance(c));
+            found = looks->advances.insert(c.unicode(), QFontMetricsF(looks->textFont).horizontalAdvance(c));
         }
         return found.value();
     };
@@ -1062,18 +1076,18 @@ void ShadowClock::drawText(QPainter *painter)
     const QString &date = looks->wordedDate;
     const QString time = timeText(now);
 
-    const QFontMetricsF metrics(textFont);
+    const QFontMetricsF metrics(looks->textFont);
     const double lineSpacing = metrics.lineSpacing();
     if (drawGlyphs(painter, date, time, lineSpacing)) {
         return;
     }
 
     QPainterPath path;
-    path.addText(-metrics.horizontalAdvance(date) / 2, -lineSpacing / 2, textFont, date);
-    path.addText(-metrics.horizontalAdvance(time) / 2, lineSpacing / 2, textFont, time);
+    path.addText(-metrics.horizontalAdvance(date) / 2, -lineSpacing / 2, looks->textFont, date);
+    path.addText(-metrics.horizontalAdvance(time) / 2, lineSpacing / 2, looks->textFont, time);
 
     painter->save();
-    painter->setFont(textFont);
+    painter->setFont(looks->textFont);
 
     painter->strokePath(path, shadowClockOutlinePen(shadowClockOutlineColor(textColor), shadowWidth));
 

@@ -4,7 +4,6 @@
 #include "zebwidgets_global.h"
 
 #include <QColor>
-#include <QFont>
 #include <QWidget>
 
 #include <memory>
@@ -60,7 +59,6 @@ private:
     QColor minuteColor;
     QColor secondColor;
 
-    QFont textFont; // the application's default family, bold, 10 pt
     QPropertyAnimation *ticker;
 
     // What the paints keep between frames: the three rings composed in a picture of the
