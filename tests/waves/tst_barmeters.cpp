@@ -36,6 +36,8 @@ private Q_SLOTS:
     void meterCachedPartsMatchSteps();
     void meterStretchedFarStillWrites_data();
     void meterStretchedFarStillWrites();
+    void meterOutlinesSitWhereTextWould_data();
+    void meterOutlinesSitWhereTextWould();
 };
 
 namespace {
@@ -100,6 +102,28 @@ bool writtenIn(const QImage &image, const QRectF &area)
         }
     }
     return false;
+}
+
+// The columns, in units of the 100 x 540 window, between the first and the last in which a
+// pixel of `area` is nearly white: text in the default value colour, not the grey edges of the
+// number boxes.  An empty pair when none is.
+QPair<double, double> writtenColumns(const QImage &image, const QRectF &area)
+{
+    const double sx = image.width() / 100.0;
+    const double sy = image.height() / 540.0;
+    const QRect pixels = QRectF(area.x() * sx, area.y() * sy, area.width() * sx, area.height() * sy).toAlignedRect();
+    int left = image.width();
+    int right = -1;
+    for (int y = qMax(0, pixels.top()); y <= qMin(image.height() - 1, pixels.bottom()); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = qMax(0, pixels.left()); x <= qMin(image.width() - 1, pixels.right()); ++x) {
+            if (qMin(qMin(qRed(line[x]), qGreen(line[x])), qBlue(line[x])) > 200) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    }
+    return right < 0 ? QPair<double, double>() : qMakePair(left / sx, (right + 1) / sx);
 }
 
 // Setter calls in order: ("value" or "step", argument).
@@ -518,6 +542,42 @@ void TestBarMeters::meterStretchedFarStillWrites()
     fresh.setLeftValue(100);
     fresh.setRightValue(37);
     QCOMPARE(ZebTest::largestDifference(ZebTest::render(&meter, 200, 200), ZebTest::render(&fresh, 200, 200)), 0);
+}
+
+void TestBarMeters::meterOutlinesSitWhereTextWould_data()
+{
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("right");
+
+    // A glyph reaching past its advance ("4") once made a line wider than its advances.
+    QTest::newRow("34 and 74") << 34.0 << 74.0;
+    QTest::newRow("4 and 100") << 4.0 << 100.0;
+    QTest::newRow("0 and 41") << 0.0 << 41.0;
+}
+
+// Stretched wide enough, the meter writes its texts as outlines; they sit where its text
+// drawing put them a little narrower, in units of the window.
+void TestBarMeters::meterOutlinesSitWhereTextWould()
+{
+    QFETCH(double, left);
+    QFETCH(double, right);
+
+    BarVUMeter meter;
+    meter.setLeftValue(left);
+    meter.setRightValue(right);
+    const QImage text = ZebTest::render(&meter, 1500, 540);
+    const QImage outlines = ZebTest::render(&meter, 1520, 540);
+    const QRectF areas[] = {QRectF(20, 15, 25, 25), QRectF(55, 15, 25, 25), QRectF(20, 505, 25, 20),
+                            QRectF(55, 505, 25, 20)};
+    for (const QRectF &area : areas) {
+        const QPair<double, double> drawn = writtenColumns(text, area);
+        const QPair<double, double> outlined = writtenColumns(outlines, area);
+        QVERIFY(drawn.second > drawn.first);
+        // A pixel of either picture is about a fifteenth of a unit.
+        QVERIFY2(qAbs(outlined.first - drawn.first) < 0.15 && qAbs(outlined.second - drawn.second) < 0.15,
+                 qPrintable(QStringLiteral("at x %1: text %2..%3, outlines %4..%5")
+                                .arg(area.x()).arg(drawn.first).arg(drawn.second).arg(outlined.first).arg(outlined.second)));
+    }
 }
 
 ZEB_TEST(TestBarMeters)

@@ -82,10 +82,13 @@ void VUMeterText::draw(QPainter *painter, const QRectF &rect, const QString &tex
         layout.beginLayout();
         const QTextLine line = layout.createLine();
         layout.endLayout();
+        // drawText centres the line's advances, while whether it clips depends on the ink's
+        // width, which a glyph reaching past its advance makes wider.
         const QRectF bounds(rect.x() + (rect.width() - line.naturalTextWidth()) / 2,
                             rect.y() + (rect.height() - line.height()) / 2, line.naturalTextWidth(), line.height());
         outline = QPainterPath();
-        outline.addText(bounds.x(), bounds.y() + line.ascent(), deviceFont, text);
+        outline.addText(rect.x() + (rect.width() - line.horizontalAdvance()) / 2, bounds.y() + line.ascent(),
+                        deviceFont, text);
         clipped = !rect.contains(bounds);
     }
 
