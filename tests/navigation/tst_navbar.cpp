@@ -37,6 +37,16 @@ bool barStartsAt(const QImage &image, bool horizontal, int offset, int margin = 
     return barAt && !barBefore;
 }
 
+// Whether the bar covers exactly `length` pixels from `offset` along the strip.
+bool barSpans(const QImage &image, bool horizontal, int offset, int length)
+{
+    auto at = [&](int along) {
+        return horizontal ? ZebTest::pixel(image, along, 15) : ZebTest::pixel(image, 30, along);
+    };
+    return barStartsAt(image, horizontal, offset) && ZebTest::near(at(offset + length - 1), barTop, 40)
+        && !ZebTest::near(at(offset + length), barTop, 40);
+}
+
 // The length of a cell of empty texts: `space` in a row, the bold font's height plus
 // `space` in a column.
 int cellLength(const NavBar &bar)
@@ -57,6 +67,8 @@ private Q_SLOTS:
     void slideReachesCell_data();
     void slideReachesCell();
     void slideRestartsFromWhereBarIs();
+    void barFollowsNewCells_data();
+    void barFollowsNewCells();
     void hugeSpaceStaysDefined_data();
     void hugeSpaceStaysDefined();
     void currentSetBeforeFirstPaint_data();
@@ -162,6 +174,56 @@ void TestNavBar::slideRestartsFromWhereBarIs()
     bar.moveTo(1);
     QVERIFY(slideToRest(&bar) > 0);
     QVERIFY(barStartsAt(paint(&bar), true, 30));
+}
+
+// A new cell length or direction puts the bar on the current cell as laid out anew, at once
+// and without a report: it is no move.  A slide under way ends there too.
+void TestNavBar::barFollowsNewCells_data()
+{
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<bool>("sliding");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("space in a row") << true << false << "space" << QVariant(40);
+    QTest::newRow("space in a column") << false << false << "space" << QVariant(12);
+    QTest::newRow("space while sliding") << true << true << "space" << QVariant(40);
+    QTest::newRow("row to column") << true << false << "horizontal" << QVariant(false);
+    QTest::newRow("column to row") << false << false << "horizontal" << QVariant(true);
+    QTest::newRow("row to column while sliding") << true << true << "horizontal" << QVariant(false);
+}
+
+void TestNavBar::barFollowsNewCells()
+{
+    QFETCH(bool, horizontal);
+    QFETCH(bool, sliding);
+    QFETCH(QString, property);
+    QFETCH(QVariant, value);
+
+    NavBar bar;
+    bar.setItems(blankItems);
+    bar.setSpace(30);
+    bar.setHorizontal(horizontal);
+    paint(&bar);
+    bar.moveTo(1);
+    slideToRest(&bar);
+    QVERIFY(barSpans(paint(&bar), horizontal, cellLength(bar), cellLength(bar)));
+    int current = 1;
+    if (sliding) {
+        bar.moveTo(4);
+        ZebTest::invoke(&bar, "slide", 3);
+        current = 4;
+    }
+
+    QSignalSpy changed(&bar, &NavBar::currentItemChanged);
+    QVERIFY(bar.setProperty(property.toLatin1(), value));
+    QVERIFY(!bar.findChild<QTimer *>()->isActive());
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(bar.getCurrentIndex(), current);
+    // Painted in the strip's new shape (a resize, which reports the current item again).
+    const QImage image = paint(&bar);
+    const int cell = cellLength(bar);
+    QVERIFY(barSpans(image, bar.getHorizontal(), cell * current, cell));
 }
 
 void TestNavBar::hugeSpaceStaysDefined_data()

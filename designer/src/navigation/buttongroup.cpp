@@ -8,6 +8,7 @@
 
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -53,6 +54,23 @@ void ButtonGroup::resizeEvent(QResizeEvent *)
 void ButtonGroup::showEvent(QShowEvent *)
 {
     init();
+}
+
+void ButtonGroup::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LayoutDirectionChange || btns.isEmpty()) {
+        return;
+    }
+    // The layout would move the buttons only once the event loop runs, and nothing would
+    // move the indicator then: the buttons take their places now, and the indicator stands
+    // on the chosen one, a slide under way ending there.  The choice is the same, so
+    // nothing is reported.
+    boxLayout->activate();
+    animation->stop();
+    const int position = (index >= 0 && index < btns.count()) ? index : 0;
+    offset = along(position);
+    update();
 }
 
 void ButtonGroup::paintEvent(QPaintEvent *)

@@ -48,6 +48,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent *) override;
     void showEvent(QShowEvent *) override;
+    // A new layout direction moves the buttons: the indicator goes with the chosen one.
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *) override;
 
 private:

@@ -275,6 +275,19 @@ void NavBar::invalidateCells()
     changePicture();
 }
 
+// The cells took a new length or direction: the bar stands on the current cell as they are
+// now laid out, at once, ending any slide toward a cell that is no longer where it was.  A
+// bar not yet placed waits for the first paint as before.
+void NavBar::placeBarOnCurrent()
+{
+    timer->stop();
+    if (!isFirstPaint && currentIndex >= 0 && currentIndex < listItem.count()) {
+        layoutCells();
+        barRect = listItem.at(currentIndex).second;
+    }
+    changePicture();
+}
+
 int NavBar::initStep(int distance)
 {
     qint64 n = 1;
@@ -505,7 +518,7 @@ void NavBar::setBarRadius(int barRadius)
 void NavBar::setSpace(int space)
 {
     if (assignChanged(this->space, space)) {
-        changePicture();
+        placeBarOnCurrent();
     }
 }
 
@@ -541,6 +554,7 @@ void NavBar::setHorizontal(bool horizontal)
 {
     if (assignChanged(this->horizontal, horizontal)) {
         invalidateCells();
+        placeBarOnCurrent();
     }
 }
 

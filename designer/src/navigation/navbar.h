@@ -113,6 +113,7 @@ private:
 
     void layoutCells();
     void invalidateCells();
+    void placeBarOnCurrent();
     static int initStep(int distance);
 
 private Q_SLOTS:
@@ -163,6 +164,8 @@ public Q_SLOTS:
 
     void setBgRadius(int bgRadius);
     void setBarRadius(int barRadius);
+    // This and setHorizontal put the bar on the current cell as laid out anew at once, ending
+    // a slide; neither reports a move.
     void setSpace(int space);
 
     void setLineWidth(int lineWidth);
