@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHideEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -161,6 +162,19 @@ bool sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, const
                       buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
     return event.isAccepted();
+}
+
+void freeKept(QWidget *widget, Reach reach)
+{
+    QList<QWidget *> widgets;
+    if (reach == WithChildren) {
+        widgets = widget->findChildren<QWidget *>();
+    }
+    widgets.prepend(widget);
+    for (QWidget *each : qAsConst(widgets)) {
+        QHideEvent hidden;
+        QApplication::sendEvent(each, &hidden);
+    }
 }
 
 QStringList actionTexts(const QWidget *widget)

@@ -125,6 +125,11 @@ QByteArray describe(const QColor &color);
 // Returns whether something took the event: a handler accepted it or a filter consumed it.
 bool sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, const QPoint &pos);
 
+// Sends `widget`, and with WithChildren every widget below it, word of hiding: a control frees
+// what it keeps drawn then, so its next paint starts from nothing, as a fresh one's.
+enum Reach { WidgetOnly, WithChildren };
+void freeKept(QWidget *widget, Reach reach = WidgetOnly);
+
 // The texts of `widget`'s actions, in order: the entries of a menu of its actions.
 QStringList actionTexts(const QWidget *widget);
 
