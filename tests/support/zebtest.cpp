@@ -164,6 +164,12 @@ bool sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, const
     return event.isAccepted();
 }
 
+void hover(QWidget *widget, bool inside)
+{
+    QEvent event(inside ? QEvent::Enter : QEvent::Leave);
+    QApplication::sendEvent(widget, &event);
+}
+
 void freeKept(QWidget *widget, Reach reach)
 {
     QList<QWidget *> widgets;

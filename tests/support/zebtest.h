@@ -125,6 +125,10 @@ QByteArray describe(const QColor &color);
 // Returns whether something took the event: a handler accepted it or a filter consumed it.
 bool sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, const QPoint &pos);
 
+// Sends `widget` an Enter event (`inside`) or a Leave event, as the pointer coming over it or
+// going away would.
+void hover(QWidget *widget, bool inside);
+
 // Sends `widget`, and with WithChildren every widget below it, word of hiding: a control frees
 // what it keeps drawn then, so its next paint starts from nothing, as a fresh one's.
 enum Reach { WidgetOnly, WithChildren };
