@@ -5,11 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QLocale>
-#include <QMenu>
 #include <QPointer>
-#include <QTimer>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(ImageCalendar::CalendarStyle)
@@ -204,23 +201,8 @@ void TestImageCalendar::destroyedWhileItsMenuIsOpen()
     QPointer<ImageCalendar> calendar = new ImageCalendar(&window);
     calendar->resize(140, 158);
     window.show();
-    QStringList entries;
-    for (const QAction *action : calendar->actions()) {
-        entries << action->text();
-    }
-    QStringList shown;
-    QTimer::singleShot(0, calendar, [&] {
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            for (const QAction *action : menu->actions()) {
-                shown << action->text();
-            }
-        }
-        delete calendar.data();
-    });
-    const QPoint at = calendar->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, calendar->mapToGlobal(at));
-    QApplication::sendEvent(calendar, &event);
-    QCOMPARE(shown, entries);
+    const QStringList entries = ZebTest::actionTexts(calendar);
+    QCOMPARE(ZebTest::openMenuAndDelete(calendar), entries);
     QVERIFY(!calendar);
     QVERIFY(!QApplication::activePopupWidget());
 }

@@ -51,18 +51,6 @@ void record(GaugeCloud *pad, void (GaugeCloud::*signal)(int), Emissions *emissio
     });
 }
 
-void sendEnter(QWidget *widget)
-{
-    QEvent event(QEvent::Enter);
-    QApplication::sendEvent(widget, &event);
-}
-
-void sendLeave(QWidget *widget)
-{
-    QEvent event(QEvent::Leave);
-    QApplication::sendEvent(widget, &event);
-}
-
 } // namespace
 
 // The pan-tilt pad: nine areas, presses with auto-repeat, releases by area, highlights and
@@ -338,7 +326,7 @@ void TestGaugeCloud::highlight()
     QVERIFY(!InkProbe::any(image, glyphArea(image, 5), enter, 30));
 
     // The glyph under the pointer lights up, and takes the press colour while held.
-    sendEnter(&pad);
+    ZebTest::hover(&pad, true);
     ZebTest::sendMouse(&pad, QEvent::MouseMove, Qt::NoButton, areaMiddle(5));
     image = ZebTest::render(&pad, 200, 200);
     QVERIFY(InkProbe::any(image, glyphArea(image, 5), enter, 30));
@@ -358,7 +346,7 @@ void TestGaugeCloud::highlight()
     QVERIFY(InkProbe::any(image, glyphArea(image, 8), enter, 30));
 
     // Once the pointer has left, nothing is lit.
-    sendLeave(&pad);
+    ZebTest::hover(&pad, false);
     image = ZebTest::render(&pad, 200, 200);
     for (int area = 0; area <= 8; ++area) {
         QVERIFY(!InkProbe::any(image, glyphArea(image, area), enter, 30));

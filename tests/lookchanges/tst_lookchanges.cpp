@@ -186,11 +186,7 @@ QImage renderAt(QWidget *control, qreal ratio)
     control->resize(controlSize);
     control->ensurePolished();
     QCoreApplication::sendPostedEvents();
-    QImage image(controlSize * ratio, QImage::Format_ARGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    control->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
+    return ZebTest::renderAt(control, controlSize, ratio, Qt::transparent, QImage::Format_ARGB32);
 }
 
 } // namespace

@@ -522,11 +522,7 @@ void TestBarMeters::meterStretchedFarStillWrites()
     meter.setLeftValue(100);
     meter.setRightValue(37);
     QImage images[2];
-    images[0] = QImage(size * ratio, QImage::Format_ARGB32);
-    images[0].setDevicePixelRatio(ratio);
-    images[0].fill(Qt::transparent);
-    meter.resize(size);
-    meter.render(&images[0], QPoint(), QRegion(), QWidget::DrawChildren);
+    images[0] = ZebTest::renderAt(&meter, size, ratio, Qt::transparent, QImage::Format_ARGB32);
     images[1] = meter.paintSteps(size, ratio);
 
     // Both captions and both numbers are written, through the caches and straight through.
