@@ -225,13 +225,15 @@ void TestSliderRange::setRange()
     QCOMPARE(pair, emitted.isEmpty() ? Pair(40, 60) : emitted.last());
     QVERIFY(ZebTest::render(&slider, 300, 50).pixel(150, 25) != 0);
 
-    // Each bound alone goes the same way.
+    // Each bound alone goes the same way, except that a maximum set onto or below the minimum
+    // takes the minimum down with it, keeping the span.
     SliderRange single;
     QSignalSpy singleSpy(&single, &SliderRange::valueChanged);
     if (range.first < single.getMaxValue()) {
         single.setMinValue(range.first);
         single.setMaxValue(range.second);
-        QCOMPARE(Pair(single.getMinValue(), single.getMaxValue()), range.first < range.second ? range : Pair(range.first, 100));
+        QCOMPARE(Pair(single.getMinValue(), single.getMaxValue()),
+                 range.first < range.second ? range : Pair(range.second - (100 - range.first), range.second));
         QVERIFY(single.getMinValue() <= single.getLeftValue() && single.getLeftValue() <= single.getRightValue()
                 && single.getRightValue() <= single.getMaxValue());
     }

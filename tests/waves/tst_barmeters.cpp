@@ -311,8 +311,11 @@ void TestBarMeters::meterRange_data()
     QTest::addColumn<double>("expectedLeft");
 
     const double keep = qQNaN();
-    QTest::newRow("min above max swaps") << 0.0 << 150.0 << keep << 100.0 << 150.0 << 100.0;
-    QTest::newRow("max below min swaps") << 0.0 << keep << -10.0 << -10.0 << 0.0 << 0.0;
+    // A bound set past the other takes it along onto itself (the range may be empty): a form
+    // sets the minimum first, and 150 to 300 must load as 150 to 300.
+    QTest::newRow("min above max takes max along") << 0.0 << 150.0 << keep << 150.0 << 150.0 << 150.0;
+    QTest::newRow("max below min takes min along") << 0.0 << keep << -10.0 << -10.0 << -10.0 << -10.0;
+    QTest::newRow("min above max, then a higher max") << 0.0 << 150.0 << 300.0 << 150.0 << 300.0 << 150.0;
     QTest::newRow("narrower range pulls level down") << 80.0 << keep << 50.0 << 0.0 << 50.0 << 50.0;
     QTest::newRow("higher min pulls level up") << 20.0 << 30.0 << keep << 30.0 << 100.0 << 30.0;
     QTest::newRow("level inside stays") << 40.0 << 10.0 << 90.0 << 10.0 << 90.0 << 40.0;

@@ -191,15 +191,7 @@ QSize GaugeRange::minimumSizeHint() const
     return QSize(50, 50);
 }
 
-void GaugeRange::setMinValue(int minValue)
-{
-    setRange(minValue, maxValue);
-}
-
-void GaugeRange::setMaxValue(int maxValue)
-{
-    setRange(minValue, maxValue);
-}
+ZEB_INT_RANGE_BOUNDS(GaugeRange)
 
 // Clamping both ends keeps them in order, so the stretch stays a stretch of the new range.
 void GaugeRange::setRange(int minValue, int maxValue)

@@ -270,15 +270,7 @@ void SliderRange::setRange(int minValue, int maxValue)
     changeLook();
 }
 
-void SliderRange::setMinValue(int minValue)
-{
-    setRange(minValue, maxValue);
-}
-
-void SliderRange::setMaxValue(int maxValue)
-{
-    setRange(minValue, maxValue);
-}
+ZEB_INT_RANGE_BOUNDS(SliderRange)
 
 void SliderRange::setCurrentRange(int leftValue, int rightValue)
 {

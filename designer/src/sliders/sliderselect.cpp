@@ -362,15 +362,7 @@ void SliderSelect::setRange(int minValue, int maxValue)
     updateUI();
 }
 
-void SliderSelect::setMinValue(int minValue)
-{
-    setRange(minValue, maxValue);
-}
-
-void SliderSelect::setMaxValue(int maxValue)
-{
-    setRange(minValue, maxValue);
-}
+ZEB_INT_RANGE_BOUNDS(SliderSelect)
 
 void SliderSelect::setCurrentRange(int leftValue, int rightValue)
 {
