@@ -255,9 +255,16 @@ void TestSliderRange::setCurrentRange_data()
     QTest::newRow("below the range: refused, not clamped") << both << Pair(-1, 60) << Pair(40, 60) << Pairs{};
     QTest::newRow("above the range: refused, not clamped") << both << Pair(40, 101) << Pair(40, 60) << Pairs{};
     QTest::newRow("left value") << QByteArray("leftValue") << Pair(55, 0) << Pair(55, 60) << Pairs{{55, 60}};
-    QTest::newRow("left value past the right: refused") << QByteArray("leftValue") << Pair(70, 0) << Pair(40, 60) << Pairs{};
+    // An end set on its own past the other takes it along, as a form sets the left end first.
+    QTest::newRow("left value past the right takes it along") << QByteArray("leftValue") << Pair(70, 0) << Pair(70, 70)
+                                                              << Pairs{{70, 70}};
+    QTest::newRow("left value past the right and the range: refused") << QByteArray("leftValue") << Pair(101, 0)
+                                                                      << Pair(40, 60) << Pairs{};
     QTest::newRow("right value") << QByteArray("rightValue") << Pair(0, 45) << Pair(40, 45) << Pairs{{40, 45}};
-    QTest::newRow("right value below the left: refused") << QByteArray("rightValue") << Pair(0, 30) << Pair(40, 60) << Pairs{};
+    QTest::newRow("right value below the left takes it along") << QByteArray("rightValue") << Pair(0, 30)
+                                                               << Pair(30, 30) << Pairs{{30, 30}};
+    QTest::newRow("right value below the left and the range: refused") << QByteArray("rightValue") << Pair(0, -1)
+                                                                       << Pair(40, 60) << Pairs{};
 }
 
 void TestSliderRange::setCurrentRange()

@@ -380,14 +380,18 @@ void SliderSelect::setCurrentRange(int leftValue, int rightValue)
     updateUI();
 }
 
+// An end set past the other one takes the other one along onto itself, so that a form, which
+// sets the left end first, loads any pair it was saved with.
 void SliderSelect::setLeftValue(int leftValue)
 {
-    setCurrentRange(leftValue, rightValue);
+    const QPair<int, int> pair = ValueRange::withLower(this->leftValue, rightValue, leftValue, ValueRange::Follow::Meet);
+    setCurrentRange(pair.first, pair.second);
 }
 
 void SliderSelect::setRightValue(int rightValue)
 {
-    setCurrentRange(leftValue, rightValue);
+    const QPair<int, int> pair = ValueRange::withUpper(leftValue, this->rightValue, rightValue, ValueRange::Follow::Meet);
+    setCurrentRange(pair.first, pair.second);
 }
 
 void SliderSelect::setRangeValue(int rangeValue)
