@@ -21,17 +21,19 @@ class ZEBWIDGETS_EXPORT GaugeWeather : public QWidget
 {
     Q_OBJECT
 
-    Q_PROPERTY(double outerValue READ getOuterValue WRITE setOuterValue)
+    // Each ring's value is declared after its range: a form sets its properties in this order,
+    // and a ring refuses a value outside its range.
     Q_PROPERTY(double outerMinValue READ getOuterMinValue WRITE setOuterMinValue)
     Q_PROPERTY(double outerMaxValue READ getOuterMaxValue WRITE setOuterMaxValue)
+    Q_PROPERTY(double outerValue READ getOuterValue WRITE setOuterValue)
     Q_PROPERTY(int outerStartAngle READ getOuterStartAngle WRITE setOuterStartAngle)
     Q_PROPERTY(int outerEndAngle READ getOuterEndAngle WRITE setOuterEndAngle)
     Q_PROPERTY(QColor outerRingBgColor READ getOuterRingBgColor WRITE setOuterRingBgColor)
     Q_PROPERTY(QColor outerRingColor READ getOuterRingColor WRITE setOuterRingColor)
 
-    Q_PROPERTY(double innerValue READ getInnerValue WRITE setInnerValue)
     Q_PROPERTY(double innerMinValue READ getInnerMinValue WRITE setInnerMinValue)
     Q_PROPERTY(double innerMaxValue READ getInnerMaxValue WRITE setInnerMaxValue)
+    Q_PROPERTY(double innerValue READ getInnerValue WRITE setInnerValue)
     Q_PROPERTY(int innerStartAngle READ getInnerStartAngle WRITE setInnerStartAngle)
     Q_PROPERTY(int innerEndAngle READ getInnerEndAngle WRITE setInnerEndAngle)
     Q_PROPERTY(QColor innerRingBgColor READ getInnerRingBgColor WRITE setInnerRingBgColor)
