@@ -137,6 +137,9 @@ void TestBarMeters::volumeValueAndStep_data()
     QTest::newRow("step below value ignored") << Calls{{"value", 8}, {"step", 5}} << 8 << 10;
     QTest::newRow("step after lower value") << Calls{{"value", 8}, {"step", 5}, {"value", 4}, {"step", 5}} << 4 << 5;
     QTest::newRow("no cells at all") << Calls{{"step", 0}} << 0 << 0;
+    // Fewer cells than none: a form, which sets the count before the value, could not bring
+    // such a column back.
+    QTest::newRow("negative count ignored") << Calls{{"value", -5}, {"step", -3}} << -5 << 10;
     // Two billion cells would keep one paint busy for hours; such a column draws none.
     QTest::newRow("absurd number of cells") << Calls{{"step", INT_MAX}, {"value", 5}} << 5 << INT_MAX;
 }
