@@ -25,11 +25,13 @@ class ZEBWIDGETS_EXPORT ColorPanelBar : public QWidget
 {
     Q_OBJECT
 
+    // autoHeight comes before the border width, whose setter lays the bar out and so sizes
+    // the handle by it: a form sets its properties in this order.
+    Q_PROPERTY(bool autoHeight READ getAutoHeight WRITE setAutoHeight)
     Q_PROPERTY(int borderWidth READ getBorderWidth WRITE setBorderWidth)
     Q_PROPERTY(int borderRadius READ getBorderRadius WRITE setBorderRadius)
     Q_PROPERTY(QColor borderColor READ getBorderColor WRITE setBorderColor)
 
-    Q_PROPERTY(bool autoHeight READ getAutoHeight WRITE setAutoHeight)
     Q_PROPERTY(int percentHeight READ getPercentHeight WRITE setPercentHeight)
     Q_PROPERTY(int percentBorder READ getPercentBorder WRITE setPercentBorder)
     Q_PROPERTY(int percentRadius READ getPercentRadius WRITE setPercentRadius)
