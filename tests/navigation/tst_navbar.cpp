@@ -401,6 +401,18 @@ void TestNavBar::flat()
     QVERIFY(bar.getFlat());
     image = ZebTest::render(&bar, 200, 30);
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, 100, 29), QColor(0, 0, 200), 8);
+
+    // A new start colour while flat takes the end colour along, so the bar stays flat
+    // whichever of the two a form sets first; leaving flat brings back the end colour set.
+    bar.setBgColorStart(QColor(0, 150, 0));
+    bar.setBarColorStart(QColor(150, 0, 0));
+    QCOMPARE(bar.getBgColorEnd(), QColor(0, 150, 0));
+    QCOMPARE(bar.getBarColorEnd(), QColor(150, 0, 0));
+    image = ZebTest::render(&bar, 200, 30);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 100, 29), QColor(0, 150, 0), 1);
+    bar.setFlat(false);
+    QCOMPARE(bar.getBgColorEnd(), QColor(0, 0, 200));
+    QCOMPARE(bar.getBarColorEnd(), QColor(39, 110, 203));
 }
 
 ZEB_TEST(TestNavBar)

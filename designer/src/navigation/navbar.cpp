@@ -422,6 +422,9 @@ void NavBar::clearItem()
 void NavBar::setBgColorStart(const QColor &bgColorStart)
 {
     if (assignChanged(this->bgColorStart, bgColorStart)) {
+        if (flat) {
+            bgColorEnd = bgColorStart;
+        }
         changePicture();
     }
 }
@@ -437,6 +440,9 @@ void NavBar::setBgColorEnd(const QColor &bgColorEnd)
 void NavBar::setBarColorStart(const QColor &barColorStart)
 {
     if (assignChanged(this->barColorStart, barColorStart)) {
+        if (flat) {
+            barColorEnd = barColorStart;
+        }
         changePicture();
     }
 }

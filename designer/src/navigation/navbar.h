@@ -22,6 +22,10 @@ class ZEBWIDGETS_EXPORT NavBar : public QWidget
 {
     Q_OBJECT
 
+    // flat comes before the colours: a form sets its properties in this order, so an end
+    // colour chosen while flat stays chosen, and a start colour set after it (which the end
+    // colour follows while flat) leaves the bar as flat as the user saw it.
+    Q_PROPERTY(bool flat READ getFlat WRITE setFlat)
     Q_PROPERTY(QColor bgColorStart READ getBgColorStart WRITE setBgColorStart)
     Q_PROPERTY(QColor bgColorEnd READ getBgColorEnd WRITE setBgColorEnd)
     Q_PROPERTY(QColor barColorStart READ getBarColorStart WRITE setBarColorStart)
@@ -43,7 +47,6 @@ class ZEBWIDGETS_EXPORT NavBar : public QWidget
 
     Q_PROPERTY(bool keyMove READ getKeyMove WRITE setKeyMove)
     Q_PROPERTY(bool horizontal READ getHorizontal WRITE setHorizontal)
-    Q_PROPERTY(bool flat READ getFlat WRITE setFlat)
 
 public:
     enum BarStyle : int {
@@ -148,6 +151,7 @@ public:
 public Q_SLOTS:
     void clearItem();
 
+    // While flat, the end colour follows a new start colour, so the gradient stays flat.
     void setBgColorStart(const QColor &bgColorStart);
     void setBgColorEnd(const QColor &bgColorEnd);
     void setBarColorStart(const QColor &barColorStart);
