@@ -69,6 +69,8 @@ private Q_SLOTS:
     void itemsSplit_data();
     void itemsSplit();
     void itemsPullIndexBack();
+    void itemsKeepTheCurrentItem_data();
+    void itemsKeepTheCurrentItem();
     void flat();
 };
 
@@ -375,6 +377,41 @@ void TestNavBar::itemsPullIndexBack()
     paint(&bar);
     bar.movePrevious();
     QCOMPARE(bar.getCurrentItem(), QStringLiteral("one"));
+}
+
+void TestNavBar::itemsKeepTheCurrentItem_data()
+{
+    QTest::addColumn<QString>("items");
+    QTest::addColumn<int>("current"); // chosen before the new items
+    QTest::addColumn<QString>("newItems");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("item");
+
+    QTest::newRow("the text moved: the index follows it") << "a|b|c|d" << 3 << "d|c|b|a" << 0 << "d";
+    QTest::newRow("the text stayed") << "a|b|c|d" << 1 << "x|b|y" << 1 << "b";
+    QTest::newRow("the text is gone: the place stays") << "a|b|c|d" << 2 << "w|x|y|z" << 2 << "y";
+    QTest::newRow("the text and the place are gone") << "a|b|c|d" << 3 << "w|x" << 1 << "x";
+    QTest::newRow("equal texts: the very one stays") << "a|b|a" << 2 << "a|c|a" << 2 << "a";
+    QTest::newRow("nothing chosen yet") << "a|b" << -1 << "c|d" << -1 << "";
+}
+
+// Index and text agree after new items, as the next resize would leave them: a form, which
+// sets both after the items, brings back the very item the user saw.
+void TestNavBar::itemsKeepTheCurrentItem()
+{
+    QFETCH(QString, items);
+    QFETCH(int, current);
+    QFETCH(QString, newItems);
+    QFETCH(int, index);
+    QFETCH(QString, item);
+
+    NavBar bar;
+    bar.setItems(items);
+    bar.moveTo(current);
+    QCOMPARE(bar.getCurrentIndex(), current);
+    bar.setItems(newItems);
+    QCOMPARE(bar.getCurrentIndex(), index);
+    QCOMPARE(bar.getCurrentItem(), item);
 }
 
 void TestNavBar::flat()

@@ -33,9 +33,11 @@ class ZEBWIDGETS_EXPORT NavBar : public QWidget
     Q_PROPERTY(QColor textNormalColor READ getTextNormalColor WRITE setTextNormalColor)
     Q_PROPERTY(QColor textSelectColor READ getTextSelectColor WRITE setTextSelectColor)
 
+    // The text comes before the index: a form sets its properties in this order, and the
+    // index then picks the very item among equal texts.
     Q_PROPERTY(QString items READ getItems WRITE setItems)
-    Q_PROPERTY(int currentIndex READ getCurrentIndex WRITE setCurrentIndex)
     Q_PROPERTY(QString currentItem READ getCurrentItem WRITE setCurrentItem)
+    Q_PROPERTY(int currentIndex READ getCurrentIndex WRITE setCurrentIndex)
 
     Q_PROPERTY(int bgRadius READ getBgRadius WRITE setBgRadius)
     Q_PROPERTY(int barRadius READ getBarRadius WRITE setBarRadius)
@@ -159,8 +161,9 @@ public Q_SLOTS:
     void setTextNormalColor(const QColor &textNormalColor);
     void setTextSelectColor(const QColor &textSelectColor);
 
-    // Split on "|", empty parts kept.  An index past the new list is pulled back onto its
-    // last item; the bar stays where it is until the next move.
+    // Split on "|", empty parts kept.  The current item stays the one with its text where
+    // the new list has it, else keeps its place, pulled back onto the last item; its index
+    // and text agree again.  The bar stays where it is until the next move.
     void setItems(const QString &items);
     void setCurrentIndex(int index);
     void setCurrentItem(const QString &item);
