@@ -25,7 +25,7 @@ class ZEBWIDGETS_EXPORT NavBar : public QWidget
     // flat comes before the colours: a form sets its properties in this order, so an end
     // colour chosen while flat stays chosen, and a start colour set after it (which the end
     // colour follows while flat) leaves the bar as flat as the user saw it.
-    Q_PROPERTY(bool flat READ getFlat WRITE setFlat)
+    Q_PROPERTY(bool flat READ getFlat WRITE setFlat) // no gradients: background and bar drawn in their start colours
     Q_PROPERTY(QColor bgColorStart READ getBgColorStart WRITE setBgColorStart)
     Q_PROPERTY(QColor bgColorEnd READ getBgColorEnd WRITE setBgColorEnd)
     Q_PROPERTY(QColor barColorStart READ getBarColorStart WRITE setBarColorStart)
