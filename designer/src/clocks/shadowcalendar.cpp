@@ -1,6 +1,7 @@
 #include "shadowcalendar.h"
 
 #include "assign.h"
+#include "cachebounds.h"
 #include "spritecache.h"
 #include "systemservices.h"
 #include "valuecache.h"
@@ -20,8 +21,6 @@ namespace {
 const double boxSize = 336;
 const double cellSize = 48;
 const double spotlightRadius = 58;
-// The spotlight's picture is kept up to this many pixels (1 MB).
-const qint64 spotlightPixels = 512 * 512;
 
 // The box of a day in grid row `row` and column `column`, 3 units inside its cell.
 QRectF cellBox(int row, int column)
@@ -198,7 +197,7 @@ bool ShadowCalendar::drawKeptSpotlight(QPainter *painter, const QPointF &cursor,
     const QRect box(QPoint(-qCeil(reach.x()) - 2, -qCeil(reach.y()) - 2), QPoint(qCeil(reach.x()) + 2, qCeil(reach.y()) + 2));
     if (bgColor.alpha() != 255 || ratio != qRound(ratio) || toWidget.type() > QTransform::TxScale
         || qAbs(centre.x() - at.x()) > 1e-6 || qAbs(centre.y() - at.y()) > 1e-6
-        || qint64(box.width()) * box.height() * ratio * ratio > spotlightPixels) {
+        || qint64(box.width()) * box.height() * ratio * ratio > CacheBounds::SpotlightPixels) {
         return false;
     }
 

@@ -1,5 +1,6 @@
 #include "facecache.h"
 
+#include "cachebounds.h"
 #include "pixelscan.h"
 
 #include <algorithm>
@@ -127,7 +128,6 @@ QVector<QPair<QRect, bool>> opaqueRows(const QImage &image, const QRect &part)
 // a picture of its size behind.
 QImage faceCacheScratch;
 bool faceCacheScratchBusy = false;
-constexpr qint64 faceCacheScratchPixels = 1024 * 1024;
 
 class ScratchPicture
 {
@@ -135,7 +135,7 @@ public:
     ScratchPicture(const QSize &pixels, qreal ratio)
     {
         const QSize shared = pixels.expandedTo(faceCacheScratch.size());
-        if (faceCacheScratchBusy || qint64(shared.width()) * shared.height() > faceCacheScratchPixels) {
+        if (faceCacheScratchBusy || qint64(shared.width()) * shared.height() > CacheBounds::SharedScratchPixels) {
             picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         } else {
             faceCacheScratchBusy = owner = true;

@@ -1,6 +1,7 @@
 #ifndef ZEB_FRAMECACHE_H
 #define ZEB_FRAMECACHE_H
 
+#include "cachebounds.h"
 #include "facecache.h"
 
 #include <QHash>
@@ -29,19 +30,17 @@ public:
     void clear() { frames.clear(); }
 
 private:
-    static constexpr int maxFrames = 16;
-    static constexpr qint64 maxPixels = 400 * 400;
     QHash<Key, FaceCache> frames; // a frame repaints itself when the widget's size changes
 
     FaceCache *frame(const Key &key, const QWidget *widget)
     {
         const QSize pixels = widget->size() * widget->devicePixelRatioF();
-        if (qint64(pixels.width()) * pixels.height() > maxPixels) {
+        if (qint64(pixels.width()) * pixels.height() > CacheBounds::Frames.widgetPixels) {
             return nullptr;
         }
         auto it = frames.find(key);
         if (it == frames.end()) {
-            if (frames.size() >= maxFrames) {
+            if (frames.size() >= CacheBounds::Frames.count) {
                 return nullptr;
             }
             it = frames.insert(key, FaceCache());

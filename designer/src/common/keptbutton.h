@@ -1,6 +1,7 @@
 #ifndef ZEB_KEPTBUTTON_H
 #define ZEB_KEPTBUTTON_H
 
+#include "cachebounds.h"
 #include "facecache.h"
 
 #include <QPainter>
@@ -39,11 +40,10 @@ inline bool sameBase(const QStyleOption &a, const QStyleOption &b)
 // stock one, nothing kept.
 inline bool keepable(const QWidget *button)
 {
-    constexpr qint64 largest = 2048 * 2048;
     const QWidget *parent = button->parentWidget();
     const qreal ratio = button->devicePixelRatioF();
     return (!parent || parent->rect().contains(button->geometry()))
-        && qint64(button->width() * ratio) * qint64(button->height() * ratio) <= largest;
+        && qint64(button->width() * ratio) * qint64(button->height() * ratio) <= CacheBounds::ButtonPixels;
 }
 
 // As a painter on the button starts.

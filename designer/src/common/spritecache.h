@@ -1,6 +1,7 @@
 #ifndef ZEB_SPRITECACHE_H
 #define ZEB_SPRITECACHE_H
 
+#include "cachebounds.h"
 #include "cachewatch.h"
 
 #include <QHash>
@@ -60,7 +61,7 @@ public:
             }
             // More looks than the animations pass through come only from outside, and a
             // large widget's would cost too much memory: those are drawn as they come.
-            if (sprites.size() >= MaxSprites || keptPixels + area > MaxPixels) {
+            if (sprites.size() >= CacheBounds::Sprites.count || keptPixels + area > CacheBounds::Sprites.keptPixels) {
                 drawAsItComes(painter, box, paint, at);
                 return;
             }
@@ -97,9 +98,6 @@ private:
         paint(painter);
         painter->restore();
     }
-
-    static constexpr int MaxSprites = 64;
-    static constexpr qint64 MaxPixels = 1024 * 1024; // 4 MB
 
     struct Sprite
     {

@@ -1,6 +1,7 @@
 #include "wavechart.h"
 
 #include "assign.h"
+#include "cachebounds.h"
 #include "cachewatch.h"
 #include "facecache.h"
 #include "smoothcurve_p.h"
@@ -21,8 +22,6 @@ namespace {
 // and not 2.999... of them.
 constexpr double BandTolerance = 1e-9;
 constexpr double MaxBands = 10000;
-// Dots kept: a few times the values a wide chart shows, a few hundred kilobytes.
-constexpr int MaxChartDots = 512;
 
 } // namespace
 
@@ -234,7 +233,7 @@ void WaveChart::drawDot(QPainter *painter, const QPointF &point)
     auto found = dots.constFind(key);
     if (found == dots.constEnd()) {
         dotHooks->watch(this);
-        if (dots.size() >= MaxChartDots) {
+        if (dots.size() >= CacheBounds::ChartDots.count) {
             dots.clear();
         }
         QImage dot(Side, Side, QImage::Format_ARGB32_Premultiplied);
