@@ -3,7 +3,6 @@
 #include "facecache.h"
 #include "systemservices.h"
 #include "shownmotion.h"
-#include "valuecache.h"
 
 #include <QConicalGradient>
 #include <QLinearGradient>
@@ -66,7 +65,7 @@ OvenTimer::OvenTimer(QWidget *parent)
     : QWidget(parent)
     , finishTime(SystemServices::now())
     , face(new FaceCache)
-    , turning(new ValueCache(true))
+    , turning(new KeyedFace<double>(true))
 {
     updateTimer = new ShownTimer(this);
     updateTimer->setCatchUp(true);

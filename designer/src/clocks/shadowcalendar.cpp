@@ -2,9 +2,9 @@
 
 #include "assign.h"
 #include "cachebounds.h"
+#include "facecache.h"
 #include "spritecache.h"
 #include "systemservices.h"
-#include "valuecache.h"
 
 #include <QCursor>
 #include <QPainter>
@@ -41,7 +41,7 @@ ShadowCalendar::ShadowCalendar(QWidget *parent)
     , textColor(QStringLiteral("#FFFFFF"))
     , shadowColor(QStringLiteral("#FFFFFF"))
     , selectColor(QStringLiteral("#0078D7"))
-    , texts(new ValueCache)
+    , texts(new KeyedFace<std::array<double, 3>>)
     , tiles(new SpriteCache<int>)
     , litOutlines(new SpriteCache<int>)
     , spotHooks(new CacheHooks([this] { spotGround = QImage(); }, [this] { spotGround = QImage(); },

@@ -106,4 +106,58 @@ private:
     bool valid = false;
 };
 
+// A layer of a control that changes with what `Key` holds (the drawn value, a few numbers,
+// the text shown, a style option): painted when the key differs from the last frame's and
+// blitted otherwise, so a control at rest repaints at the cost of a blit while a moving one
+// pays for the drawing it needs anyway.  The key is what moves; a setting that feeds the
+// layer calls invalidate().
+//
+// A layer that paints straight while moving is drawn onto the widget's painter whenever its
+// key changed since the last frame, and kept only once a paint finds the key where the last
+// one left it: a glide through ever new keys then pays for no picture it will not use again.
+template <typename Key>
+class KeyedFace
+{
+public:
+    enum class WhileMoving {
+        Keep,
+        PaintStraight,
+    };
+
+    explicit KeyedFace(bool trimmed = false, WhileMoving whileMoving = WhileMoving::Keep)
+        : face(trimmed)
+        , whileMoving(whileMoving)
+    {
+    }
+
+    void invalidate() { face.invalidate(); }
+
+    // Draws the layer for `key` at the widget's origin; `paint` gets what a face's painter
+    // gets, or the widget's own painter while the layer paints straight.
+    void draw(QPainter *painter, const QWidget *widget, const Key &key, const FaceCache::Painter &paint)
+    {
+        // Compared in place: a paint at rest builds nothing.
+        if (!painted || !(key == paintedKey)) {
+            painted = true;
+            paintedKey = key;
+            face.invalidate();
+            if (whileMoving == WhileMoving::PaintStraight) {
+                painter->save();
+                paint(painter);
+                painter->restore();
+                return;
+            }
+        }
+        face.draw(painter, widget, paint);
+    }
+
+    qint64 bytes() const { return face.bytes(); }
+
+private:
+    FaceCache face;
+    Key paintedKey{};
+    bool painted = false;
+    WhileMoving whileMoving;
+};
+
 #endif // ZEB_FACECACHE_H

@@ -1,7 +1,6 @@
 #include "gaugedial.h"
 
 #include "designbox.h"
-#include "dialcover_p.h"
 #include "enumvalue.h"
 #include "facecache.h"
 #include "gaugepointer_p.h"
@@ -28,7 +27,7 @@ GaugeDial::GaugeDial(QWidget *parent)
     , pointerStyle(PointerStyle_Triangle)
     , drag(new KnobDrag)
     , face(new FaceCache)
-    , cover(new DialCover)
+    , cover(new KeyedFace<QString>(true))
 {
     setFont(QFont(QStringLiteral("Arial"), 9));
     changeFace();

@@ -2,10 +2,10 @@
 
 #include "assign.h"
 #include "designbox.h"
+#include "facecache.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
-#include "valuecache.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -102,7 +102,7 @@ GaugeEdit::GaugeEdit(QWidget *parent)
     , freeColor(250, 250, 250)
     , textColor(255, 255, 255)
     , focusGrow(0)
-    , picture(new ValueCache(true))
+    , picture(new KeyedFace<double>(true))
 {
     connect(gauge->timer, &QTimer::timeout, this, &GaugeEdit::updateValue);
 

@@ -2,10 +2,10 @@
 
 #include "assign.h"
 #include "designbox.h"
+#include "facecache.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
-#include "valuecache.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -23,7 +23,7 @@ GaugeLpm::GaugeLpm(QWidget *parent)
     , pressed(false)
     , lastPoint(0, 0)
     , inCircle(false)
-    , picture(new ValueCache(false))
+    , picture(new KeyedFace<double>(false))
 {
     setFont(QFont(QStringLiteral("Arial"), 8));
 }

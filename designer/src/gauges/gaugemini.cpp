@@ -2,11 +2,11 @@
 
 #include "designbox.h"
 #include "enumvalue.h"
+#include "facecache.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
 #include "knobdrag_p.h"
-#include "valuecache.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -27,7 +27,7 @@ GaugeMini::GaugeMini(QWidget *parent)
     , showValue(false)
     , pointerStyle(PointerStyle_Line)
     , drag(new KnobDrag)
-    , picture(new ValueCache(true))
+    , picture(new KeyedFace<double>(true))
 {
     gauge->setRange(-100, 100);
     setFont(QFont(QStringLiteral("Arial"), 9));

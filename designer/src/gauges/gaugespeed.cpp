@@ -6,7 +6,6 @@
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
-#include "valuecache.h"
 
 #include <QLCDNumber>
 #include <QEvent>
@@ -35,7 +34,7 @@ GaugeSpeed::GaugeSpeed(QWidget *parent)
     , unit(QStringLiteral("M"))
     , text(QStringLiteral("Mbps"))
     , face(new FaceCache)
-    , pointer(new ValueCache(true))
+    , pointer(new KeyedFace<double>(true))
     , digitsHooks(new CacheHooks([this] { digitsShown.clear(); },
                                  [this] {
                                      digits = QImage();

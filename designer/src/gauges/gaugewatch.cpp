@@ -5,7 +5,6 @@
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
-#include "valuecache.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -27,7 +26,7 @@ GaugeWatch::GaugeWatch(QWidget *parent)
     , background(65, 65, 65)
     , pointerColor(160, 160, 160)
     , face(new FaceCache)
-    , needle(new ValueCache(true))
+    , needle(new KeyedFace<double>(true))
 {
     connect(gauge->timer, &QTimer::timeout, this, &GaugeWatch::updateValue);
     setFont(QFont(QStringLiteral("Arial"), 8));

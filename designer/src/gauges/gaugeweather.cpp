@@ -76,43 +76,6 @@ private:
     }
 };
 
-// A ring's arc and text, which move with its drawn value: drawn straight onto the widget
-// while the value moves, so a gliding frame pays for nothing more, and kept in a trimmed
-// layer once a paint finds the value where the last one left it, so a gauge at rest blits it.
-class SettlingLayer
-{
-public:
-    void invalidate()
-    {
-        layer.invalidate();
-        kept = false;
-    }
-
-    void draw(QPainter *painter, const QWidget *widget, double value, const FaceCache::Painter &paint)
-    {
-        if (!drawn || value != drawnValue) {
-            drawn = true;
-            drawnValue = value;
-            kept = false;
-            painter->save();
-            paint(painter);
-            painter->restore();
-            return;
-        }
-        if (!kept) {
-            layer.invalidate();
-            kept = true;
-        }
-        layer.draw(painter, widget, paint);
-    }
-
-private:
-    FaceCache layer{true};
-    double drawnValue = 0;
-    bool drawn = false;
-    bool kept = false;
-};
-
 // The icon of each weather, in the order of WeatherType.
 static const char *const iconNames[] = {
     "sunny", "rainy", "snowy", "cloudy", "windy", "snowy-rainy", "hail", "lightning", "fog", "partlycloudy",
@@ -150,8 +113,8 @@ GaugeWeather::GaugeWeather(QWidget *parent)
     , icons(new WeatherIcons)
     , face(new FaceCache(true))
     , iconLooks(new SpriteCache<bool>)
-    , outerLayer(new SettlingLayer)
-    , innerLayer(new SettlingLayer)
+    , outerLayer(new KeyedFace<double>(true, KeyedFace<double>::WhileMoving::PaintStraight))
+    , innerLayer(new KeyedFace<double>(true, KeyedFace<double>::WhileMoving::PaintStraight))
     , textLooks(new SpriteCache<QString>)
 {
     inner->setRange(-50, 50);

@@ -4,7 +4,6 @@
 #include "curvedscale_p.h"
 #include "drawbounds.h"
 #include "facecache.h"
-#include "valuecache.h"
 #include "valuerange.h"
 
 #include <QEvent>
@@ -29,7 +28,7 @@ RulerScale::RulerScale(QWidget *parent)
     , textColor(250, 250, 250)
     , orientation(Qt::Horizontal | Qt::Vertical)
     , face(new FaceCache(true))
-    , cover(new ValueCache(true))
+    , cover(new KeyedFace<double>(true))
 {
     valueFont.setPixelSize(20);
 }

@@ -8,7 +8,7 @@
 #include <memory>
 
 class FaceCache;
-class ValueCache;
+template <typename Key> class KeyedFace;
 
 namespace CurvedScale {
 struct Layout;
@@ -67,8 +67,8 @@ private:
 
     QFont valueFont; // the value in large figures: the default family at 20 px
     std::unique_ptr<CurvedScale::Layout> solved; // for the settings, font and size of the last paint
-    std::unique_ptr<FaceCache> face;   // ticks and numbers
-    std::unique_ptr<ValueCache> cover; // border strip, cover disc and value text, over the needle
+    std::unique_ptr<FaceCache> face;             // ticks and numbers
+    std::unique_ptr<KeyedFace<double>> cover;    // border strip, cover disc and value text, over the needle
 
     const CurvedScale::Layout &layout();
     void drawTicks(QPainter *painter, const CurvedScale::Layout &scale);

@@ -1,9 +1,9 @@
 #include "xslider.h"
 
 #include "assign.h"
+#include "facecache.h"
 #include "sliderjump_p.h"
 #include "sliderspan_p.h"
-#include "valuecache.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -31,7 +31,7 @@ XSlider::XSlider(QWidget *parent)
     : QSlider(parent)
     , heldMinimum(minimum())
     , heldMaximum(maximum())
-    , look(new ValueCache)
+    , look(new KeyedFace<std::array<double, 13>>)
 {
     initForm();
     initStyle();

@@ -2,7 +2,6 @@
 
 #include "assign.h"
 #include "facecache.h"
-#include "valuecache.h"
 #include "valuerange.h"
 
 #include <QEvent>
@@ -118,7 +117,7 @@ BarVUMeter::BarVUMeter(QWidget *parent)
     , colorLow(0, 255, 0)
     , colorHigh(255, 0, 0)
     , face(new FaceCache)
-    , levels(new ValueCache(true))
+    , levels(new KeyedFace<std::array<double, 4>>(true))
     , texts(new Texts)
 {
     QFont font(QStringLiteral("Arial"), 12);
