@@ -4,8 +4,8 @@
 #include "drawbounds.h"
 #include "enumvalue.h"
 #include "facecache.h"
+#include "keptpictures.h"
 #include "shownmotion.h"
-#include "spritecache.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -35,7 +35,7 @@ SwitchButton::SwitchButton(QWidget *parent)
     , deferred(false)
     , deferredTarget(false)
     , face(new FaceCache)
-    , sliders(new SpriteCache<bool>)
+    , sliders(new KeptPictures<bool>)
 {
     timer = new ShownTimer(this);
     timer->setInterval(30);

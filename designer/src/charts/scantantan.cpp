@@ -4,7 +4,7 @@
 #include "cachewatch.h"
 #include "drawbounds.h"
 #include "pixelblend.h"
-#include "spritecache.h"
+#include "keptpictures.h"
 #include "sweepdisc_p.h"
 #include "valuerange.h"
 #include "shownmotion.h"
@@ -34,19 +34,6 @@ constexpr int PulseRadii[] = {40, 50, 30, 40};
 constexpr int PulseLegMs = 300;
 
 } // namespace
-
-// The avatar with its border at each radius the pulse passes through (the scaled, clipped
-// picture and its round border cost many times a blit), and a ring at each radius, width
-// and opacity it passes through (an antialiased circle of a wide pen costs more than the
-// rest of a frame together).
-class AvatarSprites : public SpriteCache<int>
-{
-};
-
-// A ring's look: its radius, its opacity and the bits of its width.
-class RingSprites : public SpriteCache<QPair<QPair<int, int>, quint32>>
-{
-};
 
 // The sweep's straight edge at each start angle it turns through, as the painter draws it
 // over nothing: the gradient pen's premultiplied pixels, kept row by row.  A frame composes
@@ -212,8 +199,8 @@ ScanTanTan::ScanTanTan(QWidget *parent)
     , currentRadius(40)
     , scanAngle(0)
     , sweep(new SweepDisc)
-    , avatars(new AvatarSprites)
-    , ringSprites(new RingSprites)
+    , avatars(new KeptPictures<int>)
+    , ringSprites(new KeptPictures<QPair<QPair<int, int>, quint32>>)
     , edges(new ScanEdges)
 {
     sweep->setColor(scanColor);

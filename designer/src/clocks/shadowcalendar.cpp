@@ -3,7 +3,7 @@
 #include "assign.h"
 #include "cachebounds.h"
 #include "facecache.h"
-#include "spritecache.h"
+#include "keptpictures.h"
 #include "systemservices.h"
 
 #include <QCursor>
@@ -42,8 +42,8 @@ ShadowCalendar::ShadowCalendar(QWidget *parent)
     , shadowColor(QStringLiteral("#FFFFFF"))
     , selectColor(QStringLiteral("#0078D7"))
     , texts(new KeyedFace<std::array<double, 3>>)
-    , tiles(new SpriteCache<int>)
-    , litOutlines(new SpriteCache<int>)
+    , tiles(new KeptPictures<int>)
+    , litOutlines(new KeptPictures<int>)
     , spotHooks(new CacheHooks([this] { spotGround = QImage(); }, [this] { spotGround = QImage(); },
                                [this] { return spotGround.sizeInBytes(); }))
 {

@@ -13,8 +13,7 @@
 
 class CacheHooks;
 template <typename Key> class KeyedFace;
-template <typename Key>
-class SpriteCache;
+template <typename Key> class KeptPictures;
 
 // A compact month calendar on a dark ground: weekday names from Monday, the days in six rows
 // of seven, today marked by a filled square.  Under the mouse a soft spotlight follows the
@@ -59,8 +58,8 @@ private:
     // Behind the ground under the spotlight, the grey with the outline of each day's cell,
     // and the light outline of the cell under the cursor, by the cell's place in the grid;
     // the ground as the spotlight leaves it, for the size it was made for.
-    std::unique_ptr<SpriteCache<int>> tiles;
-    std::unique_ptr<SpriteCache<int>> litOutlines;
+    std::unique_ptr<KeptPictures<int>> tiles;
+    std::unique_ptr<KeptPictures<int>> litOutlines;
     QImage spotGround;
     QSize spotGroundSize;
     std::unique_ptr<CacheHooks> spotHooks;

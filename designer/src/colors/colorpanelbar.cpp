@@ -4,7 +4,7 @@
 #include "cachewatch.h"
 #include "colorpixels_p.h"
 #include "facecache.h"
-#include "spritecache.h"
+#include "keptpictures.h"
 #include "valuerange.h"
 
 #include <QEvent>
@@ -61,7 +61,7 @@ ColorPanelBar::ColorPanelBar(QWidget *parent)
     , pictureColumn(0)
     , pictureHooks(new CacheHooks(nullptr, [this] { picture = QImage(); }, [this] { return picture.sizeInBytes(); }))
     , face(new FaceCache(true))
-    , handles(new SpriteCache<QPair<bool, QString>>)
+    , handles(new KeptPictures<QPair<bool, QString>>)
 {
     percent = percentOf(value);
     changeColorBrush();

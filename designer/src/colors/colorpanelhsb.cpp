@@ -3,8 +3,8 @@
 #include "assign.h"
 #include "cachewatch.h"
 #include "colorpixels_p.h"
+#include "keptpictures.h"
 #include "pixelscan.h"
-#include "spritecache.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -23,7 +23,7 @@ ColorPanelHSB::ColorPanelHSB(QWidget *parent)
     , border(10)
     , cursor(border, border)
     , planeHooks(new CacheHooks(nullptr, [this] { plane = QImage(); }, [this] { return plane.sizeInBytes(); }))
-    , cursorSprite(new SpriteCache<int>)
+    , cursorSprite(new KeptPictures<int>)
 {
     changeCursorShape();
     // Shown again, the plane is built anew.

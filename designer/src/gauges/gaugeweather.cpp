@@ -5,7 +5,7 @@
 #include "facecache.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
-#include "spritecache.h"
+#include "keptpictures.h"
 
 #include <QDomDocument>
 #include <QEvent>
@@ -112,10 +112,10 @@ GaugeWeather::GaugeWeather(QWidget *parent)
     , iconPath(iconPathOf(WeatherType_SUNNY))
     , icons(new WeatherIcons)
     , face(new FaceCache(true))
-    , iconLooks(new SpriteCache<bool>)
+    , iconLooks(new KeptPictures<bool>)
     , outerLayer(new KeyedFace<double>(true, KeyedFace<double>::WhileMoving::PaintStraight))
     , innerLayer(new KeyedFace<double>(true, KeyedFace<double>::WhileMoving::PaintStraight))
-    , textLooks(new SpriteCache<QString>)
+    , textLooks(new KeptPictures<QString>)
 {
     inner->setRange(-50, 50);
     connect(outer->timer, &QTimer::timeout, this, &GaugeWeather::updateOuterValue);

@@ -1,11 +1,11 @@
-#include "spritecache.h"
+#include "keptpictures.h"
 #include "zebtest.h"
 
 #include <QtTest>
 
 // A sprite blitted at a place shows what painting its look there shows, at any ratio the
 // widget is painted at and wherever the widget sits in what is painted.
-class TestSpriteCache : public QObject
+class TestKeptPictures : public QObject
 {
     Q_OBJECT
 
@@ -26,7 +26,7 @@ void paintLook(QPainter *painter)
     painter->fillRect(QRectF(-1, -1, 2, 2), Qt::black);
 }
 
-// Paints the look at `at` through a sprite cache, or in place.
+// Paints the look at `at` through kept pictures, or in place.
 class Stamp : public QWidget
 {
 public:
@@ -45,7 +45,7 @@ protected:
     }
 
 private:
-    SpriteCache<int> sprites;
+    KeptPictures<int> sprites;
     bool cached;
     QPoint at;
 };
@@ -61,7 +61,7 @@ QImage renderAt(QWidget *widget, qreal ratio)
 
 } // namespace
 
-void TestSpriteCache::blitShowsTheLook_data()
+void TestKeptPictures::blitShowsTheLook_data()
 {
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QPoint>("at");
@@ -82,7 +82,7 @@ void TestSpriteCache::blitShowsTheLook_data()
     }
 }
 
-void TestSpriteCache::blitShowsTheLook()
+void TestKeptPictures::blitShowsTheLook()
 {
     QFETCH(qreal, ratio);
     QFETCH(QPoint, at);
@@ -105,5 +105,5 @@ void TestSpriteCache::blitShowsTheLook()
     }
 }
 
-ZEB_TEST(TestSpriteCache)
-#include "tst_spritecache.moc"
+ZEB_TEST(TestKeptPictures)
+#include "tst_keptpictures.moc"
