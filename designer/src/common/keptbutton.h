@@ -86,6 +86,15 @@ inline bool sameLook(const QStyleOptionSlider &option, const QStyleOptionSlider 
         && option.subControls == look.subControls && option.activeSubControls == look.activeSubControls;
 }
 
+// A button's style option as the key of its picture: two keys are the same when their options
+// paint alike.
+template <typename Option>
+struct Look
+{
+    Option option;
+    bool operator==(const Look &other) const { return sameLook(option, other.option); }
+};
+
 inline void paint(const QWidget *button, const QStyleOptionButton &option, QPainter *painter)
 {
     button->style()->drawControl(QStyle::CE_PushButton, &option, painter, button);
@@ -113,22 +122,17 @@ protected:
             Button::paintEvent(event);
             return;
         }
-        Option option;
-        this->initStyleOption(&option);
-        if (!KeptButtonLook::sameLook(option, look)) {
-            face.invalidate();
-            look = option;
-        }
+        KeptButtonLook::Look<Option> look;
+        this->initStyleOption(&look.option);
         QPainter painter(this);
-        face.draw(&painter, this, [this, &option](QPainter *p) {
+        face.draw(&painter, this, look, [this, &look](QPainter *p) {
             KeptButtonLook::begin(p, this);
-            KeptButtonLook::paint(this, option, p);
+            KeptButtonLook::paint(this, look.option, p);
         });
     }
 
 private:
-    FaceCache face;
-    Option look;
+    KeyedFace<KeptButtonLook::Look<Option>> face;
 };
 
 using KeptPushButton = KeptButton<QPushButton, QStyleOptionButton>;
