@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
@@ -88,6 +89,17 @@ public:
         }
         watch(widget);
         follow(widget, ratio);
+        // As a sprite's corner, the widget's origin must be a whole pixel of the picture for a
+        // frame to land on the pixels it was painted for.
+        bool whole;
+        {
+            UntransformedPainter untransformed(painter);
+            whole = wholePixels(painter, QPointF());
+        }
+        if (!whole) {
+            paint(painter);
+            return;
+        }
         auto kept = pictures.find(key);
         if (kept == pictures.end()) {
             // The size of a picture cut to what it holds is known only once it is painted:
