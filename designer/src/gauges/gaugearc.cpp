@@ -79,7 +79,6 @@ void GaugeArc::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange) {
         valueFont = font();
         valueFont.setPixelSize(30);
-        changeFace();
     }
     QWidget::changeEvent(event);
 }

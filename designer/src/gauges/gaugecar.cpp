@@ -104,7 +104,6 @@ void GaugeCar::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange) {
         valueFont = font();
         valueFont.setPixelSize(18);
-        changeFace();
     }
     QWidget::changeEvent(event);
 }

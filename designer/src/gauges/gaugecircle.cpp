@@ -96,7 +96,6 @@ void GaugeCircle::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange) {
         valueFont = font();
         valueFont.setPixelSize(12);
-        changeFace();
     }
     QWidget::changeEvent(event);
 }

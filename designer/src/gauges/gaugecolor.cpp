@@ -168,7 +168,6 @@ void GaugeColor::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange) {
         valueFont = font();
         valueFont.setPixelSize(30);
-        changeFace();
     }
     QWidget::changeEvent(event);
 }

@@ -85,7 +85,6 @@ void GaugeCompass::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange) {
         changeFonts();
-        changeFace();
     }
     QWidget::changeEvent(event);
 }

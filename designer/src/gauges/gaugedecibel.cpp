@@ -74,7 +74,6 @@ void GaugeDecibel::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange) {
         valueFont = font();
         valueFont.setPixelSize(60);
-        changeFace();
     }
     QWidget::changeEvent(event);
 }

@@ -89,6 +89,7 @@ private:
     double pointerAngle() const;
     QString valueText() const;
     void setPressedValue(const QPointF &pos);
+    void changeFonts();
     void changeFace();
 
 public:

@@ -245,15 +245,6 @@ void GaugeEdit::paintEvent(QPaintEvent *)
     static_cast<ValueEditor *>(lineEdit)->refresh();
 }
 
-// The unit is drawn in the widget's font family, so a new font repaints.
-void GaugeEdit::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange) {
-        changeFace();
-    }
-    QWidget::changeEvent(event);
-}
-
 void GaugeEdit::drawCircle(QPainter *painter, int radius, const QColor &color)
 {
     GaugePointer::disc(painter, color, radius);

@@ -46,7 +46,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *) override;
     void paintEvent(QPaintEvent *) override;
-    void changeEvent(QEvent *event) override;
     void drawOuterCircle(QPainter *painter);
     void drawInnerCircle(QPainter *painter);
     void drawProgress(QPainter *painter);

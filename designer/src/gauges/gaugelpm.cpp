@@ -7,7 +7,6 @@
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
 
-#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -86,15 +85,6 @@ void GaugeLpm::paintEvent(QPaintEvent *)
         drawPointer(p);
         drawText(p);
     });
-}
-
-// The texts are drawn in the widget's font family, so a new font repaints.
-void GaugeLpm::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange) {
-        changeFace();
-    }
-    QWidget::changeEvent(event);
 }
 
 void GaugeLpm::drawCircle(QPainter *painter, int radius, const QColor &color1, const QColor &color2)

@@ -37,7 +37,6 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *) override;
-    void changeEvent(QEvent *event) override;
     void drawCircle(QPainter *painter, int radius, const QColor &color1, const QColor &color2);
     void drawPercent(QPainter *painter);
     void drawLine(QPainter *painter);

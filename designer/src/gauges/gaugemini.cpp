@@ -8,7 +8,6 @@
 #include "gaugevalue_p.h"
 #include "knobdrag_p.h"
 
-#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -53,15 +52,6 @@ void GaugeMini::paintEvent(QPaintEvent *)
             drawValue(p);
         }
     });
-}
-
-// The value text is drawn in the widget's font family, so a new font repaints.
-void GaugeMini::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange) {
-        changeFace();
-    }
-    QWidget::changeEvent(event);
 }
 
 void GaugeMini::mousePressEvent(QMouseEvent *event)

@@ -156,7 +156,6 @@ void GaugeNet::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange) {
         changeFonts();
-        changeFace();
     }
     QWidget::changeEvent(event);
 }

@@ -134,15 +134,6 @@ void GaugeProgress::paintEvent(QPaintEvent *)
     });
 }
 
-// The value text is drawn in the widget's font family, so a new font repaints.
-void GaugeProgress::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange) {
-        changeFace();
-    }
-    QWidget::changeEvent(event);
-}
-
 void GaugeProgress::drawBg(QPainter *painter)
 {
     GaugePointer::disc(painter, bgColor, 99);

@@ -60,7 +60,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *) override;
-    void changeEvent(QEvent *event) override;
     void drawBg(QPainter *painter);
     void drawColorPie(QPainter *painter);
     void drawCoverCircle(QPainter *painter);

@@ -47,7 +47,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
-    void changeEvent(QEvent *event) override;
     void drawRangeLine(QPainter *painter);
     void drawRangeCircle(QPainter *painter);
     void drawRangeText(QPainter *painter);

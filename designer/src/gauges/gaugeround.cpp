@@ -81,7 +81,6 @@ void GaugeRound::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange) {
         changeFonts();
-        changeFace();
     }
     QWidget::changeEvent(event);
 }

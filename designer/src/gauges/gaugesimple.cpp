@@ -91,7 +91,6 @@ void GaugeSimple::changeEvent(QEvent *event)
         valueFont.setPixelSize(20);
         titleFont = font();
         titleFont.setPixelSize(13);
-        changeFace();
     }
     QWidget::changeEvent(event);
 }

@@ -99,14 +99,13 @@ void GaugeSpeed::paintEvent(QPaintEvent *)
     prepareDigits(WatchedCache::paintRatio(&painter, this));
 }
 
-// The scale numbers are drawn into the face in the widget's font, so a new font, set here
-// or inherited from the parent, repaints the face.
+// The fonts made from the widget's font follow a new one, set here or inherited from the
+// parent; the kept pictures drawn in them are dropped as for any new font.
 void GaugeSpeed::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange) {
         textFont = font();
         textFont.setPixelSize(12);
-        changeFace();
     }
     QWidget::changeEvent(event);
 }

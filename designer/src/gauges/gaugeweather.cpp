@@ -121,10 +121,17 @@ GaugeWeather::GaugeWeather(QWidget *parent)
     connect(outer->timer, &QTimer::timeout, this, &GaugeWeather::updateOuterValue);
     connect(inner->timer, &QTimer::timeout, this, &GaugeWeather::updateInnerValue);
     setFont(QFont(QStringLiteral("Arial"), 9));
-    changeFace();
+    changeFonts();
 }
 
 GaugeWeather::~GaugeWeather() = default;
+
+// The value texts take the widget's family at a size of their own.
+void GaugeWeather::changeFonts()
+{
+    valueFont = font();
+    valueFont.setPixelSize(12);
+}
 
 // The tracks and numbers are blitted until a setting changes, the icon from a picture kept
 // for each of its colours; each ring's arc and text is drawn straight while its value
@@ -192,11 +199,12 @@ void GaugeWeather::drawKeptText(QPainter *painter, const QString &text, const QR
     });
 }
 
-// The numbers and texts are drawn in the widget's font, so a new one repaints.
+// The value font follows a new widget font, set here or inherited from the parent; the kept
+// pictures drawn in it are dropped as for any new font.
 void GaugeWeather::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange) {
-        changeFace();
+        changeFonts();
     }
     QWidget::changeEvent(event);
 }
@@ -336,8 +344,6 @@ void GaugeWeather::updateInnerValue()
 
 void GaugeWeather::changeFace()
 {
-    valueFont = font();
-    valueFont.setPixelSize(12);
     face->invalidate();
     iconLooks->clear();
     textLooks->clear();

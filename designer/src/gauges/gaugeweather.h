@@ -133,6 +133,7 @@ private:
     void drawKeptText(QPainter *painter, const QString &text, const QRectF &box, void (GaugeWeather::*step)(QPainter *));
 
     bool belowZero() const;
+    void changeFonts();
     void changeFace();
     QString humidityText() const;
     QString temperatureText() const;

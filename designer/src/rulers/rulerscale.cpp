@@ -6,7 +6,6 @@
 #include "facecache.h"
 #include "valuerange.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -40,7 +39,8 @@ RulerScale::~RulerScale() = default;
 // when a setting, the font or the size changes.
 const CurvedScale::Layout &RulerScale::layout()
 {
-    if (!solved || solved->widget != size()) {
+    if (!solved || solved->widget != size() || solvedFont != font()) {
+        solvedFont = font();
         const QRect text = fontMetrics().boundingRect(rect(), Qt::AlignBottom | Qt::AlignHCenter,
                                                       CurvedScale::sampleText(minValue, maxValue));
         solved = std::make_unique<CurvedScale::Layout>(
@@ -70,14 +70,6 @@ void RulerScale::paintEvent(QPaintEvent *)
         p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         drawCover(p, scale);
     });
-}
-
-void RulerScale::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange) {
-        changeFace();
-    }
-    QWidget::changeEvent(event);
 }
 
 // All ticks start on one inner circle; the majors reach out to the arc, the minors stop

@@ -3,6 +3,7 @@
 
 #include "zebwidgets_global.h"
 
+#include <QFont>
 #include <QWidget>
 
 #include <memory>
@@ -45,7 +46,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     int minValue;
@@ -67,6 +67,7 @@ private:
 
     QFont valueFont; // the value in large figures: the default family at 20 px
     std::unique_ptr<CurvedScale::Layout> solved; // for the settings, font and size of the last paint
+    QFont solvedFont;                            // the font it was measured in
     std::unique_ptr<FaceCache> face;             // ticks and numbers
     std::unique_ptr<KeyedFace<double>> cover;    // border strip, cover disc and value text, over the needle
 

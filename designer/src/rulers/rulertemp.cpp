@@ -6,7 +6,6 @@
 #include "rulerticks.h"
 #include "verticalgradient.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -67,14 +66,6 @@ void RulerTemp::paintEvent(QPaintEvent *)
     });
     drawBar(&painter);
     drawValue(&painter);
-}
-
-void RulerTemp::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange) {
-        changeFace();
-    }
-    QWidget::changeEvent(event);
 }
 
 void RulerTemp::drawBg(QPainter *painter)

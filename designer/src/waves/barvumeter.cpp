@@ -4,7 +4,6 @@
 #include "facecache.h"
 #include "valuerange.h"
 
-#include <QEvent>
 #include <QFontInfo>
 #include <QPainter>
 #include <QPainterPath>
@@ -158,14 +157,6 @@ void BarVUMeter::paintEvent(QPaintEvent *)
 void BarVUMeter::toWindow(QPainter *painter) const
 {
     painter->scale(width() / double(WindowWidth), height() / double(WindowHeight));
-}
-
-void BarVUMeter::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange) {
-        changeFace();
-    }
-    QWidget::changeEvent(event);
 }
 
 void BarVUMeter::drawBorder(QPainter *painter)

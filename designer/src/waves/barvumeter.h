@@ -35,7 +35,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
-    void changeEvent(QEvent *event) override;
     void drawBorder(QPainter *painter);
     void drawBar(QPainter *painter);
     void drawValue(QPainter *painter);

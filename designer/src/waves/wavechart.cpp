@@ -9,7 +9,6 @@
 #include "wavebackground_p.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -80,14 +79,6 @@ void WaveChart::paintEvent(QPaintEvent *)
         drawTitle(p);
     });
     drawPoint(&painter);
-}
-
-void WaveChart::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange) {
-        changeFace();
-    }
-    QWidget::changeEvent(event);
 }
 
 void WaveChart::drawBg(QPainter *painter)
