@@ -5,11 +5,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QMenu>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -402,23 +400,8 @@ void TestImageView::destroyedWhileItsMenuIsOpen()
     QPointer<ImageView> view = new ImageView(&window);
     view->resize(300, 200);
     window.show();
-    QStringList entries;
-    for (const QAction *action : view->actions()) {
-        entries << action->text();
-    }
-    QStringList shown;
-    QTimer::singleShot(0, view, [&] {
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            for (const QAction *action : menu->actions()) {
-                shown << action->text();
-            }
-        }
-        delete view.data();
-    });
-    const QPoint at = view->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
-    QApplication::sendEvent(view, &event);
-    QCOMPARE(shown, entries);
+    const QStringList entries = ZebTest::actionTexts(view);
+    QCOMPARE(ZebTest::openMenuAndDelete(view), entries);
     QVERIFY(!view);
     QVERIFY(!QApplication::activePopupWidget());
 }

@@ -107,8 +107,8 @@ private:
 
     double rotation;     // the lit angle of the timed sweep, in degrees along the scale
     double timeValue;    // the scale value at that angle, which lights the ticks
-    QDateTime startTime; // when the sweep began, moved on by the time it rested hidden
-    QDateTime hiddenAt;  // when the gauge went off screen with its sweep going
+    QDateTime startTime; // when the sweep began, moved on by the time it rested off screen
+    QDateTime lastStep;  // when the sweep last moved on: its start, a tick, or going off screen
     ShownTimer *scaleTimer;
 
     QFont valueFont; // the widget font at 30 px

@@ -51,6 +51,8 @@ private:
     QWidget *widgetBanner; // the indicator row
 
     void fixLabelSize(QLabel *lab) const;
+    // The style's sheets on the indicators, `current` marked as the shown one.
+    void styleIndicators(const QLabel *current);
 
 private Q_SLOTS:
     void initWidget();
@@ -72,7 +74,7 @@ public Q_SLOTS:
     void setInterval(int interval);
     // Resizes the existing indicators at once.
     void setBannerFixedSize(const QSize &bannerFixedSize);
-    // Changes the indicator texts at once, their colours at the next change of picture.
+    // Changes the indicator texts and colours at once; the shown picture stays.
     void setBannerStyle(const BannerStyle &bannerStyle);
     // Picture file or resource names joined by "|"; one indicator per name (an empty string
     // gives one indicator with no picture).  Advances once, as a timer tick does.
