@@ -7,7 +7,6 @@
 #include "keptpictures.h"
 #include "shownmotion.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -146,14 +145,6 @@ void SwitchButton::paintEvent(QPaintEvent *)
         p->translate(-drawnX, 0);
         drawSlider(p);
     }, QPoint(startX, 0));
-}
-
-void SwitchButton::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange) {
-        changeFace();
-    }
-    QWidget::changeEvent(event);
 }
 
 void SwitchButton::changeFace()

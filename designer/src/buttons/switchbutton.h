@@ -55,7 +55,6 @@ protected:
     void mousePressEvent(QMouseEvent *) override;
     void resizeEvent(QResizeEvent *) override;
     void paintEvent(QPaintEvent *) override;
-    void changeEvent(QEvent *event) override;
     void drawBg(QPainter *painter);
     void drawSlider(QPainter *painter);
 

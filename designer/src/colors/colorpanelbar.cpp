@@ -7,7 +7,6 @@
 #include "keptpictures.h"
 #include "valuerange.h"
 
-#include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -221,16 +220,6 @@ void ColorPanelBar::resizeEvent(QResizeEvent *)
 void ColorPanelBar::showEvent(QShowEvent *)
 {
     buildPicture();
-}
-
-void ColorPanelBar::changeEvent(QEvent *event)
-{
-    // Disabled, the bar is flat and the handle takes the disabled colour (the handle's
-    // sprites know the state by their key).
-    if (event->type() == QEvent::EnabledChange) {
-        changeFace();
-    }
-    QWidget::changeEvent(event);
 }
 
 void ColorPanelBar::paintEvent(QPaintEvent *)

@@ -65,7 +65,6 @@ protected:
     void paintEvent(QPaintEvent *) override;
     void resizeEvent(QResizeEvent *) override;
     void showEvent(QShowEvent *) override;
-    void changeEvent(QEvent *event) override;
     void drawBg(QPainter *painter);
     void drawOverlay(QPainter *painter);
     void drawPercent(QPainter *painter);
