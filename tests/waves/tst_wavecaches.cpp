@@ -3,6 +3,7 @@
 #include "waveplot.h"
 #include "zebtest.h"
 
+#include <QPainter>
 #include <QPainterPath>
 #include <QtTest>
 
