@@ -1,5 +1,6 @@
-// Frames of the moving controls on a clock of their own, so that the frames drawn before and
-// after a change to a control's painting can be compared pixel by pixel.
+// Frames of the moving controls on a clock of their own, and one picture of each still control,
+// so that what is drawn before and after a change to a control's painting can be compared pixel
+// by pixel.  Every control is also pictured at a device pixel ratio of 2.
 //
 // The event loop never runs while the frames are taken: the clock fires the control's timers
 // (those of the control, its children and their QTimers, as the event dispatcher lists them)
@@ -98,8 +99,22 @@ private:
     QHash<QPair<QObject *, int>, qint64> due;
 };
 
+// The control as a screen of twice the density shows it, painted at its hint size.
+bool dumpAtRatioTwo(QDesignerCustomWidgetInterface *plugin, const QDir &directory)
+{
+    std::unique_ptr<QWidget> control(plugin->createWidget(nullptr));
+    control->resize(ControlSet::hintSize(control.get()));
+    control->show();
+    QCoreApplication::sendPostedEvents();
+    QImage image(control->size() * 2, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::transparent);
+    control->render(&image);
+    return image.save(directory.filePath(QStringLiteral("%1-ratio2.png").arg(plugin->name())));
+}
+
 int dumpOne(QDesignerCustomWidgetInterface *plugin, const QSize &size, const QString &sizeName, bool afterValue,
-            const QDir &directory)
+            bool still, const QDir &directory)
 {
     std::unique_ptr<QWidget> control(plugin->createWidget(nullptr));
     control->resize(size.isValid() ? size : ControlSet::hintSize(control.get()));
@@ -113,7 +128,7 @@ int dumpOne(QDesignerCustomWidgetInterface *plugin, const QSize &size, const QSt
         clock.advance(GlideMs);
     }
     int written = 0;
-    for (int ms = 0; ms <= FramesMs; ms += FrameEveryMs) {
+    for (int ms = 0; ms <= (still ? 0 : FramesMs); ms += FrameEveryMs) {
         if (ms > 0) {
             clock.advance(FrameEveryMs);
         }
@@ -137,15 +152,14 @@ int dump(const QString &directory, const QString &only)
     const QVector<AnimationBench::Surveyed> controls = AnimationBench::survey(wantedForFrames);
     int written = 0;
     for (const AnimationBench::Surveyed &one : controls) {
-        if (one.motion == AnimationBench::Motion::Still) {
-            continue;
-        }
+        const bool still = one.motion == AnimationBench::Motion::Still;
         const bool afterValue = one.motion == AnimationBench::Motion::MovingAfterValue;
-        const int hint = dumpOne(one.plugin, QSize(), QStringLiteral("hint"), afterValue, dir);
-        const int large = dumpOne(one.plugin, QSize(1500, 1000), QStringLiteral("1500x1000"), afterValue, dir);
-        std::printf("%-24s %d frames%s\n", qPrintable(one.plugin->name()), hint + large,
-                    afterValue ? " (after a value change)" : "");
-        written += hint + large;
+        const int hint = dumpOne(one.plugin, QSize(), QStringLiteral("hint"), afterValue, still, dir);
+        const int large = dumpOne(one.plugin, QSize(1500, 1000), QStringLiteral("1500x1000"), afterValue, still, dir);
+        const int ratioTwo = dumpAtRatioTwo(one.plugin, dir) ? 1 : 0;
+        std::printf("%-24s %d frames%s\n", qPrintable(one.plugin->name()), hint + large + ratioTwo,
+                    afterValue ? " (after a value change)" : still ? " (still)" : "");
+        written += hint + large + ratioTwo;
     }
     std::printf("%d frames in %s\n", written, qPrintable(dir.absolutePath()));
     return written > 0 ? 0 : 1;

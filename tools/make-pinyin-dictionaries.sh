@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Rewrites the dictionary files of PinYin (designer/src/pinyin/pinyin_one.txt, pinyin_fanti.txt
 # and pinyin_group.txt) from the Unihan database of Debian's unicode-data and the phrase table
-# of the npm package @pinyin-pro/data 1.3.1, which npm fetches into a temporary folder.
+# of the npm package @pinyin-pro/data 1.3.1, which npm fetches into a temporary folder, and
+# beside them the licence notices of both sources (LICENSE.unicode.txt, LICENSE.pinyin-pro-data.txt).
 #   tools/make-pinyin-dictionaries.sh [pinyin-pro-data-1.3.1.tgz]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

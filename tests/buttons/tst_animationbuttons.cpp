@@ -23,12 +23,6 @@ QRect paintedBox(const QImage &image)
     return box;
 }
 
-void hover(QWidget *widget, QEvent::Type type)
-{
-    QEvent event(type);
-    QApplication::sendEvent(widget, &event);
-}
-
 // The two frame tickers in the order they were made: enter, then leave.
 QPropertyAnimation *ticker(QWidget *widget, int which)
 {
@@ -85,6 +79,7 @@ private Q_SLOTS:
     void growsOnHoverAndReturnsOnLeave();
     void nonSquarePlacedByTargetSize();
     void refusesPictureThatDoesNotLoad();
+    void scaledFromThePictureAtRatio2();
 };
 
 void TestAnimationButton1::defaults()
@@ -118,20 +113,20 @@ void TestAnimationButton1::growsOnHoverAndReturnsOnLeave()
     // At rest: 70 x 70, centred on the widget centre (47, 47).
     QCOMPARE(paintedBox(ZebTest::render(&button, 95, 95)), QRect(12, 12, 70, 70));
 
-    hover(&button, QEvent::Enter);
+    ZebTest::hover(&button, true);
     showFrame(ticker(&button, 0), 2, 5);
     QCOMPARE(paintedBox(ZebTest::render(&button, 95, 95)), QRect(7, 7, 80, 80));
     showFrame(ticker(&button, 0), 5, 5);
     QCOMPARE(paintedBox(ZebTest::render(&button, 95, 95)), QRect(0, 0, 95, 95));
 
-    hover(&button, QEvent::Leave);
+    ZebTest::hover(&button, false);
     showFrame(ticker(&button, 1), 1, 5);
     QCOMPARE(paintedBox(ZebTest::render(&button, 95, 95)), QRect(2, 2, 90, 90));
     showFrame(ticker(&button, 1), 5, 5);
     QCOMPARE(paintedBox(ZebTest::render(&button, 95, 95)), QRect(12, 12, 70, 70));
 
     // A second hover grows it again from the rest size.
-    hover(&button, QEvent::Enter);
+    ZebTest::hover(&button, true);
     showFrame(ticker(&button, 0), 5, 5);
     QCOMPARE(paintedBox(ZebTest::render(&button, 95, 95)), QRect(0, 0, 95, 95));
 }
@@ -154,6 +149,32 @@ void TestAnimationButton1::refusesPictureThatDoesNotLoad()
     button.setImageName(dir.filePath("missing.png"));
     QCOMPARE(button.getImageName(), path);
     QCOMPARE(paintedBox(ZebTest::render(&button, 95, 95)), QRect(30, 30, 35, 35));
+}
+
+// At a pixel ratio of 2 the picture is scaled from its own pixels to the device pixels it
+// covers, not scaled to widget pixels and stretched.
+void TestAnimationButton1::scaledFromThePictureAtRatio2()
+{
+    // Stripes a pixel wide: scaled to 70 pixels they blur to grey, to 140 they show.
+    QImage stripes(95, 95, QImage::Format_ARGB32);
+    for (int x = 0; x < stripes.width(); ++x) {
+        for (int y = 0; y < stripes.height(); ++y) {
+            stripes.setPixel(x, y, x % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        }
+    }
+    QTemporaryDir dir;
+    AnimationButton1 button;
+    button.setImageName(savePicture(dir, "stripes.png", stripes));
+
+    // At rest the picture covers (12, 12, 70, 70).
+    QImage expected(QSize(95, 95) * 2, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    QPainter painter(&expected);
+    painter.drawImage(24, 24, stripes.scaled(140, 140, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.end();
+    const QImage actual = ZebTest::renderAt(&button, QSize(95, 95), 2);
+    QVERIFY2(ZebTest::largestDifference(actual, expected) <= 3,
+             qPrintable(QStringLiteral("differs by %1").arg(ZebTest::largestDifference(actual, expected))));
 }
 
 class TestAnimationButton2 : public QObject
@@ -198,13 +219,13 @@ void TestAnimationButton2::playsEnterAndLeaveStrips()
     QCOMPARE(frameShown(image), 0);
     QCOMPARE(paintedBox(image), QRect(47 - 15, 47 - 20, 30, 40));
 
-    hover(&button, QEvent::Enter);
+    ZebTest::hover(&button, true);
     for (int frame : {3, 6, 9}) {
         showFrame(ticker(&button, 0), frame, 9);
         QCOMPARE(frameShown(ZebTest::render(&button, 95, 95)), frame);
     }
 
-    hover(&button, QEvent::Leave);
+    ZebTest::hover(&button, false);
     for (int frame : {0, 4, 7}) {
         showFrame(ticker(&button, 1), frame, 7);
         QCOMPARE(frameShown(ZebTest::render(&button, 95, 95)), frame);
@@ -227,7 +248,7 @@ void TestAnimationButton2::cutsWholeFrames()
     QTemporaryDir dir;
     AnimationButton2 button;
     button.setEnterImage(savePicture(dir, "enter.png", strip(10, 30, extraColumns)));
-    hover(&button, QEvent::Enter);
+    ZebTest::hover(&button, true);
     showFrame(ticker(&button, 0), 9, 9);
     const QImage image = ZebTest::render(&button, 95, 95);
     QCOMPARE(paintedBox(image).width(), 30);

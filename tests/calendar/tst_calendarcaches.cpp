@@ -18,12 +18,6 @@ void prepareCachedCell(LunarCalendarItem *item, const ZebTest::Settings &setting
     }
 }
 
-void hoverCachedCell(QWidget *widget, bool inside)
-{
-    QEvent event(inside ? QEvent::Enter : QEvent::Leave);
-    QCoreApplication::sendEvent(widget, &event);
-}
-
 } // namespace
 
 class TestCalendarCaches : public QObject
@@ -111,17 +105,17 @@ void TestCalendarCaches::cellHoverAfterPaint()
     LunarCalendarItem painted;
     prepareCachedCell(&painted, state);
     const QImage resting = ZebTest::render(&painted, cachedCellSize);
-    hoverCachedCell(&painted, true);
+    ZebTest::hover(&painted, true);
     const QImage hovered = ZebTest::render(&painted, cachedCellSize);
     QVERIFY(hovered != resting);
 
     LunarCalendarItem fresh;
     prepareCachedCell(&fresh, state);
-    hoverCachedCell(&fresh, true);
+    ZebTest::hover(&fresh, true);
     QCOMPARE(hovered, ZebTest::render(&fresh, cachedCellSize));
 
     // Leaving takes the mark away again.
-    hoverCachedCell(&painted, false);
+    ZebTest::hover(&painted, false);
     QCOMPARE(ZebTest::render(&painted, cachedCellSize), resting);
 }
 

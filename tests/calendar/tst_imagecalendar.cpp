@@ -1,14 +1,12 @@
 #include "imagecalendar.h"
 #include "imagecalendar_p.h"
+#include "stretchprobe.h"
 #include "zebtest.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QLocale>
-#include <QMenu>
 #include <QPointer>
-#include <QTimer>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(ImageCalendar::CalendarStyle)
@@ -45,6 +43,7 @@ private Q_SLOTS:
     void texts();
     void cardDrawn();
     void centredInLargerControl();
+    void textsSharpAtRatio2();
 };
 
 void TestImageCalendar::defaults()
@@ -202,25 +201,26 @@ void TestImageCalendar::destroyedWhileItsMenuIsOpen()
     QPointer<ImageCalendar> calendar = new ImageCalendar(&window);
     calendar->resize(140, 158);
     window.show();
-    QStringList entries;
-    for (const QAction *action : calendar->actions()) {
-        entries << action->text();
-    }
-    QStringList shown;
-    QTimer::singleShot(0, calendar, [&] {
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            for (const QAction *action : menu->actions()) {
-                shown << action->text();
-            }
-        }
-        delete calendar.data();
-    });
-    const QPoint at = calendar->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, calendar->mapToGlobal(at));
-    QApplication::sendEvent(calendar, &event);
-    QCOMPARE(shown, entries);
+    const QStringList entries = ZebTest::actionTexts(calendar);
+    QCOMPARE(ZebTest::openMenuAndDelete(calendar), entries);
     QVERIFY(!calendar);
     QVERIFY(!QApplication::activePopupWidget());
+}
+
+void TestImageCalendar::textsSharpAtRatio2()
+{
+    ImageCalendar calendar;
+    const QImage one = ZebTest::renderAt(&calendar, QSize(140, 158), 1);
+    const QImage two = ZebTest::renderAt(&calendar, QSize(140, 158), 2);
+
+    // The day's digits, drawn over the picture at (10, 38) of the card, which starts at
+    // (-1, -1): the picture has the pixels of its own size only, the digits are drawn with
+    // those of ratio 2.
+    const QRect digits(20, 56, 100, 40);
+    const StretchProbe::Result stretch = StretchProbe::compare(one, two, QRegion(calendar.rect()) - digits);
+    QVERIFY(stretch.evidence > 100);
+    QVERIFY2(stretch.stretchedTiles.isEmpty(),
+             qPrintable(QStringLiteral("%1 of %2 edges stretched").arg(stretch.stretched).arg(stretch.evidence)));
 }
 
 ZEB_TEST(TestImageCalendar)

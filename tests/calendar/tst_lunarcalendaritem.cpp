@@ -51,12 +51,6 @@ public:
     }
 };
 
-void hoverOver(QWidget *widget, bool inside)
-{
-    QEvent event(inside ? QEvent::Enter : QEvent::Leave);
-    QCoreApplication::sendEvent(widget, &event);
-}
-
 } // namespace
 
 class TestLunarCalendarItem : public QObject
@@ -150,7 +144,7 @@ void TestLunarCalendarItem::textColors()
     setDistinctColors(&item);
     item.setDate(QDate(2024, 2, 28), lunar, dayType);
     item.setSelect(select);
-    hoverOver(&item, hover);
+    ZebTest::hover(&item, hover);
 
     const QImage image = ZebTest::render(&item, 100, 100);
     // The day number sits above 100 / 1.7, the lunar text in the lower half.
@@ -163,7 +157,7 @@ void TestLunarCalendarItem::textColors()
     QCOMPARE(ZebTest::hasColor(image, lunarArea, dayColors[dayColor], 12), false);
 
     // Leaving clears the hover colours again.
-    hoverOver(&item, false);
+    ZebTest::hover(&item, false);
     const QImage left = ZebTest::render(&item, 100, 100);
     QCOMPARE(ZebTest::hasColor(left, dayArea, dayColors[4], 12), false);
 }
@@ -225,7 +219,7 @@ void TestLunarCalendarItem::marks()
     item.setHoverBgColor(hoverFill);
     item.setSelectType(selectType);
     item.setSelect(select);
-    hoverOver(&item, !select);
+    ZebTest::hover(&item, !select);
 
     const QImage image = ZebTest::render(&item, 100, 60);
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, point.x(), point.y()), expected, 8);

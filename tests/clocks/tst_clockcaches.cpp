@@ -48,10 +48,7 @@ QImage renderAxis(TimeAxis *axis, const QSize &size, int scrolled, bool fresh = 
             return QImage();
         }
     }
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    axis->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
+    return ZebTest::render(axis, size);
 }
 
 } // namespace

@@ -4,8 +4,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
-#include <QMenu>
 #include <QPointer>
 #include <QTimer>
 #include <QtMath>
@@ -341,23 +339,8 @@ void TestImageClock::destroyedWhileItsMenuIsOpen()
     QPointer<ImageClock> clock = new ImageClock(&window);
     clock->resize(130, 130);
     window.show();
-    QStringList entries;
-    for (const QAction *action : clock->actions()) {
-        entries << action->text();
-    }
-    QStringList shown;
-    QTimer::singleShot(0, clock, [&] {
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            for (const QAction *action : menu->actions()) {
-                shown << action->text();
-            }
-        }
-        delete clock.data();
-    });
-    const QPoint at = clock->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, clock->mapToGlobal(at));
-    QApplication::sendEvent(clock, &event);
-    QCOMPARE(shown, entries);
+    const QStringList entries = ZebTest::actionTexts(clock);
+    QCOMPARE(ZebTest::openMenuAndDelete(clock), entries);
     QVERIFY(!clock);
     QVERIFY(!QApplication::activePopupWidget());
 }

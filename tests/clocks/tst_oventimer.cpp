@@ -2,6 +2,7 @@
 #include "oventimer.h"
 #include "zebtest.h"
 
+#include <QPalette>
 #include <QTimer>
 #include <QtMath>
 #include <QtTest>
@@ -51,6 +52,8 @@ private Q_SLOTS:
     void knobTurns_data();
     void knobTurns();
     void dialStaysSquare();
+    void scaleReadsOnTheFace_data();
+    void scaleReadsOnTheFace();
 };
 
 void TestOvenTimer::defaults()
@@ -198,6 +201,44 @@ void TestOvenTimer::dialStaysSquare()
     QCOMPARE(ZebTest::pixel(image, 45, 100).alpha(), 0);
     QCOMPARE(ZebTest::pixel(image, 255, 100).alpha(), 0);
     QVERIFY(ZebTest::pixel(image, 60, 100).alpha() > 0);
+}
+
+void TestOvenTimer::scaleReadsOnTheFace_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("windowText");
+    QTest::addColumn<QColor>("scale");
+
+    const QColor black(Qt::black);
+    QTest::newRow("light palette: its black") << QColor(239, 239, 239) << black << black;
+    QTest::newRow("dark palette: white would vanish, black") << QColor(0x35, 0x35, 0x35) << QColor(Qt::white) << black;
+    QTest::newRow("navy reads on the whole face: kept") << QColor(239, 239, 239) << QColor(0, 0, 128)
+                                                        << QColor(0, 0, 128);
+    QTest::newRow("red does not read on the dark grey: black") << QColor(239, 239, 239) << QColor(255, 0, 0) << black;
+}
+
+void TestOvenTimer::scaleReadsOnTheFace()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, windowText);
+    QFETCH(QColor, scale);
+
+    FixedSource machine;
+    OvenTimer oven;
+    QPalette palette = oven.palette();
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, windowText);
+    palette.setColor(QPalette::Base, QColor(0x23, 0x23, 0x23));
+    palette.setColor(QPalette::Text, windowText);
+    oven.setPalette(palette);
+    const QImage image = ZebTest::renderAt(&oven, QSize(200, 200), 1, window);
+
+    // The 0 mark under the marker, from 12 to 18 px, 3 px wide, and its number below it.
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 99, 15), scale, 40);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 100, 15), scale, 40);
+    QVERIFY(ZebTest::hasColor(image, QRect(92, 19, 16, 18), scale, 40));
+    // The marker lies on the window, where the palette's colour reads.
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 100, 3), windowText, 40);
 }
 
 ZEB_TEST(TestOvenTimer)

@@ -3,7 +3,10 @@
 #include "shadowclock.h"
 #include "zebtest.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QFont>
+#include <QPainter>
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QtMath>
@@ -46,6 +49,32 @@ void checkRing(const QImage &image, double radius, double span, const QColor &co
     }
 }
 
+// Draws the text alone through the protected step, as a subclass may.
+class TextOnlyClock : public ShadowClock
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        painter.translate(width() / 2.0, height() / 2.0);
+        drawText(&painter);
+    }
+};
+
+// The application's font set while it lives.
+class ApplicationFont
+{
+public:
+    explicit ApplicationFont(const QFont &font) { QApplication::setFont(font); }
+    ~ApplicationFont() { QApplication::setFont(before); }
+    ApplicationFont(const ApplicationFont &) = delete;
+    ApplicationFont &operator=(const ApplicationFont &) = delete;
+
+private:
+    const QFont before = QApplication::font();
+};
+
 ShadowClock *colouredClock(ShadowClock *clock)
 {
     clock->setHourColor(hourColor);
@@ -69,6 +98,9 @@ private Q_SLOTS:
     void shadowColorSetsAllRings();
     void radiusWidth();
     void textShowsMilliseconds();
+    void textFollowsTheApplicationFont_data();
+    void textFollowsTheApplicationFont();
+    void textStepForSubclasses();
     void keptLooksFollowChanges_data();
     void keptLooksFollowChanges();
     void extremeWidthsPaintPromptly_data();
@@ -219,6 +251,50 @@ void TestShadowClock::textShowsMilliseconds()
     const QRect middle(40, 80, 120, 40);
     QVERIFY(InkProbe::any(before, middle, QColor(250, 200, 0), 4));
     QVERIFY(before.copy(middle) != after.copy(middle));
+}
+
+void TestShadowClock::textFollowsTheApplicationFont_data()
+{
+    QTest::addColumn<bool>("painted");
+
+    QTest::newRow("a clock painted before") << true;
+    QTest::newRow("a clock not painted yet") << false;
+}
+
+// The texts are in the application's family: a clock made before the application's font
+// changed writes them as a clock made after.
+void TestShadowClock::textFollowsTheApplicationFont()
+{
+    QFETCH(bool, painted);
+
+    FixedSource machine;
+    machine.clock = QDateTime(QDate(2024, 5, 1), QTime(8, 30, 15, 250));
+    ShadowClock clock;
+    const QImage before = painted ? ZebTest::render(&clock, 200, 200) : QImage();
+
+    const ApplicationFont serif(QFont(QStringLiteral("Liberation Serif"), 9));
+    const QImage after = ZebTest::render(&clock, 200, 200);
+    ShadowClock fresh;
+    QCOMPARE(ZebTest::largestDifference(after, ZebTest::render(&fresh, 200, 200)), 0);
+    if (painted) {
+        QVERIFY(ZebTest::largestDifference(before, after) > 100);
+    }
+}
+
+// A subclass that paints itself draws the text through the protected step, as the clock's own
+// paint does (at midnight the clock draws no rings).
+void TestShadowClock::textStepForSubclasses()
+{
+    FixedSource machine;
+    machine.clock = QDateTime(QDate(2024, 5, 1), QTime(0, 0));
+    TextOnlyClock text;
+    text.setTextColor(QColor(250, 200, 0));
+    const QImage drawn = ZebTest::render(&text, 200, 200);
+    QVERIFY(InkProbe::any(drawn, QRect(40, 80, 120, 40), QColor(250, 200, 0), 4));
+
+    ShadowClock clock;
+    clock.setTextColor(QColor(250, 200, 0));
+    QCOMPARE(ZebTest::largestDifference(drawn, ZebTest::render(&clock, 200, 200)), 0);
 }
 
 void TestShadowClock::keptLooksFollowChanges_data()

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -79,6 +80,8 @@ private Q_SLOTS:
     void clear();
     void appearanceAfterConstruction_data();
     void appearanceAfterConstruction();
+    void digitsRead_data();
+    void digitsRead();
 };
 
 void TestIPAddress::children()
@@ -294,6 +297,65 @@ void TestIPAddress::appearanceAfterConstruction()
         ZEB_COMPARE_COLOR(ZebTest::pixel(after, 95, 15), QColor(0x20, 0x40, 0x60), 2);
     } else if (setter == "setBorderColor") {
         ZEB_COMPARE_COLOR(ZebTest::pixel(after, 125, 0), QColor(255, 0, 0), 2);
+    }
+}
+
+void TestIPAddress::digitsRead_data()
+{
+    QTest::addColumn<QString>("background"); // of the fields
+    QTest::addColumn<QColor>("text");        // of the application's palette
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QColor>("ink");         // of the digits and dots
+
+    const QString white = QStringLiteral("#FFFFFF");
+    const QColor black(Qt::black);
+    QTest::newRow("light palette: its black") << white << black << true << black;
+    QTest::newRow("dark palette: white would vanish, black") << white << QColor(Qt::white) << true << black;
+    QTest::newRow("dark palette, disabled: greyed") << white << QColor(Qt::white) << false
+                                                    << QColor(127, 127, 127);
+    QTest::newRow("blue reads on white: kept") << white << QColor(0, 0, 160) << true << QColor(0, 0, 160);
+    QTest::newRow("dark field: light text kept") << "#204060" << QColor(Qt::white) << true << QColor(Qt::white);
+    QTest::newRow("dark field, black text: white") << "#204060" << black << true << QColor(Qt::white);
+}
+
+void TestIPAddress::digitsRead()
+{
+    QFETCH(QString, background);
+    QFETCH(QColor, text);
+    QFETCH(bool, enabled);
+    QFETCH(QColor, ink);
+
+    // The application's palette, a dark theme's window and base with the case's text, given
+    // before the editor is made, as a themed application does: the fields, styled by a sheet,
+    // take the application's palette rather than their parent's.
+    const QPalette light = QApplication::palette();
+    QPalette palette = light;
+    palette.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    palette.setColor(QPalette::Base, QColor(0x23, 0x23, 0x23));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::Text, text);
+    }
+    QApplication::setPalette(palette);
+    QWidget window;
+    auto *ip = new IPAddress(&window);
+    ip->resize(250, 30);
+    ip->setBgColor(background);
+    ip->setIP(QStringLiteral("192.168.100.200"));
+    ip->setEnabled(enabled);
+    const QImage image = ZebTest::renderAt(&window, QSize(250, 30), 1, QColor(0x35, 0x35, 0x35));
+    QApplication::setPalette(light);
+
+    const auto area = [ip](const QWidget *child) { return QRect(child->mapTo(ip, QPoint(0, 0)), child->size()); };
+    const QList<QLineEdit *> fields = ip->findChildren<QLineEdit *>();
+    const QList<QLabel *> dots = ip->findChildren<QLabel *>();
+    QCOMPARE(fields.size(), 4);
+    QCOMPARE(dots.size(), 3);
+    for (QLineEdit *field : fields) {
+        QVERIFY2(ZebTest::hasColor(image, area(field), ink, 40), qPrintable(field->objectName()));
+    }
+    for (QLabel *dot : dots) {
+        QVERIFY(ZebTest::hasColor(image, area(dot), ink, 60));
     }
 }
 

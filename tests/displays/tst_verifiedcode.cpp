@@ -284,22 +284,15 @@ void TestVerifiedCode::keptCodeFollowsChanges()
         OpenCaptcha captcha;
         captcha.setNoiseCount(0);
         captcha.setLineCount(0);
-        auto renderAt = [ratio](QWidget *widget, const QSize &at) {
-            widget->resize(at);
-            QImage image(at * ratio, QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(ratio);
-            image.fill(QColor(240, 230, 200));
-            widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-            return image;
-        };
-        renderAt(&captcha, QSize(120, 60));
+        const QColor ground(240, 230, 200);
+        ZebTest::renderAt(&captcha, QSize(120, 60), ratio, ground);
         change(&captcha);
-        const QImage kept = renderAt(&captcha, size);
+        const QImage kept = ZebTest::renderAt(&captcha, size, ratio, ground);
 
         // The same code drawn in a widget's own paint, as the captcha painted it each time.
         CodeStamp stamp(&captcha);
         stamp.setFont(captcha.font());
-        const QImage expected = renderAt(&stamp, size);
+        const QImage expected = ZebTest::renderAt(&stamp, size, ratio, ground);
         QVERIFY2(ZebTest::largestDifference(kept, expected) <= 2, qPrintable(QStringLiteral("ratio %1").arg(ratio)));
     }
 }

@@ -5,8 +5,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
-#include <QMenu>
 #include <QPointer>
 #include <QTimer>
 #include <QtMath>
@@ -300,23 +298,8 @@ void TestGaugeClock::destroyedWhileItsMenuIsOpen()
     QPointer<GaugeClock> clock = new GaugeClock(&window);
     clock->resize(200, 200);
     window.show();
-    QStringList entries;
-    for (const QAction *action : clock->actions()) {
-        entries << action->text();
-    }
-    QStringList shown;
-    QTimer::singleShot(0, clock, [&] {
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            for (const QAction *action : menu->actions()) {
-                shown << action->text();
-            }
-        }
-        delete clock.data();
-    });
-    const QPoint at = clock->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, clock->mapToGlobal(at));
-    QApplication::sendEvent(clock, &event);
-    QCOMPARE(shown, entries);
+    const QStringList entries = ZebTest::actionTexts(clock);
+    QCOMPARE(ZebTest::openMenuAndDelete(clock), entries);
     QVERIFY(!clock);
     QVERIFY(!QApplication::activePopupWidget());
 }

@@ -51,18 +51,6 @@ void record(GaugeCloud *pad, void (GaugeCloud::*signal)(int), Emissions *emissio
     });
 }
 
-void sendEnter(QWidget *widget)
-{
-    QEvent event(QEvent::Enter);
-    QApplication::sendEvent(widget, &event);
-}
-
-void sendLeave(QWidget *widget)
-{
-    QEvent event(QEvent::Leave);
-    QApplication::sendEvent(widget, &event);
-}
-
 } // namespace
 
 // The pan-tilt pad: nine areas, presses with auto-repeat, releases by area, highlights and
@@ -79,6 +67,7 @@ private Q_SLOTS:
     void autoRepeat();
     void autoRepeatRunsOnItsOwn();
     void noAutoRepeat();
+    void repeatPaceChangesAtOnce_data();
     void repeatPaceChangesAtOnce();
     void holdMovesToAnotherArea();
     void highlight();
@@ -260,20 +249,43 @@ void TestGaugeCloud::noAutoRepeat()
     QCOMPARE(pressed.count(), 2);
 }
 
+// A new pace reaches the running repetitions at once: 0 runs them at 1 ms, and a negative
+// interval ends them, as one set before the press would have given none.
+void TestGaugeCloud::repeatPaceChangesAtOnce_data()
+{
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<bool>("repeating");
+    QTest::addColumn<int>("paceInterval");
+    QTest::newRow("50 ms") << 50 << true << 50;
+    QTest::newRow("0 runs at 1 ms") << 0 << true << 1;
+    QTest::newRow("negative ends them") << -1 << false << 0;
+}
+
 void TestGaugeCloud::repeatPaceChangesAtOnce()
 {
+    QFETCH(int, interval);
+    QFETCH(bool, repeating);
+    QFETCH(int, paceInterval);
+
     GaugeCloud pad;
     pad.resize(200, 200);
     const RepeatTimers timers(&pad);
+    QSignalSpy pressed(&pad, &GaugeCloud::mousePressed);
     QTest::mousePress(&pad, Qt::LeftButton, {}, areaMiddle(2));
     QMetaObject::invokeMethod(timers.delay, "timeout", Qt::DirectConnection);
     QVERIFY(timers.pace->isActive());
     QCOMPARE(timers.pace->interval(), 200);
-    // A new pace reaches the running repetitions at once.
-    pad.setAutoRepeatInterval(50);
-    QCOMPARE(pad.getAutoRepeatInterval(), 50);
-    QVERIFY(timers.pace->isActive());
-    QCOMPARE(timers.pace->interval(), 50);
+
+    pad.setAutoRepeatInterval(interval);
+    QCOMPARE(pad.getAutoRepeatInterval(), interval);
+    QCOMPARE(timers.pace->isActive(), repeating);
+    if (repeating) {
+        QCOMPARE(timers.pace->interval(), paceInterval);
+    } else {
+        // Held on for a while: nothing more is reported.
+        QTest::qWait(50);
+        QCOMPARE(pressed.count(), 1);
+    }
     QTest::mouseRelease(&pad, Qt::LeftButton, {}, areaMiddle(2));
 }
 
@@ -314,7 +326,7 @@ void TestGaugeCloud::highlight()
     QVERIFY(!InkProbe::any(image, glyphArea(image, 5), enter, 30));
 
     // The glyph under the pointer lights up, and takes the press colour while held.
-    sendEnter(&pad);
+    ZebTest::hover(&pad, true);
     ZebTest::sendMouse(&pad, QEvent::MouseMove, Qt::NoButton, areaMiddle(5));
     image = ZebTest::render(&pad, 200, 200);
     QVERIFY(InkProbe::any(image, glyphArea(image, 5), enter, 30));
@@ -334,7 +346,7 @@ void TestGaugeCloud::highlight()
     QVERIFY(InkProbe::any(image, glyphArea(image, 8), enter, 30));
 
     // Once the pointer has left, nothing is lit.
-    sendLeave(&pad);
+    ZebTest::hover(&pad, false);
     image = ZebTest::render(&pad, 200, 200);
     for (int area = 0; area <= 8; ++area) {
         QVERIFY(!InkProbe::any(image, glyphArea(image, area), enter, 30));

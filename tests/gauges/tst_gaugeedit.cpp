@@ -1,6 +1,7 @@
 #include "gaugeedit.h"
 #include "gaugekinds.h"
 #include "inkprobe.h"
+#include "stretchprobe.h"
 #include "zebtest.h"
 
 #include <QLineEdit>
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void editorAfterPaint();
     void destroyedInUse_data();
     void destroyedInUse();
+    void editorSharpAtRatio2();
 };
 
 void TestGaugeEdit::typing_data()
@@ -402,6 +404,21 @@ void TestGaugeEdit::destroyedInUse()
     delete gauge;
     QCOMPARE(destroyed.count(), 1);
     QCOMPARE(doubles.count(), 0);
+}
+
+// The editor keeps a picture of itself between paints: at ratio 2 it is one of ratio 2, as a
+// screen of that ratio shows the digits, not one of widget pixels stretched.
+void TestGaugeEdit::editorSharpAtRatio2()
+{
+    GaugeEdit gauge;
+    gauge.setValue(42);
+    const QImage one = ZebTest::renderAt(&gauge, QSize(100, 100), 1);
+    ZebTest::renderAt(&gauge, QSize(100, 100), 2); // the editor's picture is taken at the gauge's paint
+    const QImage two = ZebTest::renderAt(&gauge, QSize(100, 100), 2);
+    const StretchProbe::Result stretch = StretchProbe::compare(one, two);
+    QVERIFY(stretch.evidence > 100);
+    QVERIFY2(stretch.stretchedTiles.isEmpty(),
+             qPrintable(QStringLiteral("%1 of %2 edges stretched").arg(stretch.stretched).arg(stretch.evidence)));
 }
 
 ZEB_TEST(TestGaugeEdit)

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -24,6 +25,8 @@ private Q_SLOTS:
     void rateTexts();
     void timedSweep();
     void sweepRestsWhileHidden();
+    void sweepEndsFullWhereverHidden_data();
+    void sweepEndsFullWhereverHidden();
     void sweepSettings();
     void storedOnlySettings();
 };
@@ -244,6 +247,93 @@ void TestGaugeNet::sweepRestsWhileHidden()
     machine.clock = machine.clock.addSecs(17);
     ZebTest::invoke(&gauge, "updateScale");
     QVERIFY(!timer->isActive());
+}
+
+// Runs the sweep's ticks as its timer would, the clock moving on by the period before each,
+// while the timer runs; returns the number of ticks.
+static int netRunSweep(GaugeNet *gauge, FixedSource *machine, int limit = 1000)
+{
+    QTimer *timer = netSweepTimer(gauge);
+    int ticks = 0;
+    while (timer->isActive() && ticks < limit) {
+        machine->clock = machine->clock.addMSecs(timer->interval());
+        ZebTest::invoke(gauge, "updateScale");
+        ++ticks;
+    }
+    return ticks;
+}
+
+// A sweep lights the whole scale before its time runs out, wherever it rested off screen:
+// started there, taken there part-way by a switch of tabs, or found there by a tick before
+// its window was first shown; and for however long, the sweep's whole time included.  Its
+// clock rests with it, so the time it has on screen is the whole sweep.
+void TestGaugeNet::sweepEndsFullWhereverHidden_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("restMs"); // how long it stays off screen
+
+    QTest::newRow("started hidden, shown after 2.5 s") << "started hidden" << 2500;
+    QTest::newRow("started hidden, shown after the sweep's time") << "started hidden" << 4500;
+    QTest::newRow("tab switched away part-way for 1 s") << "tab switched" << 1000;
+    QTest::newRow("tab switched away part-way for a minute") << "tab switched" << 60000;
+    QTest::newRow("on a tab not shown when the window came") << "window shown" << 6000;
+}
+
+void TestGaugeNet::sweepEndsFullWhereverHidden()
+{
+    QFETCH(QString, way);
+    QFETCH(int, restMs);
+
+    FixedSource machine;
+    QTabWidget tabs;
+    tabs.resize(netSize + QSize(40, 60));
+    tabs.addTab(new QWidget, QStringLiteral("other"));
+    auto *gauge = new GaugeNet;
+    tabs.addTab(gauge, QStringLiteral("gauge"));
+    gauge->setScaleStyle(GaugeNet::ScaleStyle_Time);
+    gauge->setSeconds(4);
+    QTimer *timer = netSweepTimer(gauge);
+    const auto ticks = [gauge, &machine](int count) {
+        for (int i = 0; i < count; ++i) {
+            machine.clock = machine.clock.addMSecs(100);
+            ZebTest::invoke(gauge, "updateScale");
+        }
+    };
+
+    if (way == QLatin1String("window shown")) {
+        // Before its window exists the sweep runs; the first tick that finds it off screen
+        // is the last one until it is shown.
+        gauge->start();
+        ticks(12);
+        tabs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+        QTimerEvent tick(timer->timerId());
+        QCoreApplication::sendEvent(timer, &tick);
+    } else {
+        tabs.setCurrentIndex(1);
+        tabs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+        if (way == QLatin1String("started hidden")) {
+            tabs.setCurrentIndex(0);
+            gauge->start();
+        } else {
+            gauge->start();
+            ticks(12);
+            tabs.setCurrentIndex(0);
+        }
+    }
+    QVERIFY(!timer->isActive());
+    machine.clock = machine.clock.addMSecs(restMs);
+    tabs.setCurrentIndex(1);
+    QVERIFY(timer->isActive());
+
+    // 40 ticks of 6.75 degrees fill the scale; the timer stops once more than 5 whole seconds
+    // of the sweep's own time have passed, and the scale stays lit.
+    const int left = netRunSweep(gauge, &machine);
+    QVERIFY(!timer->isActive());
+    const QImage image = ZebTest::render(gauge, netSize);
+    QVERIFY2(netLit(image, 268.5), qPrintable(QString::number(left)));
+    QVERIFY(netLit(image, 3));
 }
 
 void TestGaugeNet::sweepSettings()

@@ -12,7 +12,8 @@
 // one property at a time and leaves the others at their defaults; here the extreme value
 // comes with what leads the drawing to it: a value off the minimum, another style, a range
 // narrowed after a marker was placed, a range so wide that its span is not finite.  Each row
-// paints at three sizes under the sanitizers, promptly.  It runs in the first slice only.
+// paints at three sizes under the sanitizers, promptly; a paint that hangs is ended by the
+// watchdog, which names the row.  It runs in the first slice only.
 
 namespace {
 
@@ -27,8 +28,12 @@ class TestExtremeSettings : public QObject
 {
     Q_OBJECT
 
+private:
+    std::unique_ptr<ZebTest::Watchdog> watchdog;
+
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
     void paintsPromptly_data();
     void paintsPromptly();
 };
@@ -40,6 +45,12 @@ void TestExtremeSettings::initTestCase()
     }
     QString error;
     QVERIFY2(!ZebTest::collectionPlugins(&error).isEmpty(), qPrintable(error));
+    watchdog = std::make_unique<ZebTest::Watchdog>(ZebTest::watchdogSeconds("ZEB_HOSTILE_WATCHDOG", 60));
+}
+
+void TestExtremeSettings::cleanupTestCase()
+{
+    watchdog.reset();
 }
 
 void TestExtremeSettings::paintsPromptly_data()
@@ -94,6 +105,12 @@ void TestExtremeSettings::paintsPromptly_data()
                                     {"leftValue", intMin}, {"startAngle", intMax}};
     QTest::newRow("GaugeRound: bars turned past any turn, the range's ends far apart")
         << "GaugeRound" << Settings{{"angle", intMin}, {"minValue", -widest}, {"maxValue", widest}, {"value", 1.0}};
+    QTest::newRow("SliderTip: tick marks up to one below the int limit")
+        << "SliderTip" << Settings{{"tickPosition", 3}, {"maximum", intMax - 1}, {"value", intMax / 2}};
+    QTest::newRow("SliderTip: a tick mark every billion up to one below the int limit")
+        << "SliderTip" << Settings{{"tickPosition", 1}, {"maximum", intMax - 1}, {"tickInterval", 1000000000}};
+    QTest::newRow("SliderTip: tick marks from the negative int limit, a page step of one")
+        << "SliderTip" << Settings{{"tickPosition", 2}, {"minimum", intMin}, {"maximum", -2}, {"pageStep", 1}};
     QTest::newRow("GaugeCompassPan: border past the panel, heading far out")
         << "GaugeCompassPan" << Settings{{"borderWidth", intMax}, {"value", -huge}};
 }
@@ -114,6 +131,7 @@ void TestExtremeSettings::paintsPromptly()
     for (const auto &setting : settings) {
         QVERIFY2(widget->setProperty(setting.first, setting.second), setting.first.constData());
     }
+    watchdog->step(QByteArray("extreme settings: ") + QTest::currentDataTag());
     QElapsedTimer clock;
     clock.start();
     for (const QSize &size : {QSize(200, 200), QSize(1, 1), QSize(37, 300)}) {

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 // What an aspect-fit, centred picture looks like in a widget of `size`: the picture scaled
@@ -57,6 +59,20 @@ int emptyColumnsLeft(const QImage &image)
     return image.width();
 }
 
+// `picture` fitted into a widget of `size` as it shows at `ratio`: placed in widget pixels as
+// at ratio 1, and scaled straight from the picture to the device pixels it covers.
+QImage fittedAt(const QImage &picture, const QSize &size, qreal ratio)
+{
+    QImage expected(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    const QSize fitted = picture.size().scaled(size, Qt::KeepAspectRatio);
+    const QImage scaled = picture.scaled(fitted * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QPoint centre = QRect(QPoint(0, 0), size).center();
+    QPainter painter(&expected);
+    painter.drawImage(QPointF(centre.x() - fitted.width() / 2, centre.y() - fitted.height() / 2) * ratio, scaled);
+    return expected;
+}
+
 } // namespace
 
 class TestImageIndicators : public QObject
@@ -76,6 +92,8 @@ private Q_SLOTS:
     void switchToggles();
     void switchStyles_data();
     void switchStyles();
+    void sharpAtRatio2_data();
+    void sharpAtRatio2();
 };
 
 void TestImageIndicators::embeddedPictures_data()
@@ -287,6 +305,34 @@ void TestImageIndicators::switchStyles()
     QVERIFY(showsFitted(&button, QStringLiteral(":/image/btncheckon%1.png").arg(number), size));
     QTest::mousePress(&button, Qt::LeftButton);
     QVERIFY(showsFitted(&button, QStringLiteral(":/image/btncheckoff%1.png").arg(number), size));
+}
+
+void TestImageIndicators::sharpAtRatio2_data()
+{
+    QTest::addColumn<ZebTest::WidgetFactory>("create");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+
+    // Sizes at which the picture has the pixels of ratio 2, and more.
+    QTest::newRow("pilot, its own pixels") << &ZebTest::create<ImagePilot> << ":/image/pilot_blue.png"
+                                           << QSize(200, 180);
+    QTest::newRow("pilot, fewer") << &ZebTest::create<ImagePilot> << ":/image/pilot_blue.png" << QSize(150, 100);
+    QTest::newRow("power") << &ZebTest::create<ImagePower> << ":/image/power_4.png" << QSize(120, 70);
+    QTest::newRow("switch") << &ZebTest::create<ImageSwitch> << ":/image/btncheckoff2.png" << QSize(43, 14);
+}
+
+void TestImageIndicators::sharpAtRatio2()
+{
+    QFETCH(ZebTest::WidgetFactory, create);
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+
+    const std::unique_ptr<QWidget> indicator(create());
+    const QImage actual = ZebTest::renderAt(indicator.get(), size, 2);
+    const QImage expected = fittedAt(QImage(path), size, 2);
+    QCOMPARE(actual.size(), expected.size());
+    QVERIFY2(ZebTest::largestDifference(actual, expected) <= 3,
+             qPrintable(QStringLiteral("differs by %1").arg(ZebTest::largestDifference(actual, expected))));
 }
 
 ZEB_TEST(TestImageIndicators)

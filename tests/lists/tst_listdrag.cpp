@@ -255,19 +255,21 @@ void TestListDrag::dropIsACopyAtMost()
 
 void TestListDrag::seatKeepsItsNameOutOfView()
 {
-    // Seats far out of view give up their widgets; a name dropped on one comes back with it,
-    // and new captions empty every seat.
+    // Every seat has its widget, in view or not: a name dropped on one stays there wherever
+    // the list is scrolled, and new captions empty every seat.
     XListWidgetVT target;
-    target.setItemCount(2000);
+    target.setItemCount(1000);
     QVERIFY(ZebTest::showExposed(&target, QSize(300, 250)));
     deliverDrag(seat(target, 2), textData(QStringLiteral("移动摄像机04")).get());
     QCOMPARE(seatName(target, 2)->text(), QStringLiteral("移动摄像机04"));
 
+    QWidget *named = seat(target, 2);
     target.verticalScrollBar()->setValue(target.verticalScrollBar()->maximum());
-    QVERIFY(!seat(target, 2));
-    QCOMPARE(seatName(target, 2000)->text(), QString());
-    target.verticalScrollBar()->setValue(0);
+    QCOMPARE(seat(target, 2), named);
     QCOMPARE(seatName(target, 2)->text(), QStringLiteral("移动摄像机04"));
+    deliverDrag(seat(target, 1000), textData(QStringLiteral("移动摄像机09")).get());
+    target.verticalScrollBar()->setValue(0);
+    QCOMPARE(seatName(target, 1000)->text(), QStringLiteral("移动摄像机09"));
     QCOMPARE(seatName(target, 3)->text(), QString());
 
     target.setItemCount(3);

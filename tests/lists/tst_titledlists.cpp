@@ -26,8 +26,7 @@ std::unique_ptr<QListWidget> makeTitledList(const QString &kind)
     return std::make_unique<XListWidgetVT>();
 }
 
-// The button that shows the caption of `row` (row 0 is the title), while the row has its
-// widget.
+// The button that shows the caption of `row` (row 0 is the title).
 QPushButton *captionButton(QListWidget *list, int row)
 {
     QWidget *widget = list->itemWidget(list->item(row));
@@ -37,7 +36,7 @@ QPushButton *captionButton(QListWidget *list, int row)
     return widget ? widget->findChild<QPushButton *>(QStringLiteral("btnPosition")) : nullptr;
 }
 
-// The caption a row keeps, widget or not: its accessible text.
+// The caption a row's item keeps: its accessible text.
 QString rowCaption(QListWidget *list, int row)
 {
     return list->item(row)->data(Qt::AccessibleTextRole).toString();
@@ -96,8 +95,8 @@ private Q_SLOTS:
     void title();
     void rowSizes_data();
     void rowSizes();
-    void rowWidgetsFollowTheView_data();
-    void rowWidgetsFollowTheView();
+    void everyRowHasItsWidget_data();
+    void everyRowHasItsWidget();
     void rowChangeAfterPaint_data();
     void rowChangeAfterPaint();
 };
@@ -130,8 +129,10 @@ void TestTitledLists::defaults()
     QCOMPARE(rowCaption(list.get(), 1), format.arg(QStringLiteral("00")));
     QCOMPARE(rowCaption(list.get(), 100), format.arg(QStringLiteral("99")));
     QCOMPARE(list->property("itemTexts").toString(), rowCaptions(list.get()).join(QLatin1Char('|')));
-    QVERIFY(ZebTest::showExposed(list.get(), QSize(300, 250)));
+    // Every row has its widget, as a program reading them all finds.
+    QCOMPARE(rowsWithWidgets(list.get()).size(), 100);
     QCOMPARE(captionButton(list.get(), 1)->text(), format.arg(QStringLiteral("00")));
+    QCOMPARE(captionButton(list.get(), 100)->text(), format.arg(QStringLiteral("99")));
     QCOMPARE(list->item(1)->sizeHint(), QSize(100, itemHeight));
     QCOMPARE(list->property("scrollLeft").toBool(), scrollLeft);
     QCOMPARE(list->property("scrollWidth").toInt(), 10);
@@ -160,8 +161,10 @@ void TestTitledLists::itemCount_data()
         QTest::addRow("%s: -3 is ignored", kind) << kind << -3 << 100 << caption("00") << caption("99");
         QTest::addRow("%s: 3", kind) << kind << 3 << 3 << caption("00") << caption("02");
         QTest::addRow("%s: 120", kind) << kind << 120 << 120 << caption("00") << caption("119");
-        QTest::addRow("%s: 100000", kind) << kind << 100000 << 100000 << caption("00") << caption("99999");
-        QTest::addRow("%s: INT_MAX is held to 100000", kind) << kind << INT_MAX << 100000 << caption("00") << caption("99999");
+        // Every row has its widget: the count is held to 1000.
+        QTest::addRow("%s: 1000", kind) << kind << 1000 << 1000 << caption("00") << caption("999");
+        QTest::addRow("%s: 1001 is held to 1000", kind) << kind << 1001 << 1000 << caption("00") << caption("999");
+        QTest::addRow("%s: INT_MAX is held to 1000", kind) << kind << INT_MAX << 1000 << caption("00") << caption("999");
     }
 }
 
@@ -179,6 +182,9 @@ void TestTitledLists::itemCount()
     QCOMPARE(list->count(), stored + 1);
     QCOMPARE(rowCaption(list.get(), 1), first);
     QCOMPARE(rowCaption(list.get(), stored), last);
+    QPushButton *button = captionButton(list.get(), stored);
+    QVERIFY(button);
+    QCOMPARE(button->text(), last);
 }
 
 void TestTitledLists::countKeptAfterNewCaptions_data()
@@ -310,64 +316,62 @@ void TestTitledLists::rowSizes()
     QCOMPARE(list->item(0)->sizeHint(), QSize(400 - 2 * 10 - 50, 40));
 }
 
-void TestTitledLists::rowWidgetsFollowTheView_data()
+void TestTitledLists::everyRowHasItsWidget_data()
 {
     addKinds();
     QTest::newRow("source") << "source";
     QTest::newRow("target") << "target";
 }
 
-void TestTitledLists::rowWidgetsFollowTheView()
+void TestTitledLists::everyRowHasItsWidget()
 {
     QFETCH(QString, kind);
 
-    // Thousands of rows: every one keeps its caption, only those in view have widgets.
+    // Thousands of rows, each with its widget showing its caption, from the moment they are
+    // built, shown or not, wherever the list is scrolled to.
     QStringList captions;
-    for (int i = 0; i < 5000; ++i) {
+    for (int i = 0; i < 3000; ++i) {
         captions << QStringLiteral("c%1").arg(i);
     }
+    QList<int> all;
+    for (int row = 1; row <= captions.size(); ++row) {
+        all << row;
+    }
+    const auto widgetsShowCaptions = [](QListWidget *list) {
+        for (int row = 1; row < list->count(); ++row) {
+            QPushButton *button = captionButton(list, row);
+            if (!button || button->text() != rowCaption(list, row)) {
+                return false;
+            }
+        }
+        return true;
+    };
     std::unique_ptr<QListWidget> list = makeTitledList(kind);
     list->setProperty("itemTexts", captions.join(QLatin1Char('|')));
-    QVERIFY(ZebTest::showExposed(list.get(), QSize(300, 250)));
-    QCOMPARE(list->count(), 5001);
+    QCOMPARE(list->count(), 3001);
     QCOMPARE(rowCaptions(list.get()), captions);
+    QCOMPARE(rowsWithWidgets(list.get()), all);
+    QVERIFY(widgetsShowCaptions(list.get()));
 
-    QList<int> shown = rowsWithWidgets(list.get());
-    QVERIFY2(!shown.isEmpty() && shown.size() < 100, qPrintable(QString::number(shown.size())));
-    QCOMPARE(shown.first(), 1);
-    for (int row : qAsConst(shown)) {
-        QCOMPARE(captionButton(list.get(), row)->text(), rowCaption(list.get(), row));
-    }
-
-    // At the end the last rows have their widgets.  The row with the focus keeps its widget
-    // and leaves the view where it was scrolled to; the other first rows have none.
+    QVERIFY(ZebTest::showExposed(list.get(), QSize(300, 250)));
     QScrollBar *bar = list->verticalScrollBar();
-    QWidget *focused = list->itemWidget(list->item(1));
-    captionButton(list.get(), 1)->setFocus();
     bar->setValue(bar->maximum());
-    QCOMPARE(bar->value(), bar->maximum());
-    QCOMPARE(list->itemWidget(list->item(1)), focused);
-    shown = rowsWithWidgets(list.get());
-    QVERIFY2(shown.size() < 100, qPrintable(QString::number(shown.size())));
-    QCOMPARE(shown.takeFirst(), 1);
-    QVERIFY2(shown.first() > 4900, qPrintable(QString::number(shown.first())));
-    QCOMPARE(shown.last(), 5000);
-    list->setFocus();
-    bar->setValue(bar->maximum() - 1);
-    QVERIFY(!list->itemWidget(list->item(1)));
+    QCOMPARE(rowsWithWidgets(list.get()), all);
+    QVERIFY(widgetsShowCaptions(list.get()));
 
-    // The last caption reports its place when clicked.
+    // The last caption, scrolled into view, stands where its row is and reports its place
+    // when clicked.
     QSignalSpy spy(list.get(), SIGNAL(itemClicked(int, QString)));
-    QPushButton *last = captionButton(list.get(), 5000);
-    QCOMPARE(last->text(), QStringLiteral("c4999"));
+    QPushButton *last = captionButton(list.get(), 3000);
+    QVERIFY(list->viewport()->rect().contains(last->mapTo(list->viewport(), last->rect().center())));
     QTest::mouseClick(last, Qt::LeftButton, Qt::NoModifier, last->rect().center());
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(0).toInt(), 4999);
-    QCOMPARE(spy.at(0).at(1).toString(), QStringLiteral("c4999"));
+    QCOMPARE(spy.at(0).at(0).toInt(), 2999);
+    QCOMPARE(spy.at(0).at(1).toString(), QStringLiteral("c2999"));
 
-    // Back at the top the first rows have theirs again.
-    bar->setValue(0);
-    QCOMPARE(captionButton(list.get(), 1)->text(), QStringLiteral("c0"));
+    // Hidden, the rows keep their widgets.
+    list->hide();
+    QCOMPARE(rowsWithWidgets(list.get()), all);
 }
 
 // The title and the caption buttons repaint from what they last drew while their look holds:

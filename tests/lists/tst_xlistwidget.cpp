@@ -3,11 +3,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
-#include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
-#include <QTimer>
 #include <QtTest>
 
 #include <climits>
@@ -207,20 +204,8 @@ void TestXListWidget::destroyedWhileItsMenuIsOpen()
     QPointer<XListWidget> list = new XListWidget(&window);
     list->resize(300, 300);
     window.show();
-    QStringList shown;
-    QTimer::singleShot(0, list, [&] {
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            for (const QAction *action : menu->actions()) {
-                shown << action->text();
-            }
-        }
-        delete list.data();
-    });
-    QWidget *viewport = list->viewport();
-    const QPoint at = viewport->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
-    QApplication::sendEvent(viewport, &event);
-    QCOMPARE(shown, (QStringList{QStringLiteral("编辑"), QStringLiteral("添加"), QStringLiteral("删除")}));
+    QCOMPARE(ZebTest::openMenuAndDelete(list, list->viewport()),
+             (QStringList{QStringLiteral("编辑"), QStringLiteral("添加"), QStringLiteral("删除")}));
     QVERIFY(!list);
     QVERIFY(!QApplication::activePopupWidget());
 }

@@ -14,10 +14,10 @@
 #include <memory>
 
 // A control paints the same after a change of its font, palette, style or the pixel ratio it is
-// painted at, or after it was shown and hidden, as a fresh control made with that change:
-// whatever it keeps drawn between paints, or freed when hidden, is made again.  Every
-// Designer control is painted, changed and painted again, then compared with a fresh one
-// given the same change.
+// painted at, after it was shown and hidden, disabled or enabled again, or after its window
+// lost or gained the activation, as a fresh control made with that change: whatever it keeps
+// drawn between paints, or freed when hidden, is made again.  Every Designer control is
+// painted, changed and painted again, then compared with a fresh one given the same change.
 //
 // ZEB_LOOK_SLICE=k/n runs the controls at places k, k+n, k+2n... of the collection (CTest runs
 // the slices in parallel); ZEB_LOOK_CONTROLS=A,B runs only the named classes and
@@ -38,8 +38,9 @@ const QHash<QString, QString> unrepeatable{
     {QStringLiteral("VerifiedCode"), QStringLiteral("draws a new random code and noise in every control")},
 };
 
-// Changes after which a control's children keep the places and sizes the old look gave them:
-// that is their layout, not a drawing the control keeps.
+// Changes after which a control keeps what it took at its first layout (the places and sizes
+// the old look gave its children, the button it checked then): that is its layout, not a
+// drawing the control keeps.
 const QHash<QString, QString> laidOutOnce{
     {QStringLiteral("ImageView: style sheet"), QStringLiteral("its buttons keep the places and sizes they had")},
     {QStringLiteral("VideoPanel: style sheet"), QStringLiteral("its grid of labels keeps the cell widths it had")},
@@ -49,15 +50,65 @@ const QHash<QString, QString> laidOutOnce{
      QStringLiteral("a plain QTableWidget with the same columns also keeps the frame and bar it laid out under the old style")},
 };
 
-enum class Change { Font, Palette, Fusion, Windows, StyleSheet, Ratio, Hidden };
+enum class Change { Font, Palette, Fusion, Windows, StyleSheet, Ratio, Hidden, Disabled, Enabled, Deactivated, Activated };
 
 const QSize controlSize(240, 200);
 
-// What a control is given before its first paint: for the change to Fusion, another style.
+// A palette whose active, inactive and disabled colours differ in every role, so that a
+// picture kept from one colour group shows in another.
+QPalette groupedPalette()
+{
+    const QPalette groups[] = {QPalette(QColor(30, 120, 200), QColor(250, 240, 200)),
+                               QPalette(QColor(200, 90, 30), QColor(200, 250, 230)),
+                               QPalette(QColor(110, 110, 110), QColor(190, 190, 190))};
+    const QColor texts[] = {QColor(200, 30, 120), QColor(20, 150, 60), QColor(90, 60, 160)};
+    const QPalette::ColorGroup names[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+    QPalette palette;
+    for (int g = 0; g < 3; ++g) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto r = QPalette::ColorRole(role);
+            palette.setBrush(names[g], r, groups[g].brush(QPalette::Active, r));
+        }
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            palette.setColor(names[g], role, texts[g]);
+        }
+    }
+    return palette;
+}
+
+// Shows `control` as a window of its own, the active one or not.
+void showWindow(QWidget *control, bool active)
+{
+    control->resize(controlSize);
+    control->show();
+    QApplication::setActiveWindow(active ? control : nullptr);
+}
+
+// What a control is given before its first paint: for the change to Fusion, another style;
+// for the changes of colour group, a palette whose groups differ and the state changed from.
 void prepare(QWidget *control, Change change, const LookStyles &styles)
 {
-    if (change == Change::Fusion) {
+    switch (change) {
+    case Change::Fusion:
         control->setStyle(styles.windows.get());
+        break;
+    case Change::Disabled:
+        control->setPalette(groupedPalette());
+        break;
+    case Change::Enabled:
+        control->setPalette(groupedPalette());
+        control->setEnabled(false);
+        break;
+    case Change::Deactivated:
+        control->setPalette(groupedPalette());
+        showWindow(control, true);
+        break;
+    case Change::Activated:
+        control->setPalette(groupedPalette());
+        showWindow(control, false);
+        break;
+    default:
+        break;
     }
 }
 
@@ -92,6 +143,34 @@ void apply(QWidget *control, Change change, const LookStyles &styles)
         control->show();
         control->hide();
         break;
+    case Change::Disabled:
+        control->setEnabled(false);
+        break;
+    case Change::Enabled:
+        control->setEnabled(true);
+        break;
+    case Change::Deactivated:
+        QApplication::setActiveWindow(nullptr);
+        break;
+    case Change::Activated:
+        QApplication::setActiveWindow(control);
+        break;
+    }
+}
+
+// The colour group a control paints in after `change`, for the changes of colour group.
+QPalette::ColorGroup groupAfter(Change change)
+{
+    switch (change) {
+    case Change::Disabled:
+        return QPalette::Disabled;
+    case Change::Deactivated:
+        return QPalette::Inactive;
+    case Change::Enabled:
+    case Change::Activated:
+        return QPalette::Active;
+    default:
+        return QPalette::NColorGroups;
     }
 }
 
@@ -103,11 +182,7 @@ QImage renderAt(QWidget *control, qreal ratio)
     control->resize(controlSize);
     control->ensurePolished();
     QCoreApplication::sendPostedEvents();
-    QImage image(controlSize * ratio, QImage::Format_ARGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    control->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
+    return ZebTest::renderAt(control, controlSize, ratio, Qt::transparent, QImage::Format_ARGB32);
 }
 
 } // namespace
@@ -175,6 +250,10 @@ void TestLookChanges::changeAfterPaint_data()
         {"style sheet", Change::StyleSheet},
         {"pixel ratio 2", Change::Ratio},
         {"shown and hidden", Change::Hidden},
+        {"disabled", Change::Disabled},
+        {"enabled again", Change::Enabled},
+        {"window deactivated", Change::Deactivated},
+        {"window activated", Change::Activated},
     };
     for (int i = 0; i < plugins.size(); ++i) {
         const QString name = plugins.at(i)->name();
@@ -208,6 +287,9 @@ void TestLookChanges::changeAfterPaint()
     prepare(control.get(), change, *styles);
     renderAt(control.get(), 1);
     apply(control.get(), change, *styles);
+    if (groupAfter(change) != QPalette::NColorGroups) {
+        QCOMPARE(control->palette().currentColorGroup(), groupAfter(change));
+    }
     const QImage changed = renderAt(control.get(), ratio);
 
     watchdog->step(where + " (fresh)");

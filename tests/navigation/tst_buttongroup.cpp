@@ -49,6 +49,8 @@ private Q_SLOTS:
     void initTestCase();
     void defaults();
     void afterShow();
+    void shownWhileDisabled_data();
+    void shownWhileDisabled();
     void clickSlides();
     void setIndexJumps_data();
     void setIndexJumps();
@@ -63,6 +65,8 @@ private Q_SLOTS:
     void idsOtherThanPositions();
     void negativeIntervalJumps();
     void linePositionRefusesOtherValues();
+    void indicatorFollowsLayoutDirection_data();
+    void indicatorFollowsLayoutDirection();
 };
 
 void TestButtonGroup::initTestCase()
@@ -128,6 +132,38 @@ void TestButtonGroup::afterShow()
     const int before = byIndex.count();
     group.resize(520, 30);
     QCOMPARE(byIndex.count(), before + 1);
+}
+
+void TestButtonGroup::shownWhileDisabled_data()
+{
+    QTest::addColumn<bool>("enableAfter");
+    QTest::newRow("still disabled") << false;
+    QTest::newRow("enabled again") << true;
+}
+
+// A group first laid out while disabled chooses its button all the same.
+void TestButtonGroup::shownWhileDisabled()
+{
+    QFETCH(bool, enableAfter);
+
+    ButtonGroup group;
+    group.setEnabled(false);
+    group.setIndex(2);
+    QSignalSpy byIndex(&group, qOverload<int>(&ButtonGroup::buttonClicked));
+    group.resize(500, 30);
+    group.show();
+    if (enableAfter) {
+        group.setEnabled(true);
+    }
+
+    QAbstractButton *third = buttonAt(&group, 2);
+    QVERIFY(third->isChecked());
+    QVERIFY(byIndex.count() >= 1);
+    QCOMPARE(byIndex.last().at(0).toInt(), 2);
+    group.findChild<QVariantAnimation *>()->setCurrentTime(group.getInterval());
+    const QImage image = grab(&group);
+    QVERIFY(indicatorAt(image, third->x() + third->width() / 2, 1));
+    QVERIFY(!indicatorAt(image, third->x() - 2, 1));
 }
 
 void TestButtonGroup::clickSlides()
@@ -412,6 +448,62 @@ void TestButtonGroup::linePositionRefusesOtherValues()
         QCOMPARE(group.layout(), column);
     }
     QCOMPARE(group.layout()->contentsMargins(), QMargins(3, 0, 0, 0));
+}
+
+// A new layout direction moves the buttons (the first one to the far end): the indicator
+// goes with the chosen one at once, and back again, without a new choice being reported.
+void TestButtonGroup::indicatorFollowsLayoutDirection_data()
+{
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<bool>("sliding");
+    QTest::addColumn<bool>("back"); // right to left, then left to right again
+
+    QTest::newRow("first, right to left") << 0 << false << false;
+    QTest::newRow("first, and back") << 0 << false << true;
+    QTest::newRow("fourth, and back") << 3 << false << true;
+    QTest::newRow("sliding to the second, right to left") << 1 << true << false;
+}
+
+void TestButtonGroup::indicatorFollowsLayoutDirection()
+{
+    QFETCH(int, chosen);
+    QFETCH(bool, sliding);
+    QFETCH(bool, back);
+
+    ButtonGroup group;
+    QVERIFY(ZebTest::showExposed(&group, QSize(500, 30)));
+    QAbstractButton *button = buttonAt(&group, chosen);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVariantAnimation *slide = group.findChild<QVariantAnimation *>();
+    if (sliding) {
+        slide->setCurrentTime(100);
+    } else {
+        slide->setCurrentTime(slide->duration());
+    }
+    QSignalSpy byIndex(&group, qOverload<int>(&ButtonGroup::buttonClicked));
+
+    group.setLayoutDirection(Qt::RightToLeft);
+    if (back) {
+        // Laid out right to left, a resize there placing the indicator for that layout.
+        QCoreApplication::processEvents();
+        group.resize(520, 30);
+        slide->setCurrentTime(slide->duration());
+        group.setLayoutDirection(Qt::LeftToRight);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(button->x(), back ? chosen * 104 : 400 - chosen * 100);
+
+    const QImage image = grab(&group);
+    QVERIFY(indicatorAt(image, button->x() + 2, 1));
+    QVERIFY(indicatorAt(image, button->x() + button->width() - 3, 1));
+    for (int i = 0; i < 5; ++i) {
+        QAbstractButton *other = buttonAt(&group, i);
+        if (other != button) {
+            QVERIFY(!indicatorAt(image, other->x() + other->width() / 2, 1));
+        }
+    }
+    QCOMPARE(group.getIndex(), chosen);
+    QCOMPARE(byIndex.count(), back ? 1 : 0); // the resize's choice only
 }
 
 ZEB_TEST(TestButtonGroup)

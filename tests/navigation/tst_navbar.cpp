@@ -37,6 +37,16 @@ bool barStartsAt(const QImage &image, bool horizontal, int offset, int margin = 
     return barAt && !barBefore;
 }
 
+// Whether the bar covers exactly `length` pixels from `offset` along the strip.
+bool barSpans(const QImage &image, bool horizontal, int offset, int length)
+{
+    auto at = [&](int along) {
+        return horizontal ? ZebTest::pixel(image, along, 15) : ZebTest::pixel(image, 30, along);
+    };
+    return barStartsAt(image, horizontal, offset) && ZebTest::near(at(offset + length - 1), barTop, 40)
+        && !ZebTest::near(at(offset + length), barTop, 40);
+}
+
 // The length of a cell of empty texts: `space` in a row, the bold font's height plus
 // `space` in a column.
 int cellLength(const NavBar &bar)
@@ -57,6 +67,8 @@ private Q_SLOTS:
     void slideReachesCell_data();
     void slideReachesCell();
     void slideRestartsFromWhereBarIs();
+    void barFollowsNewCells_data();
+    void barFollowsNewCells();
     void hugeSpaceStaysDefined_data();
     void hugeSpaceStaysDefined();
     void currentSetBeforeFirstPaint_data();
@@ -69,6 +81,8 @@ private Q_SLOTS:
     void itemsSplit_data();
     void itemsSplit();
     void itemsPullIndexBack();
+    void itemsKeepTheCurrentItem_data();
+    void itemsKeepTheCurrentItem();
     void flat();
 };
 
@@ -162,6 +176,56 @@ void TestNavBar::slideRestartsFromWhereBarIs()
     bar.moveTo(1);
     QVERIFY(slideToRest(&bar) > 0);
     QVERIFY(barStartsAt(paint(&bar), true, 30));
+}
+
+// A new cell length or direction puts the bar on the current cell as laid out anew, at once
+// and without a report: it is no move.  A slide under way ends there too.
+void TestNavBar::barFollowsNewCells_data()
+{
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<bool>("sliding");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("space in a row") << true << false << "space" << QVariant(40);
+    QTest::newRow("space in a column") << false << false << "space" << QVariant(12);
+    QTest::newRow("space while sliding") << true << true << "space" << QVariant(40);
+    QTest::newRow("row to column") << true << false << "horizontal" << QVariant(false);
+    QTest::newRow("column to row") << false << false << "horizontal" << QVariant(true);
+    QTest::newRow("row to column while sliding") << true << true << "horizontal" << QVariant(false);
+}
+
+void TestNavBar::barFollowsNewCells()
+{
+    QFETCH(bool, horizontal);
+    QFETCH(bool, sliding);
+    QFETCH(QString, property);
+    QFETCH(QVariant, value);
+
+    NavBar bar;
+    bar.setItems(blankItems);
+    bar.setSpace(30);
+    bar.setHorizontal(horizontal);
+    paint(&bar);
+    bar.moveTo(1);
+    slideToRest(&bar);
+    QVERIFY(barSpans(paint(&bar), horizontal, cellLength(bar), cellLength(bar)));
+    int current = 1;
+    if (sliding) {
+        bar.moveTo(4);
+        ZebTest::invoke(&bar, "slide", 3);
+        current = 4;
+    }
+
+    QSignalSpy changed(&bar, &NavBar::currentItemChanged);
+    QVERIFY(bar.setProperty(property.toLatin1(), value));
+    QVERIFY(!bar.findChild<QTimer *>()->isActive());
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(bar.getCurrentIndex(), current);
+    // Painted in the strip's new shape (a resize, which reports the current item again).
+    const QImage image = paint(&bar);
+    const int cell = cellLength(bar);
+    QVERIFY(barSpans(image, bar.getHorizontal(), cell * current, cell));
 }
 
 void TestNavBar::hugeSpaceStaysDefined_data()
@@ -377,6 +441,41 @@ void TestNavBar::itemsPullIndexBack()
     QCOMPARE(bar.getCurrentItem(), QStringLiteral("one"));
 }
 
+void TestNavBar::itemsKeepTheCurrentItem_data()
+{
+    QTest::addColumn<QString>("items");
+    QTest::addColumn<int>("current"); // chosen before the new items
+    QTest::addColumn<QString>("newItems");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("item");
+
+    QTest::newRow("the text moved: the index follows it") << "a|b|c|d" << 3 << "d|c|b|a" << 0 << "d";
+    QTest::newRow("the text stayed") << "a|b|c|d" << 1 << "x|b|y" << 1 << "b";
+    QTest::newRow("the text is gone: the place stays") << "a|b|c|d" << 2 << "w|x|y|z" << 2 << "y";
+    QTest::newRow("the text and the place are gone") << "a|b|c|d" << 3 << "w|x" << 1 << "x";
+    QTest::newRow("equal texts: the very one stays") << "a|b|a" << 2 << "a|c|a" << 2 << "a";
+    QTest::newRow("nothing chosen yet") << "a|b" << -1 << "c|d" << -1 << "";
+}
+
+// Index and text agree after new items, as the next resize would leave them: a form, which
+// sets both after the items, brings back the very item the user saw.
+void TestNavBar::itemsKeepTheCurrentItem()
+{
+    QFETCH(QString, items);
+    QFETCH(int, current);
+    QFETCH(QString, newItems);
+    QFETCH(int, index);
+    QFETCH(QString, item);
+
+    NavBar bar;
+    bar.setItems(items);
+    bar.moveTo(current);
+    QCOMPARE(bar.getCurrentIndex(), current);
+    bar.setItems(newItems);
+    QCOMPARE(bar.getCurrentIndex(), index);
+    QCOMPARE(bar.getCurrentItem(), item);
+}
+
 void TestNavBar::flat()
 {
     NavBar bar;
@@ -401,6 +500,18 @@ void TestNavBar::flat()
     QVERIFY(bar.getFlat());
     image = ZebTest::render(&bar, 200, 30);
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, 100, 29), QColor(0, 0, 200), 8);
+
+    // A new start colour while flat takes the end colour along, so the bar stays flat
+    // whichever of the two a form sets first; leaving flat brings back the end colour set.
+    bar.setBgColorStart(QColor(0, 150, 0));
+    bar.setBarColorStart(QColor(150, 0, 0));
+    QCOMPARE(bar.getBgColorEnd(), QColor(0, 150, 0));
+    QCOMPARE(bar.getBarColorEnd(), QColor(150, 0, 0));
+    image = ZebTest::render(&bar, 200, 30);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 100, 29), QColor(0, 150, 0), 1);
+    bar.setFlat(false);
+    QCOMPARE(bar.getBgColorEnd(), QColor(0, 0, 200));
+    QCOMPARE(bar.getBarColorEnd(), QColor(39, 110, 203));
 }
 
 ZEB_TEST(TestNavBar)

@@ -2,19 +2,8 @@
 #include "inkprobe.h"
 #include "zebtest.h"
 
-#include <QApplication>
 #include <QLinearGradient>
 #include <QtTest>
-
-namespace {
-
-void hoverOver(QWidget *widget, bool inside)
-{
-    QEvent event(inside ? QEvent::Enter : QEvent::Leave);
-    QApplication::sendEvent(widget, &event);
-}
-
-} // namespace
 
 class TestNavButton : public QObject
 {
@@ -98,7 +87,7 @@ void TestNavButton::stateColours()
     button.setShowTriangle(true);
     button.setTriangleColor(QColor(250, 0, 0));
     button.setChecked(checked);
-    hoverOver(&button, hovered);
+    ZebTest::hover(&button, hovered);
     const QImage image = ZebTest::render(&button, 100, 30);
 
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, 50, 2), background, 1);
@@ -139,17 +128,17 @@ void TestNavButton::brushReplacesColour()
     gradient.setColorAt(0, QColor(255, 0, 0));
     gradient.setColorAt(1, QColor(0, 0, 255));
     button.setHoverBgBrush(gradient);
-    hoverOver(&button, true);
+    ZebTest::hover(&button, true);
 
     QImage image = ZebTest::render(&button, 100, 30);
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, 1, 2), QColor(255, 0, 0), 10);
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, 98, 2), QColor(0, 0, 255), 10);
 
-    hoverOver(&button, false);
+    ZebTest::hover(&button, false);
     image = ZebTest::render(&button, 100, 30);
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, 1, 2), QColor(230, 230, 230), 1);
 
-    hoverOver(&button, true);
+    ZebTest::hover(&button, true);
     button.setHoverBgBrush(QBrush(Qt::NoBrush));
     image = ZebTest::render(&button, 100, 30);
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, 1, 2), QColor(130, 130, 130), 1);
@@ -195,7 +184,7 @@ void TestNavButton::iconPerState()
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, 18, 6), QColor(230, 230, 230), 1);
 
     // No picture for the hovered or checked states: no icon there.
-    hoverOver(&button, true);
+    ZebTest::hover(&button, true);
     image = ZebTest::render(&button, 100, 30);
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, 15, 15), QColor(130, 130, 130), 1);
     button.setChecked(true);

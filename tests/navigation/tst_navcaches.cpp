@@ -53,17 +53,6 @@ void groupToRest(ButtonGroup *group)
     slide->setCurrentTime(slide->duration());
 }
 
-// Word of hiding makes a control and its buttons free whatever they keep drawn.
-void forgetKept(QWidget *widget)
-{
-    QList<QWidget *> widgets = widget->findChildren<QWidget *>();
-    widgets.prepend(widget);
-    for (QWidget *each : qAsConst(widgets)) {
-        QHideEvent hidden;
-        QApplication::sendEvent(each, &hidden);
-    }
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(NavChange)
@@ -212,7 +201,7 @@ void TestNavCaches::changeAfterPaint()
     std::unique_ptr<QWidget> forgetting(make());
     ZebTest::render(forgetting.get(), forgetting->sizeHint());
     change(forgetting.get());
-    forgetKept(forgetting.get());
+    ZebTest::freeKept(forgetting.get(), ZebTest::WithChildren);
     QCOMPARE(ZebTest::largestDifference(after, ZebTest::render(forgetting.get(), size)), 0);
 }
 

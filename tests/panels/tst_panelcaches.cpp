@@ -21,25 +21,11 @@ PanelChange panelSetting(const char *property, const QVariant &value)
     return [=](PanelItem *panel) { QVERIFY(panel->setProperty(property, value)); };
 }
 
-// Word of hiding makes the panel free what it keeps drawn.
-void forgetPanelPicture(PanelItem *panel)
-{
-    QHideEvent hidden;
-    QApplication::sendEvent(panel, &hidden);
-}
-
 using GridChange = std::function<void(PanelWidget *)>;
 
 QScrollArea *gridArea(PanelWidget *grid)
 {
     return grid->findChild<QScrollArea *>(QStringLiteral("scrollAreaMain"));
-}
-
-// Word of hiding makes the grid's scroll area free the frame it keeps drawn.
-void forgetGridFrame(PanelWidget *grid)
-{
-    QHideEvent hidden;
-    QApplication::sendEvent(gridArea(grid), &hidden);
 }
 
 } // namespace
@@ -122,7 +108,7 @@ void TestPanelCaches::changeAfterPaint()
     before(&forgetting);
     ZebTest::render(&forgetting, 250, 200);
     change(&forgetting);
-    forgetPanelPicture(&forgetting);
+    ZebTest::freeKept(&forgetting);
     QCOMPARE(ZebTest::largestDifference(after, ZebTest::render(&forgetting, forgetting.size())), 0);
 }
 
@@ -196,7 +182,7 @@ void TestPanelCaches::gridFrameChangeAfterPaint()
     ZebTest::render(&forgetting, 250, 200);
     ZebTest::render(&forgetting, 250, 200);
     change(&forgetting);
-    forgetGridFrame(&forgetting);
+    ZebTest::freeKept(gridArea(&forgetting));
     QCOMPARE(ZebTest::largestDifference(after, ZebTest::render(&forgetting, forgetting.size())), 0);
 }
 

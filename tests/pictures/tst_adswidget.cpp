@@ -52,7 +52,7 @@ private Q_SLOTS:
     void namesMakeOneIndicatorEach_data();
     void namesMakeOneIndicatorEach();
     void clickShowsItsPictureAndRestartsTimer();
-    void bannerStyleTextsAtOnceColoursAtNextChange();
+    void bannerStyleAppliesAtOnce();
     void sizeAndIntervalApplyAtOnce();
     void indicatorSizeHeld_data();
     void indicatorSizeHeld();
@@ -160,26 +160,45 @@ void TestAdsWidget::clickShowsItsPictureAndRestartsTimer()
     QCOMPARE(carrying(&ads, currentSheet), QList<int>{1});
 }
 
-void TestAdsWidget::bannerStyleTextsAtOnceColoursAtNextChange()
+// A new style shows at once, texts and colours, on the picture already shown: the rotation
+// neither advances nor starts its countdown again.
+void TestAdsWidget::bannerStyleAppliesAtOnce()
 {
+    const QString minCurrent = QStringLiteral("QLabel{background:#084279;}");
+    const QString minOther = QStringLiteral("QLabel{background:#4380A8;}");
     AdsWidget ads;
+    auto *timer = ads.findChild<QTimer *>();
+    timer->start(60000);
+    const QString shown = backgroundSheet(&ads);
+
     ads.setBannerStyle(AdsWidget::BannerStyle_Min);
     QCOMPARE(texts(&ads), (QStringList{"", "", ""}));
-    QCOMPARE(carrying(&ads, currentSheet), QList<int>{1});
+    QCOMPARE(carrying(&ads, minCurrent), QList<int>{1});
+    QCOMPARE(carrying(&ads, minOther), (QList<int>{0, 2}));
+    QCOMPARE(backgroundSheet(&ads), shown);
+    QVERIFY(timer->remainingTime() > 50000);
 
     ZebTest::invoke(&ads, "changedAds");
-    QCOMPARE(carrying(&ads, QStringLiteral("QLabel{background:#084279;}")), QList<int>{2});
-    QCOMPARE(carrying(&ads, QStringLiteral("QLabel{background:#4380A8;}")), (QList<int>{0, 1}));
+    QCOMPARE(carrying(&ads, minCurrent), QList<int>{2});
+    QCOMPARE(carrying(&ads, minOther), (QList<int>{0, 1}));
+
+    ads.setBannerStyle(AdsWidget::BannerStyle_Num);
+    QCOMPARE(texts(&ads), (QStringList{"1", "2", "3"}));
+    QCOMPARE(carrying(&ads, currentSheet), QList<int>{2});
+    QCOMPARE(carrying(&ads, otherSheet), (QList<int>{0, 1}));
 
     // New indicators follow the style too.
+    ads.setBannerStyle(AdsWidget::BannerStyle_Min);
     ads.setImageNames(QStringLiteral("x|y"));
     QCOMPARE(texts(&ads), (QStringList{"", ""}));
+    QCOMPARE(carrying(&ads, minCurrent), QList<int>{0}); // advanced from the third, past the end
 
     ads.setBannerStyle(AdsWidget::BannerStyle_Num);
     QCOMPARE(texts(&ads), (QStringList{"1", "2"}));
 
     ads.setBannerStyle(AdsWidget::BannerStyle(5));
     QCOMPARE(ads.getBannerStyle(), AdsWidget::BannerStyle_Num);
+    QCOMPARE(carrying(&ads, currentSheet), QList<int>{0});
 }
 
 void TestAdsWidget::sizeAndIntervalApplyAtOnce()

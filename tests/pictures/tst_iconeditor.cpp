@@ -1,6 +1,8 @@
 #include "iconeditor.h"
+#include "pipewatch.h"
 #include "zebtest.h"
 
+#include <QFile>
 #include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -84,6 +86,8 @@ private Q_SLOTS:
     void failedSavesReported_data();
     void failedSavesReported();
     void saveBgSavesWhatShows();
+    void pipeIsNotOpened_data();
+    void pipeIsNotOpened();
     void hugeFactorPaintsOnlyWhatShows();
     void keptSquaresFollowChanges_data();
     void keptSquaresFollowChanges();
@@ -354,6 +358,39 @@ void TestIconEditor::saveBgSavesWhatShows()
     ZEB_COMPARE_COLOR(ZebTest::pixel(shot, 20, 12), QColor(Qt::red), 0);
     ZEB_COMPARE_COLOR(ZebTest::pixel(shot, 4, 4), QColor(Qt::white), 0);
     QCOMPARE(shot.convertToFormat(QImage::Format_RGB32), editor->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+void TestIconEditor::pipeIsNotOpened_data()
+{
+    QTest::addColumn<QString>("use");
+    QTest::newRow("loaded as the icon") << "load";
+    QTest::newRow("saved to as the icon") << "saveIcon";
+    QTest::newRow("saved to as the screenshot") << "saveBg";
+}
+
+// A named pipe given as the icon file would hold the editor until another process opened
+// its other end: it is read as a file that does not load, and not written to.
+void TestIconEditor::pipeIsNotOpened()
+{
+    QFETCH(QString, use);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("icon.png");
+    IconEditor editor;
+    editor.setIconImage(filled(QSize(4, 4), qRgb(1, 2, 3)));
+
+    ZebTest::PipeWatch pipe(path);
+    QVERIFY(pipe.isValid());
+    bool saved = false;
+    if (use == "load") {
+        editor.setIconImage(path);
+    } else if (use == "saveIcon") {
+        saved = editor.saveIcon(path);
+    } else {
+        saved = editor.saveBg(path);
+    }
+    QVERIFY2(!pipe.blocked(), "the editor opened the pipe");
+    QVERIFY(!saved);
+    QCOMPARE(editor.getIconImage().isNull(), use == "load");
 }
 
 void TestIconEditor::hugeFactorPaintsOnlyWhatShows()

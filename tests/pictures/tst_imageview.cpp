@@ -1,18 +1,20 @@
 #include "imageview.h"
 #include "picturetest.h"
+#include "pipewatch.h"
 #include "zebtest.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QMenu>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -77,6 +79,7 @@ private Q_SLOTS:
     void emptyFolderEmptiesView();
     void missingFolderIgnored_data();
     void missingFolderIgnored();
+    void unreadablePictureCountedButNotDrawn_data();
     void unreadablePictureCountedButNotDrawn();
     void fillStretches();
     void buttonsAndBadgePlaced();
@@ -306,13 +309,36 @@ void TestImageView::missingFolderIgnored()
     ZEB_COMPARE_COLOR(centre(&view), QColor(Qt::red), 0);
 }
 
+void TestImageView::unreadablePictureCountedButNotDrawn_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("bytes that are no picture") << "bytes";
+    // A named pipe itself is not listed, a link to one is: opening it would wait for a
+    // writer that never comes.
+    QTest::newRow("link to a named pipe") << "pipe";
+    QTest::newRow("folder named as a picture") << "folder";
+}
+
 void TestImageView::unreadablePictureCountedButNotDrawn()
 {
+    QFETCH(QString, kind);
     Folder folder;
-    folder.file("z.png", "these bytes are no picture");
+    std::unique_ptr<ZebTest::PipeWatch> pipe;
+    if (kind == "bytes") {
+        folder.file("z.png", "these bytes are no picture");
+    } else if (kind == "pipe") {
+        pipe.reset(new ZebTest::PipeWatch(folder.dir.filePath("pipe")));
+        QVERIFY(pipe->isValid());
+        QVERIFY(QFile::link("pipe", folder.dir.filePath("z.png")));
+    } else {
+        QVERIFY(QDir(folder.path()).mkdir("z.png"));
+    }
     folder.picture("a.png", Qt::red);
     ImageView view;
     view.load(folder.path());
+    if (pipe) {
+        QVERIFY2(!pipe->blocked(), "the viewer opened the pipe");
+    }
     QCOMPARE(badgeState(&view), qMakePair(0, 2));
     ZEB_COMPARE_COLOR(centre(&view), middleGrey, 1);
     view.moveNext();
@@ -374,23 +400,8 @@ void TestImageView::destroyedWhileItsMenuIsOpen()
     QPointer<ImageView> view = new ImageView(&window);
     view->resize(300, 200);
     window.show();
-    QStringList entries;
-    for (const QAction *action : view->actions()) {
-        entries << action->text();
-    }
-    QStringList shown;
-    QTimer::singleShot(0, view, [&] {
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            for (const QAction *action : menu->actions()) {
-                shown << action->text();
-            }
-        }
-        delete view.data();
-    });
-    const QPoint at = view->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
-    QApplication::sendEvent(view, &event);
-    QCOMPARE(shown, entries);
+    const QStringList entries = ZebTest::actionTexts(view);
+    QCOMPARE(ZebTest::openMenuAndDelete(view), entries);
     QVERIFY(!view);
     QVERIFY(!QApplication::activePopupWidget());
 }

@@ -16,17 +16,6 @@ namespace {
 
 using ViewChange = std::function<void(ImageView *, const QString &folder)>;
 
-// Word of hiding makes the viewer and its children free what they keep drawn.
-void forgetViewPictures(ImageView *view)
-{
-    QList<QWidget *> widgets = view->findChildren<QWidget *>();
-    widgets.prepend(view);
-    for (QWidget *widget : qAsConst(widgets)) {
-        QHideEvent hidden;
-        QApplication::sendEvent(widget, &hidden);
-    }
-}
-
 QToolButton *viewButton(ImageView *view, const char *name)
 {
     return view->findChild<QToolButton *>(QLatin1String(name));
@@ -47,15 +36,6 @@ using AdsChange = std::function<void(AdsWidget *, const QString &folder)>;
 QList<QLabel *> adsIndicators(AdsWidget *ads)
 {
     return PictureTest::indicators(ads, "widgetBanner");
-}
-
-// Word of hiding makes the banner's indicators free what they keep drawn.
-void forgetAdsPictures(AdsWidget *ads)
-{
-    for (QLabel *lab : adsIndicators(ads)) {
-        QHideEvent hidden;
-        QApplication::sendEvent(lab, &hidden);
-    }
 }
 
 // A banner over a solid picture: setting two names after the three of a fresh banner makes
@@ -128,7 +108,7 @@ void TestPictureCaches::changeAfterPaint()
     before(&forgetting, dir.path());
     ZebTest::render(&forgetting, 400, 300);
     change(&forgetting, dir.path());
-    forgetViewPictures(&forgetting);
+    ZebTest::freeKept(&forgetting, ZebTest::WithChildren);
     QCOMPARE(ZebTest::largestDifference(after, ZebTest::render(&forgetting, 400, 300)), 0);
 }
 
@@ -217,7 +197,7 @@ void TestPictureCaches::indicatorChangeAfterPaint()
     ZebTest::render(&forgetting, size.width(), size.height());
     ZebTest::render(&forgetting, size.width(), size.height());
     change(&forgetting, dir.path());
-    forgetAdsPictures(&forgetting);
+    ZebTest::freeKept(&forgetting, ZebTest::WithChildren);
     const QImage fresh = ZebTest::render(&forgetting, size.width(), size.height());
     QCOMPARE(ZebTest::largestDifference(after, fresh), 0);
 }

@@ -1,11 +1,15 @@
 #include "pinyin.h"
+#include "pipewatch.h"
 #include "zebtest.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -75,6 +79,8 @@ private Q_SLOTS:
     void badLinesAreSkipped_data();
     void badLinesAreSkipped();
     void missingFilesLeaveEmptyDictionaries();
+    void filesThatAreNoDictionaries_data();
+    void filesThatAreNoDictionaries();
     void currentFolderByDefault();
     void localeEncoding();
     void singleInstance();
@@ -291,6 +297,64 @@ void TestPinYin::missingFilesLeaveEmptyDictionaries()
     QCOMPARE(pinyin.getPinYin(QStringLiteral("中國"), QStringLiteral(" "), PinYin::Format_ToneMark), QStringLiteral("中 國"));
     QCOMPARE(pinyin.getJianTi(QStringLiteral("國")), QStringLiteral("國"));
     QCOMPARE(pinyin.getFanTi(QStringLiteral("国")), QStringLiteral("国"));
+}
+
+void TestPinYin::filesThatAreNoDictionaries_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("size"); // -1: a named pipe
+    // What the three dictionaries give: the readings of 人 (one), 银行 (a phrase of group,
+    // whose 银 one lacks), and the simplified form of 國 (fanti).
+    QTest::addColumn<QStringList>("found");
+
+    const qint64 largest = 16 * 1024 * 1024;
+    QTest::newRow("pinyin_one.txt a named pipe") << "pinyin_one.txt" << qint64(-1) << QStringList{"", "yín háng", "国"};
+    QTest::newRow("pinyin_group.txt a named pipe") << "pinyin_group.txt" << qint64(-1) << QStringList{"rén", "银 xíng", "国"};
+    QTest::newRow("pinyin_fanti.txt a named pipe") << "pinyin_fanti.txt" << qint64(-1) << QStringList{"rén", "yín háng", "國"};
+    QTest::newRow("pinyin_one.txt of 16 MB is read") << "pinyin_one.txt" << largest << QStringList{"rén", "yín háng", "国"};
+    QTest::newRow("pinyin_one.txt a byte larger") << "pinyin_one.txt" << largest + 1 << QStringList{"", "yín háng", "国"};
+}
+
+// A named pipe would hold the caller until another process wrote to it, and a file larger
+// than any dictionary for seconds: each gives an empty dictionary, the others still load.
+void TestPinYin::filesThatAreNoDictionaries()
+{
+    QFETCH(QString, name);
+    QFETCH(qint64, size);
+    QFETCH(QStringList, found);
+
+    QTemporaryDir dir;
+    writeDictionaries(dir.path());
+    const QString path = dir.filePath(name);
+    std::unique_ptr<ZebTest::PipeWatch> pipe;
+    if (size < 0) {
+        QVERIFY(QFile::remove(path));
+        pipe.reset(new ZebTest::PipeWatch(path));
+        QVERIFY(pipe->isValid());
+    } else {
+        // The dictionary's own lines, then lines without "=" up to the size.
+        QFile file(path);
+        QVERIFY(file.open(QFile::Append));
+        const QByteArray filler = QByteArray(1023, '#') + '\n';
+        while (file.size() + filler.size() <= size) {
+            QCOMPARE(file.write(filler), qint64(filler.size()));
+        }
+        const qint64 rest = size - file.size();
+        QVERIFY(rest >= 0);
+        QCOMPARE(file.write(QByteArray(int(rest), '#')), rest);
+        file.close();
+        QCOMPARE(QFileInfo(path).size(), size);
+    }
+
+    PinYin pinyin;
+    pinyin.initPath(dir.path());
+    if (pipe) {
+        QVERIFY2(!pipe->blocked(), "the dictionary was read from the pipe");
+    }
+    QCOMPARE((QStringList{pinyin.getPinYin(QChar(0x4EBA), PinYin::Format_ToneMark).join(QLatin1Char(',')),
+                          pinyin.getPinYin(QStringLiteral("银行"), QStringLiteral(" "), PinYin::Format_ToneMark),
+                          pinyin.getJianTi(QStringLiteral("國"))}),
+             found);
 }
 
 void TestPinYin::currentFolderByDefault()

@@ -1,10 +1,16 @@
 #include "zhtopy.h"
+#include "heapbytes.h"
+#include "pipewatch.h"
 #include "zebtest.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -46,6 +52,9 @@ private Q_SLOTS:
     void fileFormat_data();
     void fileFormat();
     void unreadableFileKeepsReadings();
+    void filesThatAreNotRead_data();
+    void filesThatAreNotRead();
+    void entriesPastTheTableAreNotKept();
     void singleInstance();
 };
 
@@ -250,6 +259,84 @@ void TestZhToPY::unreadableFileKeepsReadings()
 
     pinyin.loadPY(readingsFile());
     QCOMPARE(pinyin.zhToPY(QStringLiteral("一丁")), QStringLiteral("yi ding"));
+}
+
+void TestZhToPY::filesThatAreNotRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("readings"); // of 一丁丂龥, after "yi" was loaded
+
+    const int largest = 2 * 1024 * 1024;
+    QTest::newRow("named pipe") << "pipe" << QStringLiteral("yi 丁 丂 龥");
+    QTest::newRow("folder") << "folder" << QStringLiteral("yi 丁 丂 龥");
+    // The bound counts the text up to the space after the table's last entry.
+    QTest::newRow("entries of 2 MB in all") << QString::number(largest) << QStringLiteral("ding ding ding last");
+    QTest::newRow("a byte more") << QString::number(largest + 1) << QStringLiteral("yi 丁 丂 龥");
+    QTest::newRow("one entry of a byte more") << QStringLiteral("one") << QStringLiteral("yi 丁 丂 龥");
+}
+
+// A named pipe would hold the lookup until another process wrote to it; a folder cannot be
+// read; a file whose entries run on past any readings file would be held in memory whole.
+// All of them leave the readings as they were.
+void TestZhToPY::filesThatAreNotRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, readings);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    ZhToPY pinyin;
+    pinyin.loadPY(writeFile(dir, "yi"));
+
+    const QString path = dir.filePath(QStringLiteral("other.txt"));
+    std::unique_ptr<ZebTest::PipeWatch> pipe;
+    if (kind == "pipe") {
+        pipe.reset(new ZebTest::PipeWatch(path));
+        QVERIFY(pipe->isValid());
+    } else if (kind == "folder") {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("other.txt")));
+    } else if (kind == "one") {
+        QFile file(path);
+        QVERIFY(file.open(QFile::WriteOnly));
+        QCOMPARE(file.write(QByteArray(2 * 1024 * 1024 + 1, 'x')), qint64(2 * 1024 * 1024 + 1));
+    } else {
+        // 20,902 entries "ding" and a last one that pads the text to the size, then more.
+        const int size = kind.toInt();
+        QByteArray text = QByteArray("ding ").repeated(20901);
+        text += QByteArray("last").leftJustified(size - text.size(), '_');
+        QCOMPARE(text.size(), size);
+        QFile file(path);
+        QVERIFY(file.open(QFile::WriteOnly));
+        QCOMPARE(file.write(text + " past the table"), qint64(text.size() + 15));
+    }
+    pinyin.loadPY(path);
+    if (pipe) {
+        QVERIFY2(!pipe->blocked(), "the readings were read from the pipe");
+    }
+    QString found = pinyin.zhToPY(QStringLiteral("一丁丂龥"));
+    found.replace(QRegularExpression(QStringLiteral("_+")), QString());
+    QCOMPARE(found, readings);
+}
+
+// Only the entries the table has characters for are kept: a file of a million more costs
+// what a real readings file does.
+void TestZhToPY::entriesPastTheTableAreNotKept()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QByteArray text;
+    for (int i = 0; i < 20902; ++i) {
+        text += 'e' + QByteArray::number(i) + ' ';
+    }
+    text += QByteArray("x ").repeated(1000000);
+
+    ZhToPY pinyin;
+    const QString path = writeFile(dir, text);
+    const qint64 before = ZebTest::heapBytes();
+    pinyin.loadPY(path);
+    const qint64 held = ZebTest::heapBytes() - before;
+    QVERIFY2(held < 8 * 1024 * 1024, qPrintable(QStringLiteral("%1 bytes held").arg(held)));
+    QCOMPARE(pinyin.zhToPY(QStringLiteral("一龥")), QStringLiteral("e0 e20901"));
 }
 
 void TestZhToPY::singleInstance()

@@ -37,7 +37,8 @@ foreach(file IN LISTS installed)
 endforeach()
 
 # What a user finds below the prefix: the plugin in the Designer folder that QT_PLUGIN_PATH
-# names, and the readings and dictionaries beside the programs, as they are in the sources.
+# names, and the readings and dictionaries beside the programs, as they are in the sources,
+# with the licence notices that must travel with them.
 foreach(file IN ITEMS ${plugin} ${root}/include/zebwidgets/gaugearc.h)
     if(NOT EXISTS ${file})
         message(FATAL_ERROR "not installed: ${file}")
@@ -47,7 +48,8 @@ file(GLOB library ${root}/lib*/libzebwidgets.so ${root}/lib/*/libzebwidgets.so)
 if(NOT library)
     message(FATAL_ERROR "the library is not installed below ${root}")
 endif()
-foreach(name IN ITEMS zhtopy pinyin_one pinyin_group pinyin_fanti)
+foreach(name IN ITEMS zhtopy pinyin_one pinyin_group pinyin_fanti
+                      LICENSE.unicode LICENSE.pinyin-pro-data)
     set(file ${root}/bin/config/${name}.txt)
     if(NOT EXISTS ${file})
         message(FATAL_ERROR "${name}.txt is not installed beside the programs")

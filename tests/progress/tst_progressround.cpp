@@ -1,4 +1,5 @@
 #include "progressround.h"
+#include "stretchprobe.h"
 #include "zebtest.h"
 
 #include <QPainter>
@@ -20,6 +21,8 @@ private Q_SLOTS:
     void lineStyle();
     void centredInWideWidget();
     void gradientData();
+    void sharpAtRatio2_data();
+    void sharpAtRatio2();
 };
 
 // Widget pixel of the figure of a 200 x 200 widget: the figure is placed at
@@ -241,6 +244,39 @@ void TestProgressRound::gradientData()
     QCOMPARE(stops.size(), 2);
     QCOMPARE(stops.at(0), QGradientStop(0.0, QColor(Qt::blue)));
     QCOMPARE(stops.at(1), QGradientStop(1.0, QColor(Qt::red)));
+}
+
+void TestProgressRound::sharpAtRatio2_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::newRow("donut") << int(ProgressRound::BarStyle_Donut);
+    QTest::newRow("pie") << int(ProgressRound::BarStyle_Pie);
+    QTest::newRow("line") << int(ProgressRound::BarStyle_Line);
+}
+
+void TestProgressRound::sharpAtRatio2()
+{
+    QFETCH(int, style);
+
+    // A wide control, so that the figure's place is checked too.
+    ProgressRound round;
+    round.setBarStyle(ProgressRound::BarStyle(style));
+    round.setBgColor(QColor(200, 0, 0));
+    round.setValue(30);
+    const QImage one = ZebTest::renderAt(&round, QSize(150, 100), 1);
+    const QImage two = ZebTest::renderAt(&round, QSize(150, 100), 2);
+
+    // The figure's edges and text are drawn with the pixels of ratio 2, not stretched to it.
+    const StretchProbe::Result stretch = StretchProbe::compare(one, two);
+    QVERIFY(stretch.evidence > 100);
+    QVERIFY2(stretch.stretchedTiles.isEmpty(),
+             qPrintable(QStringLiteral("%1 of %2 edges stretched").arg(stretch.stretched).arg(stretch.evidence)));
+
+    // It keeps its widget pixels: a square of side 100 at (74 - 50, 49 - 50), bgColor beside
+    // it, the base disc (or circle) from 2 pixels into it, level with the centre.
+    ZEB_COMPARE_COLOR(ZebTest::pixel(two, 2 * 20, 2 * 49), QColor(200, 0, 0), 0);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(two, 2 * 128, 2 * 49), QColor(200, 0, 0), 0);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(two, 2 * (24 + 2) + 1, 2 * 49), round.getBaseColor(), 4);
 }
 
 ZEB_TEST(TestProgressRound)

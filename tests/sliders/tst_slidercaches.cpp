@@ -171,8 +171,7 @@ void TestSliderCaches::inputAfterPaint()
     QVERIFY(after != before);
 
     // Hidden, a slider lets go of what it kept: the next paint starts from nothing.
-    QHideEvent hide;
-    QCoreApplication::sendEvent(painted.get(), &hide);
+    ZebTest::freeKept(painted.get());
     QCOMPARE(after, ZebTest::render(painted.get(), size));
 }
 

@@ -43,18 +43,18 @@ namespace {
 constexpr int intMax = std::numeric_limits<int>::max();
 constexpr int intMin = std::numeric_limits<int>::min();
 
-// Notes the tick interval a slider hands its style and draws no marks.
+// Notes the option with tick marks a slider hands its style and draws no marks.
 class TickRecorder : public QProxyStyle
 {
 public:
-    QList<int> intervals;
+    QList<QStyleOptionSlider> options;
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget) const override
     {
         if (const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option);
             control == CC_Slider && slider && (slider->subControls & SC_SliderTickmarks)) {
-            const_cast<TickRecorder *>(this)->intervals << slider->tickInterval;
+            const_cast<TickRecorder *>(this)->options << *slider;
             QStyleOptionSlider rest(*slider);
             rest.subControls &= ~SC_SliderTickmarks;
             QProxyStyle::drawComplexControl(control, &rest, painter, widget);
@@ -64,7 +64,19 @@ public:
     }
 };
 
+// What the style is given to walk the tick marks with.
+enum class Marks { Own, PixelApart, Spaced };
+
+// The option the slider paints itself with, before any marks are bounded.
+class OpenSliderTip : public SliderTip
+{
+public:
+    using SliderTip::initStyleOption;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Marks)
 
 void TestSliderExtremes::extremeLengths_data()
 {
@@ -242,45 +254,72 @@ void TestSliderExtremes::rangeSpanHeld()
 void TestSliderExtremes::tickMarksHeldAPixelApart_data()
 {
     QTest::addColumn<Settings>("settings");
-    QTest::addColumn<bool>("held"); // else the style gets the slider's own interval
+    QTest::addColumn<Marks>("marks");
 
-    QTest::newRow("an interval of its own, a few marks") << Settings{{"tickInterval", 5}} << false;
-    QTest::newRow("the style's interval, a few marks") << Settings{{"tickInterval", 0}} << false;
-    QTest::newRow("a mark per value of 200") << Settings{{"maximum", 200}, {"tickInterval", 1}} << false;
-    QTest::newRow("a mark per value of 1000") << Settings{{"maximum", 1000}, {"tickInterval", 1}} << true;
-    QTest::newRow("billions, an interval of 10") << Settings{{"maximum", intMax}, {"tickInterval", 10}} << true;
-    QTest::newRow("billions, the style's interval") << Settings{{"minimum", intMin}, {"tickInterval", 0}} << true;
+    QTest::newRow("an interval of its own, a few marks") << Settings{{"tickInterval", 5}} << Marks::Own;
+    QTest::newRow("the style's interval, a few marks") << Settings{{"tickInterval", 0}} << Marks::Own;
+    QTest::newRow("a mark per value of 200") << Settings{{"maximum", 200}, {"tickInterval", 1}} << Marks::Own;
+    QTest::newRow("a mark per value of 1000") << Settings{{"maximum", 1000}, {"tickInterval", 1}} << Marks::PixelApart;
+    QTest::newRow("billions, an interval of 10") << Settings{{"maximum", intMax}, {"tickInterval", 10}} << Marks::PixelApart;
+    QTest::newRow("billions, the style's interval") << Settings{{"minimum", intMin}, {"tickInterval", 0}} << Marks::PixelApart;
     QTest::newRow("billions, no step at all")
-        << Settings{{"maximum", intMax}, {"singleStep", 0}, {"pageStep", 0}} << true;
+        << Settings{{"maximum", intMax}, {"singleStep", 0}, {"pageStep", 0}} << Marks::PixelApart;
+    QTest::newRow("one below the int limit, the style's interval") << Settings{{"maximum", intMax - 1}} << Marks::PixelApart;
+    // Sparse marks, but none can pass the maximum: the style's walk would not end.
+    QTest::newRow("one below the int limit, a mark every billion")
+        << Settings{{"maximum", intMax - 1}, {"tickInterval", 1000000000}} << Marks::Spaced;
+    QTest::newRow("the int limit, a mark every 600 million")
+        << Settings{{"minimum", 1}, {"maximum", intMax}, {"tickInterval", 600000000}} << Marks::Spaced;
+    QTest::newRow("upside down, a mark every 600 million")
+        << Settings{{"maximum", intMax - 1}, {"tickInterval", 600000000}, {"invertedAppearance", true}} << Marks::Spaced;
 }
 
-// The styles walk the range mark by mark: billions of marks took minutes to paint, so the
-// tip slider keeps its marks at least a pixel apart, and sparser marks are the slider's own.
-// (The styled slider's sheet draws no marks.)
+// The styles walk the range mark by mark until a mark passes the maximum: billions of marks
+// took minutes to paint, and near INT_MAX no mark can pass it.  The tip slider hands the
+// style its marks at least a pixel apart, on a walk that ends within int, with its handle where
+// its own range puts it; sparse marks on a walk that ends are the slider's own.  (The styled
+// slider's sheet draws no marks.)
 void TestSliderExtremes::tickMarksHeldAPixelApart()
 {
     QFETCH(Settings, settings);
-    QFETCH(bool, held);
+    QFETCH(Marks, marks);
 
-    SliderTip slider;
+    OpenSliderTip slider;
     TickRecorder recorder;
     slider.setStyle(&recorder);
     slider.setTickPosition(QSlider::TicksBothSides);
     for (const auto &setting : settings) {
         QVERIFY(slider.setProperty(setting.first, setting.second));
     }
+    const qint64 span = qint64(slider.maximum()) - slider.minimum();
+    slider.setValue(int(slider.minimum() + span / 3));
     ZebTest::render(&slider, QSize(300, 60));
-    QCOMPARE(recorder.intervals.size(), 1);
+    QCOMPARE(recorder.options.size(), 1);
 
-    const int interval = recorder.intervals.first();
-    if (!held) {
-        QCOMPARE(interval, slider.tickInterval());
+    const QStyleOptionSlider handed = recorder.options.first();
+    if (marks == Marks::Own) {
+        QCOMPARE(handed.tickInterval, slider.tickInterval());
+        QCOMPARE(handed.maximum, slider.maximum());
         return;
     }
-    // About a mark a pixel along the groove, which is a little shorter than the slider.
+    const int interval = handed.tickInterval;
     QVERIFY2(interval > 0, qPrintable(QString::number(interval)));
-    const qint64 marks = (qint64(slider.maximum()) - slider.minimum()) / interval;
-    QVERIFY2(marks >= 200 && marks <= 300, qPrintable(QString::number(marks)));
+    const qint64 handedSpan = qint64(handed.maximum) - handed.minimum;
+    const qint64 count = handedSpan / interval;
+    if (marks == Marks::PixelApart) {
+        // About a mark a pixel along the groove, which is a little shorter than the slider.
+        QVERIFY2(count >= 200 && count <= 300, qPrintable(QString::number(count)));
+    } else {
+        const qint64 own = span / slider.tickInterval();
+        QVERIFY2(qAbs(count - own) <= 1, qPrintable(QString::number(count)));
+    }
+    const qint64 lastMark = handed.minimum + ((qint64(handed.maximum) + 1 - handed.minimum) / interval + 1) * interval;
+    QVERIFY2(lastMark <= intMax, qPrintable(QString::number(lastMark)));
+
+    QStyleOptionSlider own;
+    slider.initStyleOption(&own);
+    QCOMPARE(recorder.subControlRect(QStyle::CC_Slider, &handed, QStyle::SC_SliderHandle, &slider),
+             recorder.subControlRect(QStyle::CC_Slider, &own, QStyle::SC_SliderHandle, &slider));
 }
 
 ZEB_TEST(TestSliderExtremes)

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void onlyAChangeRebuildsTheSheet_data();
     void onlyAChangeRebuildsTheSheet();
     void valueOnTheHandle();
+    void valueInTheSlidersFont_data();
+    void valueInTheSlidersFont();
     void press_data();
     void press();
 };
@@ -162,6 +164,41 @@ void TestXSlider::valueOnTheHandle()
     slider.setValue(10);
     const QImage moved = ZebTest::render(&slider, 300, 50);
     QVERIFY(InkProbe::box(moved, QColor(255, 0, 0), 80).right() < 100);
+}
+
+void TestXSlider::valueInTheSlidersFont_data()
+{
+    QTest::addColumn<bool>("fromParent");
+
+    QTest::newRow("its own font") << false;
+    QTest::newRow("a font from its parent's style sheet") << true;
+}
+
+// The value is written in the slider's font whether the slider paints from its kept picture
+// or itself under the pointer: it does not change typeface as the pointer comes in.
+void TestXSlider::valueInTheSlidersFont()
+{
+    QFETCH(bool, fromParent);
+
+    QWidget parent;
+    auto *slider = new XSlider(&parent);
+    slider->setValue(48);
+    if (fromParent) {
+        parent.setStyleSheet(QStringLiteral("QSlider { font: bold 12pt \"Liberation Serif\"; }"));
+    } else {
+        slider->setFont(QFont(QStringLiteral("Liberation Serif"), 12, QFont::Bold));
+    }
+    const QImage atRest = ZebTest::render(slider, 300, 50);
+    slider->setAttribute(Qt::WA_UnderMouse, true);
+    QVERIFY(slider->underMouse());
+    const QImage hovered = ZebTest::render(slider, 300, 50);
+    QVERIFY2(ZebTest::largestDifference(atRest, hovered) <= 2,
+             qPrintable(QString::number(ZebTest::largestDifference(atRest, hovered))));
+
+    // And in no other: the application's font writes it otherwise.
+    XSlider plain;
+    plain.setValue(48);
+    QVERIFY(ZebTest::largestDifference(atRest, ZebTest::render(&plain, 300, 50)) > 100);
 }
 
 void TestXSlider::press_data()

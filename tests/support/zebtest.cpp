@@ -1,8 +1,13 @@
 #include "zebtest.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QHideEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
 #include <QtTest>
 
@@ -157,6 +162,63 @@ bool sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, const
                       buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
     return event.isAccepted();
+}
+
+void hover(QWidget *widget, bool inside)
+{
+    QEvent event(inside ? QEvent::Enter : QEvent::Leave);
+    QApplication::sendEvent(widget, &event);
+}
+
+void freeKept(QWidget *widget, Reach reach)
+{
+    QList<QWidget *> widgets;
+    if (reach == WithChildren) {
+        widgets = widget->findChildren<QWidget *>();
+    }
+    widgets.prepend(widget);
+    for (QWidget *each : qAsConst(widgets)) {
+        QHideEvent hidden;
+        QApplication::sendEvent(each, &hidden);
+    }
+}
+
+QStringList actionTexts(const QWidget *widget)
+{
+    QStringList texts;
+    for (const QAction *action : widget->actions()) {
+        texts << action->text();
+    }
+    return texts;
+}
+
+QStringList openMenuAndDelete(QWidget *control, QWidget *at)
+{
+    if (!at) {
+        at = control;
+    }
+    QStringList shown;
+    // A timer of this call's own, so that when no menu runs a loop it goes with the call
+    // instead of firing later into a list that is gone.
+    QTimer inLoop;
+    inLoop.setSingleShot(true);
+    QObject::connect(&inLoop, &QTimer::timeout, control, [&shown, control] {
+        if (const QWidget *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            shown = actionTexts(menu);
+        }
+        delete control;
+        // A menu that outlives its control would keep this loop running for ever: close it,
+        // so that the test fails instead of hanging.
+        if (QWidget *left = QApplication::activePopupWidget()) {
+            QTest::qFail("a menu stayed open after its control was deleted", __FILE__, __LINE__);
+            left->close();
+        }
+    });
+    inLoop.start(0);
+    const QPoint centre = at->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, centre, at->mapToGlobal(centre));
+    QApplication::sendEvent(at, &event);
+    return shown;
 }
 
 void invoke(QObject *object, const char *slot, int times)

@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QSignalSpy>
 #include <QSize>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -123,6 +124,26 @@ QByteArray describe(const QColor &color);
 // carries `button` as held, so drags can be driven event by event; a release holds nothing.
 // Returns whether something took the event: a handler accepted it or a filter consumed it.
 bool sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, const QPoint &pos);
+
+// Sends `widget` an Enter event (`inside`) or a Leave event, as the pointer coming over it or
+// going away would.
+void hover(QWidget *widget, bool inside);
+
+// Sends `widget`, and with WithChildren every widget below it, word of hiding: a control frees
+// what it keeps drawn then, so its next paint starts from nothing, as a fresh one's.
+enum Reach { WidgetOnly, WithChildren };
+void freeKept(QWidget *widget, Reach reach = WidgetOnly);
+
+// The texts of `widget`'s actions, in order: the entries of a menu of its actions.
+QStringList actionTexts(const QWidget *widget);
+
+// Opens the context menu of `control` by a context-menu event at the centre of `at` (the
+// control itself when null) and deletes `control` from inside the menu's loop, as a timer or
+// its form closing would while the menu is open.  Returns the texts of the entries of the menu
+// that was open then: none when no menu opened.  A menu still open once `control` is gone
+// fails the test and is closed.  `control` is on the heap; watch it with a QPointer to see
+// that it went.
+QStringList openMenuAndDelete(QWidget *control, QWidget *at = nullptr);
 
 // Calls a (private) slot of `object` `times` times, as its timer would.
 void invoke(QObject *object, const char *slot, int times = 1);

@@ -1,8 +1,11 @@
 #include "savelog.h"
 #include "fixedsource.h"
+#include "fulldisk.h"
+#include "pipewatch.h"
 #include "zebtest.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QProcess>
 #include <QSignalSpy>
@@ -44,6 +47,9 @@ private Q_SLOTS:
     void newerClientReplacesOlder();
     void noClientFallsBackToFile();
     void messageFromWorkerThreadReachesClient();
+    void lineThatDoesNotFitIsNotWritten_data();
+    void lineThatDoesNotFitIsNotWritten();
+    void pipeInPlaceOfTheLog();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -327,6 +333,55 @@ void TestSaveLog::messageFromWorkerThreadReachesClient()
                                 "thread 7 message 1 with some padding to make lines long enough to tear"
                                 "thread 7 message 2 with some padding to make lines long enough to tear";
     QCOMPARE(readAvailable(client.get(), expected.size()), expected);
+}
+
+void TestSaveLog::lineThatDoesNotFitIsNotWritten_data()
+{
+    FullDisk::addRows();
+}
+
+// A few bytes left on the disk: the message that does not fit is lost whole, so that once
+// there is room again the next one is a line of its own.
+void TestSaveLog::lineThatDoesNotFitIsNotWritten()
+{
+    QFETCH(FullDisk::Kind, disk);
+    FullDisk full(disk);
+    if (!full.unavailable().isEmpty()) {
+        QSKIP(qPrintable(full.unavailable()));
+    }
+    const QString log = full.path() + QStringLiteral("/t_log_2019-12-30.txt");
+    const qint64 room = 10;
+    QByteArray before = "earlier line\nanother earlier line\n";
+    before.prepend(QByteArray(int(full.sizeLeaving(before.size() + 1, room) - before.size() - 1), '.') + '\n');
+    {
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(before), qint64(before.size()));
+    }
+    SaveLog::Instance()->setPath(full.path());
+    QVERIFY(full.fill(log, room));
+
+    qDebug("a message longer than the room left on the disk");
+    full.release();
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+
+    qDebug("room again");
+    QVERIFY(file.seek(0));
+    QCOMPARE(file.readAll(), before + "room again\n");
+}
+
+// A named pipe in place of the day's log would hold every thread that raises a message until
+// some other process read it: it is a log that cannot be opened, and its messages are lost.
+void TestSaveLog::pipeInPlaceOfTheLog()
+{
+    ZebTest::PipeWatch pipe(logFile());
+    QVERIFY(pipe.isValid());
+    qDebug("not into the pipe");
+    SaveLog::Instance()->save(QStringLiteral("nor this"));
+    QVERIFY2(!pipe.blocked(), "the recorder opened the pipe");
+    QVERIFY(!QFileInfo(logFile()).isFile());
 }
 
 ZEB_TEST(TestSaveLog)

@@ -1,8 +1,12 @@
 #include "saveruntime.h"
 #include "fixedsource.h"
+#include "fulldisk.h"
+#include "pipewatch.h"
 #include "zebtest.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QTimer>
@@ -22,6 +26,24 @@ const QByteArray Header = local(QStringLiteral("编号\t开始时间\t\t结束�
 QByteArray row(int id, const QString &start, const QString &end, const QString &elapsed)
 {
     return local(QStringLiteral("%1\t%2\t%3\t%4\r\n").arg(id).arg(start, end, elapsed));
+}
+
+// The header and `rows` rows of earlier runs.  When `size` is given, the first row carries
+// a note in a fifth field that makes the table that many bytes long.
+QByteArray earlierRuns(int rows, qint64 size = 0)
+{
+    QByteArray table = Header;
+    for (int id = 1; id <= rows; ++id) {
+        const QDateTime start(QDate(2019, 1, 1).addDays(id * 10), QTime(8, 0, 0));
+        table += row(id, start.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                     start.addSecs(id * 3600 + 60).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                     QStringLiteral("0 天 %1 时 1 分").arg(id));
+    }
+    if (size > table.size()) {
+        const int endOfFirstRow = table.indexOf("\r\n", Header.size());
+        table.insert(endOfFirstRow, '\t' + QByteArray(int(size - table.size() - 1), '-'));
+    }
+    return table;
 }
 
 } // namespace
@@ -44,15 +66,27 @@ private Q_SLOTS:
     void tablesThatAreNotRewritten();
     void newYearStartsANewFile();
     void saveIntervalDrivesTheTimer();
+    void fullDiskLeavesTheTable_data();
+    void fullDiskLeavesTheTable();
+    void rowThatDoesNotFitIsNotWritten_data();
+    void rowThatDoesNotFitIsNotWritten();
+    void pipeInPlaceOfTheTable();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<FixedSource> machine;
     std::unique_ptr<SaveRunTime> recorder;
 
+    QString folder;
+
     QString file(int year = 2019) const
     {
-        return dir->path() + QStringLiteral("/app_runtime_%1.txt").arg(year);
+        return folder + QStringLiteral("/app_runtime_%1.txt").arg(year);
+    }
+    void useFolder(const QString &path)
+    {
+        folder = path;
+        recorder->setPath(path);
     }
     QByteArray content(int year = 2019) const;
     void write(const QByteArray &bytes) const;
@@ -64,7 +98,7 @@ void TestSaveRunTime::init()
     machine.reset(new FixedSource);
     // The start time is taken when the recorder is made.
     recorder.reset(new SaveRunTime);
-    recorder->setPath(dir->path());
+    useFolder(dir->path());
     recorder->setName(QStringLiteral("app"));
 }
 
@@ -140,7 +174,7 @@ void TestSaveRunTime::elapsedText()
     // A run that starts early in the year, so that long runs stay in one year's file.
     machine->clock = QDateTime(QDate(2019, 1, 1), QTime(0, 0, 0));
     recorder.reset(new SaveRunTime);
-    recorder->setPath(dir->path());
+    useFolder(dir->path());
     recorder->setName(QStringLiteral("app"));
     write(Header + row(1, QStringLiteral("2019-01-01 00:00:00"), QStringLiteral("2019-01-01 00:00:00"),
                        QStringLiteral("0 天 0 时 0 分")));
@@ -162,7 +196,7 @@ void TestSaveRunTime::saveRewritesOnlyTheLastRow()
     QCOMPARE(content(), earlier + row(3, QStringLiteral("2019-12-30 08:15:02"), QStringLiteral("2019-12-31 10:20:44"),
                                       QStringLiteral("1 天 2 时 5 分")));
     // Nothing is left behind by the replacing write.
-    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList({QStringLiteral("app_runtime_2019.txt")}));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList({QStringLiteral("app_runtime_2019.txt")}));
 }
 
 void TestSaveRunTime::tablesThatAreNotRewritten_data()
@@ -217,6 +251,84 @@ void TestSaveRunTime::saveIntervalDrivesTheTimer()
 
     recorder->stop();
     QVERIFY(!timer->isActive());
+}
+
+void TestSaveRunTime::fullDiskLeavesTheTable_data()
+{
+    FullDisk::addRows();
+}
+
+// The year's table on a disk with no room left: neither the rewrite of its last row nor a
+// new run's row may take anything from it.
+void TestSaveRunTime::fullDiskLeavesTheTable()
+{
+    QFETCH(FullDisk::Kind, disk);
+    FullDisk full(disk);
+    if (!full.unavailable().isEmpty()) {
+        QSKIP(qPrintable(full.unavailable()));
+    }
+    useFolder(full.path());
+    const QByteArray before = earlierRuns(31, full.sizeLeaving(earlierRuns(31).size(), 0));
+    write(before);
+    QVERIFY(full.fill(file(), 0));
+
+    machine->clock = machine->clock.addSecs(3600);
+    recorder->saveLog();
+    QCOMPARE(content(), before);
+    recorder->start();
+    QCOMPARE(content(), before);
+    full.release();
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList({QStringLiteral("app_runtime_2019.txt")}));
+
+    // Room again: the last row (the run's own was never written) is rewritten, the rest kept.
+    recorder->saveLog();
+    const int lastRow = before.lastIndexOf("31\t");
+    QCOMPARE(content(), before.left(lastRow) + row(31, QStringLiteral("2019-11-07 08:00:00"), QStringLiteral("2019-12-30 09:15:02"),
+                                                   QStringLiteral("0 天 1 时 0 分")));
+}
+
+void TestSaveRunTime::rowThatDoesNotFitIsNotWritten_data()
+{
+    FullDisk::addRows();
+}
+
+// A few bytes left: the new row is not written at all rather than cut, and the next run's
+// row starts a line of its own, numbered after the last whole one.
+void TestSaveRunTime::rowThatDoesNotFitIsNotWritten()
+{
+    QFETCH(FullDisk::Kind, disk);
+    FullDisk full(disk);
+    if (!full.unavailable().isEmpty()) {
+        QSKIP(qPrintable(full.unavailable()));
+    }
+    useFolder(full.path());
+    const qint64 room = 10;
+    const QByteArray before = earlierRuns(64, full.sizeLeaving(earlierRuns(64).size(), room));
+    write(before);
+    QVERIFY(full.fill(file(), room));
+
+    recorder->initLog();
+    recorder->appendLog();
+    full.release();
+    QCOMPARE(content(), before);
+
+    recorder->start();
+    QCOMPARE(content(), before + row(65, QStringLiteral("2019-12-30 08:15:02"), QStringLiteral("2019-12-30 08:15:02"),
+                                     QStringLiteral("0 天 0 时 0 分")));
+}
+
+// A named pipe in place of the table would hold the recorder until some other process opened
+// it: it is a table that cannot be opened, and stays a pipe.
+void TestSaveRunTime::pipeInPlaceOfTheTable()
+{
+    ZebTest::PipeWatch pipe(file());
+    QVERIFY(pipe.isValid());
+    recorder->start();
+    machine->clock = machine->clock.addSecs(120);
+    recorder->saveLog();
+    QVERIFY2(!pipe.blocked(), "the recorder opened the pipe");
+    QVERIFY(!QFileInfo(file()).isFile());
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::System), QStringList({QStringLiteral("app_runtime_2019.txt")}));
 }
 
 ZEB_TEST(TestSaveRunTime)

@@ -31,13 +31,6 @@ VideoChange videoSetting(const char *property, const QVariant &value)
     return [=](VideoWidget *video) { QVERIFY(video->setProperty(property, value)); };
 }
 
-// Word of hiding makes the display free what it keeps drawn.
-void forgetVideoPicture(VideoWidget *video)
-{
-    QHideEvent hidden;
-    QApplication::sendEvent(video, &hidden);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(VideoChange)
@@ -127,7 +120,7 @@ void TestVideoCaches::changeAfterPaint()
     before(&forgetting);
     ZebTest::render(&forgetting, forgetting.size());
     change(&forgetting);
-    forgetVideoPicture(&forgetting);
+    ZebTest::freeKept(&forgetting);
     QCOMPARE(ZebTest::largestDifference(after, ZebTest::render(&forgetting, forgetting.size())), 0);
 }
 

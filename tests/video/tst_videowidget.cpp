@@ -1,4 +1,5 @@
 #include "fixedsource.h"
+#include "pipewatch.h"
 #include "videowidget.h"
 #include "zebtest.h"
 
@@ -97,6 +98,8 @@ private Q_SLOTS:
     void openLoadsThePictureByUrl();
     void failedOpenStartsTheStallCheck_data();
     void failedOpenStartsTheStallCheck();
+    void pipeIsNotOpened_data();
+    void pipeIsNotOpened();
     void fitKeepsTheAspectRatio();
     void osdPlacedByPosition_data();
     void osdPlacedByPosition();
@@ -264,6 +267,40 @@ void TestVideoWidget::failedOpenStartsTheStallCheck()
     QCOMPARE(stallTimer(video)->isActive(), checkLive);
     video.close();
     QVERIFY(!stallTimer(video)->isActive());
+}
+
+void TestVideoWidget::pipeIsNotOpened_data()
+{
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("opened") << false;
+    QTest::newRow("dropped") << true;
+}
+
+// A named pipe as the source would hold the display until another process opened its other
+// end: it is taken as a source that does not load.
+void TestVideoWidget::pipeIsNotOpened()
+{
+    QFETCH(bool, dropped);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("frame.png"));
+    ZebTest::PipeWatch pipe(path);
+    QVERIFY(pipe.isValid());
+
+    VideoWidget video;
+    QSignalSpy dragged(&video, &VideoWidget::fileDrag);
+    if (dropped) {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(path)});
+        Qt::DropAction action = Qt::IgnoreAction;
+        QVERIFY(dragAndDrop(video, &mime, &action));
+        QCOMPARE(ZebTest::arguments<QString>(dragged), QStringList{path});
+    } else {
+        video.setUrl(path);
+        video.open();
+    }
+    QVERIFY2(!pipe.blocked(), "the display opened the pipe");
+    QVERIFY(video.getImage().isNull());
+    QVERIFY(stallTimer(video)->isActive());
 }
 
 void TestVideoWidget::fitKeepsTheAspectRatio()

@@ -36,6 +36,8 @@ private Q_SLOTS:
     void meterCachedPartsMatchSteps();
     void meterStretchedFarStillWrites_data();
     void meterStretchedFarStillWrites();
+    void meterOutlinesSitWhereTextWould_data();
+    void meterOutlinesSitWhereTextWould();
 };
 
 namespace {
@@ -102,6 +104,28 @@ bool writtenIn(const QImage &image, const QRectF &area)
     return false;
 }
 
+// The columns, in units of the 100 x 540 window, between the first and the last in which a
+// pixel of `area` is nearly white: text in the default value colour, not the grey edges of the
+// number boxes.  An empty pair when none is.
+QPair<double, double> writtenColumns(const QImage &image, const QRectF &area)
+{
+    const double sx = image.width() / 100.0;
+    const double sy = image.height() / 540.0;
+    const QRect pixels = QRectF(area.x() * sx, area.y() * sy, area.width() * sx, area.height() * sy).toAlignedRect();
+    int left = image.width();
+    int right = -1;
+    for (int y = qMax(0, pixels.top()); y <= qMin(image.height() - 1, pixels.bottom()); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = qMax(0, pixels.left()); x <= qMin(image.width() - 1, pixels.right()); ++x) {
+            if (qMin(qMin(qRed(line[x]), qGreen(line[x])), qBlue(line[x])) > 200) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    }
+    return right < 0 ? QPair<double, double>() : qMakePair(left / sx, (right + 1) / sx);
+}
+
 // Setter calls in order: ("value" or "step", argument).
 using Calls = QList<QPair<QString, int>>;
 
@@ -137,6 +161,9 @@ void TestBarMeters::volumeValueAndStep_data()
     QTest::newRow("step below value ignored") << Calls{{"value", 8}, {"step", 5}} << 8 << 10;
     QTest::newRow("step after lower value") << Calls{{"value", 8}, {"step", 5}, {"value", 4}, {"step", 5}} << 4 << 5;
     QTest::newRow("no cells at all") << Calls{{"step", 0}} << 0 << 0;
+    // Fewer cells than none: a form, which sets the count before the value, could not bring
+    // such a column back.
+    QTest::newRow("negative count ignored") << Calls{{"value", -5}, {"step", -3}} << -5 << 10;
     // Two billion cells would keep one paint busy for hours; such a column draws none.
     QTest::newRow("absurd number of cells") << Calls{{"step", INT_MAX}, {"value", 5}} << 5 << INT_MAX;
 }
@@ -311,8 +338,11 @@ void TestBarMeters::meterRange_data()
     QTest::addColumn<double>("expectedLeft");
 
     const double keep = qQNaN();
-    QTest::newRow("min above max swaps") << 0.0 << 150.0 << keep << 100.0 << 150.0 << 100.0;
-    QTest::newRow("max below min swaps") << 0.0 << keep << -10.0 << -10.0 << 0.0 << 0.0;
+    // A bound set past the other takes it along onto itself (the range may be empty): a form
+    // sets the minimum first, and 150 to 300 must load as 150 to 300.
+    QTest::newRow("min above max takes max along") << 0.0 << 150.0 << keep << 150.0 << 150.0 << 150.0;
+    QTest::newRow("max below min takes min along") << 0.0 << keep << -10.0 << -10.0 << -10.0 << -10.0;
+    QTest::newRow("min above max, then a higher max") << 0.0 << 150.0 << 300.0 << 150.0 << 300.0 << 150.0;
     QTest::newRow("narrower range pulls level down") << 80.0 << keep << 50.0 << 0.0 << 50.0 << 50.0;
     QTest::newRow("higher min pulls level up") << 20.0 << 30.0 << keep << 30.0 << 100.0 << 30.0;
     QTest::newRow("level inside stays") << 40.0 << 10.0 << 90.0 << 10.0 << 90.0 << 40.0;
@@ -498,11 +528,7 @@ void TestBarMeters::meterStretchedFarStillWrites()
     meter.setLeftValue(100);
     meter.setRightValue(37);
     QImage images[2];
-    images[0] = QImage(size * ratio, QImage::Format_ARGB32);
-    images[0].setDevicePixelRatio(ratio);
-    images[0].fill(Qt::transparent);
-    meter.resize(size);
-    meter.render(&images[0], QPoint(), QRegion(), QWidget::DrawChildren);
+    images[0] = ZebTest::renderAt(&meter, size, ratio, Qt::transparent, QImage::Format_ARGB32);
     images[1] = meter.paintSteps(size, ratio);
 
     // Both captions and both numbers are written, through the caches and straight through.
@@ -518,6 +544,42 @@ void TestBarMeters::meterStretchedFarStillWrites()
     fresh.setLeftValue(100);
     fresh.setRightValue(37);
     QCOMPARE(ZebTest::largestDifference(ZebTest::render(&meter, 200, 200), ZebTest::render(&fresh, 200, 200)), 0);
+}
+
+void TestBarMeters::meterOutlinesSitWhereTextWould_data()
+{
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("right");
+
+    // A glyph reaching past its advance ("4") once made a line wider than its advances.
+    QTest::newRow("34 and 74") << 34.0 << 74.0;
+    QTest::newRow("4 and 100") << 4.0 << 100.0;
+    QTest::newRow("0 and 41") << 0.0 << 41.0;
+}
+
+// Stretched wide enough, the meter writes its texts as outlines; they sit where its text
+// drawing put them a little narrower, in units of the window.
+void TestBarMeters::meterOutlinesSitWhereTextWould()
+{
+    QFETCH(double, left);
+    QFETCH(double, right);
+
+    BarVUMeter meter;
+    meter.setLeftValue(left);
+    meter.setRightValue(right);
+    const QImage text = ZebTest::render(&meter, 1500, 540);
+    const QImage outlines = ZebTest::render(&meter, 1520, 540);
+    const QRectF areas[] = {QRectF(20, 15, 25, 25), QRectF(55, 15, 25, 25), QRectF(20, 505, 25, 20),
+                            QRectF(55, 505, 25, 20)};
+    for (const QRectF &area : areas) {
+        const QPair<double, double> drawn = writtenColumns(text, area);
+        const QPair<double, double> outlined = writtenColumns(outlines, area);
+        QVERIFY(drawn.second > drawn.first);
+        // A pixel of either picture is about a fifteenth of a unit.
+        QVERIFY2(qAbs(outlined.first - drawn.first) < 0.15 && qAbs(outlined.second - drawn.second) < 0.15,
+                 qPrintable(QStringLiteral("at x %1: text %2..%3, outlines %4..%5")
+                                .arg(area.x()).arg(drawn.first).arg(drawn.second).arg(outlined.first).arg(outlined.second)));
+    }
 }
 
 ZEB_TEST(TestBarMeters)

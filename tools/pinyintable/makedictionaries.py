@@ -25,6 +25,9 @@ Sources:
   that the lookup would read differently without them: a phrase that the characters' first
   readings (and the shorter phrases kept) already read the same adds nothing.
 
+Beside them it writes the licence notices of both sources (see notices.py):
+LICENSE.unicode.txt and, when given the package archive, LICENSE.pinyin-pro-data.txt.
+
 Usage: makedictionaries.py --phrases <pinyin-pro-data-1.3.1.tgz | complete.json>
                            [--unihan <folder or Unihan.zip>] [--out <folder>]
 The archive is checked against the published digest, so running it again gives the same files.
@@ -40,6 +43,9 @@ import os
 import sys
 import tarfile
 import zipfile
+
+sys.dont_write_bytecode = True  # no cache folder beside the scripts in the sources
+import notices  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DEFAULT_OUT = os.path.join(ROOT, "designer", "src", "pinyin")
@@ -139,17 +145,18 @@ def traditional_pairs(source):
 
 
 def read_phrase_table(path):
-    """The phrase table as bytes, checked against the published digest when it is the archive."""
+    """The phrase table as bytes and the package archive it came from (None for a plain
+    table), checked against the published digest when it is the archive."""
     if path.endswith(".json"):
         with open(path, "rb") as f:
-            return f.read()
+            return f.read(), None
     with open(path, "rb") as f:
         archive = f.read()
     digest = base64.b64encode(hashlib.sha512(archive).digest()).decode("ascii")
     if digest != PHRASES_SHA512:
         raise SystemExit("%s is not %s (sha512 %s)" % (path, PHRASES_PACKAGE, digest))
     with tarfile.open(fileobj=io.BytesIO(archive), mode="r:gz") as tar:
-        return tar.extractfile(PHRASES_MEMBER).read()
+        return tar.extractfile(PHRASES_MEMBER).read(), archive
 
 
 def lookup_reading(text, first, phrases):
@@ -212,11 +219,13 @@ def main():
     readings = character_readings(args.unihan)
     pairs = traditional_pairs(args.unihan)
     first = {chr(cp): found[0] for cp, found in readings.items()}
-    phrases = phrase_entries(read_phrase_table(args.phrases), first)
+    table, archive = read_phrase_table(args.phrases)
+    phrases = phrase_entries(table, first)
 
     unihan = ["Written by tools/make-pinyin-dictionaries.sh from the Unihan database (Unicode 15.0,",
-              "Debian's unicode-data), Copyright (c) 1991-2022 Unicode, Inc., used under the Unicode",
-              "License Agreement for Data Files and Software.  Do not edit by hand."]
+              "Debian's unicode-data), Copyright (c) 1991-2022 Unicode, Inc., modified and used under",
+              "the Unicode License Agreement for Data Files and Software: see LICENSE.unicode.txt",
+              "beside this file.  Do not edit by hand."]
     write_dictionary(args.out, "pinyin_one.txt",
                      ["The readings of each character, the customary one first."] + unihan,
                      {chr(cp): ",".join(found) for cp, found in readings.items()})
@@ -227,9 +236,16 @@ def main():
                      ["Phrases of two to four characters and the readings of their characters, where",
                       "these differ from what the characters' first readings give.",
                       "Written by tools/make-pinyin-dictionaries.sh from the phrase table of the npm",
-                      "package %s, under the ISC licence that the package declares." % PHRASES_PACKAGE,
-                      "Do not edit by hand."],
+                      "package %s, modified and used under the ISC licence that the package" % PHRASES_PACKAGE,
+                      "declares: see LICENSE.pinyin-pro-data.txt beside this file.  Do not edit by hand."],
                      {phrase: ",".join(syllables) for phrase, syllables in phrases.items()})
+
+    # The notices go with the data they cover, so they are written from the same sources.
+    print(os.path.relpath(notices.write_unicode_notice(args.out, args.unihan), ROOT))
+    if archive is not None:
+        print(os.path.relpath(notices.write_phrases_notice(args.out, archive, PHRASES_PACKAGE), ROOT))
+    else:
+        print("%s kept: a plain phrase table carries no licence to read" % notices.PHRASES_NOTICE)
 
 
 if __name__ == "__main__":

@@ -26,6 +26,9 @@ Rows that the lookup's users rely on and that differ from the source's first rea
 A character without a reading keeps itself as its entry in the readings file, so the lookup
 writes it unchanged.
 
+The licence notice of the source, LICENSE.unicode.txt beside the readings file, is written
+again with the tables (see notices.py).
+
 Usage: makepinyin.py [Unihan_Readings.txt(.bz2) | Unihan.zip] (default: Debian's copy)
 Running it again gives the same files.
 """
@@ -36,6 +39,9 @@ import os
 import sys
 import unicodedata
 import zipfile
+
+sys.dont_write_bytecode = True  # no cache folder beside the scripts in the sources
+import notices  # noqa: E402
 
 FIRST = 0x4E00
 LAST = 0x9FA5
@@ -137,8 +143,8 @@ def main():
     with open(INITIALS_OUT, "w", encoding="utf-8", newline="\n") as out:
         out.write("// Written by tools/make-pinyin.sh from the Unihan database (Unicode 15.0,\n")
         out.write("// Debian's unicode-data), Copyright (c) 1991-2022 Unicode, Inc., used under the\n")
-        out.write("// Unicode License Agreement for Data Files and Software; modified: readings reduced\n")
-        out.write("// to their initials.  Do not edit by hand.\n")
+        out.write("// Unicode License Agreement for Data Files and Software (see LICENSE.unicode.txt);\n")
+        out.write("// modified: readings reduced to their initials.  Do not edit by hand.\n")
         out.write("//\n")
         out.write("// The initial of every character U+4E00 to U+9FA5, in order, in pieces of %d.\n" % PIECE)
         out.write("// U marks a character without a Mandarin reading.\n\n")
@@ -154,8 +160,11 @@ def main():
     with open(READINGS_OUT, "w", encoding="utf-8", newline="") as out:
         out.write(" ".join(readings))
 
+    notice = notices.write_unicode_notice(os.path.dirname(READINGS_OUT), source)
+
     print("%d characters, %d marked U; wrote %s and %s"
           % (COUNT, table.count("U"), os.path.relpath(INITIALS_OUT, ROOT), os.path.relpath(READINGS_OUT, ROOT)))
+    print(os.path.relpath(notice, ROOT))
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "animationbutton1.h"
 
+#include "cachewatch.h"
 #include "frameticker.h"
 #include "scaledpicture.h"
 #include "shownmotion.h"
@@ -63,7 +64,8 @@ void AnimationButton1::paintEvent(QPaintEvent *)
 
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    const QPixmap &pixmap = picture->scaled(QSize(targetWidth, targetHeight), Qt::KeepAspectRatio, this);
+    const QPixmap &pixmap = picture->scaled(QSize(targetWidth, targetHeight), Qt::KeepAspectRatio,
+                                            WatchedCache::paintRatio(&painter, this), this);
     // Placed by the target size, not by the scaled picture's own size.
     const QPoint centre = rect().center();
     painter.drawPixmap(centre.x() - targetWidth / 2, centre.y() - targetHeight / 2, pixmap);

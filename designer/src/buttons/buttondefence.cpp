@@ -109,10 +109,13 @@ void ButtonDefence::drawFace(QPainter *painter)
     const int w = width();
     const int h = height();
 
-    // Scaled afresh: the face keeps the result, and a second copy of the size would only
-    // double what the button holds.
+    // Scaled afresh, to the pixels of the face: the face keeps the result, and a second copy
+    // of the size would only double what the button holds.
     if (!picture->isNull()) {
-        painter->drawImage(0, 0, picture->image().scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        const qreal ratio = WatchedCache::paintRatio(painter, this);
+        QImage scaled = picture->image().scaled(size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled.setDevicePixelRatio(ratio);
+        painter->drawImage(0, 0, scaled);
     }
 
     // The caption sits in the plain part of each look.

@@ -21,7 +21,8 @@ class ZEBWIDGETS_EXPORT SwitchButton : public QWidget
 {
     Q_OBJECT
 
-    Q_PROPERTY(int space READ getSpace WRITE setSpace)
+    Q_PROPERTY(int space READ getSpace WRITE setSpace) // pixels between the slider and the edge of the track
+    // corner radius of the track and slider (Rect style), of the track (CircleOut style)
     Q_PROPERTY(int rectRadius READ getRectRadius WRITE setRectRadius)
     Q_PROPERTY(bool checked READ getChecked WRITE setChecked)
     Q_PROPERTY(bool showText READ getShowText WRITE setShowText)

@@ -1,6 +1,7 @@
 #include "imagecalendar.h"
 
 #include "actionsmenu.h"
+#include "cachewatch.h"
 #include "enumvalue.h"
 #include "imagecalendar_p.h"
 
@@ -58,22 +59,26 @@ bool ImageCalendar::event(QEvent *event)
 
 void ImageCalendar::paintEvent(QPaintEvent *)
 {
-    if (card.isNull()) {
-        drawCard();
+    QPainter painter(this);
+    const qreal ratio = WatchedCache::paintRatio(&painter, this);
+    if (card.isNull() || card.devicePixelRatio() != ratio) {
+        drawCard(ratio);
     }
 
     // The card keeps its size and sits in the middle: a larger control leaves the rest
     // unpainted, a smaller one clips it.  The middle is QRect::center, which lies half a
     // pixel up and left of the true middle, so at its own size the card starts at (-1, -1).
-    QPainter painter(this);
-    painter.drawImage(rect().center() - QPoint(card.width() / 2, card.height() / 2), card);
+    painter.drawImage(rect().center() - QPoint(cardSize.width() / 2, cardSize.height() / 2), card);
 }
 
-void ImageCalendar::drawCard()
+// The card has the pixels of the screen it is shown on: its texts are as sharp as the screen
+// allows, even where the picture beneath them has only the pixels of its own size.
+void ImageCalendar::drawCard(qreal ratio)
 {
     const ImageCalendarTexts texts = ImageCalendarTexts::of(dateTime);
 
-    card = QImage(cardSize, QImage::Format_ARGB32_Premultiplied);
+    card = QImage(cardSize * ratio, QImage::Format_ARGB32_Premultiplied);
+    card.setDevicePixelRatio(ratio);
     card.fill(Qt::transparent);
     QPainter painter(&card);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);

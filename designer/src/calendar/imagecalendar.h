@@ -46,7 +46,7 @@ private:
     QFont dayFont;
     QImage card;            // the drawn card, redone when the style or the moment changes
 
-    void drawCard();
+    void drawCard(qreal ratio);
 
 private Q_SLOTS:
     void changeStyle();

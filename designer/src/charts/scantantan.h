@@ -33,8 +33,8 @@ class ZEBWIDGETS_EXPORT ScanTanTan : public QWidget
     Q_PROPERTY(int scanRadius READ getScanRadius WRITE setScanRadius)
     Q_PROPERTY(int scanWidth READ getScanWidth WRITE setScanWidth)
     Q_PROPERTY(int ringWidth READ getRingWidth WRITE setRingWidth)
-    Q_PROPERTY(int scanStep READ getScanStep WRITE setScanStep)
-    Q_PROPERTY(int ringStep READ getRingStep WRITE setRingStep)
+    Q_PROPERTY(int scanStep READ getScanStep WRITE setScanStep) // degrees the sweep turns per 15 ms tick
+    Q_PROPERTY(int ringStep READ getRingStep WRITE setRingStep) // growth of each ring's radius per 15 ms tick, in design units
 
     Q_PROPERTY(QColor scanColor READ getScanColor WRITE setScanColor)
     Q_PROPERTY(QColor ringColor READ getRingColor WRITE setRingColor)

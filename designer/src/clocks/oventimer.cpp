@@ -1,6 +1,7 @@
 #include "oventimer.h"
 
 #include "facecache.h"
+#include "readableink.h"
 #include "systemservices.h"
 #include "shownmotion.h"
 #include "valuecache.h"
@@ -9,6 +10,7 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QRadialGradient>
 #include <QTimer>
 #include <QtMath>
@@ -171,6 +173,19 @@ QPen ovenThinPen(const QBrush &ink)
     return QPen(ink, 0.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
+// The marker and the dial's rim lie on the window, where the palette's window text reads.
+// The scale and its numbers lie on the face, whose shading is fixed, from dark grey at the
+// bottom to white at the top: they keep that colour where it reads as marks on the whole
+// face (the numbers grow with the dial), and turn black where it does not (a dark palette's
+// light text would vanish on the silver).
+QBrush scaleInk(const QPalette &palette)
+{
+    const QBrush windowText = palette.windowText();
+    const QColor ink = ReadableInk::on(windowText.color(), {QColor(Qt::darkGray), QColor(Qt::white)},
+                                       ReadableInk::MarkContrast);
+    return ink == windowText.color() ? windowText : QBrush(ink);
+}
+
 } // namespace
 
 void OvenTimer::drawFace(QPainter *painter)
@@ -198,7 +213,7 @@ void OvenTimer::drawFace(QPainter *painter)
 
 void OvenTimer::drawTurning(QPainter *painter, int duration)
 {
-    const QBrush ink = palette().windowText();
+    const QBrush ink = scaleInk(palette());
     const QPen thickPen = ovenThickPen(ink);
     const QPen thinPen = ovenThinPen(ink);
 

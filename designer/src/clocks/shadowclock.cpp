@@ -9,6 +9,9 @@
 #include "shownmotion.h"
 
 #include <QBackingStore>
+#include <QDateTime>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
@@ -75,6 +78,15 @@ QRectF shadowClockBand(double inner, double outer, double from, double to)
         take(at(outer, quarter * 90));
     }
     return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+// The texts' font: the application's default family, bold, 10 points.
+QFont shadowClockTextFont()
+{
+    QFont font;
+    font.setBold(true);
+    font.setPointSize(10);
+    return font;
 }
 
 // The text's outline: darker than the text and faint, laid under the fill by a round pen.
@@ -270,9 +282,11 @@ struct ShadowClock::Looks : public WatchedCache
         return total;
     }
 
-    // The glyphs are of the widget's fonts; the rings are of its size.
+    // The texts follow the application's font, and the glyphs are of it; the rings are of the
+    // widget's size.
     void lookChanged() override
     {
+        textFont = shadowClockTextFont();
         forgetGlyphs();
         measured = false;
         advances.clear();
@@ -342,6 +356,10 @@ struct ShadowClock::Looks : public WatchedCache
     int frameSpans[3] = {0, 0, 0}; // in sixteenths of a degree, as the pies take them
     QString frameDate;
     QString frameTime;
+    QFont textFont = shadowClockTextFont();
+    // The moment the paint under way tells, for the text.
+    QDateTime textMoment;
+
     // The font's measures a tick places the time's characters by.
     bool measured = false;
     double ascent = 0;
@@ -407,8 +425,8 @@ ShadowClock::ShadowClock(QWidget *parent)
     , secondColor(34, 163, 169)
     , looks(new Looks)
 {
-    textFont.setBold(true);
-    textFont.setPointSize(10);
+    // Heard from the start: the application's font may change before the first paint.
+    looks->watch(this);
 
     // Twenty integer steps a second, each a repaint.
     ticker = newFrameTicker(this, 20, 1000);
@@ -454,7 +472,9 @@ void ShadowClock::paintEvent(QPaintEvent *)
         drawArc(&painter, 81, angles[1], minuteColor);
         drawArc(&painter, 68, angles[2], secondColor);
     }
-    drawText(&painter, moment);
+    looks->textMoment = moment;
+    drawText(&painter);
+    looks->textMoment = QDateTime();
 }
 
 QRadialGradient ShadowClock::ringGlow(int radius, const QColor &color, double *clearTo) const
@@ -780,9 +800,9 @@ bool ShadowClock::drawGlyphs(QPainter *painter, const QString &date, const QStri
     }
     if (looks->dateText != date || looks->dateGlyphs.isEmpty()) {
         looks->dateText = date;
-        looks->dateGlyphs = shadowClockPlace(date, textFont, -lineSpacing / 2);
+        looks->dateGlyphs = shadowClockPlace(date, looks->textFont, -lineSpacing / 2);
     }
-    const QVector<ShadowClockPlaced> placed = looks->dateGlyphs + shadowClockPlace(time, textFont, lineSpacing / 2);
+    const QVector<ShadowClockPlaced> placed = looks->dateGlyphs + shadowClockPlace(time, looks->textFont, lineSpacing / 2);
 
     QVarLengthArray<const ShadowClockGlyph *, 32> glyphs;
     QRect area;
@@ -990,7 +1010,7 @@ void ShadowClock::tick()
     // The time's characters that changed, between the places their advances give them; the
     // line is centred, so it moves whole when its width changes.
     if (!looks->measured) {
-        const QFontMetricsF metrics(textFont);
+        const QFontMetricsF metrics(looks->textFont);
         looks->ascent = metrics.ascent();
         looks->descent = metrics.descent();
         looks->lineSpacing = metrics.lineSpacing();
@@ -1000,7 +1020,7 @@ void ShadowClock::tick()
     const auto advance = [this](QChar c) {
         auto found = looks->advances.constFind(c.unicode());
         if (found == looks->advances.constEnd()) {
-            found = looks->advances.insert(c.unicode(), QFontMetricsF(textFont).horizontalAdvance(c));
+            found = looks->advances.insert(c.unicode(), QFontMetricsF(looks->textFont).horizontalAdvance(c));
         }
         return found.value();
     };
@@ -1041,8 +1061,12 @@ void ShadowClock::tick()
     }
 }
 
-void ShadowClock::drawText(QPainter *painter, const QDateTime &now)
+// The date and time the paint under way tells, or outside one (a subclass drawing the text
+// itself) the current ones.
+void ShadowClock::drawText(QPainter *painter)
 {
+    const QDateTime now = looks->textMoment.isValid() ? looks->textMoment : SystemServices::now();
+
     // The date is worded once a day; the time, worded twenty times a second, is put together
     // from its numbers rather than through a format that is parsed on every call.
     if (looks->wordedDay != now.date() || looks->wordedDate.isNull()) {
@@ -1052,18 +1076,18 @@ void ShadowClock::drawText(QPainter *painter, const QDateTime &now)
     const QString &date = looks->wordedDate;
     const QString time = timeText(now);
 
-    const QFontMetricsF metrics(textFont);
+    const QFontMetricsF metrics(looks->textFont);
     const double lineSpacing = metrics.lineSpacing();
     if (drawGlyphs(painter, date, time, lineSpacing)) {
         return;
     }
 
     QPainterPath path;
-    path.addText(-metrics.horizontalAdvance(date) / 2, -lineSpacing / 2, textFont, date);
-    path.addText(-metrics.horizontalAdvance(time) / 2, lineSpacing / 2, textFont, time);
+    path.addText(-metrics.horizontalAdvance(date) / 2, -lineSpacing / 2, looks->textFont, date);
+    path.addText(-metrics.horizontalAdvance(time) / 2, lineSpacing / 2, looks->textFont, time);
 
     painter->save();
-    painter->setFont(textFont);
+    painter->setFont(looks->textFont);
 
     painter->strokePath(path, shadowClockOutlinePen(shadowClockOutlineColor(textColor), shadowWidth));
 

@@ -4,7 +4,6 @@
 #include "zebwidgets_global.h"
 
 #include <QColor>
-#include <QFont>
 #include <QWidget>
 
 #include <memory>
@@ -38,7 +37,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override;
     void drawArc(QPainter *painter, int radius, double angle, const QColor &color);
-    void drawText(QPainter *painter, const QDateTime &now);
+    void drawText(QPainter *painter);
 
 private:
     QRadialGradient ringGlow(int radius, const QColor &color, double *clearTo) const;
@@ -60,7 +59,6 @@ private:
     QColor minuteColor;
     QColor secondColor;
 
-    QFont textFont; // the application's default family, bold, 10 pt
     QPropertyAnimation *ticker;
 
     // What the paints keep between frames: the three rings composed in a picture of the

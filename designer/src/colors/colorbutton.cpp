@@ -156,9 +156,11 @@ void ColorButton::drawBg(QPainter *painter)
 
     painter->save();
     if (!picture->isNull()) {
-        const QPixmap &scaled = picture->scaled(body.size(), Qt::KeepAspectRatio);
+        const QPixmap &scaled =
+            picture->scaled(body.size(), Qt::KeepAspectRatio, WatchedCache::paintRatio(painter, this));
         if (!scaled.isNull()) {
-            painter->drawPixmap((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled);
+            const QSize fitted = picture->fittedSize(body.size(), Qt::KeepAspectRatio);
+            painter->drawPixmap((width() - fitted.width()) / 2, (height() - fitted.height()) / 2, scaled);
         }
         painter->restore();
         return;

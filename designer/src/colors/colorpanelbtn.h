@@ -24,7 +24,7 @@ class ZEBWIDGETS_EXPORT ColorPanelBtn : public QWidget
     // The grid's spacing between swatches, held when it is applied to 0..256 pixels and to
     // 2048 pixels for all the gaps along the longest row or column (below 0 the style's
     // spacing); the stored value is the one given.
-    Q_PROPERTY(int space READ getSpace WRITE setSpace)
+    Q_PROPERTY(int space READ getSpace WRITE setSpace) // pixels between the swatches
     Q_PROPERTY(int columnCount READ getColumnCount WRITE setColumnCount)
     Q_PROPERTY(int borderRadius READ getBorderRadius WRITE setBorderRadius)
     Q_PROPERTY(int borderWidth READ getBorderWidth WRITE setBorderWidth)

@@ -105,6 +105,7 @@ const char *const CacheWatch::Name = "zebCacheWatch";
 
 CacheWatch::CacheWatch(QWidget *widget)
     : QObject(widget)
+    , group(widget->palette().currentColorGroup())
 {
     setObjectName(QLatin1String(Name));
     widget->installEventFilter(this);
@@ -134,6 +135,37 @@ void CacheWatch::freeWhileHidden()
     }
 }
 
+void CacheWatch::lookChanged()
+{
+    group = static_cast<QWidget *>(parent())->palette().currentColorGroup();
+    for (WatchedCache *cache : qAsConst(caches)) {
+        cache->lookChanged();
+    }
+}
+
+// A widget paints in the disabled colours while disabled, and in the inactive ones while it
+// is shown in a window that is not active; hidden, it paints in the active ones.  Only the
+// widget's own window tells a child of its activation, and only while the child is shown: the
+// events that change the group are heard as they come, and a paint checks the group once more
+// before the control paints from what it kept, so that a change no event told of is caught
+// before anything kept shows.
+void CacheWatch::checkGroup()
+{
+    const QPalette &palette = static_cast<QWidget *>(parent())->palette();
+    const QPalette::ColorGroup now = palette.currentColorGroup();
+    if (now == group) {
+        return;
+    }
+    const QPalette::ColorGroup before = group;
+    // A style may draw a disabled widget otherwise whatever its colours; between the active
+    // and inactive groups only the colours tell, as they tell Qt whether to repaint.
+    if (before == QPalette::Disabled || now == QPalette::Disabled || !palette.isEqual(before, now)) {
+        lookChanged();
+    } else {
+        group = now;
+    }
+}
+
 bool CacheWatch::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parent()) {
@@ -141,9 +173,15 @@ bool CacheWatch::eventFilter(QObject *watched, QEvent *event)
         case QEvent::FontChange:
         case QEvent::PaletteChange:
         case QEvent::StyleChange:
-            for (WatchedCache *cache : qAsConst(caches)) {
-                cache->lookChanged();
-            }
+            lookChanged();
+            break;
+        case QEvent::EnabledChange:
+        case QEvent::ActivationChange:
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+        case QEvent::Show:
+        case QEvent::Paint:
+            checkGroup();
             break;
         case QEvent::Hide:
             for (WatchedCache *cache : qAsConst(caches)) {

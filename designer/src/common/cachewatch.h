@@ -2,6 +2,7 @@
 #define ZEB_CACHEWATCH_H
 
 #include <QObject>
+#include <QPalette>
 #include <QVector>
 
 #include <functional>
@@ -11,10 +12,12 @@ class QWidget;
 class CacheWatch;
 
 // What a control keeps drawn between paints.  Once a cache has drawn for a widget it hears
-// of the widget's font, palette and style changes, after which it forgets what it drew (a
-// stale picture would otherwise show until some setter ran), and of the widget's hiding,
-// after which it frees what was made for the widget's size: a control shown once at a large
-// size must not hold its layers for as long as it lives.  The next paint makes them again.
+// of the widget's font, palette and style changes, and of the changes of the colour group
+// its palette paints in (the widget disabled or enabled, its window activated or not), after
+// which it forgets what it drew (a stale picture would otherwise show until some setter
+// ran), and of the widget's hiding, after which it frees what was made for the widget's
+// size: a control shown once at a large size must not hold its layers for as long as it
+// lives.  The next paint makes them again.
 class WatchedCache
 {
 public:
@@ -40,7 +43,7 @@ public:
 protected:
     // From now on the cache hears of `widget`'s changes; every draw may call it.
     void watch(const QWidget *widget);
-    // The widget's font, palette or style changed: forget everything drawn.
+    // The widget's font, palette, style or colour group changed: forget everything drawn.
     virtual void lookChanged() = 0;
     // The widget was hidden: free what depends on its size.
     virtual void hidden() = 0;
@@ -51,8 +54,9 @@ private:
 };
 
 // A control's own kept pictures (made by the control itself rather than by a cache class),
-// told of the same changes through functions: `drop` forgets what a font, palette or style
-// change makes stale, `free` frees what depends on the size, `held` tells the bytes kept.
+// told of the same changes through functions: `drop` forgets what a font, palette, style or
+// colour group change makes stale, `free` frees what depends on the size, `held` tells the
+// bytes kept.
 class CacheHooks : public WatchedCache
 {
 public:
@@ -112,10 +116,14 @@ protected:
 private:
     explicit CacheWatch(QWidget *widget);
     void freeWhileHidden();
+    void lookChanged();
+    void checkGroup();
 
     friend class WatchedCache;
     QVector<WatchedCache *> caches;
     bool freeQueued = false;
+    // The colour group the widget's palette painted in when the caches last heard of it.
+    QPalette::ColorGroup group;
 };
 
 #endif // ZEB_CACHEWATCH_H

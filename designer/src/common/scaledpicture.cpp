@@ -26,17 +26,30 @@ void ScaledPicture::hidden()
     valid = false;
 }
 
-const QPixmap &ScaledPicture::scaled(const QSize &size, Qt::AspectRatioMode mode, const QWidget *owner)
+QSize ScaledPicture::fittedSize(const QSize &size, Qt::AspectRatioMode mode) const
+{
+    // As QImage::scaled works it out, a pixel at the least.
+    return source.isNull() || size.isEmpty() ? QSize() : source.size().scaled(size, mode).expandedTo(QSize(1, 1));
+}
+
+const QPixmap &ScaledPicture::scaled(const QSize &size, Qt::AspectRatioMode mode, qreal ratio, const QWidget *owner)
 {
     if (owner) {
         watch(owner);
     }
-    if (!valid || cacheSize != size || cacheMode != mode) {
-        cache = source.isNull() || size.isEmpty()
-            ? QPixmap()
-            : QPixmap::fromImage(source.scaled(size, mode, Qt::SmoothTransformation));
+    if (!valid || cacheSize != size || cacheMode != mode || cacheRatio != ratio) {
+        // The aspect rule is settled in widget pixels, so the picture covers the same widget
+        // pixels at every ratio; only then is it scaled to the screen's pixels.
+        const QSize fitted = fittedSize(size, mode);
+        if (fitted.isEmpty()) {
+            cache = QPixmap();
+        } else {
+            cache = QPixmap::fromImage(source.scaled(fitted * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            cache.setDevicePixelRatio(ratio);
+        }
         cacheSize = size;
         cacheMode = mode;
+        cacheRatio = ratio;
         valid = true;
     }
     return cache;
@@ -50,10 +63,12 @@ void ScaledPicture::drawFitted(QPainter *painter, const QRect &rect)
     const QPaintDevice *device = painter->device();
     const QWidget *owner = device && device->devType() == QInternal::Widget ? static_cast<const QWidget *>(device)
                                                                             : nullptr;
-    const QPixmap &pixmap = scaled(rect.size(), Qt::KeepAspectRatio, owner);
+    const qreal ratio = owner ? paintRatio(painter, owner) : device ? device->devicePixelRatioF() : 1.0;
+    const QPixmap &pixmap = scaled(rect.size(), Qt::KeepAspectRatio, ratio, owner);
     if (pixmap.isNull()) {
         return;
     }
+    const QSize fitted = fittedSize(rect.size(), Qt::KeepAspectRatio);
     const QPoint centre = rect.center();
-    painter->drawPixmap(centre.x() - pixmap.width() / 2, centre.y() - pixmap.height() / 2, pixmap);
+    painter->drawPixmap(centre.x() - fitted.width() / 2, centre.y() - fitted.height() / 2, pixmap);
 }

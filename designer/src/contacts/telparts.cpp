@@ -316,7 +316,8 @@ void TelButton::paintEvent(QPaintEvent *)
     // Positions from the settings are worked out in double: a padding near INT_MAX only
     // moves the picture and texts out of sight.
     if (pixVisible) {
-        const QPixmap &scaled = picture.scaled(QSize(side, side), Qt::KeepAspectRatio, this);
+        const QPixmap &scaled = picture.scaled(QSize(side, side), Qt::KeepAspectRatio,
+                                               WatchedCache::paintRatio(&painter, this), this);
         if (!scaled.isNull()) {
             painter.drawPixmap(QPointF(padding, height() / 2 - side / 2), scaled);
         }

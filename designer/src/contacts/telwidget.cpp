@@ -1,5 +1,6 @@
 #include "telwidget.h"
 
+#include "cachewatch.h"
 #include "scaledpicture.h"
 #include "telpanel_p.h"
 #include "telparts_p.h"
@@ -146,7 +147,8 @@ void TelWidget::paintEvent(QPaintEvent *)
         painter.setBrush(bgColor);
         painter.drawRect(rect());
     } else {
-        painter.drawPixmap(0, 0, background->scaled(size(), Qt::KeepAspectRatioByExpanding, this));
+        painter.drawPixmap(0, 0, background->scaled(size(), Qt::KeepAspectRatioByExpanding,
+                                                    WatchedCache::paintRatio(&painter, this), this));
     }
 }
 

@@ -1,13 +1,16 @@
 #include "ipaddress.h"
 
 #include "assign.h"
+#include "readableink.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
@@ -75,7 +78,54 @@ void IPAddress::initStyle()
     rules << QStringLiteral("QLineEdit{background-color:%1;border:none;}").arg(bgColor);
     rules << QStringLiteral("QLineEdit#txtIP1{border-top-left-radius:%1px;border-bottom-left-radius:%1px;}").arg(borderRadius);
     rules << QStringLiteral("QLineEdit#txtIP4{border-top-right-radius:%1px;border-bottom-right-radius:%1px;}").arg(borderRadius);
-    frame->setStyleSheet(rules.join(QString()));
+    rules << inkRules();
+    const QString sheet = rules.join(QString());
+    // A palette change that leaves the ink as it was restyles nothing.
+    if (frame->styleSheet() != sheet) {
+        frame->setStyleSheet(sheet);
+    }
+}
+
+// The digits and dots lie on the fields' own background, not on the palette's: a dark
+// palette's light text would vanish on the default white.  The palette's colour is kept
+// where it reads there, so a light palette draws exactly as without these rules; otherwise
+// black or white is drawn, and, while the editor is disabled, that ink halfway to the
+// background, as a disabled palette greys its text.  A background that QColor does not
+// name (a gradient, an rgb() form) or that lets the window show through keeps the
+// palette's colours.
+QString IPAddress::inkRules() const
+{
+    const QColor background(bgColor);
+    if (!background.isValid() || background.alpha() < 255) {
+        return QString();
+    }
+    // Children styled by a sheet take the application's palette rather than their parent's,
+    // unless the application asks for the parent's.
+    const bool inherited = QCoreApplication::testAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
+    QString rules;
+    const auto add = [&](const QWidget *child, const QString &selector, QPalette::ColorRole role) {
+        const QPalette source = inherited ? palette() : QApplication::palette(child);
+        const QColor wanted = source.color(QPalette::Active, role);
+        const QColor ink = ReadableInk::on(wanted, {background});
+        if (ink == wanted) {
+            return;
+        }
+        const QColor greyed((ink.red() + background.red()) / 2, (ink.green() + background.green()) / 2,
+                            (ink.blue() + background.blue()) / 2);
+        rules += QStringLiteral("%1{color:%2;}%1:disabled{color:%3;}")
+                     .arg(selector, ink.name(), greyed.name());
+    };
+    add(txtIP1, QStringLiteral("QLineEdit"), QPalette::Text);
+    add(labDot1, QStringLiteral("QLabel"), QPalette::WindowText);
+    return rules;
+}
+
+void IPAddress::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) {
+        initStyle();
+    }
+    QWidget::changeEvent(event);
 }
 
 bool IPAddress::isField(QObject *object) const

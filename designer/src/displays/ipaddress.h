@@ -26,6 +26,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QLabel *labDot1;
@@ -44,6 +45,7 @@ private:
 
     bool isField(QObject *object) const;
     void initStyle();
+    QString inkRules() const;
 
 private Q_SLOTS:
     void textChanged(const QString &text);

@@ -19,7 +19,7 @@ class ZEBWIDGETS_EXPORT LcdNumber : public QWidget
     Q_OBJECT
 
     Q_PROPERTY(int number READ getNumber WRITE setNumber)
-    Q_PROPERTY(int space READ getSpace WRITE setSpace)
+    Q_PROPERTY(int space READ getSpace WRITE setSpace) // margin in pixels between the widget's edges and the digit
 
     Q_PROPERTY(QColor bgColorStart READ getBgColorStart WRITE setBgColorStart)
     Q_PROPERTY(QColor bgColorEnd READ getBgColorEnd WRITE setBgColorEnd)

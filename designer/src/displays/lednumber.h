@@ -21,7 +21,7 @@ class ZEBWIDGETS_EXPORT LedNumber : public QWidget
     Q_OBJECT
 
     Q_PROPERTY(int number READ getNumber WRITE setNumber)
-    Q_PROPERTY(int space READ getSpace WRITE setSpace)
+    Q_PROPERTY(int space READ getSpace WRITE setSpace) // margin in pixels between the widget's edges and the matrix
     Q_PROPERTY(int padding READ getPadding WRITE setPadding)
     Q_PROPERTY(int radius READ getRadius WRITE setRadius)
 

@@ -19,7 +19,7 @@ class ZEBWIDGETS_EXPORT LedText : public QWidget
     Q_OBJECT
 
     Q_PROPERTY(QString text READ getText WRITE setText)
-    Q_PROPERTY(int step READ getStep WRITE setStep)
+    Q_PROPERTY(int step READ getStep WRITE setStep) // pixels between neighbouring dots, across and down
     Q_PROPERTY(QColor foreground READ getForeground WRITE setForeground)
     Q_PROPERTY(QColor background READ getBackground WRITE setBackground)
 

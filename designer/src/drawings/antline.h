@@ -21,7 +21,7 @@ class ZEBWIDGETS_EXPORT AntLine : public QWidget
 
     Q_PROPERTY(int lineLen READ getLineLen WRITE setLineLen)
     Q_PROPERTY(int lineWidth READ getLineWidth WRITE setLineWidth)
-    Q_PROPERTY(int lineStep READ getLineStep WRITE setLineStep)
+    Q_PROPERTY(int lineStep READ getLineStep WRITE setLineStep) // growth of the moving dash or gap per tick of lineSpeed ms
     Q_PROPERTY(int lineSpeed READ getLineSpeed WRITE setLineSpeed)
     Q_PROPERTY(QColor lineColor READ getLineColor WRITE setLineColor)
     Q_PROPERTY(LineStyle lineStyle READ getLineStyle WRITE setLineStyle)

@@ -20,7 +20,7 @@ class ZEBWIDGETS_EXPORT RoundLogo : public QWidget
 {
     Q_OBJECT
 
-    Q_PROPERTY(int speed READ getSpeed WRITE setSpeed)
+    Q_PROPERTY(int speed READ getSpeed WRITE setSpeed) // milliseconds per one-degree turn: lower turns faster
     Q_PROPERTY(QColor bgColor READ getBgColor WRITE setBgColor)
 
 public:

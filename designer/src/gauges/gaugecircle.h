@@ -26,13 +26,13 @@ class ZEBWIDGETS_EXPORT GaugeCircle : public QWidget
     Q_PROPERTY(double maxValue READ getMaxValue WRITE setMaxValue)
     Q_PROPERTY(double value READ getValue WRITE setValue)
 
-    Q_PROPERTY(int scaleMajor READ getScaleMajor WRITE setScaleMajor)
-    Q_PROPERTY(int scaleMinor READ getScaleMinor WRITE setScaleMinor)
-    Q_PROPERTY(int startAngle READ getStartAngle WRITE setStartAngle)
-    Q_PROPERTY(int endAngle READ getEndAngle WRITE setEndAngle)
+    Q_PROPERTY(int scaleMajor READ getScaleMajor WRITE setScaleMajor) // major divisions of the scale
+    Q_PROPERTY(int scaleMinor READ getScaleMinor WRITE setScaleMinor) // minor divisions in each major division
+    Q_PROPERTY(int startAngle READ getStartAngle WRITE setStartAngle) // degrees above nine o'clock where the scale starts
+    Q_PROPERTY(int endAngle READ getEndAngle WRITE setEndAngle) // degrees above three o'clock where the scale ends
 
     Q_PROPERTY(bool animation READ getAnimation WRITE setAnimation)
-    Q_PROPERTY(double animationStep READ getAnimationStep WRITE setAnimationStep)
+    Q_PROPERTY(double animationStep READ getAnimationStep WRITE setAnimationStep) // value moved per 10 ms tick while gliding
 
     Q_PROPERTY(QColor usedColor READ getUsedColor WRITE setUsedColor)
     Q_PROPERTY(QColor freeColor READ getFreeColor WRITE setFreeColor)

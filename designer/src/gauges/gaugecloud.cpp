@@ -413,6 +413,11 @@ void GaugeCloud::setAutoRepeatDelay(int autoRepeatDelay)
 void GaugeCloud::setAutoRepeatInterval(int autoRepeatInterval)
 {
     if (assignChanged(this->autoRepeatInterval, autoRepeatInterval)) {
+        // Held repetitions take the new pace at once; a negative interval ends them, as it
+        // would have given none had it been set before the press.
         timer->setInterval(qMax(1, autoRepeatInterval));
+        if (autoRepeatInterval < 0) {
+            timer->stop();
+        }
     }
 }

@@ -25,7 +25,7 @@ class ZEBWIDGETS_EXPORT GaugeCompass : public QWidget
     Q_PROPERTY(int precision READ getPrecision WRITE setPrecision)
 
     Q_PROPERTY(bool animation READ getAnimation WRITE setAnimation)
-    Q_PROPERTY(double animationStep READ getAnimationStep WRITE setAnimationStep)
+    Q_PROPERTY(double animationStep READ getAnimationStep WRITE setAnimationStep) // degrees turned per 10 ms tick while gliding
 
     Q_PROPERTY(QColor crownColorStart READ getCrownColorStart WRITE setCrownColorStart)
     Q_PROPERTY(QColor crownColorEnd READ getCrownColorEnd WRITE setCrownColorEnd)

@@ -27,6 +27,7 @@ class ZEBWIDGETS_EXPORT GaugeDecibel : public QWidget
     Q_PROPERTY(double value READ getValue WRITE setValue)
 
     Q_PROPERTY(bool animation READ getAnimation WRITE setAnimation)
+    // whole units moved per 10 ms tick while gliding
     Q_PROPERTY(double animationStep READ getAnimationStep WRITE setAnimationStep)
 
     Q_PROPERTY(QColor bgColor READ getBgColor WRITE setBgColor)

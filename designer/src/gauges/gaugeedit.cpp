@@ -1,6 +1,7 @@
 #include "gaugeedit.h"
 
 #include "assign.h"
+#include "cachewatch.h"
 #include "designbox.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
@@ -56,22 +57,26 @@ protected:
 
     void paintEvent(QPaintEvent *event) override
     {
-        if (painting || hasFocus() || !valid || picture.size() != size() * devicePixelRatioF()) {
-            QLineEdit::paintEvent(event);
-            return;
+        if (!painting && !hasFocus() && valid) {
+            QPainter painter(this);
+            const qreal ratio = WatchedCache::paintRatio(&painter, this);
+            if (picture.devicePixelRatio() == ratio && picture.size() == size() * ratio) {
+                painter.drawImage(QPointF(0, 0), picture);
+                return;
+            }
         }
-        QPainter painter(this);
-        painter.drawImage(QPointF(0, 0), picture);
+        QLineEdit::paintEvent(event);
     }
 
 public:
-    // Takes the picture anew when it is stale; the gauge calls it from its own paint, as a
-    // widget cannot render itself from within its paint event.
-    void refresh()
+    // Takes the picture anew, at `ratio` pixels per widget pixel (the ratio the gauge is
+    // painted at, which its editor is painted at next), when it is stale; the gauge calls it
+    // from its own paint, as a widget cannot render itself from within its paint event.
+    void refresh(qreal ratio)
     {
-        const qreal ratio = devicePixelRatioF();
         const QSize pixels = size() * ratio;
-        if (hasFocus() || pixels.isEmpty() || (valid && picture.size() == pixels)) {
+        const bool kept = valid && picture.size() == pixels && picture.devicePixelRatio() == ratio;
+        if (hasFocus() || pixels.isEmpty() || kept) {
             return;
         }
         picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -242,7 +247,7 @@ void GaugeEdit::paintEvent(QPaintEvent *)
         drawCenterCircle(p);
         drawUnit(p);
     });
-    static_cast<ValueEditor *>(lineEdit)->refresh();
+    static_cast<ValueEditor *>(lineEdit)->refresh(WatchedCache::paintRatio(&painter, this));
 }
 
 // The unit is drawn in the widget's font family, so a new font repaints.

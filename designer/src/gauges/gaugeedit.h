@@ -25,11 +25,11 @@ class ZEBWIDGETS_EXPORT GaugeEdit : public QWidget
     Q_PROPERTY(double value READ getValue WRITE setValue)
     Q_PROPERTY(QString unit READ getUnit WRITE setUnit)
 
-    Q_PROPERTY(int startAngle READ getStartAngle WRITE setStartAngle)
-    Q_PROPERTY(int endAngle READ getEndAngle WRITE setEndAngle)
+    Q_PROPERTY(int startAngle READ getStartAngle WRITE setStartAngle) // degrees clockwise from six o'clock to the band's start
+    Q_PROPERTY(int endAngle READ getEndAngle WRITE setEndAngle) // degrees clockwise from the band's end to six o'clock
 
     Q_PROPERTY(bool animation READ getAnimation WRITE setAnimation)
-    Q_PROPERTY(double animationStep READ getAnimationStep WRITE setAnimationStep)
+    Q_PROPERTY(double animationStep READ getAnimationStep WRITE setAnimationStep) // value moved per 10 ms tick while gliding
 
     Q_PROPERTY(QColor outerCircleColor READ getOuterCircleColor WRITE setOuterCircleColor)
     Q_PROPERTY(QColor innerCircleColor READ getInnerCircleColor WRITE setInnerCircleColor)

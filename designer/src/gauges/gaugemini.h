@@ -25,9 +25,9 @@ class ZEBWIDGETS_EXPORT GaugeMini : public QWidget
     Q_PROPERTY(double value READ getValue WRITE setValue)
     Q_PROPERTY(int precision READ getPrecision WRITE setPrecision)
 
-    Q_PROPERTY(int step READ getStep WRITE setStep)
-    Q_PROPERTY(int startAngle READ getStartAngle WRITE setStartAngle)
-    Q_PROPERTY(int endAngle READ getEndAngle WRITE setEndAngle)
+    Q_PROPERTY(int step READ getStep WRITE setStep) // intervals of the tick ring (step + 1 ticks)
+    Q_PROPERTY(int startAngle READ getStartAngle WRITE setStartAngle) // degrees clockwise from six o'clock to the first tick
+    Q_PROPERTY(int endAngle READ getEndAngle WRITE setEndAngle) // degrees clockwise from the last tick to six o'clock
 
     Q_PROPERTY(QColor borderColor READ getBorderColor WRITE setBorderColor)
     Q_PROPERTY(QColor bgColor READ getBgColor WRITE setBgColor)

@@ -163,19 +163,24 @@ void GaugeNet::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+// The sweep's timer has come back (its filter sees the show first): the sweep's clock skips
+// the time since it last moved on.  It may have gone off screen with a hide, at its start, or
+// at a tick that found it there with no hide at all (its window shown for the first time
+// with the gauge on a page not in view), so the rest is counted from its last step.
 void GaugeNet::showEvent(QShowEvent *event)
 {
-    if (hiddenAt.isValid()) {
-        startTime = startTime.addMSecs(hiddenAt.msecsTo(SystemServices::now()));
-        hiddenAt = QDateTime();
+    if (scaleTimer->isActive() && lastStep.isValid()) {
+        const QDateTime now = SystemServices::now();
+        startTime = startTime.addMSecs(qMax<qint64>(0, lastStep.msecsTo(now)));
+        lastStep = now;
     }
     QWidget::showEvent(event);
 }
 
 void GaugeNet::hideEvent(QHideEvent *event)
 {
-    if (scaleTimer->isRunning() && !hiddenAt.isValid()) {
-        hiddenAt = SystemServices::now();
+    if (scaleTimer->isRunning()) {
+        lastStep = SystemServices::now();
     }
     QWidget::hideEvent(event);
 }
@@ -338,7 +343,8 @@ QString GaugeNet::unitText() const
 // scale lit as far as it got.
 void GaugeNet::updateScale()
 {
-    const qint64 elapsed = startTime.secsTo(SystemServices::now());
+    lastStep = SystemServices::now();
+    const qint64 elapsed = startTime.secsTo(lastStep);
     if (elapsed > qint64(seconds) + 1) {
         scaleTimer->stop();
         update();
@@ -499,6 +505,7 @@ void GaugeNet::start()
     rotation = 0;
     timeValue = 0;
     startTime = SystemServices::now();
+    lastStep = startTime;
     scaleTimer->start();
 }
 

@@ -29,13 +29,13 @@ class ZEBWIDGETS_EXPORT GaugeNet : public QWidget
     Q_PROPERTY(double value READ getValue WRITE setValue)
     Q_PROPERTY(int precision READ getPrecision WRITE setPrecision)
 
-    Q_PROPERTY(int scaleMajor READ getScaleMajor WRITE setScaleMajor)
-    Q_PROPERTY(int scaleMinor READ getScaleMinor WRITE setScaleMinor)
-    Q_PROPERTY(int startAngle READ getStartAngle WRITE setStartAngle)
-    Q_PROPERTY(int endAngle READ getEndAngle WRITE setEndAngle)
+    Q_PROPERTY(int scaleMajor READ getScaleMajor WRITE setScaleMajor) // kept only: the speed scale is fixed
+    Q_PROPERTY(int scaleMinor READ getScaleMinor WRITE setScaleMinor) // kept only: the speed scale is fixed
+    Q_PROPERTY(int startAngle READ getStartAngle WRITE setStartAngle) // degrees clockwise from six o'clock to the scale's start
+    Q_PROPERTY(int endAngle READ getEndAngle WRITE setEndAngle) // degrees clockwise from the scale's end to six o'clock
 
     Q_PROPERTY(bool animation READ getAnimation WRITE setAnimation)
-    Q_PROPERTY(double animationStep READ getAnimationStep WRITE setAnimationStep)
+    Q_PROPERTY(double animationStep READ getAnimationStep WRITE setAnimationStep) // Kb/s moved per 10 ms tick while gliding
 
     Q_PROPERTY(QColor arcColor READ getArcColor WRITE setArcColor)
     Q_PROPERTY(QColor scaleColor READ getScaleColor WRITE setScaleColor)
@@ -47,7 +47,7 @@ class ZEBWIDGETS_EXPORT GaugeNet : public QWidget
     Q_PROPERTY(ScaleStyle scaleStyle READ getScaleStyle WRITE setScaleStyle)
 
     Q_PROPERTY(int seconds READ getSeconds WRITE setSeconds)
-    Q_PROPERTY(int interval READ getInterval WRITE setInterval)
+    Q_PROPERTY(int interval READ getInterval WRITE setInterval) // milliseconds between the timed sweep's steps
 
 public:
     enum PointerStyle : int {
@@ -107,8 +107,8 @@ private:
 
     double rotation;     // the lit angle of the timed sweep, in degrees along the scale
     double timeValue;    // the scale value at that angle, which lights the ticks
-    QDateTime startTime; // when the sweep began, moved on by the time it rested hidden
-    QDateTime hiddenAt;  // when the gauge went off screen with its sweep going
+    QDateTime startTime; // when the sweep began, moved on by the time it rested off screen
+    QDateTime lastStep;  // when the sweep last moved on: its start, a tick, or going off screen
     ShownTimer *scaleTimer;
 
     QFont valueFont; // the widget font at 30 px

@@ -30,8 +30,8 @@ class ZEBWIDGETS_EXPORT GaugePlane : public QWidget
     Q_PROPERTY(QColor textColor READ getTextColor WRITE setTextColor)
     Q_PROPERTY(QColor pointerColor READ getPointerColor WRITE setPointerColor)
     Q_PROPERTY(QColor handleColor READ getHandleColor WRITE setHandleColor)
-    Q_PROPERTY(int degValue READ getDegValue WRITE setDegValue)
-    Q_PROPERTY(int rollValue READ getRollValue WRITE setRollValue)
+    Q_PROPERTY(int degValue READ getDegValue WRITE setDegValue) // turn of the horizon in degrees, -180 to 180
+    Q_PROPERTY(int rollValue READ getRollValue WRITE setRollValue) // shift of the horizon, -100 to 100 (positive moves it down)
 
 public:
     explicit GaugePlane(QWidget *parent = nullptr);

@@ -25,13 +25,13 @@ class ZEBWIDGETS_EXPORT GaugeWatch : public QWidget
     Q_PROPERTY(QString unit READ getUnit WRITE setUnit)
     Q_PROPERTY(QString title READ getTitle WRITE setTitle)
 
-    Q_PROPERTY(int scaleMajor READ getScaleMajor WRITE setScaleMajor)
-    Q_PROPERTY(int scaleMinor READ getScaleMinor WRITE setScaleMinor)
-    Q_PROPERTY(int startAngle READ getStartAngle WRITE setStartAngle)
-    Q_PROPERTY(int endAngle READ getEndAngle WRITE setEndAngle)
+    Q_PROPERTY(int scaleMajor READ getScaleMajor WRITE setScaleMajor) // major divisions of the scale
+    Q_PROPERTY(int scaleMinor READ getScaleMinor WRITE setScaleMinor) // minor divisions in each major division
+    Q_PROPERTY(int startAngle READ getStartAngle WRITE setStartAngle) // degrees clockwise from six o'clock to the scale's start
+    Q_PROPERTY(int endAngle READ getEndAngle WRITE setEndAngle) // degrees clockwise from the scale's end to six o'clock
 
     Q_PROPERTY(bool animation READ getAnimation WRITE setAnimation)
-    Q_PROPERTY(double animationStep READ getAnimationStep WRITE setAnimationStep)
+    Q_PROPERTY(double animationStep READ getAnimationStep WRITE setAnimationStep) // value moved per 10 ms tick while gliding
 
     Q_PROPERTY(QColor crownColorStart READ getCrownColorStart WRITE setCrownColorStart)
     Q_PROPERTY(QColor crownColorEnd READ getCrownColorEnd WRITE setCrownColorEnd)

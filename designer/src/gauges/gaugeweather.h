@@ -21,25 +21,31 @@ class ZEBWIDGETS_EXPORT GaugeWeather : public QWidget
 {
     Q_OBJECT
 
-    Q_PROPERTY(double outerValue READ getOuterValue WRITE setOuterValue)
+    // Each ring's value is declared after its range: a form sets its properties in this order,
+    // and a ring refuses a value outside its range.
     Q_PROPERTY(double outerMinValue READ getOuterMinValue WRITE setOuterMinValue)
     Q_PROPERTY(double outerMaxValue READ getOuterMaxValue WRITE setOuterMaxValue)
+    Q_PROPERTY(double outerValue READ getOuterValue WRITE setOuterValue)
+    // degrees clockwise from six o'clock to the outer scale's start
     Q_PROPERTY(int outerStartAngle READ getOuterStartAngle WRITE setOuterStartAngle)
+    // degrees clockwise from the outer scale's end to six o'clock
     Q_PROPERTY(int outerEndAngle READ getOuterEndAngle WRITE setOuterEndAngle)
     Q_PROPERTY(QColor outerRingBgColor READ getOuterRingBgColor WRITE setOuterRingBgColor)
     Q_PROPERTY(QColor outerRingColor READ getOuterRingColor WRITE setOuterRingColor)
 
-    Q_PROPERTY(double innerValue READ getInnerValue WRITE setInnerValue)
     Q_PROPERTY(double innerMinValue READ getInnerMinValue WRITE setInnerMinValue)
     Q_PROPERTY(double innerMaxValue READ getInnerMaxValue WRITE setInnerMaxValue)
+    Q_PROPERTY(double innerValue READ getInnerValue WRITE setInnerValue)
+    // degrees clockwise from six o'clock to the inner scale's start
     Q_PROPERTY(int innerStartAngle READ getInnerStartAngle WRITE setInnerStartAngle)
+    // degrees clockwise from the inner scale's end to six o'clock
     Q_PROPERTY(int innerEndAngle READ getInnerEndAngle WRITE setInnerEndAngle)
     Q_PROPERTY(QColor innerRingBgColor READ getInnerRingBgColor WRITE setInnerRingBgColor)
     Q_PROPERTY(QColor innerRingNegativeColor READ getInnerNegativeColor WRITE setInnerNegativeColor)
     Q_PROPERTY(QColor innerRingPositiveColor READ getInnerPositiveColor WRITE setInnerPositiveColor)
 
-    Q_PROPERTY(int innerScaleMajor READ getInnerScaleMajor WRITE setInnerScaleMajor)
-    Q_PROPERTY(int innerScaleMinor READ getInnerScaleMinor WRITE setInnerScaleMinor)
+    Q_PROPERTY(int innerScaleMajor READ getInnerScaleMajor WRITE setInnerScaleMajor) // divisions of the inner scale's numbers
+    Q_PROPERTY(int innerScaleMinor READ getInnerScaleMinor WRITE setInnerScaleMinor) // kept only: nothing is drawn from it
     Q_PROPERTY(QColor innerScaleColor READ getInnerScaleColor WRITE setInnerScaleColor)
     Q_PROPERTY(QColor innerScaleNumColor READ getInnerScaleNumColor WRITE setInnerScaleNumColor)
 
@@ -51,7 +57,7 @@ class ZEBWIDGETS_EXPORT GaugeWeather : public QWidget
     Q_PROPERTY(QColor innerPositiveValueTextColor READ getInnerPositiveValueTextColor WRITE setInnerPositiveValueTextColor)
 
     Q_PROPERTY(bool animation READ getAnimation WRITE setAnimation)
-    Q_PROPERTY(double animationStep READ getAnimationStep WRITE setAnimationStep)
+    Q_PROPERTY(double animationStep READ getAnimationStep WRITE setAnimationStep) // value moved per 10 ms tick, on both rings
 
     Q_PROPERTY(WeatherType weatherType READ getWeatherType WRITE setWeatherType)
 

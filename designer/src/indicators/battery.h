@@ -23,7 +23,7 @@ class ZEBWIDGETS_EXPORT Battery : public QWidget
     Q_PROPERTY(double maxValue READ getMaxValue WRITE setMaxValue)
     Q_PROPERTY(double value READ getValue WRITE setValue)
     Q_PROPERTY(double alarmValue READ getAlarmValue WRITE setAlarmValue)
-    Q_PROPERTY(double step READ getStep WRITE setStep)
+    Q_PROPERTY(double step READ getStep WRITE setStep) // level moved per 10 ms tick while gliding
 
     Q_PROPERTY(int borderRadius READ getBorderRadius WRITE setBorderRadius)
     Q_PROPERTY(int bgRadius READ getBgRadius WRITE setBgRadius)

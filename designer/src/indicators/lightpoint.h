@@ -17,8 +17,8 @@ class ZEBWIDGETS_EXPORT LightPoint : public QWidget
 {
     Q_OBJECT
 
-    Q_PROPERTY(int step READ getStep WRITE setStep)
-    Q_PROPERTY(int interval READ getInterval WRITE setInterval)
+    Q_PROPERTY(int step READ getStep WRITE setStep) // change of the glow at each paint, one breathing step
+    Q_PROPERTY(int interval READ getInterval WRITE setInterval) // milliseconds between breathing ticks
     Q_PROPERTY(QColor bgColor READ getBgColor WRITE setBgColor)
 
 public:

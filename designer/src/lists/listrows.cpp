@@ -128,12 +128,12 @@ QString generate(const QString &format, int count)
     return captions.join(QLatin1Char('|'));
 }
 
-bool assignCount(int &itemCount, QString &itemTexts, int count, const QString &format)
+bool assignCount(int &itemCount, QString &itemTexts, int count, const QString &format, int most)
 {
     if (count < 1) {
         return false;
     }
-    count = qMin(count, maxItemCount);
+    count = qMin(count, most);
     if (count == itemCount) {
         return false;
     }

@@ -16,11 +16,19 @@ class QScrollBar;
 // fixed size, and the slim side scroll bar that stands in for the list's own.
 namespace ListRows {
 
-// The most captions setItemCount generates.  A row costs its item, about 400 bytes, and
-// building is linear: 100,000 rows take some 40 MB and build in about a tenth of a second
-// (the two lists with row widgets make them only for the rows in view).  More would be
-// memory and waiting spent on rows nobody scrolls through; setItemTexts takes any number.
+// The most captions setItemCount generates in the icon list.  A row costs its item, about
+// 400 bytes, and building is linear: 100,000 rows take some 40 MB and build in about a tenth
+// of a second.  More would be memory and waiting spent on rows nobody scrolls through;
+// setItemTexts takes any number.
 constexpr int maxItemCount = 100000;
+
+// The most captions setItemCount generates in the two titled lists, whose rows each have
+// their widget: a caption button row holds some 4.5 kB once built and 7.5 kB once it has
+// been in view, a seat row 9 kB and 20 kB (the list benchmark measures them), and a new
+// style sheet reaches every row's widget, some 0.2 ms a seat.  1,000 rows take up to 7.5 or
+// 20 MB and restyle in a fraction of a second.  setItemTexts takes more; building stays
+// linear, 5,000 rows in well under a second.
+constexpr int maxWidgetRowCount = 1000;
 
 // Row sizes and the side bar's width are used up to this many pixels; a row wider than any
 // screen means nothing, and the view lays rows out in int.
@@ -35,10 +43,10 @@ int indexOf(const QString &itemTexts, const QString &caption);
 // `count` captions from `format` ("%1" takes the number, at least two digits), joined by "|".
 QString generate(const QString &format, int count);
 
-// The stored-count rule of setItemCount: a count below 1 is refused, one above
-// maxItemCount taken as maxItemCount; on a new count the captions are generated into
-// `itemTexts` and true is returned (the caller rebuilds its rows).
-bool assignCount(int &itemCount, QString &itemTexts, int count, const QString &format);
+// The stored-count rule of setItemCount: a count below 1 is refused, one above `most`
+// taken as `most`; on a new count the captions are generated into `itemTexts` and true is
+// returned (the caller rebuilds its rows).
+bool assignCount(int &itemCount, QString &itemTexts, int count, const QString &format, int most = maxItemCount);
 
 // The size hint a row is given for a stored width and height.
 QSize rowSize(int itemWidth, int itemHeight);

@@ -11,7 +11,8 @@
 #include <QScopedValueRollback>
 #include <QVector>
 
-TitledList::TitledList(QListWidget *list, const QString &title, int itemHeight, bool scrollLeft, RowFactory makeRow)
+TitledList::TitledList(QListWidget *list, const QString &title, int itemHeight, bool scrollLeft, RowFactory makeRow,
+                       RowPlacer placeRow)
     : list(list)
     , scrollBar(nullptr)
     , labTitle(nullptr)
@@ -31,6 +32,7 @@ TitledList::TitledList(QListWidget *list, const QString &title, int itemHeight, 
     , scrollLeft(scrollLeft)
     , scrollColor(38, 50, 62)
     , makeRow(std::move(makeRow))
+    , placeRow(std::move(placeRow))
     , pictures(new ChildPictures(list))
 {
     list->setViewMode(QListView::IconMode);
@@ -112,8 +114,6 @@ void TitledList::buildRows()
     buildTitle();
     fitTitleAndBar();
 
-    // A visible view lays all rows out and places its item widgets after every inserted
-    // row: the rows come first, the widgets once they are all there.
     {
         QScopedValueRollback<bool> guard(building, true);
         const QSize size = ListRows::rowSize(itemWidth, itemHeight);
@@ -125,29 +125,62 @@ void TitledList::buildRows()
                 list->addItem(row);
             }
         }
+        // Widgets only once every row is in: a new row moves the persistent index of every
+        // widget already set.  They join the view hidden, and stay so when the view shows
+        // them: the rows near the view show theirs next.
+        for (int i = 1; i < list->count(); ++i) {
+            QListWidgetItem *item = list->item(i);
+            TitledRow *row = makeRow(item);
+            QWidget *widget = row->widget();
+            widget->hide();
+            row->held = true;
+            list->setItemWidget(item, widget);
+            row->held = false;
+            row->joined();
+            holdBack(widget);
+        }
     }
     showRowsInView();
 }
 
-bool TitledList::showRowsInView()
+void TitledList::holdBack(QWidget *row)
+{
+    // A widget made or moved while hidden is due its first move and resize events, which any
+    // paint of the window through render() hands out to every widget in it, hidden or not:
+    // a resized row lays itself out, measuring and so polishing its buttons.  A row far out
+    // of view has no use for them: it takes its place, and its events, when it is shown.
+    QList<QWidget *> widgets = row->findChildren<QWidget *>();
+    widgets << row;
+    for (QWidget *widget : qAsConst(widgets)) {
+        widget->setAttribute(Qt::WA_PendingMoveEvent, false);
+        widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
+}
+
+void TitledList::showRowsInView()
 {
     QAbstractItemModel *model = list->model();
     const int rows = model->rowCount();
-    if (showing || rows == 0) {
-        return false;
+    if (showing || building || rows == 0) {
+        return;
     }
     QScopedValueRollback<bool> guard(showing, true);
 
-    // A visual rect lays the rows out when a layout is due, so the view is measured after
-    // it.  Every row is measured before the first widget is set: a new item widget makes the
-    // view due for a layout again, which the next measure would run at once.
+    // A visual rect lays the rows out when a layout is due, so the view is measured after it.
     list->visualRect(model->index(0, 0));
     const QRect view = list->viewport()->rect();
-    // Rows get their widgets half a view ahead, so a short scroll finds them made, and keep
-    // them until they are a whole view away.
+    // Rows show their widgets half a view ahead, so a short scroll finds them shown, and keep
+    // them shown until they are a whole view away.
     const QRect wanted = view.adjusted(0, -view.height() / 2, 0, view.height() / 2);
     const QRect near = view.adjusted(0, -view.height(), 0, view.height());
     const auto rectOf = [this, model](int row) { return list->visualRect(model->index(row, 0)); };
+
+    // The title row always shows.
+    const QModelIndex titleRow = model->index(0, 0);
+    if (QWidget *title = list->indexWidget(titleRow)) {
+        placeRow(title, titleRow);
+        title->show();
+    }
 
     QVector<QPersistentModelIndex> kept;
     QWidget *focus = QApplication::focusWidget();
@@ -156,21 +189,21 @@ bool TitledList::showRowsInView()
         if (!widget) {
             continue;
         }
-        // The row with the focus keeps its widget: hiding it would pass the focus on to a
-        // row in view, and the view scrolls to the row that takes the focus.
+        // The row with the focus stays shown: hiding it would pass the focus on to a row in
+        // view, and the view scrolls to the row that takes the focus.
         if (list->visualRect(row).intersects(near) || (focus && (focus == widget || widget->isAncestorOf(focus)))) {
+            placeRow(widget, row);
             kept << row;
         } else {
-            // Hidden first: the view deletes it later, and until then it would still paint.
             widget->hide();
-            list->setIndexWidget(row, nullptr);
         }
     }
 
     // The rows flow left to right and wrap, so their tops never fall: the first row that
     // reaches the wanted band is found by halving, and the band ends at the first row below it.
+    const bool wrapped = list->flow() == QListView::LeftToRight && list->isWrapping();
     int first = 1;
-    if (list->flow() == QListView::LeftToRight && list->isWrapping()) {
+    if (wrapped) {
         int last = rows;
         while (first < last) {
             const int middle = first + (last - first) / 2;
@@ -181,36 +214,20 @@ bool TitledList::showRowsInView()
             }
         }
     }
-    QVector<int> make;
     for (int row = first; row < rows; ++row) {
         const QRect rect = rectOf(row);
-        if (rect.top() > wanted.bottom() && list->flow() == QListView::LeftToRight && list->isWrapping()) {
+        if (rect.top() > wanted.bottom() && wrapped) {
             break;
         }
-        if (rect.intersects(wanted) && !list->indexWidget(model->index(row, 0))) {
-            make << row;
-        }
-    }
-    for (int row : qAsConst(make)) {
         const QModelIndex index = model->index(row, 0);
-        QWidget *widget = makeRow(list->item(row));
-        list->setIndexWidget(index, widget);
-        keepPictures(widget);
-        kept << index;
+        QWidget *widget = list->indexWidget(index);
+        if (widget && widget->isHidden() && rect.intersects(wanted)) {
+            placeRow(widget, index);
+            widget->show();
+            kept << index;
+        }
     }
     shownRows = kept;
-    return !make.isEmpty();
-}
-
-void TitledList::releaseRows()
-{
-    for (const QPersistentModelIndex &row : qAsConst(shownRows)) {
-        if (QWidget *widget = list->indexWidget(row)) {
-            widget->hide();
-            list->setIndexWidget(row, nullptr);
-        }
-    }
-    shownRows.clear();
 }
 
 void TitledList::resizeRows()

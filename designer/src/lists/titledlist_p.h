@@ -3,12 +3,15 @@
 
 #include "listrows_p.h"
 
+#include <QAbstractItemDelegate>
 #include <QColor>
+#include <QEvent>
 #include <QLabel>
 #include <QListWidgetItem>
 #include <QPersistentModelIndex>
 #include <QScrollBar>
 #include <QString>
+#include <QStyleOptionViewItem>
 #include <QVector>
 
 #include <functional>
@@ -23,21 +26,79 @@ class QWidget;
 // sheet over all of it.  This holds their settings and builds their rows; each list supplies
 // the widget of a caption row.
 //
-// A caption row is an item that keeps its caption (captionRole); its widget is made when the
-// row comes into view and taken away when it is far out of view.  A styled widget costs far
-// more than an item, and a view walks all its item widgets on every layout, so widgets for
-// every row made a list of thousands of captions slow to build, show and resize.
+// Every caption row is an item that keeps its caption (captionRole) and has its widget for as
+// long as it lives; only the widgets of rows in and near the view are shown.  A view walks
+// its item widgets after every inserted row and on every layout, a widget shown marks itself
+// for the next paint, which walks all its later siblings for each one marked, and a styled
+// widget shown is polished and laid out: thousands of shown widgets would make building,
+// showing and resizing the list quadratic, and slow.  So the rows are all inserted before any
+// widget is set, the widgets are set hidden and unpolished, and the view shows, places and
+// hides them as their rows come near the view and leave it.
+
+// A widget of a caption row, or a part of one, polished when it is first shown rather than
+// soon after it is made: a styled widget's polish resolves its style sheet and measures its
+// text, which the rows far out of view need only once they come near it.
+template <typename Widget>
+class TitledRowPart : public Widget
+{
+public:
+    using Widget::Widget;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        // Showing polishes a widget in any case.
+        if (event->type() == QEvent::PolishRequest && !this->isVisible()) {
+            return true;
+        }
+        return Widget::event(event);
+    }
+};
+
+// The widget of a caption row, as the list builds it: the view shows every widget it is
+// given, and a widget shown is polished and laid out.  While `held`, the widget ignores
+// being shown, so that the list shows it when its row comes near the view.
+class TitledRow
+{
+public:
+    virtual ~TitledRow() = default;
+    virtual QWidget *widget() = 0;
+    // The widget has become the row's, a child of the view.  Style sheets of its own set
+    // before would be resolved once more as it moves into the view.
+    virtual void joined() {}
+    bool held = false;
+};
+
+template <typename Widget>
+class TitledRowWidget : public TitledRowPart<Widget>, public TitledRow
+{
+public:
+    using TitledRowPart<Widget>::TitledRowPart;
+
+    QWidget *widget() override { return this; }
+
+    void setVisible(bool visible) override
+    {
+        if (!(visible && held)) {
+            TitledRowPart<Widget>::setVisible(visible);
+        }
+    }
+};
+
 class TitledList
 {
 public:
-    // Makes the widget of a caption row from what the row's item keeps.
-    using RowFactory = std::function<QWidget *(QListWidgetItem *row)>;
+    // Makes the widget of a caption row, with no parent, from what the row's item keeps.
+    using RowFactory = std::function<TitledRow *(QListWidgetItem *row)>;
+    // Gives a row's widget the place the view's delegate gives it.
+    using RowPlacer = std::function<void(QWidget *widget, const QModelIndex &row)>;
 
     // The caption of a row, kept by its item.  It is the row's accessible text too, so the
     // rows read aloud whether or not their widgets exist.
     static constexpr int captionRole = Qt::AccessibleTextRole;
 
-    TitledList(QListWidget *list, const QString &title, int itemHeight, bool scrollLeft, RowFactory makeRow);
+    TitledList(QListWidget *list, const QString &title, int itemHeight, bool scrollLeft, RowFactory makeRow,
+               RowPlacer placeRow);
     ~TitledList();
 
     QListWidget *const list;
@@ -66,38 +127,38 @@ public:
 
     // Appends the title row: a rule, the title, a rule.
     void buildTitle();
-    // Every row anew: the title row, then one row for each non-empty caption.
+    // Every row anew: the title row, then one row with its widget for each non-empty caption.
     void buildRows();
-    // Gives the caption rows in and near the view their widgets and takes the widgets of
-    // rows a view's height or more out of view.  Returns whether any widget was made.
-    bool showRowsInView();
-    // Takes every row's widget: a hidden list has no row in view, and a list shown large once
-    // must not keep a screenful of row widgets while hidden.
-    void releaseRows();
+    // Places and shows the widgets of the rows in and near the view, and hides those of rows
+    // a view's height or more out of view.
+    void showRowsInView();
     // Gives every caption row the stored row size.
     void resizeRows();
     // The title row as wide as the list leaves room for, then the side bar in place.
     void fitTitleAndBar();
     void placeBar();
 
-    // Rows are being inserted: no widget is made or placed until they all are.
+    // Rows are being built: no widget is placed or shown until they all are there.
     bool building = false;
 
 private:
-    // The title and the row buttons look the same from frame to frame: the widgets of a row
-    // that hold no others paint from kept pictures.
+    // Leaves a hidden row's widget without the events due to a widget first shown.
+    static void holdBack(QWidget *row);
+    // The title looks the same from frame to frame: the widgets of its row that hold no
+    // others paint from kept pictures.  (The row buttons keep their pictures themselves.)
     void keepPictures(QWidget *row);
 
     const RowFactory makeRow;
+    const RowPlacer placeRow;
     std::unique_ptr<ChildPictures> pictures;
-    QVector<QPersistentModelIndex> shownRows; // the caption rows that have their widgets
+    QVector<QPersistentModelIndex> shownRows; // the caption rows whose widgets are shown
     bool showing = false; // showRowsInView() runs; the layout it may start calls it again
 };
 
 // What both lists write alike: the getters and setters, the first step of construction, the
-// side bar, the resize and the row widgets that follow the view.  The class names its title
-// list `rows` and writes initStyle() and initItem() itself; `format` makes the captions of
-// setItemCount.
+// side bar, the resize, the row widgets shown as they come near the view, and their places,
+// which the view's delegate gives them.  The class names its title list `rows` and writes
+// initStyle() and initItem() itself; `format` makes the captions of setItemCount.
 #define ZEB_TITLED_LIST_MEMBERS(Class, format) \
     ZEB_LIST_COLOR(Class, TextColor, rows->textColor) \
     ZEB_LIST_COLOR(Class, BgColor, rows->bgColor) \
@@ -129,7 +190,8 @@ private:
     } \
     void Class::setItemCount(int itemCount) \
     { \
-        if (ListRows::assignCount(rows->itemCount, rows->itemTexts, itemCount, QStringLiteral(format))) { \
+        if (ListRows::assignCount(rows->itemCount, rows->itemTexts, itemCount, QStringLiteral(format), \
+                                  ListRows::maxWidgetRowCount)) { \
             initItem(); \
         } \
     } \
@@ -173,29 +235,30 @@ private:
         /* need their widgets now. */ \
         updateEditorGeometries(); \
     } \
+    /* The view's own placing would show every widget. */ \
     void Class::updateEditorGeometries() \
     { \
         if (!rows->building) { \
             rows->showRowsInView(); \
-            QListWidget::updateEditorGeometries(); \
         } \
     } \
     void Class::scrollContentsBy(int dx, int dy) \
     { \
         QListWidget::scrollContentsBy(dx, dy); \
-        if (rows->showRowsInView()) { \
-            QListWidget::updateEditorGeometries(); \
-        } \
+        rows->showRowsInView(); \
     } \
     void Class::showEvent(QShowEvent *event) \
     { \
         QListWidget::showEvent(event); \
         updateEditorGeometries(); \
     } \
-    void Class::hideEvent(QHideEvent *event) \
+    void Class::placeRow(QWidget *widget, const QModelIndex &row) \
     { \
-        QListWidget::hideEvent(event); \
-        rows->releaseRows(); \
+        QStyleOptionViewItem option = viewOptions(); \
+        option.rect = visualRect(row); \
+        if (QAbstractItemDelegate *delegate = itemDelegate(row)) { \
+            delegate->updateEditorGeometry(widget, option, row); \
+        } \
     } \
     void Class::setRange(int min, int max) { rows->scrollBar->setRange(min, max); } \
     QSize Class::sizeHint() const { return QSize(300, 250); } \

@@ -1,5 +1,6 @@
 #include "xlistwidgetvs.h"
 
+#include "keptbutton.h"
 #include "titledlist_p.h"
 
 #include <QApplication>
@@ -14,11 +15,13 @@ XListWidgetVS::XListWidgetVS(QWidget *parent)
     : QListWidget(parent)
     , rows(new TitledList(this, QStringLiteral("指挥大厅"), 40, true,
                           [this](QListWidgetItem *row) {
-                              auto *button = new QPushButton(row->data(TitledList::captionRole).toString());
+                              auto *button = new TitledRowWidget<KeptPushButton>;
+                              button->setText(row->data(TitledList::captionRole).toString());
                               connect(button, &QPushButton::clicked, this, &XListWidgetVS::buttonClicked);
                               button->installEventFilter(this);
                               return button;
-                          }))
+                          },
+                          [this](QWidget *widget, const QModelIndex &row) { placeRow(widget, row); }))
     , pressed(false)
 {
     initForm();

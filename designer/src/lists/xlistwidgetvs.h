@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QModelIndex;
 class QPushButton;
 class TitledList;
 
@@ -16,9 +17,10 @@ class TitledList;
 // the start-drag distance drags the caption out as plain text (the seats of XListWidgetVT
 // take it as their names).  By default it holds 100 cameras under the title "指挥大厅".
 //
-// Every caption is a row whose item keeps the caption as its accessible text; a row has its
-// button (itemWidget()) only while it is in or near the view, so a list of many thousands
-// of captions builds and scrolls promptly.  The row with the keyboard focus keeps its button.
+// Every caption is a row with its button (itemWidget()) from the moment it is built; the
+// row's item keeps the caption as its accessible text too.  The buttons of rows far out of
+// view are hidden, so a list of thousands of captions builds, shows and scrolls in time
+// linear in the rows; the row with the keyboard focus keeps its button shown.
 class ZEBWIDGETS_EXPORT XListWidgetVS : public QListWidget
 {
     Q_OBJECT
@@ -46,16 +48,17 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    // Rows get their widgets as they come into view (see the class comment).
+    // Rows show their widgets as they come near the view (see the class comment).
     void updateEditorGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
     void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
     // Watches the item buttons: a press and a move past the start-drag distance start a drag.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     std::unique_ptr<TitledList> rows;
+    // Where the view's delegate puts the widget of a row.
+    void placeRow(QWidget *widget, const QModelIndex &row);
     QPixmap dragPixmap;  // shown under the mouse while a caption is dragged
     bool pressed;        // a mouse button went down on an item button of this list
     QPoint pressPos;     // where, in that button's coordinates
@@ -110,7 +113,8 @@ public Q_SLOTS:
     void setItemTexts(const QString &itemTexts);
     void setItemColor(const QColor &itemColor);
     // Generates the captions "移动摄像机00", "移动摄像机01"... as itemTexts.  A count
-    // below 1 is ignored, one above 100,000 taken as 100,000 (some 40 MB of rows).
+    // below 1 is ignored, one above 1,000 taken as 1,000: every row has its button, and
+    // 1,000 rows hold up to some 7.5 MB once all have been in view.
     void setItemCount(int itemCount);
     // The row size of every button row; the drag picture follows at the next style change.
     // Rows are at most 10000 pixels either way.

@@ -1,17 +1,18 @@
 #include "xlistwidgetvt.h"
 
+#include "keptbutton.h"
 #include "titledlist_p.h"
 
 #include <QBoxLayout>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QPersistentModelIndex>
 #include <QPushButton>
 
 // One seat: the name of what was dropped on it above its caption.  It takes drags that
-// carry text only, so nothing else can wipe a name.
-class XListWidgetBox : public QWidget
+// carry text only, so nothing else can wipe a name.  Its buttons take their own style
+// sheets once the seat has joined its list.
+class XListWidgetBox : public TitledRowWidget<QWidget>
 {
     Q_OBJECT
 
@@ -20,14 +21,10 @@ public:
 
     QString getName() const;
     QString getPosition() const;
-    // The list row whose item keeps the name while the seat is out of view and has no box.
-    void keepNameIn(const QModelIndex &row);
+    void joined() override;
 
     QPushButton *const btnName;
     QPushButton *const btnPosition;
-
-private:
-    QPersistentModelIndex row;
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -41,32 +38,38 @@ public Q_SLOTS:
 
 namespace {
 
-// The seat's name, kept by its row's item.
-constexpr int nameRole = Qt::UserRole;
-
 const QString emptySeatSheet = QStringLiteral("color:#474849;background:#10161B;");
 const QString seatDragSheet = QStringLiteral("color:#E0E0E0;background:#41BDFB;");
 
 } // namespace
 
 XListWidgetBox::XListWidgetBox(QWidget *parent)
-    : QWidget(parent)
-    , btnName(new QPushButton(this))
-    , btnPosition(new QPushButton(this))
+    : TitledRowWidget<QWidget>(parent)
+    , btnName(new TitledRowPart<KeptPushButton>(this))
+    , btnPosition(new TitledRowPart<KeptPushButton>(this))
 {
     btnName->setObjectName(QStringLiteral("btnName"));
-    btnName->setStyleSheet(emptySeatSheet);
     btnPosition->setObjectName(QStringLiteral("btnPosition"));
-    btnPosition->setStyleSheet(QStringLiteral("color:#F3F9FB;background:#687078;"));
 
-    auto *layout = new QVBoxLayout(this);
+    // Filled before it is set on the seat: a layout made on its widget asks through the event
+    // queue to be laid out, and a request posted for a widget with events already waiting
+    // is compared with every event posted, which makes building thousands of seats
+    // quadratic.  The seat is laid out when it is shown.
+    auto *layout = new QVBoxLayout;
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
     for (QPushButton *button : {btnName, btnPosition}) {
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
         layout->addWidget(button);
     }
+    setLayout(layout);
     setAcceptDrops(true);
+}
+
+void XListWidgetBox::joined()
+{
+    btnName->setStyleSheet(emptySeatSheet);
+    btnPosition->setStyleSheet(QStringLiteral("color:#F3F9FB;background:#687078;"));
 }
 
 QString XListWidgetBox::getName() const
@@ -79,17 +82,9 @@ QString XListWidgetBox::getPosition() const
     return btnPosition->text();
 }
 
-void XListWidgetBox::keepNameIn(const QModelIndex &row)
-{
-    this->row = row;
-}
-
 void XListWidgetBox::setName(const QString &name)
 {
     btnName->setText(name);
-    if (row.isValid()) {
-        const_cast<QAbstractItemModel *>(row.model())->setData(row, name, nameRole);
-    }
 }
 
 void XListWidgetBox::setPosition(const QString &position)
@@ -143,13 +138,12 @@ XListWidgetVT::XListWidgetVT(QWidget *parent)
                           [this](QListWidgetItem *row) {
                               auto *box = new XListWidgetBox;
                               box->setPosition(row->data(TitledList::captionRole).toString());
-                              box->setName(row->data(nameRole).toString());
-                              box->keepNameIn(indexFromItem(row));
                               for (QPushButton *button : {box->btnName, box->btnPosition}) {
                                   connect(button, &QPushButton::clicked, this, &XListWidgetVT::buttonClicked);
                               }
                               return box;
-                          }))
+                          },
+                          [this](QWidget *widget, const QModelIndex &row) { placeRow(widget, row); }))
 {
     initForm();
     initStyle();

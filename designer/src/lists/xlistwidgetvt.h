@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QModelIndex;
 class TitledList;
 
 // A titled grid of seats on a dark theme, with a slim scroll bar of its own at one side.
@@ -15,10 +16,10 @@ class TitledList;
 // makes the text its name when dropped, as a copy: the source keeps what it dragged.  By
 // default it holds 100 seats under the title "控制大厅".
 //
-// Every caption is a row whose item keeps the caption as its accessible text, and the seat's
-// name; a row has its seat widget (itemWidget()) only while it is in or near the view, so a
-// list of many thousands of seats builds and scrolls promptly.  The row with the keyboard
-// focus keeps its seat.
+// Every caption is a row with its seat widget (itemWidget()) from the moment it is built; the
+// row's item keeps the caption as its accessible text too.  The seats of rows far out of
+// view are hidden, so a list of thousands of seats builds, shows and scrolls in time linear
+// in the rows; the row with the keyboard focus keeps its seat shown.
 class ZEBWIDGETS_EXPORT XListWidgetVT : public QListWidget
 {
     Q_OBJECT
@@ -46,14 +47,15 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    // Rows get their widgets as they come into view (see the class comment).
+    // Rows show their widgets as they come near the view (see the class comment).
     void updateEditorGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
     void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 
 private:
     std::unique_ptr<TitledList> rows;
+    // Where the view's delegate puts the widget of a row.
+    void placeRow(QWidget *widget, const QModelIndex &row);
 
 private Q_SLOTS:
     void initForm();
@@ -100,7 +102,8 @@ public Q_SLOTS:
     void setItemTexts(const QString &itemTexts);
     void setItemColor(const QColor &itemColor);
     // Generates the captions "保障席00", "保障席01"... as itemTexts.  A count
-    // below 1 is ignored, one above 100,000 taken as 100,000 (some 40 MB of rows).
+    // below 1 is ignored, one above 1,000 taken as 1,000: every row has its seat, and
+    // 1,000 rows hold up to some 20 MB once all have been in view.
     void setItemCount(int itemCount);
     // The row size of every seat, at most 10000 pixels either way.
     void setItemWidth(int itemWidth);

@@ -8,6 +8,7 @@
 
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -53,6 +54,23 @@ void ButtonGroup::resizeEvent(QResizeEvent *)
 void ButtonGroup::showEvent(QShowEvent *)
 {
     init();
+}
+
+void ButtonGroup::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LayoutDirectionChange || btns.isEmpty()) {
+        return;
+    }
+    // The layout would move the buttons only once the event loop runs, and nothing would
+    // move the indicator then: the buttons take their places now, and the indicator stands
+    // on the chosen one, a slide under way ending there.  The choice is the same, so
+    // nothing is reported.
+    boxLayout->activate();
+    animation->stop();
+    const int position = (index >= 0 && index < btns.count()) ? index : 0;
+    offset = along(position);
+    update();
 }
 
 void ButtonGroup::paintEvent(QPaintEvent *)
@@ -322,7 +340,14 @@ void ButtonGroup::init()
 
     btnSize = btns.first()->size();
     const int position = (index >= 0 && index < btns.count()) ? index : 0;
-    btns.at(position)->click();
+    QAbstractButton *btn = btns.at(position);
+    // A disabled button ignores click(): a group laid out while disabled still shows, and
+    // reports, which button is chosen, as it would once enabled.
+    if (btn->isEnabled()) {
+        btn->click();
+    } else {
+        onButtonClicked(btnGroup->id(btn));
+    }
 }
 
 void ButtonGroup::setInterval(int interval)

@@ -22,7 +22,7 @@ class ZEBWIDGETS_EXPORT PanelWidget : public QWidget
     Q_OBJECT
 
     Q_PROPERTY(int margin READ getMargin WRITE setMargin)
-    Q_PROPERTY(int space READ getSpace WRITE setSpace)
+    Q_PROPERTY(int space READ getSpace WRITE setSpace) // pixels between the cells of the grid
     Q_PROPERTY(bool autoWidth READ getAutoWidth WRITE setAutoWidth)
     Q_PROPERTY(bool autoHeight READ getAutoHeight WRITE setAutoHeight)
 

@@ -261,7 +261,7 @@ void AdsWidget::changedAds()
     changedAds(labs.at(currentIndex));
 }
 
-void AdsWidget::changedAds(QLabel *lab)
+void AdsWidget::styleIndicators(const QLabel *current)
 {
     QString qssNormal;
     QString qssCurrent;
@@ -274,8 +274,13 @@ void AdsWidget::changedAds(QLabel *lab)
     }
 
     for (QLabel *label : qAsConst(labs)) {
-        label->setStyleSheet(label == lab ? qssCurrent : qssNormal);
+        label->setStyleSheet(label == current ? qssCurrent : qssNormal);
     }
+}
+
+void AdsWidget::changedAds(QLabel *lab)
+{
+    styleIndicators(lab);
 
     const int index = labs.indexOf(lab);
     if (index < 0) {
@@ -330,6 +335,8 @@ void AdsWidget::setBannerStyle(const BannerStyle &bannerStyle)
     for (int i = 0; i < labs.size(); ++i) {
         labs.at(i)->setText(bannerStyle == BannerStyle_Num ? QString::number(i + 1) : QString());
     }
+    // The colours too, on the picture already shown: the rotation goes on as it was.
+    styleIndicators(labs.value(currentIndex));
 }
 
 void AdsWidget::setImageNames(const QString &imageNames)

@@ -17,7 +17,7 @@ class ZEBWIDGETS_EXPORT AdsWidget : public QWidget
 {
     Q_OBJECT
 
-    Q_PROPERTY(int interval READ getInterval WRITE setInterval)
+    Q_PROPERTY(int interval READ getInterval WRITE setInterval) // milliseconds between automatic changes
     // The size of every indicator, each side held to 0..256 pixels when applied; the stored
     // value is the one given.
     Q_PROPERTY(QSize bannerFixedSize READ getBannerFixedSize WRITE setBannerFixedSize)
@@ -51,6 +51,8 @@ private:
     QWidget *widgetBanner; // the indicator row
 
     void fixLabelSize(QLabel *lab) const;
+    // The style's sheets on the indicators, `current` marked as the shown one.
+    void styleIndicators(const QLabel *current);
 
 private Q_SLOTS:
     void initWidget();
@@ -72,7 +74,7 @@ public Q_SLOTS:
     void setInterval(int interval);
     // Resizes the existing indicators at once.
     void setBannerFixedSize(const QSize &bannerFixedSize);
-    // Changes the indicator texts at once, their colours at the next change of picture.
+    // Changes the indicator texts and colours at once; the shown picture stays.
     void setBannerStyle(const BannerStyle &bannerStyle);
     // Picture file or resource names joined by "|"; one indicator per name (an empty string
     // gives one indicator with no picture).  Advances once, as a timer tick does.

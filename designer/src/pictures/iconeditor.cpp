@@ -2,6 +2,7 @@
 
 #include "assign.h"
 #include "cachewatch.h"
+#include "regularfile.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -265,16 +266,19 @@ void IconEditor::setIconImage(const QImage &iconImage)
 
 void IconEditor::setIconImage(const QString &iconFile)
 {
-    setIconImage(QImage(iconFile));
+    setIconImage(RegularFile::readImage(iconFile));
 }
 
 bool IconEditor::saveIcon(const QString &file)
 {
-    return iconImage.save(file, formatOf(file).constData());
+    return RegularFile::isWritable(file) && iconImage.save(file, formatOf(file).constData());
 }
 
 bool IconEditor::saveBg(const QString &file)
 {
+    if (!RegularFile::isWritable(file)) {
+        return false;
+    }
     const QPixmap shot = grab(QRect(0, 0, width(), height()));
     return shot.save(file, formatOf(file).constData());
 }

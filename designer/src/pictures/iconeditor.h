@@ -76,11 +76,13 @@ public Q_SLOTS:
     void setPenColor(const QColor &penColor);
     // Stored as QImage::Format_ARGB32; the size hint follows the picture.
     void setIconImage(const QImage &iconImage);
-    // A file that does not load gives a null picture.
+    // A file that does not load gives a null picture, as does a name that is not a regular
+    // file: a named pipe is never opened, so it cannot block the editor.
     void setIconImage(const QString &iconFile);
 
     // Saves the picture; the format is the part of the name after its last dot.  Returns
-    // whether the file was written.
+    // whether the file was written.  Only a regular file or a new name is written to: a
+    // named pipe or a device is refused.
     bool saveIcon(const QString &file);
     // Saves what the editor shows (grid, squares and what shows behind them), the format
     // taken from the name as saveIcon does.  Returns whether the file was written.

@@ -5,6 +5,7 @@
 #include "facecache.h"
 #include "imagenum_p.h"
 #include "keptbutton.h"
+#include "regularfile.h"
 #include "shownmotion.h"
 #include "verticalgradient.h"
 
@@ -416,7 +417,7 @@ void ImageView::moveTo(int index)
         return;
     }
     currentIndex = index;
-    currentImage = QImage(imageNames.at(index));
+    currentImage = RegularFile::readImage(imageNames.at(index));
     emit currentIndexChanged(index);
 
     if (fade) {

@@ -102,7 +102,9 @@ public Q_SLOTS:
     void moveLast();
     void movePrevious();
     void moveNext();
-    // Shows the picture at `index`; an index outside the list changes nothing.
+    // Shows the picture at `index`; an index outside the list changes nothing.  A listed
+    // name that cannot be read, or that is not a regular file (a link to a named pipe), shows
+    // nothing while the badge still counts it.
     void moveTo(int index);
 
 Q_SIGNALS:

@@ -1,5 +1,6 @@
 #include "pinyin.h"
 
+#include "regularfile.h"
 #include "singleinstance.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,10 @@
 #include <QTextCodec>
 
 namespace {
+
+// The shipped dictionaries are under 1 MB: a file of more is no dictionary (a picture or a
+// log given the name), and reading it would hold the caller for seconds.
+constexpr qint64 pinyinLargestDict = 16 * 1024 * 1024;
 
 // Character i carries the vowel i / 4 of pinyinVowels with tone i % 4 + 1.
 const QString pinyinToneMarks = QStringLiteral("āáǎàēéěèīíǐìōóǒòūúǔùǖǘǚǜ");
@@ -74,15 +79,24 @@ QMap<QString, QString> PinYin::getDict(const QString &fileName)
 {
     QMap<QString, QString> dict;
     QFile file(fileName);
-    if (!file.open(QFile::ReadOnly | QFile::Text)) {
+    if (!RegularFile::open(file, QFile::ReadOnly) || file.size() > pinyinLargestDict) {
+        return dict;
+    }
+    // Read at once, up to a byte past the bound: a file that grew past it meanwhile is no
+    // dictionary either.
+    const QByteArray content = file.read(pinyinLargestDict + 1);
+    if (content.size() > pinyinLargestDict) {
         return dict;
     }
     QTextCodec *codec = QTextCodec::codecForLocale();
-    while (!file.atEnd()) {
-        const QByteArray bytes = file.readLine();
-        // Each line on its own: bytes that are not text spoil their line only.
+    for (int from = 0; from < content.size();) {
+        int end = content.indexOf('\n', from);
+        end = end < 0 ? content.size() : end + 1;
+        // Each line on its own: bytes that are not text spoil their line only.  Trimming
+        // takes a CR LF line end along with the blanks.
         QTextCodec::ConverterState state;
-        const QString line = codec->toUnicode(bytes.constData(), bytes.size(), &state).trimmed();
+        const QString line = codec->toUnicode(content.constData() + from, end - from, &state).trimmed();
+        from = end;
         if (state.invalidChars > 0 || state.remainingChars > 0 || line.isEmpty()) {
             continue;
         }

@@ -19,6 +19,9 @@
 // the phrase file knows wins, other characters take their first reading.  The library
 // installs the three files in "config" beside the programs, where initPath() without a
 // folder reads them.
+// A dictionary is read only from a regular file of at most 16 MB (16 * 1024 * 1024 bytes;
+// the shipped ones are under 1 MB): a named pipe, a device, a folder or a larger file gives
+// an empty dictionary, as a missing file does, so a wrong name cannot block the caller.
 class ZEBWIDGETS_EXPORT PinYin : public QObject
 {
     Q_OBJECT
@@ -45,7 +48,7 @@ private:
     QMap<QString, QString> listFanTi; // traditional character -> simplified
     QMap<QString, QString> listJianTi; // simplified -> the traditional form that sorts first
 
-    // One dictionary file; an empty map when it cannot be read.
+    // One dictionary file; an empty map when it cannot be read or is over the bound.
     QMap<QString, QString> getDict(const QString &fileName);
 
 public Q_SLOTS:

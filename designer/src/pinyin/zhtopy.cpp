@@ -1,9 +1,18 @@
 #include "zhtopy.h"
+#include "regularfile.h"
 #include "singleinstance.h"
 #include "zhtopyinitials_p.h"
 
 #include <QCoreApplication>
 #include <QFile>
+
+namespace {
+
+// The shipped readings file holds 85 KB, about 4 bytes an entry; a file whose entries take
+// 100 bytes each is not one.
+constexpr int zhToPYLargestFile = 2 * 1024 * 1024;
+
+} // namespace
 
 QScopedPointer<ZhToPY> ZhToPY::self;
 
@@ -27,15 +36,36 @@ ZhToPY::ZhToPY(QObject *parent)
 void ZhToPY::loadPY(const QString &fileName)
 {
     QFile file(fileName);
-    if (!file.open(QFile::ReadOnly | QFile::Text)) {
+    if (!RegularFile::open(file, QFile::ReadOnly | QFile::Text)) {
         return;
     }
-    QByteArray content = file.readAll();
-    const int nul = content.indexOf('\0');
-    if (nul >= 0) {
-        content.truncate(nul);
+    // Only spaces separate entries: a line break belongs to the entry it stands in.  The
+    // table has a character for the first `count` entries only, so reading stops at the
+    // space that ends the last of them, or at a NUL byte, where the text ends.  A file that
+    // runs on past `zhToPYLargestFile` bytes before either is no readings file and is read
+    // as one that cannot be opened.
+    QByteArray content;
+    int spaces = 0;
+    bool ended = false;
+    while (!ended) {
+        const QByteArray block = file.read(qMin<qint64>(64 * 1024, zhToPYLargestFile + 1 - content.size()));
+        if (block.isEmpty()) {
+            break;
+        }
+        int end = block.indexOf('\0');
+        ended = end >= 0;
+        end = ended ? end : block.size();
+        for (int i = 0; i < end; ++i) {
+            if (block.at(i) == ' ' && ++spaces == ZhToPYTable::count) {
+                end = i;
+                ended = true;
+            }
+        }
+        content.append(block.constData(), end);
+        if (!ended && content.size() > zhToPYLargestFile) {
+            return;
+        }
     }
-    // Only spaces separate entries: a line break belongs to the entry it stands in.
     listPY = QString::fromUtf8(content).split(QLatin1Char(' '));
 }
 

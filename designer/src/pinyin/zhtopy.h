@@ -24,8 +24,10 @@ public:
     // Reads the readings file beside the application, then builds the initials table.
     explicit ZhToPY(QObject *parent = nullptr);
 
-    // Replaces the readings with the entries of `fileName`; a file that cannot be opened
-    // leaves them as they were.
+    // Replaces the readings with the entries of `fileName`, reading no further than the
+    // last entry the table has a character for.  A file that cannot be opened leaves them as
+    // they were, and so do a name that is not a regular file (a named pipe is never opened)
+    // and a file of more than 2 MB before that last entry, which no readings file reaches.
     void loadPY(const QString &fileName);
 
     // The readings of the characters of the table and every other character as it stands,

@@ -1,7 +1,7 @@
 // Written by tools/make-pinyin.sh from the Unihan database (Unicode 15.0,
 // Debian's unicode-data), Copyright (c) 1991-2022 Unicode, Inc., used under the
-// Unicode License Agreement for Data Files and Software; modified: readings reduced
-// to their initials.  Do not edit by hand.
+// Unicode License Agreement for Data Files and Software (see LICENSE.unicode.txt);
+// modified: readings reduced to their initials.  Do not edit by hand.
 //
 // The initial of every character U+4E00 to U+9FA5, in order, in pieces of 100.
 // U marks a character without a Mandarin reading.

@@ -21,7 +21,9 @@ class ZEBWIDGETS_EXPORT ProgressArc : public QWidget
     Q_PROPERTY(double value READ getValue WRITE setValue)
     Q_PROPERTY(int precision READ getPrecision WRITE setPrecision)
 
+    // the opening's left half: degrees clockwise from six o'clock to the arc's start
     Q_PROPERTY(int startAngle READ getStartAngle WRITE setStartAngle)
+    // the opening's right half: degrees counter-clockwise from six o'clock to the arc's end
     Q_PROPERTY(int endAngle READ getEndAngle WRITE setEndAngle)
 
     Q_PROPERTY(QColor arcColor READ getArcColor WRITE setArcColor)

@@ -22,8 +22,8 @@ class ZEBWIDGETS_EXPORT ProgressColor : public QWidget
     Q_PROPERTY(int precision READ getPrecision WRITE setPrecision)
 
     // Whole pixels, offered as doubles: a written double is truncated toward zero.
-    Q_PROPERTY(double step READ getStep WRITE writeStep)
-    Q_PROPERTY(double space READ getSpace WRITE writeSpace)
+    Q_PROPERTY(double step READ getStep WRITE writeStep) // pixels between separator lines; 0 or less draws none
+    Q_PROPERTY(double space READ getSpace WRITE writeSpace) // margin in pixels round the bar, and between it and the value box
     Q_PROPERTY(double radius READ getRadius WRITE writeRadius)
 
     Q_PROPERTY(QColor bgColorStart READ getBgColorStart WRITE setBgColorStart)

@@ -24,6 +24,7 @@ class ZEBWIDGETS_EXPORT ProgressPercent : public QWidget
     Q_PROPERTY(int maxValue READ getMaxValue WRITE setMaxValue)
     Q_PROPERTY(int value READ getValue WRITE setValue)
 
+    // where the arc starts: degrees counter-clockwise from three o'clock (90 is twelve o'clock)
     Q_PROPERTY(int nullPosition READ getNullPosition WRITE setNullPosition)
     Q_PROPERTY(int borderWidth READ getBorderWidth WRITE setBorderWidth)
     Q_PROPERTY(double waterHeight READ getWaterHeight WRITE setWaterHeight)
@@ -32,6 +33,7 @@ class ZEBWIDGETS_EXPORT ProgressPercent : public QWidget
     Q_PROPERTY(bool showPercent READ getShowPercent WRITE setShowPercent)
     Q_PROPERTY(bool showFree READ getShowFree WRITE setShowFree)
     Q_PROPERTY(bool showSmallCircle READ getShowSmallCircle WRITE setShowSmallCircle)
+    // the arc grows clockwise from nullPosition (false: counter-clockwise)
     Q_PROPERTY(bool clockWise READ getClockWise WRITE setClockWise)
     Q_PROPERTY(bool borderOut READ getBorderOut WRITE setBorderOut)
 

@@ -26,16 +26,18 @@ class ZEBWIDGETS_EXPORT ProgressRing : public QWidget
     Q_PROPERTY(QString text READ getText WRITE setText)
 
     Q_PROPERTY(bool clipCenter READ getClipCenter WRITE setClipCenter)
+    // the ring fills clockwise from startAngle (false: counter-clockwise)
     Q_PROPERTY(bool clockWise READ getClockWise WRITE setClockWise)
     Q_PROPERTY(bool showPercent READ getShowPercent WRITE setShowPercent)
 
     Q_PROPERTY(int alarmMode READ getAlarmMode WRITE setAlarmMode)
+    // where the ring starts: degrees counter-clockwise from three o'clock (90 is twelve o'clock)
     Q_PROPERTY(int startAngle READ getStartAngle WRITE setStartAngle)
     Q_PROPERTY(int ringPadding READ getRingPadding WRITE setRingPadding)
     Q_PROPERTY(int ringWidth READ getRingWidth WRITE setRingWidth)
 
     Q_PROPERTY(bool animation READ getAnimation WRITE setAnimation)
-    Q_PROPERTY(double animationStep READ getAnimationStep WRITE setAnimationStep)
+    Q_PROPERTY(double animationStep READ getAnimationStep WRITE setAnimationStep) // value moved per 10 ms tick while gliding
 
     Q_PROPERTY(QColor bgColor READ getBgColor WRITE setBgColor)
     Q_PROPERTY(QColor textColor READ getTextColor WRITE setTextColor)

@@ -44,28 +44,34 @@ ProgressRound::~ProgressRound() = default;
 
 void ProgressRound::paintEvent(QPaintEvent *)
 {
+    QPainter painter(this);
+    const qreal ratio = WatchedCache::paintRatio(&painter, this);
     const int side = qMin(width(), height());
-    if (!figureValid || figure.width() != side) {
-        paintFigure();
+    if (!figureValid || figureSide != side || figure.devicePixelRatio() != ratio) {
+        paintFigure(ratio);
     }
 
-    QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setPen(Qt::NoPen);
     painter.setBrush(bgColor);
     painter.drawRect(rect());
     const QPoint centre = rect().center();
-    painter.drawImage(centre.x() - figure.width() / 2, centre.y() - figure.height() / 2, figure);
+    painter.drawImage(QPoint(centre.x() - figureSide / 2, centre.y() - figureSide / 2), figure);
 }
 
-// The steps share one painter without saving it: a pen set by one step is still in force
-// in the next (the inner disc is outlined with whatever pen drew last).
-void ProgressRound::paintFigure()
+// The figure is a square of the smaller side in widget pixels, made with as many pixels as
+// the screen shows there: a figure of widget pixels stretched onto a screen of ratio 2 would
+// be softer than every control beside it.  The steps share one painter without saving it: a
+// pen set by one step is still in force in the next (the inner disc is outlined with
+// whatever pen drew last).
+void ProgressRound::paintFigure(qreal ratio)
 {
     const double side = qMin(width(), height());
     const QRectF baseRect(2, 2, side - 4, side - 4);
 
-    figure = QImage(int(side), int(side), QImage::Format_ARGB32);
+    figureSide = int(side);
+    figure = QImage(QSize(figureSide, figureSide) * ratio, QImage::Format_ARGB32);
+    figure.setDevicePixelRatio(ratio);
     figure.fill(Qt::transparent);
     figureValid = true;
     if (figure.isNull()) {
@@ -106,7 +112,7 @@ void ProgressRound::rebuildDataBrushIfNeeded()
 
 void ProgressRound::drawBg(QPainter *painter, const QRectF &)
 {
-    painter->fillRect(QRect(QPoint(0, 0), figure.size()), Qt::transparent);
+    painter->fillRect(QRect(0, 0, figureSide, figureSide), Qt::transparent);
 }
 
 void ProgressRound::drawBase(QPainter *painter, const QRectF &baseRect)
@@ -192,7 +198,7 @@ void ProgressRound::drawValue(QPainter *painter, const QRectF &innerRect, double
     // QFont refuses a pixel size below 1; the text of a tiny figure is left out.  An absurd
     // outline width can make the inner size anything: no text is made taller than the figure.
     const double size = innerRadius * qMax(0.05, 0.35 - 0.08 * precision);
-    const int pixelSize = ValueRange::toInt(qMin(size, double(figure.height())));
+    const int pixelSize = ValueRange::toInt(qMin(size, double(figureSide)));
     if (text.isEmpty() || pixelSize < 1) {
         return;
     }

@@ -14,7 +14,8 @@ class CacheHooks;
 // A round progress indicator in three styles: a donut (a pie over a base disc with an
 // inner disc that leaves a ring), a plain pie, or a thin arc on a thin circle.  The text in
 // the middle shows the value, the percentage or the size of the range by a format token.
-// The figure is drawn into a square image the size of the smaller side and centred.
+// The figure is drawn into a square image the size of the smaller side, with the pixels of
+// the screen it is shown on, and centred.
 class ZEBWIDGETS_EXPORT ProgressRound : public QWidget
 {
     Q_OBJECT
@@ -31,12 +32,14 @@ class ZEBWIDGETS_EXPORT ProgressRound : public QWidget
     Q_PROPERTY(double value READ getValue WRITE setValue)
     Q_PROPERTY(int precision READ getPrecision WRITE setPrecision)
 
+    // where the arc starts: degrees counter-clockwise from three o'clock (90 is twelve o'clock)
     Q_PROPERTY(double nullPosition READ getNullPosition WRITE setNullPosition)
     Q_PROPERTY(double outlinePenWidth READ getOutlinePenWidth WRITE setOutlinePenWidth)
     Q_PROPERTY(double dataPenWidth READ getDataPenWidth WRITE setDataPenWidth)
 
     Q_PROPERTY(BarStyle barStyle READ getBarStyle WRITE setBarStyle)
     Q_PROPERTY(QString format READ getFormat WRITE setFormat)
+    // grows clockwise from nullPosition (false: counter-clockwise)
     Q_PROPERTY(bool clockWise READ getClockWise WRITE setClockWise)
 
 public:
@@ -82,12 +85,13 @@ private:
 
     QGradientStops gradientData;
 
-    QImage figure;      // the drawn figure, kept until a property or the size changes
+    QImage figure;      // the drawn figure, kept until a property, the size or the pixel ratio changes
+    int figureSide = 0; // of the figure, in widget pixels
     bool figureValid;
     std::unique_ptr<CacheHooks> figureHooks; // drops the figure on a new look, frees it while hidden
 
     void rebuildDataBrushIfNeeded();
-    void paintFigure();
+    void paintFigure(qreal ratio);
     void changeFigure();
 
 public:

@@ -22,6 +22,7 @@ class ZEBWIDGETS_EXPORT ProgressShadow : public QWidget
     Q_PROPERTY(double value READ getValue WRITE setValue)
     Q_PROPERTY(int precision READ getPrecision WRITE setPrecision)
 
+    // where the arc starts: degrees counter-clockwise from three o'clock (90 is twelve o'clock)
     Q_PROPERTY(int nullPosition READ getNullPosition WRITE setNullPosition)
     Q_PROPERTY(bool percent READ getPercent WRITE setPercent)
 

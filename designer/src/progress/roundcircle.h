@@ -18,7 +18,7 @@ class ZEBWIDGETS_EXPORT RoundCircle : public QWidget
 {
     Q_OBJECT
 
-    Q_PROPERTY(int step READ getStep WRITE setStep)
+    Q_PROPERTY(int step READ getStep WRITE setStep) // degrees turned per 30 ms tick
     Q_PROPERTY(bool clockWise READ getClockWise WRITE setClockWise)
     Q_PROPERTY(QColor bgColorStart READ getBgColorStart WRITE setBgColorStart)
     Q_PROPERTY(QColor bgColorEnd READ getBgColorEnd WRITE setBgColorEnd)

@@ -27,9 +27,10 @@ class ZEBWIDGETS_EXPORT RulerDouble : public QWidget
     Q_PROPERTY(double valueRight READ getValueRight WRITE setValueRight)
     Q_PROPERTY(double alarmValueRight READ getAlarmValueRight WRITE setAlarmValueRight)
 
-    Q_PROPERTY(int longStep READ getLongStep WRITE setLongStep)
-    Q_PROPERTY(int shortStep READ getShortStep WRITE setShortStep)
-    Q_PROPERTY(int longStepRight READ getLongStepRight WRITE setLongStepRight)
+    Q_PROPERTY(int longStep READ getLongStep WRITE setLongStep) // long step of the left scale (of both in the single style)
+    Q_PROPERTY(int shortStep READ getShortStep WRITE setShortStep) // short step of the left scale (of both in the single style)
+    Q_PROPERTY(int longStepRight READ getLongStepRight WRITE setLongStepRight) // long step of the right scale in the double style
+    // short step of the right scale in the double style
     Q_PROPERTY(int shortStepRight READ getShortStepRight WRITE setShortStepRight)
 
     Q_PROPERTY(QColor bgColor READ getBgColor WRITE setBgColor)
@@ -37,7 +38,7 @@ class ZEBWIDGETS_EXPORT RulerDouble : public QWidget
     Q_PROPERTY(QColor textColor READ getTextColor WRITE setTextColor)
     Q_PROPERTY(QColor alarmScaleColor READ getAlarmScaleColor WRITE setAlarmScaleColor)
 
-    Q_PROPERTY(int space READ getSpace WRITE setSpace)
+    Q_PROPERTY(int space READ getSpace WRITE setSpace) // pixels from the side edges to the scale lines, and above and below them
     Q_PROPERTY(ScaleStyle scaleStyle READ getScaleStyle WRITE setScaleStyle)
 
 public:

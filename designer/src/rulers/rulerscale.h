@@ -28,8 +28,9 @@ class ZEBWIDGETS_EXPORT RulerScale : public QWidget
     Q_PROPERTY(int value READ getValue WRITE setValue)
 
     Q_PROPERTY(int borderWidth READ getBorderWidth WRITE setBorderWidth)
+    // value between major ticks; 0 chooses one that leaves room for the numbers
     Q_PROPERTY(int scaleMajor READ getScaleMajor WRITE setScaleMajor)
-    Q_PROPERTY(int scaleMinor READ getScaleMinor WRITE setScaleMinor)
+    Q_PROPERTY(int scaleMinor READ getScaleMinor WRITE setScaleMinor) // minor intervals per major step; 0 chooses them
 
     Q_PROPERTY(QColor scaleColor READ getScaleColor WRITE setScaleColor)
     Q_PROPERTY(QColor scaleNumColor READ getScaleNumColor WRITE setScaleNumColor)

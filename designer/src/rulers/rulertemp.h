@@ -23,12 +23,12 @@ class ZEBWIDGETS_EXPORT RulerTemp : public QWidget
     Q_PROPERTY(double value READ getValue WRITE setValue)
     Q_PROPERTY(int precision READ getPrecision WRITE setPrecision)
 
-    Q_PROPERTY(int longStep READ getLongStep WRITE setLongStep)
-    Q_PROPERTY(int shortStep READ getShortStep WRITE setShortStep)
-    Q_PROPERTY(int space READ getSpace WRITE setSpace)
+    Q_PROPERTY(int longStep READ getLongStep WRITE setLongStep) // values divisible by it get a long tick and a number
+    Q_PROPERTY(int shortStep READ getShortStep WRITE setShortStep) // value units between neighbouring ticks
+    Q_PROPERTY(int space READ getSpace WRITE setSpace) // pixels above the scale, and between its lower end and the bulb
 
     Q_PROPERTY(bool animation READ getAnimation WRITE setAnimation)
-    Q_PROPERTY(double animationStep READ getAnimationStep WRITE setAnimationStep)
+    Q_PROPERTY(double animationStep READ getAnimationStep WRITE setAnimationStep) // value moved per 10 ms tick while gliding
 
     Q_PROPERTY(bool showUserValue READ getShowUserValue WRITE setShowUserValue)
     Q_PROPERTY(double userValue READ getUserValue WRITE setUserValue)
@@ -145,7 +145,8 @@ public:
 public Q_SLOTS:
     // A range with a bound that is not finite, or whose minimum is not below its maximum, is
     // ignored; otherwise the value is pulled into the new range through setValue (signal
-    // included).  The user value stays.
+    // included), and the user value into it too.  A single bound set past the other one
+    // moves the other one along, keeping the span.
     void setRange(double minValue, double maxValue);
     void setRange(int minValue, int maxValue);
     void setMinValue(double minValue);

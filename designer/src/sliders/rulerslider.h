@@ -24,9 +24,9 @@ class ZEBWIDGETS_EXPORT RulerSlider : public QWidget
     Q_PROPERTY(double value READ getValue WRITE setValue)
     Q_PROPERTY(int precision READ getPrecision WRITE setPrecision)
 
-    Q_PROPERTY(int longStep READ getLongStep WRITE setLongStep)
-    Q_PROPERTY(int shortStep READ getShortStep WRITE setShortStep)
-    Q_PROPERTY(int space READ getSpace WRITE setSpace)
+    Q_PROPERTY(int longStep READ getLongStep WRITE setLongStep) // values divisible by it get a long tick and a number
+    Q_PROPERTY(int shortStep READ getShortStep WRITE setShortStep) // value units between neighbouring ticks
+    Q_PROPERTY(int space READ getSpace WRITE setSpace) // pixels from the side edges to the ends of the ruler line
 
     Q_PROPERTY(QColor bgColorStart READ getBgColorStart WRITE setBgColorStart)
     Q_PROPERTY(QColor bgColorEnd READ getBgColorEnd WRITE setBgColorEnd)

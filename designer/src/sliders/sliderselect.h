@@ -22,7 +22,7 @@ class ZEBWIDGETS_EXPORT SliderSelect : public QWidget
     Q_PROPERTY(int leftValue READ getLeftValue WRITE setLeftValue)
     Q_PROPERTY(int rightValue READ getRightValue WRITE setRightValue)
     Q_PROPERTY(int rangeValue READ getRangeValue WRITE setRangeValue)
-    Q_PROPERTY(int step READ getStep WRITE setStep)
+    Q_PROPERTY(int step READ getStep WRITE setStep) // units moved by one press on an arrow button
 
     Q_PROPERTY(int borderWidth READ getBorderWidth WRITE setBorderWidth)
     Q_PROPERTY(bool horizontal READ getHorizontal WRITE setHorizontal)

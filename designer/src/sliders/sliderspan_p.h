@@ -16,11 +16,15 @@ namespace SliderSpan {
 // has already been through sliderChange() and the caller has nothing left to do.
 bool hold(QAbstractSlider *slider, int &lastMinimum, int &lastMaximum);
 
-// Paints the slider from `option` (its own style option) when its tick marks would fall
-// less than a pixel apart, with the marks held a pixel apart: the styles walk the range mark
-// by mark, so a range of billions with a small interval took minutes to paint.  Returns
-// false, painting nothing, when the marks are sparse enough for QSlider's own paint.
-bool paintDenseTicks(QSlider *slider, QStyleOptionSlider *option);
+// Paints the slider from `option` (its own style option) when the style could not walk its
+// tick marks promptly, and returns false, painting nothing, when QSlider's own paint can.
+// The styles walk the range mark by mark from the minimum until a mark passes the maximum:
+// marks less than a pixel apart over billions of values took minutes, and with the maximum
+// within an interval of INT_MAX no mark can pass it and the walk never ends.  The style then
+// gets the marks on a range as long as the handle's travel in pixels, spaced as the slider's
+// own range spaces them but never closer than a pixel, and the handle where the slider's own
+// range puts it.
+bool paintBoundedTicks(QSlider *slider, QStyleOptionSlider *option);
 
 } // namespace SliderSpan
 

@@ -79,12 +79,13 @@ void SliderTip::hideEvent(QHideEvent *)
     labTip->setVisible(false);
 }
 
-// The slider's own look, with tick marks a pixel apart at the closest.
+// The slider's own look, with tick marks a pixel apart at the closest, walked by the style in
+// bounded time whatever the range and interval.
 void SliderTip::paintEvent(QPaintEvent *event)
 {
     QStyleOptionSlider option;
     initStyleOption(&option);
-    if (!SliderSpan::paintDenseTicks(this, &option)) {
+    if (!SliderSpan::paintBoundedTicks(this, &option)) {
         QSlider::paintEvent(event);
     }
 }

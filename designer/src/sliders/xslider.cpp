@@ -1,10 +1,12 @@
 #include "xslider.h"
 
 #include "assign.h"
+#include "facecache.h"
 #include "sliderjump_p.h"
 #include "sliderspan_p.h"
 #include "valuecache.h"
 
+#include <QFont>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionSlider>
@@ -126,7 +128,10 @@ void XSlider::paintEvent(QPaintEvent *event)
 }
 
 // The value written over the handle.  The painter starts with the slider's text colour, which
-// the style sheet sets.
+// the style sheet sets.  The font is the slider's, at half the handle's larger side, on the
+// kept picture as on the slider itself: a painter on the picture would otherwise fill what the
+// font leaves unset from the application's font, and the value would change typeface as the
+// pointer comes in.
 void XSlider::drawText(QPainter *painter)
 {
     painter->setRenderHint(QPainter::Antialiasing);
@@ -140,7 +145,7 @@ void XSlider::drawText(QPainter *painter)
     }
     QFont font;
     font.setPixelSize(side / 2);
-    painter->setFont(font);
+    painter->setFont(FaceCache::widgetFont(this, font));
     // The value under the handle, which is the slider's value unless tracking is off.
     painter->drawText(QRect(handle.topLeft(), QSize(side, side)), Qt::AlignCenter, QString::number(sliderPosition()));
 }

@@ -1,7 +1,9 @@
 #include "savelog.h"
 #include "executablename_p.h"
+#include "regularfile.h"
 #include "singleinstance.h"
 #include "systemservices.h"
+#include "wholeline_p.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -10,7 +12,7 @@
 #include <QRecursiveMutex>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTextStream>
+#include <QTextCodec>
 
 #include <atomic>
 #include <cstdio>
@@ -222,14 +224,16 @@ void SaveLog::save(const QString &content)
             file->close();
         }
         file->setFileName(fileName);
-        file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
+        RegularFile::open(*file, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text | QIODevice::Unbuffered);
     }
     if (!file->isOpen()) {
         return;
     }
 
-    QTextStream stream(file);
-    stream << content << "\n";
+    // The text in the locale's encoding, as a text stream would write it; the text mode
+    // gives "\n" the platform's line end.  Whole lines only: on a full disk the message is
+    // lost rather than cut, and the next one starts a line of its own.
+    appendWholeLine(*file, QTextCodec::codecForLocale()->fromUnicode(content) + '\n');
 }
 
 void SaveLog::setToNet(bool toNet)

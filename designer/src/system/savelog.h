@@ -13,7 +13,9 @@ class QFile;
 // handler: every message, from whichever thread, becomes one line of a text file per day
 // ("<path>/<name>_log_<yyyy-MM-dd>.txt"), or, while network output is on and a client is
 // connected, is sent as UTF-8 text to the most recent client of a TCP server (loopback,
-// port 6000 by default).
+// port 6000 by default).  Only whole lines reach the file: a message that the disk has no
+// room for is lost rather than cut, and a log name that is not a regular file (a named pipe)
+// is not opened, so recording never waits on another process.
 class ZEBWIDGETS_EXPORT SaveLog : public QObject
 {
     Q_OBJECT

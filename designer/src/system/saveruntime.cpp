@@ -1,8 +1,10 @@
 #include "saveruntime.h"
 
 #include "executablename_p.h"
+#include "regularfile.h"
 #include "singleinstance.h"
 #include "systemservices.h"
+#include "wholeline_p.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -122,12 +124,12 @@ void SaveRunTime::initLog()
 {
     QFile file(currentFileName());
     if (file.size() == 0) {
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(headerLine());
+        if (RegularFile::open(file, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            appendWholeLine(file, headerLine());
             file.close();
             lastID = 0;
         }
-    } else if (file.open(QIODevice::ReadOnly)) {
+    } else if (RegularFile::open(file, QIODevice::ReadOnly)) {
         const QList<QByteArray> lines = tableLines(file.readAll());
         file.close();
         const QByteArray last = lines.isEmpty() ? QByteArray() : withoutLineEnd(lines.last());
@@ -139,12 +141,12 @@ void SaveRunTime::initLog()
 void SaveRunTime::appendLog()
 {
     QFile file(currentFileName());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    if (!RegularFile::open(file, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         return;
     }
     const QDateTime now = SystemServices::now();
-    file.write(encode(QStringLiteral("%1\t%2\t").arg(lastID).arg(startTime.toString(QLatin1String(TimeFormat))))
-               + rowTail(now) + "\r\n");
+    appendWholeLine(file, encode(QStringLiteral("%1\t%2\t").arg(lastID).arg(startTime.toString(QLatin1String(TimeFormat))))
+                              + rowTail(now) + "\r\n");
     file.close();
 }
 
@@ -157,7 +159,7 @@ void SaveRunTime::saveLog()
         appendLog();
         return;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!RegularFile::open(file, QIODevice::ReadOnly)) {
         return;
     }
     QList<QByteArray> lines = tableLines(file.readAll());
@@ -179,15 +181,23 @@ void SaveRunTime::saveLog()
     }
 
     // Written to a new file that then replaces the table, so a crash or a full disk
-    // half-way never leaves a cut table behind.
+    // half-way never leaves a cut table behind.  Every byte must have reached the new file
+    // before it does: a write that fails only when the buffer is flushed still lets the
+    // commit's close succeed, and the commit would then put an empty or cut table in place
+    // of the whole one.  On any failure the new file is dropped and the table stays as it was.
+    QByteArray table;
+    for (const QByteArray &line : qAsConst(lines)) {
+        table += line;
+    }
+    table += row + "\r\n";
     QSaveFile out(fileName);
     if (!out.open(QIODevice::WriteOnly)) {
         return;
     }
-    for (const QByteArray &line : qAsConst(lines)) {
-        out.write(line);
+    if (out.write(table) != table.size() || !out.flush()) {
+        out.cancelWriting();
+        return;
     }
-    out.write(row + "\r\n");
     out.commit();
 }
 

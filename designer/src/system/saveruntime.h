@@ -13,6 +13,9 @@ class QTimer;
 // Keeps a yearly tab-separated table of how long the application has run
 // ("<path>/<name>_runtime_<year>.txt"): each start() appends a row for the run, and every
 // save interval (a minute by default) that row's end time and elapsed time are rewritten.
+// Rows are written whole or not at all, and a rewrite that cannot be finished (a full disk)
+// leaves the table exactly as it was; a table name that is not a regular file (a named pipe)
+// is not opened.
 class ZEBWIDGETS_EXPORT SaveRunTime : public QObject
 {
     Q_OBJECT

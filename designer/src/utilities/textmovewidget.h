@@ -17,8 +17,8 @@ class ZEBWIDGETS_EXPORT TextMoveWidget : public QWidget
 {
     Q_OBJECT
 
-    Q_PROPERTY(int step READ getStep WRITE setStep)
-    Q_PROPERTY(int interval READ getInterval WRITE setInterval)
+    Q_PROPERTY(int step READ getStep WRITE setStep) // pixels moved per tick
+    Q_PROPERTY(int interval READ getInterval WRITE setInterval) // milliseconds between ticks
     Q_PROPERTY(int sleep READ getSleep WRITE setSleep)
     Q_PROPERTY(QString staticText READ getStaticText WRITE setStaticText)
     Q_PROPERTY(QString text READ getText WRITE setText)

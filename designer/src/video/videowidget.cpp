@@ -3,6 +3,7 @@
 #include "enumvalue.h"
 #include "iconfont.h"
 #include "penwidth_p.h"
+#include "regularfile.h"
 #include "systemservices.h"
 #include "valuecache.h"
 
@@ -364,7 +365,7 @@ void VideoWidget::open()
     // Opening starts the wait for a picture: a source that never delivers one is
     // reopened once `timeout` seconds have passed.
     lastTime = SystemServices::now();
-    const QImage loaded(getUrl());
+    const QImage loaded = RegularFile::readImage(getUrl());
     if (!loaded.isNull()) {
         image = loaded;
         update();

@@ -82,10 +82,13 @@ void VUMeterText::draw(QPainter *painter, const QRectF &rect, const QString &tex
         layout.beginLayout();
         const QTextLine line = layout.createLine();
         layout.endLayout();
+        // drawText centres the line's advances, while whether it clips depends on the ink's
+        // width, which a glyph reaching past its advance makes wider.
         const QRectF bounds(rect.x() + (rect.width() - line.naturalTextWidth()) / 2,
                             rect.y() + (rect.height() - line.height()) / 2, line.naturalTextWidth(), line.height());
         outline = QPainterPath();
-        outline.addText(bounds.x(), bounds.y() + line.ascent(), deviceFont, text);
+        outline.addText(rect.x() + (rect.width() - line.horizontalAdvance()) / 2, bounds.y() + line.ascent(),
+                        deviceFont, text);
         clipped = !rect.contains(bounds);
     }
 
@@ -306,9 +309,12 @@ QSize BarVUMeter::minimumSizeHint() const
     return QSize(10, 54);
 }
 
+// The range may be empty, so a bound set past the other one takes the other one along onto
+// itself.
 void BarVUMeter::setMinValue(double minValue)
 {
-    if (ValueRange::storeOrdered(this->minValue, this->maxValue, minValue, this->maxValue)) {
+    const QPair<double, double> range = ValueRange::withLower(this->minValue, this->maxValue, minValue, ValueRange::Follow::Meet);
+    if (ValueRange::storeOrdered(this->minValue, this->maxValue, range.first, range.second)) {
         clampLevels();
         update();
     }
@@ -316,7 +322,8 @@ void BarVUMeter::setMinValue(double minValue)
 
 void BarVUMeter::setMaxValue(double maxValue)
 {
-    if (ValueRange::storeOrdered(this->minValue, this->maxValue, this->minValue, maxValue)) {
+    const QPair<double, double> range = ValueRange::withUpper(this->minValue, this->maxValue, maxValue, ValueRange::Follow::Meet);
+    if (ValueRange::storeOrdered(this->minValue, this->maxValue, range.first, range.second)) {
         clampLevels();
         update();
     }

@@ -18,8 +18,8 @@ class ZEBWIDGETS_EXPORT WaveBar : public QWidget
     Q_PROPERTY(int minValue READ getMinValue WRITE setMinValue)
     Q_PROPERTY(int maxValue READ getMaxValue WRITE setMaxValue)
     Q_PROPERTY(int value READ getValue WRITE setValue)
-    Q_PROPERTY(double step READ getStep WRITE setStep)
-    Q_PROPERTY(int space READ getSpace WRITE setSpace)
+    Q_PROPERTY(double step READ getStep WRITE setStep) // pixels the bar (every 5 ms) and the cap (every 15 ms) sink per tick
+    Q_PROPERTY(int space READ getSpace WRITE setSpace) // margin in pixels between the bar and the side and bottom edges
     Q_PROPERTY(int headHeight READ getHeadHeight WRITE setHeadHeight)
     Q_PROPERTY(QColor bgColorStart READ getBgColorStart WRITE setBgColorStart)
     Q_PROPERTY(QColor bgColorEnd READ getBgColorEnd WRITE setBgColorEnd)

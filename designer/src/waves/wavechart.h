@@ -25,8 +25,9 @@ class ZEBWIDGETS_EXPORT WaveChart : public QWidget
 
     Q_PROPERTY(double minValue READ getMinValue WRITE setMinValue)
     Q_PROPERTY(double maxValue READ getMaxValue WRITE setMaxValue)
-    Q_PROPERTY(double xStep READ getXStep WRITE setXStep)
-    Q_PROPERTY(double yStep READ getYStep WRITE setYStep)
+    Q_PROPERTY(double xStep READ getXStep WRITE setXStep) // value between neighbouring grid lines and scale labels
+    Q_PROPERTY(double yStep READ getYStep WRITE setYStep) // pixels between neighbouring points along the x axis
+    // the box starts this far from the left and top edges and ends half as far from the others
     Q_PROPERTY(double space READ getSpace WRITE setSpace)
     Q_PROPERTY(QString title READ getTitle WRITE setTitle)
 

@@ -18,8 +18,8 @@ class ZEBWIDGETS_EXPORT WaveDouble : public QWidget
     Q_PROPERTY(int maxValue READ getMaxValue WRITE setMaxValue)
     Q_PROPERTY(int value READ getValue WRITE setValue)
     // Declared as a double for Designer; stored as an int, so a written value is truncated.
-    Q_PROPERTY(double step READ getStep WRITE writeStep)
-    Q_PROPERTY(int space READ getSpace WRITE setSpace)
+    Q_PROPERTY(double step READ getStep WRITE writeStep) // value moved per 10 ms tick toward a new value
+    Q_PROPERTY(int space READ getSpace WRITE setSpace) // margin in pixels beside the bar, and above and below it at full height
     Q_PROPERTY(QColor bgColorStart READ getBgColorStart WRITE setBgColorStart)
     Q_PROPERTY(QColor bgColorEnd READ getBgColorEnd WRITE setBgColorEnd)
     Q_PROPERTY(QColor barColor READ getBarColor WRITE setBarColor)

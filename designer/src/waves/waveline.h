@@ -18,8 +18,8 @@ class ZEBWIDGETS_EXPORT WaveLine : public QWidget
     Q_OBJECT
 
     Q_PROPERTY(int maxValue READ getMaxValue WRITE setMaxValue)
-    Q_PROPERTY(int step READ getStep WRITE setStep)
-    Q_PROPERTY(int space READ getSpace WRITE setSpace)
+    Q_PROPERTY(int step READ getStep WRITE setStep) // value each point moves per 10 ms tick
+    Q_PROPERTY(int space READ getSpace WRITE setSpace) // kept only: the drawing does not use it
     Q_PROPERTY(QColor bgColorStart READ getBgColorStart WRITE setBgColorStart)
     Q_PROPERTY(QColor bgColorEnd READ getBgColorEnd WRITE setBgColorEnd)
     Q_PROPERTY(QColor lineColor READ getLineColor WRITE setLineColor)

@@ -21,7 +21,7 @@ class ZEBWIDGETS_EXPORT WavePlot : public QWidget
 {
     Q_OBJECT
 
-    Q_PROPERTY(int interval READ getInterval WRITE setInterval)
+    Q_PROPERTY(int interval READ getInterval WRITE setInterval) // milliseconds between repaints while running
     Q_PROPERTY(double waterHeight READ getWaterHeight WRITE setWaterHeight)
     Q_PROPERTY(double waterDensity READ getWaterDensity WRITE setWaterDensity)
     Q_PROPERTY(QColor lineColor READ getLineColor WRITE setLineColor)

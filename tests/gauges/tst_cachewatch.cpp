@@ -1,0 +1,160 @@
+#include "cachewatch.h"
+#include "zebtest.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPalette>
+#include <QtTest>
+
+#include <memory>
+
+// What a control keeps drawn in its palette's colours is drawn again when the colour group
+// its palette paints in changes: the control or an ancestor disabled or enabled, its window
+// activated or deactivated, whether the control heard of it while shown or not.  Between the
+// active and inactive groups only a difference of colours makes it drawn again; a disabled
+// control may be drawn otherwise whatever its colours.
+class TestCacheWatch : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void colourGroupChangesReachKeptPictures_data();
+    void colourGroupChangesReachKeptPictures();
+};
+
+namespace {
+
+// The window text colour, kept as a control keeps a picture drawn in it: made when first asked
+// for and forgotten when the look changes.  Hiding keeps it, as it keeps pictures that do not
+// depend on the size.
+class KeptInk : public WatchedCache
+{
+public:
+    QColor ink(const QWidget *widget)
+    {
+        watch(widget);
+        if (!valid) {
+            kept = widget->palette().color(QPalette::WindowText);
+            valid = true;
+            ++made;
+        }
+        return kept;
+    }
+
+    qint64 bytes() const override { return 0; }
+    int made = 0;
+
+protected:
+    void lookChanged() override { valid = false; }
+    void hidden() override {}
+
+private:
+    QColor kept;
+    bool valid = false;
+};
+
+class InkCanvas : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    KeptInk cache;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), cache.ink(this));
+    }
+};
+
+// Each group its own window text, or with `alike` every group the active one's colours.
+QPalette inkPalette(bool alike)
+{
+    QPalette palette;
+    palette.setColor(QPalette::Active, QPalette::WindowText, QColor(200, 30, 120));
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, alike ? QColor(200, 30, 120) : QColor(20, 150, 60));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, alike ? QColor(200, 30, 120) : QColor(90, 60, 160));
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        if (role != QPalette::WindowText) {
+            const auto r = QPalette::ColorRole(role);
+            for (const QPalette::ColorGroup group : {QPalette::Inactive, QPalette::Disabled}) {
+                palette.setBrush(group, r, palette.brush(QPalette::Active, r));
+            }
+        }
+    }
+    return palette;
+}
+
+// A change made on a shown window holding a shown child, the window active at first.
+using GroupChange = void (*)(QWidget *window, QWidget *child);
+
+} // namespace
+
+Q_DECLARE_METATYPE(GroupChange)
+
+void TestCacheWatch::colourGroupChangesReachKeptPictures_data()
+{
+    QTest::addColumn<bool>("alike");
+    QTest::addColumn<GroupChange>("before");
+    QTest::addColumn<GroupChange>("change");
+    QTest::addColumn<int>("group"); // QPalette::ColorGroup painted in after the change
+    QTest::addColumn<int>("made");  // times the ink was made
+
+    const GroupChange nothing = [](QWidget *, QWidget *) {};
+    const GroupChange activate = [](QWidget *window, QWidget *) { QApplication::setActiveWindow(window); };
+    const GroupChange deactivate = [](QWidget *, QWidget *) { QApplication::setActiveWindow(nullptr); };
+    const GroupChange disable = [](QWidget *, QWidget *child) { child->setEnabled(false); };
+
+    QTest::newRow("disabled") << false << nothing << disable << int(QPalette::Disabled) << 2;
+    QTest::newRow("enabled again") << false << disable
+                                   << GroupChange([](QWidget *, QWidget *child) { child->setEnabled(true); })
+                                   << int(QPalette::Active) << 2;
+    QTest::newRow("window disabled") << false << nothing
+                                     << GroupChange([](QWidget *window, QWidget *) { window->setEnabled(false); })
+                                     << int(QPalette::Disabled) << 2;
+    QTest::newRow("window deactivated") << false << nothing << deactivate << int(QPalette::Inactive) << 2;
+    QTest::newRow("window activated") << false << deactivate << activate << int(QPalette::Active) << 2;
+    // A hidden child hears nothing of its window's activation.
+    QTest::newRow("window deactivated while the child was hidden")
+        << false << nothing << GroupChange([](QWidget *, QWidget *child) {
+               child->hide();
+               QApplication::setActiveWindow(nullptr);
+               child->show();
+           })
+        << int(QPalette::Inactive) << 2;
+    // Hidden, it paints in the active colours whatever its window.
+    QTest::newRow("hidden in a deactivated window")
+        << false << deactivate << GroupChange([](QWidget *, QWidget *child) { child->hide(); })
+        << int(QPalette::Active) << 2;
+    QTest::newRow("window deactivated, groups alike") << true << nothing << deactivate << int(QPalette::Inactive) << 1;
+    QTest::newRow("disabled, groups alike") << true << nothing << disable << int(QPalette::Disabled) << 2;
+}
+
+void TestCacheWatch::colourGroupChangesReachKeptPictures()
+{
+    QFETCH(bool, alike);
+    QFETCH(GroupChange, before);
+    QFETCH(GroupChange, change);
+    QFETCH(int, group);
+    QFETCH(int, made);
+
+    QWidget window;
+    window.setPalette(inkPalette(alike));
+    auto *child = new InkCanvas(&window);
+    child->setGeometry(10, 10, 40, 30);
+    window.resize(60, 50);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    before(&window, child);
+    ZebTest::render(child, child->size());
+
+    change(&window, child);
+    QCOMPARE(int(child->palette().currentColorGroup()), group);
+    const QImage changed = ZebTest::render(child, child->size());
+    ZEB_COMPARE_COLOR(ZebTest::pixel(changed, 20, 15),
+                      inkPalette(alike).color(QPalette::ColorGroup(group), QPalette::WindowText), 0);
+    QCOMPARE(child->cache.made, made);
+}
+
+ZEB_TEST(TestCacheWatch)
+#include "tst_cachewatch.moc"
