@@ -1,29 +1,28 @@
 #!/usr/bin/env bash
 # Compiles every source and header of a configured build tree on its own, syntax only, with
-# the flags of a target that compiles it.  The test build compiles sources in batches (a
-# unity build): there a file that forgets an include still compiles when an earlier file of
-# its batch brought the declaration in, and a plain build then stops at it.
+# the flags of a target that compiles it, and fails naming each file that does not compile.
+# The test build compiles sources in batches (a unity build): there a file that forgets an
+# include still compiles when an earlier file of its batch brought the name in, and a plain
+# build then stops at it.
 #
 # Usage: tools/check-includes.sh <build dir> [file...]
-#   The build tree needs compile_commands.json (CMAKE_EXPORT_COMPILE_COMMANDS=ON) and its
-#   generated files (moc output, the plugin classes): run it after building.  Without file
-#   names it checks every source the tree compiles and every header of the source tree that
-#   they read; named files (paths below the source tree) are checked alone.
+#   Run it after building: it needs the tree's compile_commands.json
+#   (CMAKE_EXPORT_COMPILE_COMMANDS=ON) and its generated files.  Without file names it checks
+#   every source of ours the tree compiles, except those the build compiled alone already (the
+#   first of each batch), and every header; named files (below the source tree) are checked
+#   whatever the build did.
 #   ZEB_CHECK_JOBS: compilers at once (default: the number of cores).
-#   ZEB_CHECK_CLANG: the clang++ of the quick first pass (default: the one on the PATH, if
-#   any; empty: the build's own compiler with its own precompiled headers, slower).
+#   ZEB_CHECK_CLANG: the clang++ of the quick first pass (default: the one on the PATH; empty:
+#   the build's own compiler with its own precompiled headers, about three times slower).
 #
-# Parsing Qt's headers again for each of some 600 files would cost more than the whole build.
-# So a file that reaches QtTest, QWidget, QPainter, QObject or QString anyway (through its own
-# includes or those of the headers it includes) gets that Qt header precompiled, once per set
-# of flags, and clang, when installed, makes the first pass: its precompiled headers load
-# lazily and keep their template instantiations, and its front end takes several files per
-# process, which brings a file's check down to a tenth of what parsing it with g++ costs.
-# That hides nothing: the precompiled header is one the file reaches itself, so it only comes
-# earlier, and the project headers that the file includes before it are each checked alone
-# as well.  A file that includes anything after code or a #define of its own gets no
-# precompiled header.  Whatever the first pass rejects is compiled again alone with the
-# build's own compiler and nothing precompiled; only that verdict and its messages count.
+# Speed: parsing Qt's headers again for each of some 550 files costs more than the build.  So
+# a file that reaches <QtTest>, <QWidget>, <QPainter>, <QObject> or <QString> anyway (through
+# its own includes or theirs) gets that header precompiled, once per set of flags, and clang
+# checks several files per process.  That hides nothing: the precompiled header is one the
+# file reads itself, only earlier, and the project headers it includes before it are checked
+# alone as well; a file with a #define or code before an include gets none.  What clang
+# rejects is compiled again alone by the build's own compiler, without anything precompiled:
+# only that verdict and its messages count.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 [ $# -ge 1 ] || { echo "usage: $0 <build dir> [file...]" >&2; exit 2; }
@@ -103,31 +102,49 @@ while IFS=$'\t' read -r dir cmd file; do
     id=${flagsid[$key]}
     [ -n "$object" ] && printf '%s\t%s\n' "$object" "$id" >> "$work/objects"
     case "$file" in
+        # The third column says whether the build compiled the source alone already: outside a
+        # batch, or first in its batch.
         */Unity/unity_*)
-            sed -n 's/^#include "\(.*\)"$/\1/p' "$file" | while read -r source; do
-                printf '%s\t%s\n' "$id" "$source"
-            done >> "$work/sources" ;;
-        *) printf '%s\t%s\n' "$id" "$file" >> "$work/sources" ;;
+            sed -n 's/^#include "\(.*\)"$/\1/p' "$file" | awk -v id="$id" '{ print id "\t" $0 "\t" (NR == 1) }' \
+                >> "$work/sources" ;;
+        *) printf '%s\t%s\t1\n' "$id" "$file" >> "$work/sources" ;;
     esac
 done < "$work/entries"
 
 # Only our own sources: generated ones (moc output, resources) live in the build tree.
 awk -F'\t' -v root="$root/" -v build="$build/" \
     'index($2, root) == 1 && index($2, build) != 1 && !seen[$2]++' "$work/sources" > "$work/own"
+# Those the build compiled alone need no second look (they still vouch for their headers below).
+awk -F'\t' '$3 == 1 { print $2 }' "$work/sources" > "$work/built-alone"
 
 # The headers each object reads (Ninja keeps them): a header is checked with the flags of a
 # target that compiles it.
 : > "$work/headerflags"
 if [ -f "$build/build.ninja" ] && command -v ninja >/dev/null; then
     (cd "$build" && ninja -t deps) | awk -v root="$root/" -v build="$build/" -v objects="$work/objects" '
+        # Ninja keeps a path below the build tree relative to it ("../tests/x.h"): make it whole.
+        function absolute(path,    part, n, i, out, k) {
+            if (path !~ /^\//) path = build path
+            n = split(path, part, "/"); k = 0
+            for (i = 2; i <= n; i++) {
+                if (part[i] == "" || part[i] == ".") continue
+                if (part[i] == "..") { if (k > 0) k--; continue }
+                out[++k] = part[i]
+            }
+            path = ""
+            for (i = 1; i <= k; i++) path = path "/" out[i]
+            return path
+        }
         BEGIN { while ((getline line < objects) > 0) { split(line, a, "\t"); id[a[1]] = a[2] } }
         /^[^ \t].*: #deps/ { obj = $1; sub(/:$/, "", obj); next }
         /^[ \t]+/ {
-            h = $1
-            if (h ~ /\.h$/ && index(h, root) == 1 && index(h, build) != 1 && (obj in id) && !(h in seen)) {
-                seen[h] = 1; print h "\t" id[obj]
-            }
+            h = absolute($1)
+            # The library is configured first, so the lowest flags wins: its precompiled headers
+            # serve most of its own headers.
+            if (h ~ /\.h$/ && index(h, root) == 1 && index(h, build) != 1 && (obj in id))
+                if (!(h in best) || id[obj] + 0 < best[h] + 0) best[h] = id[obj]
         }
+        END { for (h in best) print h "\t" best[h] }
     ' > "$work/headerflags"
 fi
 
@@ -229,6 +246,7 @@ else
 fi
 awk -F'\t' -v named=$# '
     FILENAME == ARGV[1] { if (!($2 in srcid)) srcid[$2] = $1; next }
+    FILENAME == ARGV[5] { alone[$1] = 1; next }
     FILENAME == ARGV[2] { hdrid[$1] = $2; next }
     FILENAME == ARGV[3] { items[$1] = $2; fragment[$1] = $3; first[$1] = $4; unsafe[$1] = $5; next }
     FILENAME == ARGV[4] {
@@ -261,9 +279,13 @@ awk -F'\t' -v named=$# '
             if (!(h in id) || first[f] != b) continue
             if (item[f] == "-" || index(" " items[h] " ", " " item[f] " ")) covered[h] = 1
         }
-        for (i = 1; i <= n; i++) if (!(order[i] in covered)) print order[i] "\t" id[order[i]] "\t" item[order[i]]
+        for (i = 1; i <= n; i++) {
+            f = order[i]
+            if (f in covered || (!named && f in alone)) continue
+            print f "\t" id[f] "\t" item[f]
+        }
     }
-' "$work/own" "$work/headerflags" "$work/scan" "$work/wanted" > "$work/jobs"
+' "$work/own" "$work/headerflags" "$work/scan" "$work/wanted" "$work/built-alone" > "$work/jobs"
 
 # The precompiled headers that at least two files want, one per group and item.
 build_pch() {
@@ -369,10 +391,11 @@ check_files() {
 export -f build_pch check_files
 export work quick root
 
-awk -F'\t' '$3 != "-" { print $2 "\t" $3 }' "$work/jobs" | while IFS=$'\t' read -r id item; do
-    printf '%s\t%s\t%s\n' "$(cat "$work/group.$id")" "$item" "$id"
-done | awk -F'\t' '{ n[$1 FS $2]++; if (!($1 FS $2 in id)) id[$1 FS $2] = $3 }
-    END { for (k in n) if (n[k] >= 2) print k "\t" id[k] }' > "$work/pchs"
+awk -F'\t' -v work="$work" '$3 != "-" {
+        if (!($2 in group)) { getline group[$2] < (work "/group." $2); close(work "/group." $2) }
+        k = group[$2] FS $3; n[k]++; if (!(k in id)) id[k] = $2
+    }
+    END { for (k in n) if (n[k] >= 2) print k "\t" id[k] }' "$work/jobs" > "$work/pchs"
 
 # Calls of up to eight files with the same flags and precompiled header, with clang one
 # process each.
