@@ -4,7 +4,7 @@ set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qtbase5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools
        fonts-font-awesome fonts-liberation fonts-wqy-microhei)
-test=(xvfb xauth libgif-dev imagemagick)
+test=(xvfb xauth libgif-dev imagemagick clang)
 designer=(xvfb xauth x11-utils x11-apps imagemagick)
 bench=(libbenchmark-dev libqwt-qt5-dev libqt5opengl5-dev imagemagick)
 

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QVector>
+#include <QWidget>
 #include <QtMath>
 
 namespace PictureProbe {

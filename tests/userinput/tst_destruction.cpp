@@ -1,3 +1,4 @@
+#include "collection.h"
 #include "fixedsource.h"
 #include "inputsupport.h"
 #include "zebtest.h"

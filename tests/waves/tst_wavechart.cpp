@@ -1,6 +1,8 @@
 #include "wavechart.h"
 #include "zebtest.h"
 
+#include <QPainter>
+#include <QPen>
 #include <QtTest>
 
 #include <cmath>
