@@ -16,6 +16,7 @@ private Q_SLOTS:
     void discsOrbitAndBreathe_data();
     void discsOrbitAndBreathe();
     void showPutsDiscsBack();
+    void sheetAfterPaintReachesTheDiscs();
 };
 
 namespace {
@@ -120,6 +121,27 @@ void TestRoundWidget::showPutsDiscsBack()
     round.hide();
     round.show();
     QCOMPARE(discsOf(&round).at(0)->pos(), QPoint(200, 100));
+}
+
+// The discs keep their painted look while they move: a sheet set on the control after a paint
+// (it reaches the discs, the same size as before) shows as on a control that had it from the
+// start.
+void TestRoundWidget::sheetAfterPaintReachesTheDiscs()
+{
+    const QString sheet = QStringLiteral("QWidget{border:6px solid rgb(20,20,20)}");
+    RoundWidget painted;
+    painted.resize(300, 300);
+    painted.show();
+    const QImage before = ZebTest::render(&painted, QSize(300, 300));
+    painted.setStyleSheet(sheet);
+    const QImage after = ZebTest::render(&painted, QSize(300, 300));
+    QVERIFY(after != before);
+
+    RoundWidget fresh;
+    fresh.setStyleSheet(sheet);
+    fresh.resize(300, 300);
+    fresh.show();
+    QCOMPARE(after, ZebTest::render(&fresh, QSize(300, 300)));
 }
 
 ZEB_TEST(TestRoundWidget)

@@ -1,76 +1,17 @@
 #include "timeaxis.h"
 
-#include "facecache.h"
 #include "keptbutton.h"
 #include "timeaxiswidget_p.h"
 
-#include <QMouseEvent>
-#include <QPainter>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
-
-namespace {
-
-// The scroll bar beside the timeline, kept drawn while nobody touches it: the style paints
-// its groove and handle anew only when what it shows changes (the value, range, size,
-// state or palette), and paints straight through while the mouse is over it or a part of
-// it is held down, when the hovered or pressed part shows.
-class TimeAxisScrollBar : public QScrollBar
-{
-public:
-    explicit TimeAxisScrollBar(Qt::Orientation orientation)
-        : QScrollBar(orientation)
-    {
-    }
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        if (pressed || underMouse() || isSliderDown()) {
-            QScrollBar::paintEvent(event);
-            return;
-        }
-        QStyleOptionSlider option;
-        initStyleOption(&option);
-        KeptButtonLook::atRest(&option);
-        if (!KeptButtonLook::sameLook(option, painted)) {
-            painted = option;
-            face.invalidate();
-        }
-        QPainter painter(this);
-        face.draw(&painter, this, [this, &option](QPainter *p) {
-            style()->drawComplexControl(QStyle::CC_ScrollBar, &option, p, this);
-        });
-    }
-
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        pressed = true;
-        QScrollBar::mousePressEvent(event);
-    }
-
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        QScrollBar::mouseReleaseEvent(event);
-        pressed = event->buttons() != Qt::NoButton;
-        update();
-    }
-
-private:
-    FaceCache face;
-    QStyleOptionSlider painted; // what the kept picture shows
-    bool pressed = false;
-};
-
-} // namespace
 
 TimeAxis::TimeAxis(QWidget *parent)
     : QScrollArea(parent)
     , axisWidget(new TimeAxisWidget(this))
 {
-    setVerticalScrollBar(new TimeAxisScrollBar(Qt::Vertical));
-    setHorizontalScrollBar(new TimeAxisScrollBar(Qt::Horizontal));
+    // The bars stand still while the timeline repaints beside them: kept drawn at rest.
+    setVerticalScrollBar(new KeptScrollBar(Qt::Vertical));
+    setHorizontalScrollBar(new KeptScrollBar(Qt::Horizontal));
     setWidget(axisWidget);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);

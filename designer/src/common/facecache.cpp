@@ -245,6 +245,15 @@ qint64 KeptPicture::bytes() const
     return total;
 }
 
+bool KeptPicture::opaque(const QSize &pixels) const
+{
+    if (parts.size() != 1) {
+        return false;
+    }
+    const Part &part = parts.first();
+    return part.at.isNull() && part.pixels.size() == pixels && part.pixels.format() == QImage::Format_RGB32;
+}
+
 void FaceCache::paint(QImage *image, const QWidget *widget, const Painter &paintFace)
 {
     paint(image, widget, widget->devicePixelRatioF(), paintFace);

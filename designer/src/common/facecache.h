@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPointF>
 #include <QRect>
+#include <QSize>
 #include <QVector>
 #include <QWidget>
 
@@ -41,6 +42,9 @@ public:
 
     void clear() { parts = QVector<Part>(); }
     qint64 bytes() const;
+    // Whether the picture is one opaque part over the whole of a widget `pixels` large, as a
+    // trimmed picture without a translucent pixel is kept: nothing under the widget shows.
+    bool opaque(const QSize &pixels) const;
 
 private:
     struct Part
@@ -91,6 +95,8 @@ public:
     static QFont widgetFont(const QWidget *widget, const QFont &font);
 
     qint64 bytes() const override { return picture.bytes(); }
+    // Whether the face drawn last covers the widget with opaque pixels (trimmed faces only).
+    bool opaque() const { return picture.opaque(paintedSize); }
     // The bytes of the picture the trimmed caches share.
     static qint64 sharedBytes();
 
@@ -152,6 +158,7 @@ public:
     }
 
     qint64 bytes() const { return face.bytes(); }
+    bool opaque() const { return face.opaque(); }
 
 private:
     FaceCache face;

@@ -4,8 +4,10 @@
 #include "cachebounds.h"
 #include "facecache.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
@@ -137,5 +139,56 @@ private:
 
 using KeptPushButton = KeptButton<QPushButton, QStyleOptionButton>;
 using KeptToolButton = KeptButton<QToolButton, QStyleOptionToolButton>;
+
+// A stock scroll bar that keeps its look while nobody touches it: beside a view, or over one,
+// it repaints with every repaint of the rows while it stands still.  At rest (not under the
+// mouse, no part of it held down or repeating) the style draws it once for what it shows
+// (value, range, size, state, palette) and it is blitted until that changes; touched, it
+// paints as any scroll bar does, the hovered or pressed part lit.  A look without a
+// translucent pixel (a style sheet's solid groove) is kept without alpha, which blits as a
+// copy, and marks the bar opaque, so the view under it leaves the strip it covers unpainted.
+class KeptScrollBar : public QScrollBar
+{
+public:
+    explicit KeptScrollBar(Qt::Orientation orientation, QWidget *parent = nullptr) : QScrollBar(orientation, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (pressed || underMouse() || isSliderDown() || repeatAction() != SliderNoAction) {
+            QScrollBar::paintEvent(event);
+            return;
+        }
+        KeptButtonLook::Look<QStyleOptionSlider> look;
+        initStyleOption(&look.option);
+        KeptButtonLook::atRest(&look.option);
+        QPainter painter(this);
+        face.draw(&painter, this, look, [this, &look](QPainter *p) {
+            // The style paints the groove's pattern over the painter's background.
+            KeptButtonLook::begin(p, this);
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &look.option, p, this);
+        });
+        setAttribute(Qt::WA_OpaquePaintEvent, face.opaque());
+    }
+
+    // What is held down shows lit for as long as the button is down, whether or not the bar
+    // repeats an action then: the press is known from the mouse.
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        pressed = true;
+        QScrollBar::mousePressEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        QScrollBar::mouseReleaseEvent(event);
+        pressed = event->buttons() != Qt::NoButton;
+        update();
+    }
+
+private:
+    KeyedFace<KeptButtonLook::Look<QStyleOptionSlider>> face{true};
+    bool pressed = false;
+};
 
 #endif // ZEB_KEPTBUTTON_H

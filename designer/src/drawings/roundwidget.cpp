@@ -3,7 +3,6 @@
 #include "facecache.h"
 #include "shownmotion.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -51,14 +50,6 @@ protected:
             option.initFrom(this);
             style()->drawPrimitive(QStyle::PE_Widget, &option, p, this);
         });
-    }
-
-    void changeEvent(QEvent *event) override
-    {
-        if (event->type() == QEvent::StyleChange) {
-            face.invalidate();
-        }
-        QWidget::changeEvent(event);
     }
 
 private:

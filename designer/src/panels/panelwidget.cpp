@@ -33,14 +33,10 @@ protected:
             || verticalScrollBar()->isVisibleTo(this)) {
             return QScrollArea::event(event);
         }
-        QStyleOptionFrame option;
-        initStyleOption(&option);
-        if (!sameLook(option)) {
-            face.invalidate();
-            look = option;
-        }
+        FrameLook look;
+        initStyleOption(&look.option);
         QPainter painter(this);
-        face.draw(&painter, this, [this](QPainter *p) {
+        face.draw(&painter, this, look, [this](QPainter *p) {
             KeptButtonLook::begin(p, this);
             drawFrame(p);
         });
@@ -48,15 +44,21 @@ protected:
     }
 
 private:
-    bool sameLook(const QStyleOptionFrame &option) const
+    // The frame's style option as the key of its picture.
+    struct FrameLook
     {
-        return KeptButtonLook::sameBase(option, look) && option.lineWidth == look.lineWidth
-            && option.midLineWidth == look.midLineWidth && option.features == look.features
-            && option.frameShape == look.frameShape;
-    }
+        QStyleOptionFrame option;
 
-    FaceCache face{true};
-    QStyleOptionFrame look;
+        bool operator==(const FrameLook &other) const
+        {
+            const QStyleOptionFrame &look = other.option;
+            return KeptButtonLook::sameBase(option, look) && option.lineWidth == look.lineWidth
+                && option.midLineWidth == look.midLineWidth && option.features == look.features
+                && option.frameShape == look.frameShape;
+        }
+    };
+
+    KeyedFace<FrameLook> face{true};
 };
 
 // Margins and spacing beyond the largest widget size mean nothing, and the layout adds

@@ -69,13 +69,9 @@ protected:
             QLabel::paintEvent(event);
             return;
         }
-        const Look now = currentLook();
-        if (!(now == look)) {
-            face.invalidate();
-            look = now;
-        }
+        const Look look = currentLook();
         QPainter painter(this);
-        face.draw(&painter, this, [this](QPainter *p) {
+        face.draw(&painter, this, look, [this, &look](QPainter *p) {
             KeptButtonLook::begin(p, this);
             drawStyledBackground(p);
             drawFrame(p);
@@ -168,8 +164,7 @@ private:
         face.invalidate();
     }
 
-    FaceCache face;
-    Look look;
+    KeyedFace<Look> face;
     bool styledBackground = false;
 };
 
