@@ -239,23 +239,7 @@ void TestFormRoundTrip::cleanupTestCase()
 
 void TestFormRoundTrip::editedFormLoadsAsShown_data()
 {
-    QTest::addColumn<int>("plugin");
-    QTest::addColumn<quint32>("seed");
-
-    int rows = 0;
-    for (int i = 0; i < plugins.size(); ++i) {
-        if (!chosen(i, plugins.at(i)->name())) {
-            continue;
-        }
-        for (const quint32 seed : seeds()) {
-            const QByteArray row = plugins.at(i)->name().toLatin1() + " seed " + QByteArray::number(seed);
-            QTest::newRow(row.constData()) << i << seed;
-            ++rows;
-        }
-    }
-    if (rows == 0) {
-        QTest::newRow("no control in this slice") << -1 << quint32(0);
-    }
+    ZebTest::addSeededRows(plugins, chosen, seeds());
 }
 
 void TestFormRoundTrip::editedFormLoadsAsShown()

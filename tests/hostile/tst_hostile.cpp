@@ -425,23 +425,7 @@ void TestHostileProperties::everyPropertyTakesHostileValues()
 
 void TestHostileProperties::keptValuesAcrossProperties_data()
 {
-    QTest::addColumn<int>("plugin");
-    QTest::addColumn<quint32>("seed");
-
-    int rows = 0;
-    for (int i = 0; i < plugins.size(); ++i) {
-        if (!chosen(i, plugins.at(i)->name())) {
-            continue;
-        }
-        for (const quint32 seed : keptSeeds()) {
-            const QByteArray row = plugins.at(i)->name().toLatin1() + " seed " + QByteArray::number(seed);
-            QTest::newRow(row.constData()) << i << seed;
-            ++rows;
-        }
-    }
-    if (rows == 0) {
-        QTest::newRow("no control in this slice") << -1 << quint32(0);
-    }
+    ZebTest::addSeededRows(plugins, chosen, keptSeeds());
 }
 
 void TestHostileProperties::keptValuesAcrossProperties()

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QtTest>
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
@@ -90,6 +91,28 @@ bool selected(int index, const QString &name, const char *sliceVariable, const c
     const QPair<int, int> part = slice(sliceVariable);
     const QStringList only = qEnvironmentVariable(onlyVariable).split(QLatin1Char(','), Qt::SkipEmptyParts);
     return index % part.second == part.first && (only.isEmpty() || only.contains(name));
+}
+
+void addSeededRows(const QList<QDesignerCustomWidgetInterface *> &plugins,
+                   const std::function<bool(int, const QString &)> &chosen, const QList<quint32> &seeds)
+{
+    QTest::addColumn<int>("plugin");
+    QTest::addColumn<quint32>("seed");
+
+    int rows = 0;
+    for (int i = 0; i < plugins.size(); ++i) {
+        if (!chosen(i, plugins.at(i)->name())) {
+            continue;
+        }
+        for (const quint32 seed : seeds) {
+            const QByteArray row = plugins.at(i)->name().toLatin1() + " seed " + QByteArray::number(seed);
+            QTest::newRow(row.constData()) << i << seed;
+            ++rows;
+        }
+    }
+    if (rows == 0) {
+        QTest::newRow("no control in this slice") << -1 << quint32(0);
+    }
 }
 
 void tick(QWidget *control, int rounds)

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -57,6 +58,12 @@ QPair<int, int> slice(const char *variable);
 // Whether the control at `index` named `name` belongs to the slice, and to the list of
 // class names in `onlyVariable` (comma separated) when that is set.
 bool selected(int index, const QString &name, const char *sliceVariable, const char *onlyVariable);
+
+// Adds the test rows "plugin" (int, an index into `plugins`) and "seed" (quint32): one for
+// each seed of each control `chosen` keeps, named "<class> seed <n>".  A slice that keeps
+// none gets one row of plugin -1, which the test skips.
+void addSeededRows(const QList<QDesignerCustomWidgetInterface *> &plugins,
+                   const std::function<bool(int, const QString &)> &chosen, const QList<quint32> &seeds);
 
 // Lets the control's own clocks run: every running timer fires and every running animation
 // moves on, a few times, with the queued events delivered in between.
