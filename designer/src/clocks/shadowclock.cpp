@@ -167,20 +167,32 @@ void ShadowClock::paintEvent(QPaintEvent *)
         kept->frameDate = kept->wordDate(moment.date());
         kept->frameTime = timeText(moment);
     }
+    // Pictures kept in device pixels stand in for the steps while the widget lies on whole
+    // pixels; at a pixel ratio the steps draw.
     QPoint offset;
+    const bool aligned = pixelAligned(&painter, &offset);
+
+    // Rings: the picture ShadowRings keeps composed stands in for drawArc (hours, minutes, seconds).
     const ShadowRings::Look look = {radiusWidth, shadowWidth, {hourColor, minuteColor, secondColor}};
     const auto glow = [this, &look](int ring) {
         double clearTo = 0;
         return ringGlow(ringRadii[ring], look.colors[ring], &clearTo);
     };
-    if (!pixelAligned(&painter, &offset) || !kept->rings.draw(&painter, this, look, angles, glow)) {
-        drawArc(&painter, 94, angles[0], hourColor);
-        drawArc(&painter, 81, angles[1], minuteColor);
-        drawArc(&painter, 68, angles[2], secondColor);
+    if (!aligned || !kept->rings.draw(&painter, this, look, angles, glow)) {
+        drawArc(&painter, ringRadii[0], angles[0], hourColor);
+        drawArc(&painter, ringRadii[1], angles[1], minuteColor);
+        drawArc(&painter, ringRadii[2], angles[2], secondColor);
     }
-    kept->textMoment = moment;
-    drawText(&painter);
-    kept->textMoment = QDateTime();
+
+    // Text: the glyph coverage ShadowGlyphs keeps stands in for drawText.
+    const QString &date = kept->wordDate(moment.date());
+    if (!aligned
+        || !kept->glyphs.draw(&painter, this, offset, date, timeText(moment),
+                              shadowClockOutlinePen(textColor, shadowWidth), textColor)) {
+        kept->textMoment = moment;
+        drawText(&painter);
+        kept->textMoment = QDateTime();
+    }
 }
 
 void ShadowClock::hideEvent(QHideEvent *event)
@@ -349,19 +361,13 @@ void ShadowClock::tick()
     }
 }
 
-// The date and time the paint under way tells, or outside one (a subclass drawing the text
-// itself) the current ones.
+// The date above the time as one path, outlined under its fill: what the paint shows, of the
+// moment the paint under way tells, or outside one (a subclass drawing the text itself) of now.
 void ShadowClock::drawText(QPainter *painter)
 {
     const QDateTime now = kept->textMoment.isValid() ? kept->textMoment : SystemServices::now();
     const QString &date = kept->wordDate(now.date());
     const QString time = timeText(now);
-
-    const QPen outline = shadowClockOutlinePen(textColor, shadowWidth);
-    QPoint offset;
-    if (pixelAligned(painter, &offset) && kept->glyphs.draw(painter, this, offset, date, time, outline, textColor)) {
-        return;
-    }
 
     const QFont &font = kept->glyphs.font();
     const QFontMetricsF metrics(font);
@@ -373,7 +379,7 @@ void ShadowClock::drawText(QPainter *painter)
     painter->save();
     painter->setFont(font);
 
-    painter->strokePath(path, outline);
+    painter->strokePath(path, shadowClockOutlinePen(textColor, shadowWidth));
 
     painter->setPen(Qt::NoPen);
     painter->setBrush(textColor);

@@ -36,6 +36,11 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override;
     void hideEvent(QHideEvent *event) override;
+    // The drawing steps, under a painter set to the 200 x 200 design box: one ring whose solid
+    // band ends at `radius`, swept `angle` degrees clockwise from twelve, and the date above the
+    // time.  The paint shows what they draw; while the widget lies on whole device pixels it
+    // shows pictures it keeps of the same, a few levels apart only at a ring's end and where
+    // two glyphs' outlines meet.
     void drawArc(QPainter *painter, int radius, double angle, const QColor &color);
     void drawText(QPainter *painter);
 
