@@ -487,14 +487,16 @@ void TestScanTanTan::screenFollowsTheTicks()
     QFETCH(int, scanWidth);
 
     ScanTanTan scan;
-    scan.setScanStep(step);
     scan.setScanWidth(scanWidth);
+    // Only the ticks below turn the sweep: a step of 0 holds it while a slow machine shows
+    // the window and the radar's own timer may still tick.
+    scan.setScanStep(0);
     QVERIFY(ZebTest::showExposed(&scan, size));
-    // Only the ticks below turn the sweep.
     const QList<QTimer *> timers = scan.findChildren<QTimer *>();
     for (QTimer *timer : timers) {
         timer->stop();
     }
+    scan.setScanStep(step);
     for (int tick = 1; tick <= 200; ++tick) {
         ZebTest::invoke(&scan, "changeScan");
         QCoreApplication::processEvents();

@@ -42,6 +42,8 @@ private Q_SLOTS:
     void settersMoveHandleSilently_data();
     void settersMoveHandleSilently();
     void newBoundKeepsValue();
+    void boundsFollowTheRangeRule_data();
+    void boundsFollowTheRangeRule();
     void degenerateBars_data();
     void degenerateBars();
     void autoHeight();
@@ -210,10 +212,51 @@ void TestColorPanelBar::newBoundKeepsValue()
     QCOMPARE(bar.getMinValue(), 100.0);
 }
 
+void TestColorPanelBar::boundsFollowTheRangeRule_data()
+{
+    QTest::addColumn<QByteArray>("bound");
+    QTest::addColumn<double>("set");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("percent");
+
+    // From 100 to 200 with the value 150.  A bound past the other takes it along, keeping
+    // the span, and the value stays in the range: a form sets the range before the value,
+    // which is refused outside it.
+    QTest::newRow("a lower maximum pulls the value down") << QByteArray("maxValue") << 120.0 << 100.0 << 120.0 << 120.0 << 100.0;
+    QTest::newRow("a higher minimum pulls the value up") << QByteArray("minValue") << 160.0 << 160.0 << 200.0 << 160.0 << 0.0;
+    QTest::newRow("a minimum onto the maximum takes it along") << QByteArray("minValue") << 200.0 << 200.0 << 300.0 << 200.0 << 0.0;
+    QTest::newRow("a minimum above the maximum takes it along") << QByteArray("minValue") << 500.0 << 500.0 << 600.0 << 500.0 << 0.0;
+    QTest::newRow("a maximum below the minimum takes it along") << QByteArray("maxValue") << 50.0 << -50.0 << 50.0 << 50.0 << 100.0;
+    QTest::newRow("a wider range keeps the value") << QByteArray("maxValue") << 300.0 << 100.0 << 300.0 << 150.0 << 25.0;
+}
+
+void TestColorPanelBar::boundsFollowTheRangeRule()
+{
+    QFETCH(QByteArray, bound);
+    QFETCH(double, set);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(double, value);
+    QFETCH(double, percent);
+
+    ColorPanelBar bar;
+    bar.setMaxValue(200);
+    bar.setMinValue(100);
+    bar.setValue(150);
+    QCOMPARE(bar.getValue(), 150.0);
+    QVERIFY(bar.setProperty(bound, set));
+    QCOMPARE(bar.getMinValue(), min);
+    QCOMPARE(bar.getMaxValue(), max);
+    QCOMPARE(bar.getValue(), value);
+    QCOMPARE(bar.getPercent(), percent);
+}
+
 void TestColorPanelBar::degenerateBars_data()
 {
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<double>("minValue"); // set after the maximum of 200
+    QTest::addColumn<double>("minValue"); // set after the maximum of 200, which it takes along when past it
     QTest::addColumn<int>("percentBorder");
 
     QTest::newRow("minimum equals maximum") << barSize << 200.0 << 2;

@@ -56,10 +56,11 @@ const QList<QColor> defaultColors{QColor("#F1B45B"), QColor("#F2765C"), QColor("
 class PaintedLogo : public RoundLogo
 {
 public:
-    QImage paint(const QSize &size)
+    QImage paint(const QSize &size, qreal ratio = 1)
     {
         resize(size);
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         const int side = qMin(size.width(), size.height());
@@ -325,29 +326,63 @@ void TestRoundLogo::secondTurnMatchesFreshFrames()
 void TestRoundLogo::composedLikeThePainter_data()
 {
     QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QList<QColor>>("colors");
+    QTest::addColumn<QColor>("background");
     QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("painted"); // of the last ticks, each painted as it comes
 
-    QTest::newRow("eight at its size") << QSize(200, 200) << defaultColors << 17;
-    QTest::newRow("eight, large and wide") << QSize(900, 600) << defaultColors << 200;
-    QTest::newRow("translucent, tall") << QSize(160, 300)
-                                       << QList<QColor>{QColor(200, 0, 0, 120), QColor(0, 0, 200), QColor(0, 150, 0, 30)}
-                                       << 95;
-    QTest::newRow("overlapping") << QSize(300, 300) << (defaultColors + defaultColors + defaultColors) << 3;
+    const QList<QColor> translucent{QColor(200, 0, 0, 120), QColor(0, 0, 200), QColor(0, 150, 0, 30)};
+    const QList<QColor> overlapping = defaultColors + defaultColors + defaultColors;
+    // Composed whole at the angle.
+    QTest::newRow("eight at its size") << QSize(200, 200) << 1.0 << defaultColors << QColor() << 17 << 0;
+    QTest::newRow("eight, large and wide") << QSize(900, 600) << 1.0 << defaultColors << QColor() << 200 << 0;
+    QTest::newRow("translucent, tall") << QSize(160, 300) << 1.0 << translucent << QColor() << 95 << 0;
+    QTest::newRow("overlapping") << QSize(300, 300) << 1.0 << overlapping << QColor() << 3 << 0;
+    QTest::newRow("one petal, small") << QSize(50, 50) << 1.0 << QList<QColor>{Qt::red} << QColor() << 30 << 0;
+    QTest::newRow("the ring alone") << QSize(200, 200) << 1.0 << QList<QColor>() << QColor(30, 60, 90) << 0 << 0;
+    QTest::newRow("twice the pixels") << QSize(150, 150) << 2.0 << defaultColors << QColor() << 33 << 0;
+    // Moved on to the angle tick by tick: through the steps kept for a small layer, through
+    // the changed stretches of a large one, and row by row where the petals overlap.
+    QTest::newRow("eight, by kept steps") << QSize(200, 200) << 1.0 << defaultColors << QColor() << 60 << 60;
+    QTest::newRow("translucent, by kept steps") << QSize(200, 200) << 1.0 << translucent << QColor(20, 40, 60) << 50
+                                                 << 50;
+    QTest::newRow("twice the pixels, by kept steps") << QSize(180, 200) << 2.0 << defaultColors << QColor() << 20
+                                                      << 20;
+    QTest::newRow("one and a half pixels, by kept steps") << QSize(151, 137) << 1.5 << defaultColors << QColor() << 12
+                                                           << 12;
+    QTest::newRow("large, by changed stretches") << QSize(700, 500) << 1.0 << defaultColors << QColor() << 40 << 40;
+    QTest::newRow("overlapping, row by row") << QSize(300, 300) << 1.0 << overlapping << QColor() << 20 << 20;
+    // Wider than the pinwheel's rows reach (and than the painter reaches: it paints nothing
+    // so far out, where the rows would wrap round to a logo at the wrong place).
+    QTest::newRow("wider than 16 bits of pixels") << QSize(140000, 60) << 1.0 << defaultColors << QColor() << 10
+                                                  << 2;
 }
 
-// The layer the logo composes itself holds what the painter's fill of the ring and of each
-// petal would.
+// What the logo shows, composed in its layer and moved on by the pixels each tick changes,
+// is what its drawing steps paint: drawBg, then drawLogo.
 void TestRoundLogo::composedLikeThePainter()
 {
     QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
     QFETCH(QList<QColor>, colors);
+    QFETCH(QColor, background);
     QFETCH(int, ticks);
+    QFETCH(int, painted);
 
     PaintedLogo logo;
     logo.setColors(colors);
-    ZebTest::invoke(&logo, "updateValue", ticks);
-    QVERIFY(ZebTest::largestDifference(ZebTest::render(&logo, size), logo.paint(size)) <= 2);
+    if (background.isValid()) {
+        logo.setBgColor(background);
+    }
+    for (int tick = 0; tick < ticks; ++tick) {
+        if (tick >= ticks - painted) {
+            ZebTest::renderAt(&logo, size, ratio);
+        }
+        ZebTest::invoke(&logo, "updateValue");
+    }
+    const int difference = ZebTest::largestDifference(ZebTest::renderAt(&logo, size, ratio), logo.paint(size, ratio));
+    QVERIFY2(difference <= 2, qPrintable(QStringLiteral("differs by %1").arg(difference)));
 }
 
 void TestRoundLogo::screenFollowsTheTicks_data()

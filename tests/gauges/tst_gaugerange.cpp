@@ -36,17 +36,25 @@ void TestGaugeRange::stretch_data()
     QTest::addColumn<QList<RangePair>>("calls"); // setLeftValue when second is INT_MIN, setRightValue when first is
     QTest::addColumn<RangePair>("stored");
     QTest::addColumn<QList<RangePair>>("reported");
+    QTest::addColumn<int>("value"); // 50 at first, pulled into the stretch
 
     const int keep = INT_MIN;
-    QTest::newRow("reversed is refused") << QList<RangePair>{{60, 40}} << RangePair(40, 60) << QList<RangePair>{};
-    QTest::newRow("below the range is refused") << QList<RangePair>{{-5, 50}} << RangePair(40, 60) << QList<RangePair>{};
-    QTest::newRow("above the range is refused") << QList<RangePair>{{50, 101}} << RangePair(40, 60) << QList<RangePair>{};
-    QTest::newRow("the same stretch is reported again") << QList<RangePair>{{40, 60}} << RangePair(40, 60) << QList<RangePair>{{40, 60}};
-    QTest::newRow("the whole range") << QList<RangePair>{{0, 100}} << RangePair(0, 100) << QList<RangePair>{{0, 100}};
-    QTest::newRow("a single value") << QList<RangePair>{{70, 70}} << RangePair(70, 70) << QList<RangePair>{{70, 70}};
-    QTest::newRow("left past right is refused") << QList<RangePair>{{70, keep}} << RangePair(40, 60) << QList<RangePair>{};
+    QTest::newRow("reversed is refused") << QList<RangePair>{{60, 40}} << RangePair(40, 60) << QList<RangePair>{} << 50;
+    QTest::newRow("below the range is refused") << QList<RangePair>{{-5, 50}} << RangePair(40, 60) << QList<RangePair>{} << 50;
+    QTest::newRow("above the range is refused") << QList<RangePair>{{50, 101}} << RangePair(40, 60) << QList<RangePair>{} << 50;
+    QTest::newRow("the same stretch is reported again") << QList<RangePair>{{40, 60}} << RangePair(40, 60)
+                                                        << QList<RangePair>{{40, 60}} << 50;
+    QTest::newRow("the whole range") << QList<RangePair>{{0, 100}} << RangePair(0, 100) << QList<RangePair>{{0, 100}} << 50;
+    QTest::newRow("a single value") << QList<RangePair>{{70, 70}} << RangePair(70, 70) << QList<RangePair>{{70, 70}} << 70;
+    // A single end set past the other takes it along, as a form sets the left end first.
+    QTest::newRow("left past right takes right along") << QList<RangePair>{{70, keep}} << RangePair(70, 70)
+                                                       << QList<RangePair>{{70, 70}} << 70;
+    QTest::newRow("right below left takes left along") << QList<RangePair>{{keep, 30}} << RangePair(30, 30)
+                                                       << QList<RangePair>{{30, 30}} << 30;
+    QTest::newRow("left past right, beyond the range, is refused") << QList<RangePair>{{101, keep}} << RangePair(40, 60)
+                                                                   << QList<RangePair>{} << 50;
     QTest::newRow("right, then left") << QList<RangePair>{{keep, 80}, {70, keep}} << RangePair(70, 80)
-                                      << QList<RangePair>{{40, 80}, {70, 80}};
+                                      << QList<RangePair>{{40, 80}, {70, 80}} << 70;
 }
 
 void TestGaugeRange::stretch()
@@ -54,6 +62,7 @@ void TestGaugeRange::stretch()
     QFETCH(QList<RangePair>, calls);
     QFETCH(RangePair, stored);
     QFETCH(QList<RangePair>, reported);
+    QFETCH(int, value);
 
     GaugeRange gauge;
     QSignalSpy spy(&gauge, &GaugeRange::valueChanged);
@@ -68,7 +77,7 @@ void TestGaugeRange::stretch()
     }
     QCOMPARE(RangePair(gauge.getLeftValue(), gauge.getRightValue()), stored);
     QCOMPARE(rangePairs(spy), reported);
-    QCOMPARE(gauge.getValue(), 50); // the stretch never moves the value
+    QCOMPARE(gauge.getValue(), value);
 }
 
 void TestGaugeRange::valueWithinStretch()
@@ -85,10 +94,11 @@ void TestGaugeRange::valueWithinStretch()
     QCOMPARE(gauge.getValue(), 60);
     QCOMPARE(spy.count(), 0);
 
-    // A later stretch may leave it outside; it stays as it is.
+    // A later stretch that leaves it outside pulls it in: a form sets the value after the
+    // stretch and could not bring back one outside.
     gauge.setValue(45);
     gauge.setLeftRightRange(60, 80);
-    QCOMPARE(gauge.getValue(), 45);
+    QCOMPARE(gauge.getValue(), 60);
 }
 
 void TestGaugeRange::rangePullsStretchAndValue_data()

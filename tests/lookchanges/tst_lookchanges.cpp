@@ -48,10 +48,6 @@ const QHash<QString, QString> laidOutOnce{
      QStringLiteral("its day grid keeps the spacing it had under the old style")},
     {QStringLiteral("DeviceSizeTable: style Windows"),
      QStringLiteral("a plain QTableWidget with the same columns also keeps the frame and bar it laid out under the old style")},
-    {QStringLiteral("ButtonGroup: disabled"),
-     QStringLiteral("its first layout checks the current button by clicking it, which a disabled button ignores")},
-    {QStringLiteral("ButtonGroup: enabled again"),
-     QStringLiteral("its first layout checks the current button by clicking it, which a disabled button ignores")},
 };
 
 enum class Change { Font, Palette, Fusion, Windows, StyleSheet, Ratio, Hidden, Disabled, Enabled, Deactivated, Activated };

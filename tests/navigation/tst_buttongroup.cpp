@@ -49,6 +49,8 @@ private Q_SLOTS:
     void initTestCase();
     void defaults();
     void afterShow();
+    void shownWhileDisabled_data();
+    void shownWhileDisabled();
     void clickSlides();
     void setIndexJumps_data();
     void setIndexJumps();
@@ -130,6 +132,38 @@ void TestButtonGroup::afterShow()
     const int before = byIndex.count();
     group.resize(520, 30);
     QCOMPARE(byIndex.count(), before + 1);
+}
+
+void TestButtonGroup::shownWhileDisabled_data()
+{
+    QTest::addColumn<bool>("enableAfter");
+    QTest::newRow("still disabled") << false;
+    QTest::newRow("enabled again") << true;
+}
+
+// A group first laid out while disabled chooses its button all the same.
+void TestButtonGroup::shownWhileDisabled()
+{
+    QFETCH(bool, enableAfter);
+
+    ButtonGroup group;
+    group.setEnabled(false);
+    group.setIndex(2);
+    QSignalSpy byIndex(&group, qOverload<int>(&ButtonGroup::buttonClicked));
+    group.resize(500, 30);
+    group.show();
+    if (enableAfter) {
+        group.setEnabled(true);
+    }
+
+    QAbstractButton *third = buttonAt(&group, 2);
+    QVERIFY(third->isChecked());
+    QVERIFY(byIndex.count() >= 1);
+    QCOMPARE(byIndex.last().at(0).toInt(), 2);
+    group.findChild<QVariantAnimation *>()->setCurrentTime(group.getInterval());
+    const QImage image = grab(&group);
+    QVERIFY(indicatorAt(image, third->x() + third->width() / 2, 1));
+    QVERIFY(!indicatorAt(image, third->x() - 2, 1));
 }
 
 void TestButtonGroup::clickSlides()

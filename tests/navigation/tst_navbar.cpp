@@ -81,6 +81,8 @@ private Q_SLOTS:
     void itemsSplit_data();
     void itemsSplit();
     void itemsPullIndexBack();
+    void itemsKeepTheCurrentItem_data();
+    void itemsKeepTheCurrentItem();
     void flat();
 };
 
@@ -439,6 +441,41 @@ void TestNavBar::itemsPullIndexBack()
     QCOMPARE(bar.getCurrentItem(), QStringLiteral("one"));
 }
 
+void TestNavBar::itemsKeepTheCurrentItem_data()
+{
+    QTest::addColumn<QString>("items");
+    QTest::addColumn<int>("current"); // chosen before the new items
+    QTest::addColumn<QString>("newItems");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("item");
+
+    QTest::newRow("the text moved: the index follows it") << "a|b|c|d" << 3 << "d|c|b|a" << 0 << "d";
+    QTest::newRow("the text stayed") << "a|b|c|d" << 1 << "x|b|y" << 1 << "b";
+    QTest::newRow("the text is gone: the place stays") << "a|b|c|d" << 2 << "w|x|y|z" << 2 << "y";
+    QTest::newRow("the text and the place are gone") << "a|b|c|d" << 3 << "w|x" << 1 << "x";
+    QTest::newRow("equal texts: the very one stays") << "a|b|a" << 2 << "a|c|a" << 2 << "a";
+    QTest::newRow("nothing chosen yet") << "a|b" << -1 << "c|d" << -1 << "";
+}
+
+// Index and text agree after new items, as the next resize would leave them: a form, which
+// sets both after the items, brings back the very item the user saw.
+void TestNavBar::itemsKeepTheCurrentItem()
+{
+    QFETCH(QString, items);
+    QFETCH(int, current);
+    QFETCH(QString, newItems);
+    QFETCH(int, index);
+    QFETCH(QString, item);
+
+    NavBar bar;
+    bar.setItems(items);
+    bar.moveTo(current);
+    QCOMPARE(bar.getCurrentIndex(), current);
+    bar.setItems(newItems);
+    QCOMPARE(bar.getCurrentIndex(), index);
+    QCOMPARE(bar.getCurrentItem(), item);
+}
+
 void TestNavBar::flat()
 {
     NavBar bar;
@@ -463,6 +500,18 @@ void TestNavBar::flat()
     QVERIFY(bar.getFlat());
     image = ZebTest::render(&bar, 200, 30);
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, 100, 29), QColor(0, 0, 200), 8);
+
+    // A new start colour while flat takes the end colour along, so the bar stays flat
+    // whichever of the two a form sets first; leaving flat brings back the end colour set.
+    bar.setBgColorStart(QColor(0, 150, 0));
+    bar.setBarColorStart(QColor(150, 0, 0));
+    QCOMPARE(bar.getBgColorEnd(), QColor(0, 150, 0));
+    QCOMPARE(bar.getBarColorEnd(), QColor(150, 0, 0));
+    image = ZebTest::render(&bar, 200, 30);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 100, 29), QColor(0, 150, 0), 1);
+    bar.setFlat(false);
+    QCOMPARE(bar.getBgColorEnd(), QColor(0, 0, 200));
+    QCOMPARE(bar.getBarColorEnd(), QColor(39, 110, 203));
 }
 
 ZEB_TEST(TestNavBar)

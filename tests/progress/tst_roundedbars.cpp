@@ -28,8 +28,8 @@ private Q_SLOTS:
     void playOrder();
     void playParts_data();
     void playParts();
-    void playPartsOutOfOrder_data();
-    void playPartsOutOfOrder();
+    void playPartsAfterLoweredBound_data();
+    void playPartsAfterLoweredBound();
 
     void xbarDefaults();
     void xbarValue_data();
@@ -262,18 +262,20 @@ void TestRoundedBars::playOrder_data()
 
     QTest::newRow("played past loaded is refused") << ZebTest::Settings{{"valuePlay", 60}} << QList<int>{100, 50, 20};
     QTest::newRow("loaded past the whole is refused") << ZebTest::Settings{{"valueLoad", 120}} << QList<int>{100, 50, 20};
-    QTest::newRow("loaded below played is taken, played stays") << ZebTest::Settings{{"valueLoad", 10}}
-                                                                << QList<int>{100, 10, 20};
-    QTest::newRow("the whole below loaded is taken, loaded stays") << ZebTest::Settings{{"valueAll", 40}}
-                                                                   << QList<int>{40, 50, 20};
+    QTest::newRow("loaded below played is taken and takes played down") << ZebTest::Settings{{"valueLoad", 10}}
+                                                                        << QList<int>{100, 10, 10};
+    QTest::newRow("the whole below loaded is taken and takes loaded down") << ZebTest::Settings{{"valueAll", 40}}
+                                                                           << QList<int>{40, 40, 20};
+    QTest::newRow("the whole below both takes both down") << ZebTest::Settings{{"valueAll", 15}}
+                                                          << QList<int>{15, 15, 15};
     QTest::newRow("shorter media: whole, loaded, played")
         << ZebTest::Settings{{"valueAll", 40}, {"valueLoad", 10}, {"valuePlay", 5}} << QList<int>{40, 10, 5};
     QTest::newRow("a buffer reset: loaded, then played to 0")
         << ZebTest::Settings{{"valueLoad", 0}, {"valuePlay", 0}} << QList<int>{100, 0, 0};
     QTest::newRow("played past a lowered loaded is refused")
-        << ZebTest::Settings{{"valueLoad", 10}, {"valuePlay", 15}} << QList<int>{100, 10, 20};
+        << ZebTest::Settings{{"valueLoad", 10}, {"valuePlay", 15}} << QList<int>{100, 10, 10};
     QTest::newRow("loaded past a lowered whole is refused")
-        << ZebTest::Settings{{"valueAll", 40}, {"valueLoad", 45}} << QList<int>{40, 50, 20};
+        << ZebTest::Settings{{"valueAll", 40}, {"valueLoad", 45}} << QList<int>{40, 40, 20};
     QTest::newRow("negatives are refused")
         << ZebTest::Settings{{"valuePlay", -1}, {"valueLoad", -1}, {"valueAll", -1}} << QList<int>{100, 50, 20};
     QTest::newRow("up to the ends") << ZebTest::Settings{{"valueLoad", 100}, {"valuePlay", 100}} << QList<int>{100, 100, 100};
@@ -287,8 +289,8 @@ void TestRoundedBars::playOrder_data()
 }
 
 // A new played amount above the loaded one, or a new loaded amount above the whole, is
-// refused, as is a negative one; lowering the whole or the loaded amount is taken as it is,
-// and no setter moves another amount.
+// refused, as is a negative one; lowering the whole or the loaded amount takes the amounts
+// above it down with it, so the three always lie in order (a form sets each after its bound).
 void TestRoundedBars::playOrder()
 {
     QFETCH(ZebTest::Settings, settings);
@@ -335,22 +337,22 @@ void TestRoundedBars::playParts()
     QVERIFY2(sameRuns(found, expected), describe(found).constData());
 }
 
-void TestRoundedBars::playPartsOutOfOrder_data()
+void TestRoundedBars::playPartsAfterLoweredBound_data()
 {
     QTest::addColumn<ZebTest::Settings>("settings"); // made on a default bar: 100, 50, 20
     QTest::addColumn<QList<Run>>("expected");
 
-    QTest::newRow("loaded below played: the played part hides it")
-        << ZebTest::Settings{{"valueLoad", 10}} << QList<Run>{{first, 0, 60}, {background, 60, 299}};
-    QTest::newRow("the whole below loaded: the loaded part is cut at the end")
+    QTest::newRow("loaded below played: the played part comes down with it")
+        << ZebTest::Settings{{"valueLoad", 10}} << QList<Run>{{first, 0, 30}, {background, 30, 299}};
+    QTest::newRow("the whole below loaded: the loaded part comes down to the end")
         << ZebTest::Settings{{"valueAll", 40}} << QList<Run>{{first, 0, 150}, {second, 150, 300}};
-    QTest::newRow("a whole of 1 under everything loaded: the played part is cut at the end")
+    QTest::newRow("a whole of 1 under everything loaded: every part fills the bar")
         << ZebTest::Settings{{"valueAll", barIntMax}, {"valueLoad", barIntMax}, {"valuePlay", barIntMax}, {"valueAll", 1}}
         << QList<Run>{{first, 0, 300}};
 }
 
-// Amounts out of their usual order are drawn as they stand, each part from the left edge.
-void TestRoundedBars::playPartsOutOfOrder()
+// A lowered bound takes the parts above it down: none is drawn past its bound.
+void TestRoundedBars::playPartsAfterLoweredBound()
 {
     QFETCH(ZebTest::Settings, settings);
     QFETCH(QList<Run>, expected);

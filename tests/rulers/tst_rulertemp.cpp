@@ -64,11 +64,14 @@ void TestRulerTemp::userValue()
     temp.setUserValue(100);
     QCOMPARE(temp.getUserValue(), 100.0);
     temp.setUserValue(80);
-    // A narrower range leaves the user value where it was, outside the range.
+    // A narrower range pulls the user value in with the value: a form sets the user value
+    // after the range and could not bring back one left outside.
     temp.setRange(0, 50);
-    QCOMPARE(temp.getUserValue(), 80.0);
+    QCOMPARE(temp.getUserValue(), 50.0);
     temp.setUserValue(60.0);
-    QCOMPARE(temp.getUserValue(), 80.0);
+    QCOMPARE(temp.getUserValue(), 50.0);
+    temp.setMinValue(70);
+    QCOMPARE(temp.getUserValue(), 70.0);
 }
 
 void TestRulerTemp::marker_data()

@@ -225,13 +225,15 @@ void TestSliderRange::setRange()
     QCOMPARE(pair, emitted.isEmpty() ? Pair(40, 60) : emitted.last());
     QVERIFY(ZebTest::render(&slider, 300, 50).pixel(150, 25) != 0);
 
-    // Each bound alone goes the same way.
+    // Each bound alone goes the same way, except that a maximum set onto or below the minimum
+    // takes the minimum down with it, keeping the span.
     SliderRange single;
     QSignalSpy singleSpy(&single, &SliderRange::valueChanged);
     if (range.first < single.getMaxValue()) {
         single.setMinValue(range.first);
         single.setMaxValue(range.second);
-        QCOMPARE(Pair(single.getMinValue(), single.getMaxValue()), range.first < range.second ? range : Pair(range.first, 100));
+        QCOMPARE(Pair(single.getMinValue(), single.getMaxValue()),
+                 range.first < range.second ? range : Pair(range.second - (100 - range.first), range.second));
         QVERIFY(single.getMinValue() <= single.getLeftValue() && single.getLeftValue() <= single.getRightValue()
                 && single.getRightValue() <= single.getMaxValue());
     }
@@ -253,9 +255,16 @@ void TestSliderRange::setCurrentRange_data()
     QTest::newRow("below the range: refused, not clamped") << both << Pair(-1, 60) << Pair(40, 60) << Pairs{};
     QTest::newRow("above the range: refused, not clamped") << both << Pair(40, 101) << Pair(40, 60) << Pairs{};
     QTest::newRow("left value") << QByteArray("leftValue") << Pair(55, 0) << Pair(55, 60) << Pairs{{55, 60}};
-    QTest::newRow("left value past the right: refused") << QByteArray("leftValue") << Pair(70, 0) << Pair(40, 60) << Pairs{};
+    // An end set on its own past the other takes it along, as a form sets the left end first.
+    QTest::newRow("left value past the right takes it along") << QByteArray("leftValue") << Pair(70, 0) << Pair(70, 70)
+                                                              << Pairs{{70, 70}};
+    QTest::newRow("left value past the right and the range: refused") << QByteArray("leftValue") << Pair(101, 0)
+                                                                      << Pair(40, 60) << Pairs{};
     QTest::newRow("right value") << QByteArray("rightValue") << Pair(0, 45) << Pair(40, 45) << Pairs{{40, 45}};
-    QTest::newRow("right value below the left: refused") << QByteArray("rightValue") << Pair(0, 30) << Pair(40, 60) << Pairs{};
+    QTest::newRow("right value below the left takes it along") << QByteArray("rightValue") << Pair(0, 30)
+                                                               << Pair(30, 30) << Pairs{{30, 30}};
+    QTest::newRow("right value below the left and the range: refused") << QByteArray("rightValue") << Pair(0, -1)
+                                                                       << Pair(40, 60) << Pairs{};
 }
 
 void TestSliderRange::setCurrentRange()

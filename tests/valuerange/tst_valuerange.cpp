@@ -98,6 +98,8 @@ private Q_SLOTS:
     void setValue();
     void setRange_data();
     void setRange();
+    void singleBoundMovesTheOtherAlong_data();
+    void singleBoundMovesTheOtherAlong();
     void stepsThatNeverArriveAreRefused_data();
     void stepsThatNeverArriveAreRefused();
     void glideComesToRest_data();
@@ -401,10 +403,6 @@ void TestValueRange::setRange()
     }
 
     // The single-bound setters go through the same rule, keeping the other bound.
-    QVERIFY(control->setProperty("minValue" + range.side, expectedMax));
-    QCOMPARE(read(control.get(), range, "minValue"), expectedMin);
-    QVERIFY(control->setProperty("maxValue" + range.side, expectedMin - 1));
-    QCOMPARE(read(control.get(), range, "maxValue"), expectedMax);
     QVERIFY(control->setProperty("maxValue" + range.side, expectedMax + 10));
     QCOMPARE(read(control.get(), range, "maxValue"), expectedMax + 10);
     QCOMPARE(read(control.get(), range, "minValue"), expectedMin);
@@ -413,6 +411,88 @@ void TestValueRange::setRange()
         QVERIFY(QMetaObject::invokeMethod(control.get(), "setRange" + range.side, Q_ARG(int, -5), Q_ARG(int, 5)));
         QCOMPARE(read(control.get(), range, "minValue"), -5.0);
         QCOMPARE(read(control.get(), range, "maxValue"), 5.0);
+    }
+}
+
+void TestValueRange::singleBoundMovesTheOtherAlong_data()
+{
+    QTest::addColumn<Range>("range");
+    QTest::addColumn<QByteArray>("bound");
+    QTest::addColumn<double>("set");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QList<double>>("payloads");
+
+    // From the range 0 to 100 with the value 40.  A form sets the minimum first, while the
+    // maximum is still what it was: a minimum past it takes the maximum along, keeping the span,
+    // and so does a maximum set below the minimum.  The value follows through its own setter.
+    const double nan = qQNaN();
+    const struct
+    {
+        const char *name;
+        int kinds; // 1: double ranges, 2: int ranges
+        const char *bound;
+        double set;
+        double min;
+        double max;
+        double value;
+        QList<double> payloads;
+    } cases[] = {
+        {"minimum inside keeps the maximum", 3, "minValue", 20, 20, 100, 40, {}},
+        {"maximum inside keeps the minimum", 3, "maxValue", 60, 0, 60, 40, {}},
+        {"minimum onto the maximum moves it along", 3, "minValue", 100, 100, 200, 100, {100}},
+        {"minimum above the maximum moves it along", 3, "minValue", 150, 150, 250, 150, {150}},
+        {"maximum onto the minimum moves it along", 3, "maxValue", 0, -100, 0, 0, {0}},
+        {"maximum below the minimum moves it along", 3, "maxValue", -50, -150, -50, -50, {-50}},
+        {"not-a-number minimum refused", 1, "minValue", nan, 0, 100, 40, {}},
+        // Past the end of the number range the span is lost: the range is refused.
+        {"minimum with no room above it refused", 1, "minValue", 1e308, 0, 100, 40, {}},
+        {"maximum with no room below it refused", 1, "maxValue", -1e308, 0, 100, 40, {}},
+        {"minimum at the top of the int range refused", 2, "minValue", intMax, 0, 100, 40, {}},
+        {"maximum at the bottom of the int range refused", 2, "maxValue", intMin, 0, 100, 40, {}},
+        {"minimum near the top of the int range keeps what span it can", 2, "minValue", intMax - 10, intMax - 10,
+         intMax, intMax - 10, {intMax - 10}},
+    };
+
+    for (const Range &range : qAsConst(ranges)) {
+        for (const auto &c : cases) {
+            if (!(c.kinds & (range.intValued ? 2 : 1))) {
+                continue;
+            }
+            QTest::newRow(rowName(range.control, range.side, c.name))
+                << range << QByteArray(c.bound) << c.set << c.min << c.max << c.value << c.payloads;
+        }
+    }
+}
+
+void TestValueRange::singleBoundMovesTheOtherAlong()
+{
+    QFETCH(Range, range);
+    QFETCH(QByteArray, bound);
+    QFETCH(double, set);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(double, value);
+    QFETCH(QList<double>, payloads);
+
+    const std::unique_ptr<QWidget> control = create(range.plugin);
+    setRange(control.get(), range, 0, 100);
+    openWindow(control.get(), range);
+    setValue(control.get(), range, 40);
+    QCOMPARE(read(control.get(), range, "value"), 40.0);
+    std::unique_ptr<QSignalSpy> spy;
+    if (!range.signal.isEmpty()) {
+        spy = std::make_unique<QSignalSpy>(control.get(), range.signal.constData());
+    }
+
+    const QVariant argument = range.intValued ? QVariant(int(set)) : QVariant(set);
+    QVERIFY(control->setProperty(bound + range.side, argument));
+    QCOMPARE(read(control.get(), range, "minValue"), min);
+    QCOMPARE(read(control.get(), range, "maxValue"), max);
+    QCOMPARE(read(control.get(), range, "value"), value);
+    if (spy) {
+        QCOMPARE(ZebTest::arguments<double>(*spy), payloads);
     }
 }
 

@@ -508,8 +508,12 @@ void TestVideoWidget::closeClearsUnlessOpenedAgain()
         video.setUrl(savePicture(dir, QStringLiteral("next.png"), QSize(30, 20), Picture));
         video.open();
     }
-    QTest::qWait(20);
-    QCOMPARE(video.getImage().size(), picture.isValid() ? picture : QSize(0, 0));
+    // Wait for the outcome rather than a fixed time, so a loaded machine does not fail it,
+    // then give a stray clear time to land: the new picture must outlive it.
+    const QSize expected = picture.isValid() ? picture : QSize(0, 0);
+    QTRY_COMPARE(video.getImage().size(), expected);
+    QTest::qWait(50);
+    QCOMPARE(video.getImage().size(), expected);
 
     // A later close still clears.
     video.close();

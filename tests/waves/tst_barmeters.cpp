@@ -161,6 +161,9 @@ void TestBarMeters::volumeValueAndStep_data()
     QTest::newRow("step below value ignored") << Calls{{"value", 8}, {"step", 5}} << 8 << 10;
     QTest::newRow("step after lower value") << Calls{{"value", 8}, {"step", 5}, {"value", 4}, {"step", 5}} << 4 << 5;
     QTest::newRow("no cells at all") << Calls{{"step", 0}} << 0 << 0;
+    // Fewer cells than none: a form, which sets the count before the value, could not bring
+    // such a column back.
+    QTest::newRow("negative count ignored") << Calls{{"value", -5}, {"step", -3}} << -5 << 10;
     // Two billion cells would keep one paint busy for hours; such a column draws none.
     QTest::newRow("absurd number of cells") << Calls{{"step", INT_MAX}, {"value", 5}} << 5 << INT_MAX;
 }
@@ -335,8 +338,11 @@ void TestBarMeters::meterRange_data()
     QTest::addColumn<double>("expectedLeft");
 
     const double keep = qQNaN();
-    QTest::newRow("min above max swaps") << 0.0 << 150.0 << keep << 100.0 << 150.0 << 100.0;
-    QTest::newRow("max below min swaps") << 0.0 << keep << -10.0 << -10.0 << 0.0 << 0.0;
+    // A bound set past the other takes it along onto itself (the range may be empty): a form
+    // sets the minimum first, and 150 to 300 must load as 150 to 300.
+    QTest::newRow("min above max takes max along") << 0.0 << 150.0 << keep << 150.0 << 150.0 << 150.0;
+    QTest::newRow("max below min takes min along") << 0.0 << keep << -10.0 << -10.0 << -10.0 << -10.0;
+    QTest::newRow("min above max, then a higher max") << 0.0 << 150.0 << 300.0 << 150.0 << 300.0 << 150.0;
     QTest::newRow("narrower range pulls level down") << 80.0 << keep << 50.0 << 0.0 << 50.0 << 50.0;
     QTest::newRow("higher min pulls level up") << 20.0 << 30.0 << keep << 30.0 << 100.0 << 30.0;
     QTest::newRow("level inside stays") << 40.0 << 10.0 << 90.0 << 10.0 << 90.0 << 40.0;

@@ -3,6 +3,7 @@
 #include "waveplot.h"
 #include "zebtest.h"
 
+#include <QPainter>
 #include <QPainterPath>
 #include <QtTest>
 
@@ -29,6 +30,24 @@ private Q_SLOTS:
 };
 
 namespace {
+
+// The plot drawn by the painter itself, through its own drawing steps.
+class PaintedPlot : public WavePlot
+{
+public:
+    QImage paint(const QSize &size, qreal ratio)
+    {
+        resize(size);
+        QImage image(size * ratio, QImage::Format_ARGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        drawBg(&painter);
+        drawLine(&painter);
+        return image;
+    }
+};
 
 std::unique_ptr<QWidget> makeControl(const QString &name)
 {
@@ -128,7 +147,7 @@ void TestWaveCaches::resizeAfterPaint()
 // The plot draws only the band the waves sweep, through the coverage kept for each phase;
 // the rest must look as if both waves were filled down to the bottom edge over the framed
 // background, phase after phase, and again when the phase comes round and the kept coverage
-// is written.
+// is written: as its drawing steps paint it.
 void TestWaveCaches::plotMatchesWavesFilledToTheBottom_data()
 {
     QTest::addColumn<QSize>("size");
@@ -157,6 +176,8 @@ void TestWaveCaches::plotMatchesWavesFilledToTheBottom()
     WavePlot plot;
     plot.setWaterHeight(waterHeight);
     plot.resize(size);
+    PaintedPlot steps;
+    steps.setWaterHeight(waterHeight);
     const int w = size.width();
     const int h = size.height();
     double offset = 0;
@@ -200,6 +221,9 @@ void TestWaveCaches::plotMatchesWavesFilledToTheBottom()
 
         const int difference = ZebTest::largestDifference(image, expected);
         QVERIFY2(difference <= 2, qPrintable(QString("paint %1 differs by %2").arg(paint).arg(difference)));
+        const int fromSteps = ZebTest::largestDifference(image, steps.paint(size, ratio));
+        QVERIFY2(fromSteps <= 2,
+                 qPrintable(QString("paint %1 differs from the steps by %2").arg(paint).arg(fromSteps)));
     }
 }
 

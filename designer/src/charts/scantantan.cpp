@@ -1,30 +1,25 @@
 #include "scantantan.h"
 
 #include "assign.h"
-#include "cachewatch.h"
 #include "drawbounds.h"
-#include "pixelblend.h"
 #include "spritecache.h"
 #include "sweepdisc_p.h"
 #include "valuerange.h"
 #include "shownmotion.h"
 
 #include <QConicalGradient>
-#include <QHash>
-#include <QImage>
 #include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPair>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
 #include <QTimer>
 #include <QtMath>
 
 #include <cmath>
-#include <algorithm>
 #include <cstring>
-#include <functional>
 #include <iterator>
 
 namespace {
@@ -46,153 +41,6 @@ class AvatarSprites : public SpriteCache<int>
 // A ring's look: its radius, its opacity and the bits of its width.
 class RingSprites : public SpriteCache<QPair<QPair<int, int>, quint32>>
 {
-};
-
-// The sweep's straight edge at each start angle it turns through, as the painter draws it
-// over nothing: the gradient pen's premultiplied pixels, kept row by row.  A frame composes
-// the current angle's pixels over the sweep's own frame before it is blitted, as drawing the
-// edge over the disc would, and keeps the disc's pixels from under them to put back before
-// the next frame.  The edges are forgotten with the widget's size and with any setting that
-// shapes or colours them, and freed when the widget is hidden; beyond a bound an edge is
-// drawn as it comes.
-class ScanEdges : public WatchedCache
-{
-public:
-    struct Row
-    {
-        int y;
-        int x;
-        int count;
-        int start; // index of its first pixel in `pixels`
-    };
-    struct Edge
-    {
-        QVector<Row> rows;
-        QVector<QRgb> pixels;
-        bool composable = true; // whether the sweep's blit shows all of it
-    };
-
-    void clear()
-    {
-        edges.clear();
-        keptBytes = 0;
-    }
-
-    // Puts back the pixels of `sweep`'s frame that the last edge covered, unless the frame
-    // was made anew since.
-    void restore(SweepDisc *sweep)
-    {
-        if (onFrame && sweep->generation() == frameGeneration) {
-            QImage *frame = sweep->frameImage();
-            const QRgb *from = under.constData();
-            for (const Row &row : qAsConst(underRows)) {
-                std::copy_n(from, row.count, reinterpret_cast<QRgb *>(frame->scanLine(row.y)) + row.x);
-                from += row.count;
-            }
-        }
-        onFrame = false;
-    }
-
-    // Composes the edge of `angle` over `sweep`'s frame when it is kept or can be; false when
-    // it must be drawn with `paint` (widget coordinates) after the sweep.
-    bool compose(const QPainter *painter, const QWidget *widget, SweepDisc *sweep, int angle, const QRect &box,
-                 const std::function<void(QPainter *p)> &paint)
-    {
-        const qreal ratio = paintRatio(painter, widget);
-        watch(widget);
-        if (ratio != keptRatio || widget->size() != keptSize) {
-            clear();
-            keptRatio = ratio;
-            keptSize = widget->size();
-        }
-        auto edge = edges.constFind(angle);
-        if (edge == edges.constEnd() && keptBytes < MaxBytes && !box.isEmpty()) {
-            edge = edges.insert(angle, make(box, ratio, paint, sweep));
-            keptBytes += edge->rows.size() * qint64(sizeof(Row)) + edge->pixels.size() * qint64(sizeof(QRgb));
-        }
-        if (edge == edges.constEnd() || !edge->composable) {
-            return false;
-        }
-        QImage *frame = sweep->frameImage();
-        under.resize(edge->pixels.size());
-        underRows = edge->rows;
-        QRgb *saved = under.data();
-        for (const Row &row : edge->rows) {
-            QRgb *line = reinterpret_cast<QRgb *>(frame->scanLine(row.y)) + row.x;
-            const QRgb *pixels = edge->pixels.constData() + row.start;
-            for (int k = 0; k < row.count; ++k) {
-                saved[k] = line[k];
-                line[k] = PixelBlend::sourceOver(line[k], pixels[k]);
-            }
-            saved += row.count;
-        }
-        onFrame = true;
-        frameGeneration = sweep->generation();
-        return true;
-    }
-
-    qint64 bytes() const override { return keptBytes + under.capacity() * qint64(sizeof(QRgb)); }
-
-protected:
-    // The edges' colours come from settings.
-    void lookChanged() override {}
-    void hidden() override
-    {
-        clear();
-        edges.squeeze();
-        under = QVector<QRgb>();
-        underRows = QVector<Row>();
-        onFrame = false;
-    }
-
-private:
-    static constexpr qint64 MaxBytes = 1024 * 1024;
-
-    // The edge painted alone over `box` (widget pixels), its painted stretch of each row.
-    static Edge make(const QRect &box, qreal ratio, const std::function<void(QPainter *p)> &paint, const SweepDisc *sweep)
-    {
-        const QRect pixels(box.topLeft() * ratio, box.size() * ratio);
-        QImage alone(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-        alone.setDevicePixelRatio(ratio);
-        alone.fill(Qt::transparent);
-        QPainter p(&alone);
-        p.translate(-box.topLeft());
-        paint(&p);
-        p.end();
-
-        Edge edge;
-        for (int y = 0; y < alone.height(); ++y) {
-            const QRgb *line = reinterpret_cast<const QRgb *>(alone.constScanLine(y));
-            int first = 0;
-            while (first < alone.width() && line[first] == 0) {
-                ++first;
-            }
-            if (first == alone.width()) {
-                continue;
-            }
-            int last = alone.width() - 1;
-            while (line[last] == 0) {
-                --last;
-            }
-            const int count = last - first + 1;
-            edge.rows.append({pixels.y() + y, pixels.x() + first, count, int(edge.pixels.size())});
-            edge.pixels.append(QVector<QRgb>(line + first, line + last + 1));
-            edge.composable = edge.composable && sweep->blitCovers(pixels.y() + y, pixels.x() + first, pixels.x() + last + 1);
-        }
-        edge.rows.squeeze();
-        edge.pixels.squeeze();
-        return edge;
-    }
-
-    QHash<int, Edge> edges;
-    qint64 keptBytes = 0;
-    qreal keptRatio = 0;
-    QSize keptSize;
-    // The frame's pixels under the edge composed last, row by row.
-    QVector<QRgb> under;
-    QVector<Row> underRows;
-    bool onFrame = false;
-    quint64 frameGeneration = 0;
 };
 
 ScanTanTan::ScanTanTan(QWidget *parent)

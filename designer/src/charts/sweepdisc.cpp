@@ -138,13 +138,6 @@ void SweepDisc::hidden()
     edgePixels = QVector<EdgePixel>();
 }
 
-void SweepDisc::draw(QPainter *painter, const QWidget *widget, const QPointF &centre, int angle, const Shape &shape)
-{
-    if (prepare(painter, widget, centre, angle, shape)) {
-        blit(painter);
-    }
-}
-
 bool SweepDisc::prepare(const QPainter *painter, const QWidget *widget, const QPointF &centre, int angle, const Shape &shape)
 {
     const qreal ratio = paintRatio(painter, widget);
@@ -206,4 +199,98 @@ void SweepDisc::blit(QPainter *painter) const
         painter->drawImage(QPointF(part.topLeft()) / ratio, frame, part);
     }
     painter->restore();
+}
+
+void ScanEdges::restore(SweepDisc *sweep)
+{
+    if (onFrame && sweep->generation() == frameGeneration) {
+        QImage *frame = sweep->frameImage();
+        const QRgb *from = under.constData();
+        for (const Row &row : qAsConst(underRows)) {
+            std::copy_n(from, row.count, reinterpret_cast<QRgb *>(frame->scanLine(row.y)) + row.x);
+            from += row.count;
+        }
+    }
+    onFrame = false;
+}
+
+bool ScanEdges::compose(const QPainter *painter, const QWidget *widget, SweepDisc *sweep, int angle, const QRect &box,
+                        const std::function<void(QPainter *p)> &paint)
+{
+    const qreal ratio = paintRatio(painter, widget);
+    watch(widget);
+    if (ratio != keptRatio || widget->size() != keptSize) {
+        clear();
+        keptRatio = ratio;
+        keptSize = widget->size();
+    }
+    auto edge = edges.constFind(angle);
+    if (edge == edges.constEnd() && keptBytes < MaxBytes && !box.isEmpty()) {
+        edge = edges.insert(angle, make(box, ratio, paint, sweep));
+        keptBytes += edge->rows.size() * qint64(sizeof(Row)) + edge->pixels.size() * qint64(sizeof(QRgb));
+    }
+    if (edge == edges.constEnd() || !edge->composable) {
+        return false;
+    }
+    QImage *frame = sweep->frameImage();
+    under.resize(edge->pixels.size());
+    underRows = edge->rows;
+    QRgb *saved = under.data();
+    for (const Row &row : edge->rows) {
+        QRgb *line = reinterpret_cast<QRgb *>(frame->scanLine(row.y)) + row.x;
+        const QRgb *pixels = edge->pixels.constData() + row.start;
+        for (int k = 0; k < row.count; ++k) {
+            saved[k] = line[k];
+            line[k] = PixelBlend::sourceOver(line[k], pixels[k]);
+        }
+        saved += row.count;
+    }
+    onFrame = true;
+    frameGeneration = sweep->generation();
+    return true;
+}
+
+void ScanEdges::hidden()
+{
+    clear();
+    edges.squeeze();
+    under = QVector<QRgb>();
+    underRows = QVector<Row>();
+    onFrame = false;
+}
+
+ScanEdges::Edge ScanEdges::make(const QRect &box, qreal ratio, const std::function<void(QPainter *p)> &paint,
+                                const SweepDisc *sweep)
+{
+    const QRect pixels(box.topLeft() * ratio, box.size() * ratio);
+    QImage alone(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    alone.setDevicePixelRatio(ratio);
+    alone.fill(Qt::transparent);
+    QPainter p(&alone);
+    p.translate(-box.topLeft());
+    paint(&p);
+    p.end();
+
+    Edge edge;
+    for (int y = 0; y < alone.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(alone.constScanLine(y));
+        int first = 0;
+        while (first < alone.width() && line[first] == 0) {
+            ++first;
+        }
+        if (first == alone.width()) {
+            continue;
+        }
+        int last = alone.width() - 1;
+        while (line[last] == 0) {
+            --last;
+        }
+        const int count = last - first + 1;
+        edge.rows.append({pixels.y() + y, pixels.x() + first, count, int(edge.pixels.size())});
+        edge.pixels.append(QVector<QRgb>(line + first, line + last + 1));
+        edge.composable = edge.composable && sweep->blitCovers(pixels.y() + y, pixels.x() + first, pixels.x() + last + 1);
+    }
+    edge.rows.squeeze();
+    edge.pixels.squeeze();
+    return edge;
 }

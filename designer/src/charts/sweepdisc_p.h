@@ -4,9 +4,11 @@
 #include "cachewatch.h"
 
 #include <QBrush>
+#include <QHash>
 #include <QImage>
 #include <QPointF>
 #include <QRect>
+#include <QSize>
 #include <QVector>
 
 #include <array>
@@ -38,10 +40,9 @@ public:
     void setColor(const QColor &color);
 
     // Draws the sweep at the widget's origin, its gradient centred at `centre` (widget
-    // pixels) and starting at `angle` degrees counter-clockwise from three o'clock.
-    void draw(QPainter *painter, const QWidget *widget, const QPointF &centre, int angle, const Shape &shape);
-    // The same in two steps, so that a caller can compose more over the sweep in between:
-    // bring the frame to `angle` (false when there is nothing to draw), then blit it.
+    // pixels) and starting at `angle` degrees counter-clockwise from three o'clock, in two
+    // steps, so that a caller can compose more over the sweep in between: bring the frame to
+    // `angle` (false when there is nothing to draw), then blit it.
     bool prepare(const QPainter *painter, const QWidget *widget, const QPointF &centre, int angle, const Shape &shape);
     void blit(QPainter *painter) const;
     // The sweep as last prepared, transparent elsewhere; what a caller composed over it must
@@ -95,6 +96,71 @@ private:
     // Every other pixel that the disc or the outline touches, by angle in the same way.
     QVector<int> edgeStart;
     QVector<EdgePixel> edgePixels;
+};
+
+// The sweep's straight edge at each start angle it turns through, as the painter draws it
+// over nothing: the gradient pen's premultiplied pixels, kept row by row.  A frame composes
+// the current angle's pixels over the sweep's own frame before it is blitted, as drawing the
+// edge over the disc would, and keeps the disc's pixels from under them to put back before
+// the next frame.  The edges are forgotten with the widget's size and with any setting that
+// shapes or colours them, and freed when the widget is hidden; beyond a bound an edge is
+// drawn as it comes.
+// It lives beside SweepDisc because it writes into the sweep's frame between prepare() and
+// blit(), and must take its pixels off again before the next prepare().
+class ScanEdges : public WatchedCache
+{
+public:
+    struct Row
+    {
+        int y;
+        int x;
+        int count;
+        int start; // index of its first pixel in `pixels`
+    };
+    struct Edge
+    {
+        QVector<Row> rows;
+        QVector<QRgb> pixels;
+        bool composable = true; // whether the sweep's blit shows all of it
+    };
+
+    void clear()
+    {
+        edges.clear();
+        keptBytes = 0;
+    }
+
+    // Puts back the pixels of `sweep`'s frame that the last edge covered, unless the frame
+    // was made anew since.
+    void restore(SweepDisc *sweep);
+
+    // Composes the edge of `angle` over `sweep`'s frame when it is kept or can be; false when
+    // it must be drawn with `paint` (widget coordinates) after the sweep.
+    bool compose(const QPainter *painter, const QWidget *widget, SweepDisc *sweep, int angle, const QRect &box,
+                 const std::function<void(QPainter *p)> &paint);
+
+    qint64 bytes() const override { return keptBytes + under.capacity() * qint64(sizeof(QRgb)); }
+
+protected:
+    // The edges' colours come from settings.
+    void lookChanged() override {}
+    void hidden() override;
+
+private:
+    static constexpr qint64 MaxBytes = 1024 * 1024;
+
+    // The edge painted alone over `box` (widget pixels), its painted stretch of each row.
+    static Edge make(const QRect &box, qreal ratio, const std::function<void(QPainter *p)> &paint, const SweepDisc *sweep);
+
+    QHash<int, Edge> edges;
+    qint64 keptBytes = 0;
+    qreal keptRatio = 0;
+    QSize keptSize;
+    // The frame's pixels under the edge composed last, row by row.
+    QVector<QRgb> under;
+    QVector<Row> underRows;
+    bool onFrame = false;
+    quint64 frameGeneration = 0;
 };
 
 #endif // ZEB_SWEEPDISC_P_H

@@ -501,12 +501,24 @@ void ColorPanelBar::setShowValue(bool showValue)
     }
 }
 
+// The range follows the one range rule, and the value stays in it: the value setter refuses
+// a value outside the range, so a form, which sets the range first, could not bring back a
+// value that a new range had left outside, nor any value of a range put out of order.
+void ColorPanelBar::takeRange(double minValue, double maxValue)
+{
+    if ((minValue == this->minValue && maxValue == this->maxValue)
+        || !ValueRange::store(this->minValue, this->maxValue, minValue, maxValue)) {
+        return;
+    }
+    value = ValueRange::clamp(value, this->minValue, this->maxValue);
+    percent = percentOf(value);
+    update();
+}
+
 void ColorPanelBar::setMinValue(double minValue)
 {
-    if (ValueRange::isFinite(minValue) && assignChanged(this->minValue, minValue)) {
-        percent = percentOf(value);
-        update();
-    }
+    const QPair<double, double> bounds = ValueRange::withLower(this->minValue, this->maxValue, minValue);
+    takeRange(bounds.first, bounds.second);
 }
 
 void ColorPanelBar::setMinValue(int minValue)
@@ -516,10 +528,8 @@ void ColorPanelBar::setMinValue(int minValue)
 
 void ColorPanelBar::setMaxValue(double maxValue)
 {
-    if (ValueRange::isFinite(maxValue) && assignChanged(this->maxValue, maxValue)) {
-        percent = percentOf(value);
-        update();
-    }
+    const QPair<double, double> bounds = ValueRange::withUpper(this->minValue, this->maxValue, maxValue);
+    takeRange(bounds.first, bounds.second);
 }
 
 void ColorPanelBar::setMaxValue(int maxValue)

@@ -25,11 +25,13 @@ class ZEBWIDGETS_EXPORT ColorPanelBar : public QWidget
 {
     Q_OBJECT
 
+    // autoHeight comes before the border width, whose setter lays the bar out and so sizes
+    // the handle by it: a form sets its properties in this order.
+    Q_PROPERTY(bool autoHeight READ getAutoHeight WRITE setAutoHeight)
     Q_PROPERTY(int borderWidth READ getBorderWidth WRITE setBorderWidth)
     Q_PROPERTY(int borderRadius READ getBorderRadius WRITE setBorderRadius)
     Q_PROPERTY(QColor borderColor READ getBorderColor WRITE setBorderColor)
 
-    Q_PROPERTY(bool autoHeight READ getAutoHeight WRITE setAutoHeight)
     Q_PROPERTY(int percentHeight READ getPercentHeight WRITE setPercentHeight)
     Q_PROPERTY(int percentBorder READ getPercentBorder WRITE setPercentBorder)
     Q_PROPERTY(int percentRadius READ getPercentRadius WRITE setPercentRadius)
@@ -131,6 +133,7 @@ private:
     void handleMouse(QMouseEvent *event);
     double percentOf(double value) const;
     double valueOf(double percent) const;
+    void takeRange(double minValue, double maxValue);
 
 public:
     int getBorderWidth() const;
@@ -193,9 +196,9 @@ public Q_SLOTS:
     void setHSBMode(bool hsbMode);
     void setShowValue(bool showValue);
 
-    // The bounds are stored one at a time and the value is kept as it is; the percent
-    // follows the value while the range is one (minimum below maximum) and stays where it
-    // was otherwise.  A bound that is not a finite number is refused.
+    // The minimum stays below the maximum: a bound set past the other one moves the other
+    // one along, keeping the span, and a bound that is not a finite number is refused.  The
+    // value is pulled into the new range and the percent follows it.
     void setMinValue(double minValue);
     void setMinValue(int minValue);
     void setMaxValue(double maxValue);

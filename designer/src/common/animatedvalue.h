@@ -74,12 +74,21 @@ private:
 };
 
 // The range getters and the single-bound setters of a control holding an AnimatedValue in
-// `member`; each setter goes through the control's own setRange().
+// `member`; each setter goes through the control's own setRange(), moving the other bound
+// along when the new one reaches past it.
 #define ZEB_ANIMATED_RANGE_ACCESSORS(Class, member) \
     double Class::getMinValue() const { return member->minValue; } \
     double Class::getMaxValue() const { return member->maxValue; } \
-    void Class::setMinValue(double minValue) { setRange(minValue, member->maxValue); } \
-    void Class::setMaxValue(double maxValue) { setRange(member->minValue, maxValue); }
+    void Class::setMinValue(double minValue) \
+    { \
+        const QPair<double, double> bounds = ValueRange::withLower(member->minValue, member->maxValue, minValue); \
+        setRange(bounds.first, bounds.second); \
+    } \
+    void Class::setMaxValue(double maxValue) \
+    { \
+        const QPair<double, double> bounds = ValueRange::withUpper(member->minValue, member->maxValue, maxValue); \
+        setRange(bounds.first, bounds.second); \
+    }
 
 // The value getter and setValue(int).  A control whose setValue(double) does more than emit
 // one valueChanged (an editable gauge) takes these and writes that setter itself.

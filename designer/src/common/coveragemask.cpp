@@ -6,10 +6,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
-#include <QVarLengthArray>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 CoverageMask::Shade CoverageMask::shade(const QColor &colour)
@@ -138,22 +138,6 @@ void CoverageMask::fill(QImage *layer, const Shade &shade) const
     }
 }
 
-void CoverageMask::coverage(uchar *grid, const QRect &area) const
-{
-    const uchar *coverage = reinterpret_cast<const uchar *>(covers.constData());
-    for (const Run &run : runs) {
-        if (run.y < area.top() || run.y > area.bottom()) {
-            continue;
-        }
-        const int first = qMax(run.x, area.left());
-        const int end = qMin(run.x + run.length, area.right() + 1);
-        uchar *line = grid + qsizetype(run.y - area.top()) * area.width();
-        for (int x = first; x < end; ++x) {
-            line[x - area.left()] = run.covers < 0 ? 255 : coverage[run.covers + x - run.x];
-        }
-    }
-}
-
 void CoverageMask::fill(QImage *layer, const QImage &texture, const QPoint &origin) const
 {
     const uchar *coverage = reinterpret_cast<const uchar *>(covers.constData());
@@ -192,268 +176,119 @@ void CoverageMask::fill(QImage *layer, const QImage &texture, const QPoint &orig
 void CoverageLayer::clear()
 {
     masks.clear();
-    changes.clear();
     keptBytes = 0;
-}
-
-bool CoverageLayer::begin(const QWidget *widget, qreal ratio)
-{
-    return begin(widget, ratio, QImage());
 }
 
 void CoverageLayer::hidden()
 {
     clear();
     masks.squeeze();
-    changes.squeeze();
     layer = QImage();
     dirty = QRect();
-    underKey = 0;
 }
 
-bool CoverageLayer::begin(const QWidget *widget, qreal ratio, const QImage &under)
+bool CoverageLayer::begin(const QWidget *widget, qreal ratio)
 {
-    const QSize pixels = widget->size() * ratio;
+    return start(widget, ratio, QRect(QPoint(0, 0), widget->size() * ratio));
+}
+
+bool CoverageLayer::begin(const QWidget *widget, qreal ratio, int top, int bottom)
+{
+    return start(widget, ratio, QRect(0, top, int(std::ceil(widget->width() * ratio)), bottom - top));
+}
+
+// Starts a frame on a layer that holds `pixels`, in layer pixels.
+bool CoverageLayer::start(const QWidget *widget, qreal ratio, const QRect &pixels)
+{
     if (pixels.isEmpty()) {
         return false;
     }
     watch(widget);
-    if (layer.size() != pixels || layer.devicePixelRatio() != ratio) {
-        layer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (layer.size() != pixels.size() || layer.devicePixelRatio() != ratio || top != pixels.top()) {
+        layer = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
         layer.setDevicePixelRatio(ratio);
         layer.fill(Qt::transparent);
+        top = pixels.top();
         clear();
         dirty = QRect();
-        underKey = 0;
     }
-    const bool over = under.size() == layer.size() && under.format() == layer.format();
-    if (over && under.cacheKey() != underKey) {
-        // A new picture under the shapes: all of it, once.
-        dirty = layer.rect();
-    } else if (!over && underKey != 0) {
-        dirty = layer.rect();
-    }
+    // What the last frame wrote goes: the rest of the layer is transparent still.
+    uchar *bits = layer.bits();
+    const qsizetype stride = layer.bytesPerLine();
     for (int y = dirty.top(); y <= dirty.bottom(); ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(layer.scanLine(y)) + dirty.left();
-        if (over) {
-            std::memcpy(line, reinterpret_cast<const QRgb *>(under.constScanLine(y)) + dirty.left(),
-                        size_t(dirty.width()) * sizeof(QRgb));
-        } else {
-            std::fill_n(line, dirty.width(), QRgb(0));
-        }
+        std::fill_n(reinterpret_cast<QRgb *>(bits + y * stride) + dirty.left(), dirty.width(), QRgb(0));
     }
-    underKey = over ? under.cacheKey() : 0;
     dirty = QRect();
     return true;
 }
 
-// Writes through the coverage kept for `key` (made when new and within the budget) with
-// `through`, or paints `shape` with `brush` on the layer.
-void CoverageLayer::write(qint64 key, const QRect &box, bool keep, const QBrush &brush,
-                          const CoverageMask::Shape &shape, const std::function<void(const CoverageMask &mask)> &through)
+// The image's pixels of `box` (layer pixels): the image holds the layer pixels from row `top`
+// down, and coverage and fills are worked out in its pixels.
+QRect CoverageLayer::cut(const QRect &box) const
 {
-    const QRect cut = box & layer.rect();
+    return (box & area()).translated(0, -top);
+}
+
+// The coverage kept for `key` within `pixels` (the image's), made when new and within the
+// budget, with what it covers marked written; nothing when none can be kept.
+const CoverageMask *CoverageLayer::kept(qint64 key, const QRect &pixels, const CoverageMask::Shape &shape)
+{
     auto found = masks.constFind(key);
-    if (keep && found == masks.constEnd() && keptBytes < MaxBytes) {
-        const CoverageMask made(cut, shape);
+    if (found == masks.constEnd() && keptBytes < MaxBytes) {
+        const CoverageMask made(pixels, [this, &shape](QPainter *painter, const QBrush &brush) {
+            painter->translate(0, -top);
+            shape(painter, brush);
+        });
         keptBytes += made.bytes();
         found = masks.insert(key, made);
     }
-    if (keep && found != masks.constEnd()) {
-        through(found.value());
-        dirty |= found->bounds();
-        return;
+    if (found == masks.constEnd()) {
+        return nullptr;
     }
+    dirty |= found->bounds();
+    return &found.value();
+}
+
+// Paints `shape` with `brush` on the layer, within `pixels` (the image's).
+void CoverageLayer::paint(const QRect &pixels, const QBrush &brush, const CoverageMask::Shape &shape)
+{
     QPainter painter(&layer);
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal ratio = layer.devicePixelRatio();
     painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    painter.setClipRect(cut);
+    painter.setClipRect(pixels);
+    painter.translate(0, -top);
     shape(&painter, brush);
-    dirty |= cut;
-}
-
-void CoverageLayer::fill(qint64 key, const QPainterPath &path, const QTransform &toLayer,
-                         const CoverageMask::Shade &shade, const QColor &colour)
-{
-    fill(key, CoverageMask::pathBox(path, toLayer), shade, colour, CoverageMask::pathShape(path, toLayer));
+    dirty |= pixels;
 }
 
 void CoverageLayer::fill(qint64 key, const QRect &box, const CoverageMask::Shade &shade, const QColor &colour,
                          const CoverageMask::Shape &shape)
 {
-    write(key, box, true, colour, shape, [this, &shade](const CoverageMask &mask) { mask.fill(&layer, shade); });
+    const QRect pixels = cut(box);
+    if (const CoverageMask *mask = kept(key, pixels, shape)) {
+        mask->fill(&layer, shade);
+    } else {
+        paint(pixels, colour, shape);
+    }
 }
 
 void CoverageLayer::fill(qint64 key, const QRect &box, const QImage &texture, const QPoint &origin,
                          const QBrush &brush, bool keep, const CoverageMask::Shape &shape)
 {
-    write(key, box, keep, brush, shape,
-          [this, &texture, &origin](const CoverageMask &mask) { mask.fill(&layer, texture, origin); });
-}
-
-CoverageLayer::Change CoverageLayer::change(const CoverageMask &from, const CoverageMask &to) const
-{
-    Change made;
-    const QRect area = from.bounds() | to.bounds();
-    if (area.isEmpty()) {
-        return made;
+    const QRect pixels = cut(box);
+    if (const CoverageMask *mask = keep ? kept(key, pixels, shape) : nullptr) {
+        mask->fill(&layer, texture, origin);
+    } else {
+        paint(pixels, brush, shape);
     }
-    const qsizetype size = qsizetype(area.width()) * area.height();
-    QByteArray before(size, 0);
-    QByteArray after(size, 0);
-    from.coverage(reinterpret_cast<uchar *>(before.data()), area);
-    to.coverage(reinterpret_cast<uchar *>(after.data()), area);
-    int left = area.right();
-    int right = area.left();
-    int top = area.bottom();
-    int bottom = area.top();
-    for (int y = 0; y < area.height(); ++y) {
-        for (int x = 0; x < area.width(); ++x) {
-            const qsizetype at = qsizetype(y) * area.width() + x;
-            if (before.at(at) == after.at(at)) {
-                continue;
-            }
-            const int pixel = (area.top() + y) * layer.width() + area.left() + x;
-            if (after.at(at) == 0) {
-                made.left.append(pixel);
-            } else {
-                made.covered.append(pixel);
-                made.covers.append(after.at(at));
-            }
-            left = qMin(left, area.left() + x);
-            right = qMax(right, area.left() + x);
-            top = qMin(top, area.top() + y);
-            bottom = qMax(bottom, area.top() + y);
-        }
-    }
-    made.left.squeeze();
-    made.covered.squeeze();
-    made.covers.squeeze();
-    if (left <= right) {
-        made.bounds = QRect(QPoint(left, top), QPoint(right, bottom));
-    }
-    return made;
-}
-
-bool CoverageLayer::move(const QWidget *widget, qreal ratio, const QImage &under, const QVector<Move> &moves)
-{
-    if (underKey == 0 || under.cacheKey() != underKey || widget->size() * ratio != layer.size()
-        || ratio != layer.devicePixelRatio() || under.size() != layer.size() || under.format() != layer.format()
-        || layer.bytesPerLine() != layer.width() * qsizetype(sizeof(QRgb))
-        || under.bytesPerLine() != layer.bytesPerLine()) {
-        return false;
-    }
-    // Every change is found or made before a pixel is written.
-    for (const Move &move : moves) {
-        const QPair<qint64, qint64> key(move.from, move.to);
-        if (changes.contains(key)) {
-            continue;
-        }
-        const auto from = masks.constFind(move.from);
-        const auto to = masks.constFind(move.to);
-        if (from == masks.constEnd() || to == masks.constEnd() || keptBytes >= MaxBytes) {
-            return false;
-        }
-        const Change made = change(from.value(), to.value());
-        keptBytes += made.bytes();
-        changes.insert(key, made);
-    }
-    QVarLengthArray<const Change *, 16> found;
-    for (const Move &move : moves) {
-        Change &change = changes.find(QPair<qint64, qint64>(move.from, move.to)).value();
-        if (change.restKey != underKey) {
-            change.rest.resize(change.covered.size());
-            const QRgb *back = reinterpret_cast<const QRgb *>(under.constBits());
-            for (int k = 0; k < change.covered.size(); ++k) {
-                change.rest[k] = PixelBlend::byteMul(back[change.covered.at(k)], 255 - uchar(change.covers.at(k)));
-            }
-            change.restKey = underKey;
-        }
-        found.append(&change);
-    }
-
-    // Put back first: a pixel one shape leaves may be one another shape comes to.  No other
-    // shape covers a pixel that one covers, so it is written over what lies under them all,
-    // as CoverageMask::fill writes it.
-    QRgb *pixels = reinterpret_cast<QRgb *>(layer.bits());
-    const QRgb *back = reinterpret_cast<const QRgb *>(under.constBits());
-    for (const Change *change : found) {
-        for (const int at : change->left) {
-            pixels[at] = back[at];
-        }
-        dirty |= change->bounds;
-    }
-    for (int i = 0; i < moves.size(); ++i) {
-        const CoverageMask::Shade &shade = *moves.at(i).shade;
-        const Change &change = *found.at(i);
-        const int *covered = change.covered.constData();
-        const uchar *covers = reinterpret_cast<const uchar *>(change.covers.constData());
-        if (qAlpha(shade[255]) == 255) {
-            // An opaque colour at coverage c has alpha c: what shows through is kept.
-            const QRgb *rest = change.rest.constData();
-            for (int k = 0; k < change.covered.size(); ++k) {
-                pixels[covered[k]] = shade[covers[k]] + rest[k];
-            }
-            continue;
-        }
-        for (int k = 0; k < change.covered.size(); ++k) {
-            const QRgb source = shade[covers[k]];
-            const int at = covered[k];
-            pixels[at] = PixelBlend::sourceOver(back[at], source);
-        }
-    }
-    return true;
-}
-
-std::optional<bool> CoverageLayer::disjoint(const QVector<qint64> &keys) const
-{
-    QVarLengthArray<const CoverageMask *, 16> found;
-    QRect area;
-    for (const qint64 key : keys) {
-        const auto mask = masks.constFind(key);
-        if (mask == masks.constEnd()) {
-            return std::nullopt;
-        }
-        found.append(&mask.value());
-        area |= mask->bounds();
-    }
-    if (area.isEmpty()) {
-        return true;
-    }
-    // Each shape's coverage over its own bounds, laid into one grid of the pixels taken.
-    QByteArray taken(qsizetype(area.width()) * area.height(), 0);
-    QByteArray own;
-    for (const CoverageMask *mask : found) {
-        const QRect box = mask->bounds();
-        own.fill(0, qsizetype(box.width()) * box.height());
-        mask->coverage(reinterpret_cast<uchar *>(own.data()), box);
-        for (int y = 0; y < box.height(); ++y) {
-            char *line = taken.data() + qsizetype(box.top() - area.top() + y) * area.width() + (box.left() - area.left());
-            const char *cover = own.constData() + qsizetype(y) * box.width();
-            for (int x = 0; x < box.width(); ++x) {
-                if (cover[x] == 0) {
-                    continue;
-                }
-                if (line[x] != 0) {
-                    return false;
-                }
-                line[x] = 1;
-            }
-        }
-    }
-    return true;
 }
 
 void CoverageLayer::draw(QPainter *painter) const
 {
-    // Over a picture, the whole layer shows; else what this frame wrote.
-    const QRect shown = underKey != 0 ? layer.rect() : dirty;
-    if (shown.isEmpty()) {
+    if (dirty.isEmpty()) {
         return;
     }
-    painter->save();
-    painter->resetTransform();
-    painter->drawImage(QPointF(shown.topLeft()) / layer.devicePixelRatio(), layer, shown);
-    painter->restore();
+    const UntransformedPainter untransformed(painter);
+    painter->drawImage(QPointF(dirty.left(), dirty.top() + top) / layer.devicePixelRatio(), layer, dirty);
 }

@@ -6,13 +6,11 @@
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
-#include <QPair>
 #include <QRect>
 #include <QVector>
 
 #include <array>
 #include <functional>
-#include <optional>
 
 class QBrush;
 class QPainter;
@@ -22,8 +20,8 @@ class QWidget;
 
 // The antialiased coverage of one shape under one transform, worked out once by the painter
 // and kept as runs of pixels of a layer image, so that a control whose shapes move through a
-// cycle of a few hundred places (a petal turning a degree a tick, a quarter of a pie turning
-// by a step) writes them frame after frame at little more than the cost of copying pixels.
+// cycle of a few hundred places (a quarter of a pie turning by a step, a wave rolling on by
+// a phase) writes them frame after frame at little more than the cost of copying pixels.
 // The writes use the painter's own arithmetic: the pixels are the ones the painter's fill of
 // the shape would give on the same layer.
 class CoverageMask
@@ -49,9 +47,6 @@ public:
 
     // Fills the shape in a solid colour over the layer's pixels.
     void fill(QImage *layer, const Shade &shade) const;
-    // Writes the coverage into `grid`, a byte a pixel over `area` (layer pixels, row after
-    // row), where the shape lies within `area`; the other bytes are left as they are.
-    void coverage(uchar *grid, const QRect &area) const;
     // Fills the shape with `texture` placed with its top-left pixel at `origin` of the layer,
     // covering every pixel of the shape (a texture brush under a whole-pixel translation).
     void fill(QImage *layer, const QImage &texture, const QPoint &origin) const;
@@ -71,11 +66,11 @@ private:
     QRect box;
 };
 
-// A layer of the widget's size into which a control writes moving shapes through coverage it
-// keeps by a key of its own (an angle, a sweep), blitted over what lies under them.  Beyond a
-// few megabytes of kept coverage (a large widget, looks that come only from outside) a shape
-// is filled by the painter as it comes, with the same pixels.  The layer and the coverage are
-// freed when the widget is hidden.
+// A layer of the widget's size, or of a band of its rows, into which a control writes moving
+// shapes through coverage it keeps by a key of its own (an angle, a sweep, a phase), blitted
+// over what lies under them.  Beyond a few megabytes of kept coverage (a large widget, looks
+// that come only from outside) a shape is filled by the painter as it comes, with the same
+// pixels.  The layer and the coverage are freed when the widget is hidden.
 class CoverageLayer : public WatchedCache
 {
 public:
@@ -83,19 +78,15 @@ public:
     // the ratio painted at (forgetting the coverage of another size), and what the last frame
     // wrote is cleared.  False when there is nothing to draw on.
     bool begin(const QWidget *widget, qreal ratio);
-    // The same over `under`, a picture of the layer's size (what lies under the moving
-    // shapes): what the last frame wrote is put back as `under` has it, and the frame blits
-    // `under` with the shapes, in one pass.  A null `under`, or one of another size, clears.
-    bool begin(const QWidget *widget, qreal ratio, const QImage &under);
+    // The same for the rows from `top` up to `bottom` (layer pixels) of the widget's width,
+    // rounded up to whole pixels: shapes that move within a band cost no more memory or blit
+    // than the band.  Layer pixels keep counting from the widget's origin.
+    bool begin(const QWidget *widget, qreal ratio, int top, int bottom);
+    // The layer pixels the layer holds.
+    QRect area() const { return QRect(QPoint(0, top), layer.size()); }
     // Forgets the kept coverage, after a change of the shapes' geometry.
     void clear();
-    // The layer's pixels per widget unit: the shapes' transforms end in it.
-    qreal ratio() const { return layer.devicePixelRatio(); }
 
-    // Writes `path` under `toLayer` (layer pixels) in `colour`, whose shade is `shade`,
-    // through the coverage kept for `key`, or fills it when none can be kept.
-    void fill(qint64 key, const QPainterPath &path, const QTransform &toLayer, const CoverageMask::Shade &shade,
-              const QColor &colour);
     // Writes what `shape` paints within `box` (layer pixels) in `colour`, whose shade is
     // `shade`, through the coverage kept for `key`, or paints it when none can be kept.
     void fill(qint64 key, const QRect &box, const CoverageMask::Shade &shade, const QColor &colour,
@@ -104,25 +95,6 @@ public:
     // that places it so, when the coverage is not kept or `keep` is false.
     void fill(qint64 key, const QRect &box, const QImage &texture, const QPoint &origin, const QBrush &brush,
               bool keep, const CoverageMask::Shape &shape);
-
-    // One shape of the last frame, written through the coverage kept for `from`, moved on to
-    // the coverage kept for `to`, in the colour whose shade is `shade`.
-    struct Move
-    {
-        qint64 from;
-        qint64 to;
-        const CoverageMask::Shade *shade;
-    };
-    // Moves the last frame's shapes on without drawing a whole frame: only the pixels whose
-    // coverage changes are written, first put back as `under` has them, then written in the
-    // new coverage.  That gives the frame's pixels only when no two shapes share a pixel in
-    // either frame (see disjoint()).  False, with nothing written, when the widget's size,
-    // `ratio` or `under` is not the last frame's or a coverage is not kept: the caller draws
-    // a whole frame then.
-    bool move(const QWidget *widget, qreal ratio, const QImage &under, const QVector<Move> &moves);
-    // Whether the coverage kept for each of `keys` shares no pixel with another's; nothing
-    // when one is not kept.
-    std::optional<bool> disjoint(const QVector<qint64> &keys) const;
 
     // Blits what this frame wrote at the widget's origin.
     void draw(QPainter *painter) const;
@@ -137,35 +109,16 @@ protected:
 private:
     static constexpr qint64 MaxBytes = 4 * 1024 * 1024;
 
-    // The layer pixels where two coverages of a shape differ: those it leaves, and those it
-    // covers anew or otherwise, with the new coverage of each.
-    struct Change
-    {
-        QVector<int> left;    // y * width + x of the layer
-        QVector<int> covered; // the same
-        QByteArray covers;    // of each covered pixel
-        // What shows through each covered pixel of an opaque colour: the pixel under the
-        // shapes at 255 - coverage, over the picture whose key is `restKey`.
-        QVector<QRgb> rest;
-        qint64 restKey = 0;
-        QRect bounds;
-        qint64 bytes() const
-        {
-            return qint64(sizeof(Change)) + covered.size() * qint64(2 * sizeof(int) + 1)
-                + left.size() * qint64(sizeof(int));
-        }
-    };
-    Change change(const CoverageMask &from, const CoverageMask &to) const;
-
-    void write(qint64 key, const QRect &box, bool keep, const QBrush &brush, const CoverageMask::Shape &shape,
-               const std::function<void(const CoverageMask &mask)> &through);
+    bool start(const QWidget *widget, qreal ratio, const QRect &pixels);
+    QRect cut(const QRect &box) const;
+    const CoverageMask *kept(qint64 key, const QRect &pixels, const CoverageMask::Shape &shape);
+    void paint(const QRect &pixels, const QBrush &brush, const CoverageMask::Shape &shape);
 
     QHash<qint64, CoverageMask> masks;
-    QHash<QPair<qint64, qint64>, Change> changes; // by the keys changed from and to
     qint64 keptBytes = 0;
     QImage layer;
-    QRect dirty; // what the frame wrote, in layer pixels
-    qint64 underKey = 0; // of the picture the layer holds under the shapes, 0 for none
+    int top = 0; // the layer pixel row of the image's first row
+    QRect dirty; // what the frame wrote, in the image's pixels
 };
 
 #endif // ZEB_COVERAGEMASK_H

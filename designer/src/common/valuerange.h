@@ -1,6 +1,7 @@
 #ifndef ZEB_VALUERANGE_H
 #define ZEB_VALUERANGE_H
 
+#include <QPair>
 #include <QtGlobal>
 
 #include <cmath>
@@ -11,6 +12,8 @@
 //
 // - a range is taken only when both bounds are finite and the minimum lies below the
 //   maximum; it is never swapped, and a refused range changes nothing;
+// - a single bound set past the other one moves the other one along (withLower, withUpper),
+//   so that a form, which sets the bounds one at a time, loads any range it was saved with;
 // - a value, bound or step that is not a finite number is refused;
 // - a taken value is clamped into the range before it is stored, so signals carry the
 //   stored value;
@@ -19,9 +22,10 @@
 //
 // The controls differ only where their own rules say so, and those differences are the
 // parameters here: whether "unchanged" is judged before or after clamping, whether a value
-// outside the range is clamped or refused, whether crossed bounds are refused or put in order
-// (storeOrdered), and what a control does with a value that a new range leaves outside
-// (its own setter, so its signal goes out, is the usual answer).
+// outside the range is clamped or refused, whether a range may be empty (storeOrdered), how
+// the other end of a pair follows one set past it (Follow), and what a control does with a
+// value that a new range leaves outside (its own setter, so its signal goes out, is the usual
+// answer).
 namespace ValueRange {
 
 template <typename T>
@@ -54,10 +58,8 @@ inline bool store(T &minValue, T &maxValue, U newMin, U newMax)
     return true;
 }
 
-// The variation of a control that puts its bounds in order instead of refusing them (a
-// bound set past the other one trades places with it, and an empty range is allowed): both
-// finite bounds are stored, the smaller as the minimum.  Returns false, storing nothing, when
-// a bound is not finite.
+// The variation of a control whose range may be empty: both finite bounds are stored, the
+// smaller as the minimum.  Returns false, storing nothing, when a bound is not finite.
 template <typename T, typename U>
 inline bool storeOrdered(T &minValue, T &maxValue, U first, U second)
 {
@@ -67,6 +69,64 @@ inline bool storeOrdered(T &minValue, T &maxValue, U first, U second)
     minValue = T(qMin(first, second));
     maxValue = T(qMax(first, second));
     return true;
+}
+
+// How the other end of a pair follows when one end is set on its own past it.  A form sets a
+// control's properties one after another in the order they are declared, the lower end first,
+// so refusing such an end loses saved forms: a range of 150 to 300 reaches a control whose
+// maximum is still 100 as a minimum of 150.  The other end moves along instead, as a slider's
+// maximum follows its minimum, and the pair the setter asks for is then taken or refused by
+// the control's own setRange as any other.
+enum class Follow : int {
+    // A range, whose minimum stays below its maximum (drawing divides by the span): the other
+    // bound moves so the range keeps the span it had.
+    KeepSpan,
+    // A selection inside a range, which may be empty: the other end moves onto the new one.
+    Meet
+};
+
+namespace detail {
+
+// A moved end held to what T can hold; an int end past the int range stops at its edge, and a
+// double one that is not finite any more is refused by the setter it goes to.
+template <typename T>
+inline T movedEnd(double end)
+{
+    if constexpr (std::is_integral_v<T>) {
+        return T(qBound(double(std::numeric_limits<T>::min()), end, double(std::numeric_limits<T>::max())));
+    } else {
+        return T(end);
+    }
+}
+
+} // namespace detail
+
+// The pair that setting the lower end of lower..upper to `newLower` asks for: the upper end as
+// it is, or moved along when the new lower end reaches past it.  A value that is not a number
+// is handed on as it is, for the pair's setter to refuse.
+template <typename T>
+inline QPair<T, T> withLower(T lower, T upper, T newLower, Follow follow = Follow::KeepSpan)
+{
+    if (follow == Follow::KeepSpan && newLower >= upper) {
+        return {newLower, detail::movedEnd<T>(double(newLower) + (double(upper) - double(lower)))};
+    }
+    if (follow == Follow::Meet && newLower > upper) {
+        return {newLower, newLower};
+    }
+    return {newLower, upper};
+}
+
+// The pair that setting the upper end of lower..upper to `newUpper` asks for (see withLower).
+template <typename T>
+inline QPair<T, T> withUpper(T lower, T upper, T newUpper, Follow follow = Follow::KeepSpan)
+{
+    if (follow == Follow::KeepSpan && newUpper <= lower) {
+        return {detail::movedEnd<T>(double(newUpper) - (double(upper) - double(lower))), newUpper};
+    }
+    if (follow == Follow::Meet && newUpper < lower) {
+        return {newUpper, newUpper};
+    }
+    return {lower, newUpper};
 }
 
 // `value` held to minValue..maxValue.
@@ -154,16 +214,34 @@ inline SignalType signalValue(double value)
 
 } // namespace ValueRange
 
+// The single-bound setters setMinValue<Side>(Type) and setMaxValue<Side>(Type) of a control
+// that keeps its bounds in the fields minValue<Side> and maxValue<Side> and takes a range
+// through setRange<Side>(Type, Type): each keeps the other stored bound unless the new one
+// reaches past it, and then moves it along (see Follow).
+#define ZEB_RANGE_BOUNDS_OF(Class, Side, Type) \
+    void Class::setMinValue##Side(Type minValue) \
+    { \
+        const QPair<Type, Type> bounds = ValueRange::withLower<Type>(this->minValue##Side, this->maxValue##Side, minValue); \
+        setRange##Side(bounds.first, bounds.second); \
+    } \
+    void Class::setMaxValue##Side(Type maxValue) \
+    { \
+        const QPair<Type, Type> bounds = ValueRange::withUpper<Type>(this->minValue##Side, this->maxValue##Side, maxValue); \
+        setRange##Side(bounds.first, bounds.second); \
+    }
+
+// The same for a control whose range is whole numbers: setMinValue(int) and setMaxValue(int).
+#define ZEB_INT_RANGE_BOUNDS(Class) ZEB_RANGE_BOUNDS_OF(Class, , int)
+
 // The overloads that every control with a range writes the same way, each forwarding to the
-// control's setRange(double, double) or setValue(double): setRange(int, int),
-// setMinValue(double) and setMaxValue(double) (each keeping the other stored bound) and
-// setValue(int).  The control keeps its bounds in the fields `minValue` and `maxValue`.  A
-// control with a second range names its setters and fields with a suffix:
-// ZEB_RANGE_OVERLOADS_OF(RulerDouble, Right) writes setRangeRight(int, int) and so on.
+// control's setRange(double, double) or setValue(double): setRange(int, int), the
+// single-bound setters setMinValue(double) and setMaxValue(double) above, and setValue(int).
+// The control keeps its bounds in the fields `minValue` and `maxValue`.  A control with a
+// second range names its setters and fields with a suffix: ZEB_RANGE_OVERLOADS_OF(RulerDouble,
+// Right) writes setRangeRight(int, int) and so on.
 #define ZEB_RANGE_OVERLOADS_OF(Class, Side) \
     void Class::setRange##Side(int minValue, int maxValue) { setRange##Side(double(minValue), double(maxValue)); } \
-    void Class::setMinValue##Side(double minValue) { setRange##Side(minValue, this->maxValue##Side); } \
-    void Class::setMaxValue##Side(double maxValue) { setRange##Side(this->minValue##Side, maxValue); } \
+    ZEB_RANGE_BOUNDS_OF(Class, Side, double) \
     void Class::setValue##Side(int value) { setValue##Side(double(value)); }
 
 #define ZEB_RANGE_OVERLOADS(Class) ZEB_RANGE_OVERLOADS_OF(Class, )

@@ -20,11 +20,13 @@ class ZEBWIDGETS_EXPORT MagicFish : public QWidget
 {
     Q_OBJECT
 
+    // The base colour comes before the colours it presets: a form sets its properties in
+    // this order, so a colour chosen after the base colour stays chosen.
+    Q_PROPERTY(QColor baseColor READ getBaseColor WRITE setBaseColor)
     Q_PROPERTY(QColor headColor READ getHeadColor WRITE setHeadColor)
     Q_PROPERTY(QColor bodyColor READ getBodyColor WRITE setBodyColor)
     Q_PROPERTY(QColor finColor READ getFinColor WRITE setFinColor)
     Q_PROPERTY(QColor tailColor READ getTailColor WRITE setTailColor)
-    Q_PROPERTY(QColor baseColor READ getBaseColor WRITE setBaseColor)
     Q_PROPERTY(bool finMove READ getFinMove WRITE setFinMove)
     Q_PROPERTY(int speed READ getSpeed WRITE setSpeed) // phase advance per 100 ms tick
     Q_PROPERTY(double wave READ getWave WRITE setWave)

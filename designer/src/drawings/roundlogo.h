@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class RoundLogoPetals;
+class Pinwheel;
 class ShownTimer;
 
 // A turning emblem: a ring in `bgColor` under a pinwheel of petals, one petal per colour of
@@ -44,7 +44,7 @@ private:
 
     QPainterPath ring;  // fixed shapes of the design box
     QPainterPath petal;
-    std::unique_ptr<RoundLogoPetals> pinwheel; // the ring and the petals at the last angle drawn
+    std::unique_ptr<Pinwheel> pinwheel; // the ring and the petals at the last angle drawn
 
     void followSpeed();
 

@@ -18,6 +18,9 @@ class ZEBWIDGETS_EXPORT GaugeCloud : public QWidget
 {
     Q_OBJECT
 
+    // The style comes before the colours it presets: a form sets its properties in this
+    // order, so a colour chosen after the style stays chosen.
+    Q_PROPERTY(CloudStyle cloudStyle READ getCloudStyle WRITE setCloudStyle)
     Q_PROPERTY(QColor baseColor READ getBaseColor WRITE setBaseColor)
     Q_PROPERTY(QColor bgColor READ getBgColor WRITE setBgColor)
     Q_PROPERTY(QColor arcColor READ getArcColor WRITE setArcColor)
@@ -28,7 +31,6 @@ class ZEBWIDGETS_EXPORT GaugeCloud : public QWidget
 
     Q_PROPERTY(QString iconText READ getIconText WRITE setIconText)
     Q_PROPERTY(QString centerText READ getCenterText WRITE setCenterText)
-    Q_PROPERTY(CloudStyle cloudStyle READ getCloudStyle WRITE setCloudStyle)
 
     Q_PROPERTY(bool autoRepeat READ getAutoRepeat WRITE setAutoRepeat)
     Q_PROPERTY(int autoRepeatDelay READ getAutoRepeatDelay WRITE setAutoRepeatDelay)

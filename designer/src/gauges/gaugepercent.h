@@ -28,12 +28,14 @@ class ZEBWIDGETS_EXPORT GaugePercent : public QWidget
     Q_PROPERTY(int startAngle READ getStartAngle WRITE setStartAngle) // degrees clockwise from six o'clock to the scale's start
     Q_PROPERTY(int endAngle READ getEndAngle WRITE setEndAngle) // degrees clockwise from the scale's end to six o'clock
 
+    // The base colour comes before the colours it presets: a form sets its properties in
+    // this order, so a colour chosen after the base colour stays chosen.
+    Q_PROPERTY(QColor baseColor READ getBaseColor WRITE setBaseColor)
     Q_PROPERTY(QColor arcColor READ getArcColor WRITE setArcColor)
     Q_PROPERTY(QColor scaleColor READ getScaleColor WRITE setScaleColor)
     Q_PROPERTY(QColor scaleNumColor READ getScaleNumColor WRITE setScaleNumColor)
     Q_PROPERTY(QColor textColor READ getTextColor WRITE setTextColor)
     Q_PROPERTY(QColor titleColor READ getTitleColor WRITE setTitleColor)
-    Q_PROPERTY(QColor baseColor READ getBaseColor WRITE setBaseColor)
     Q_PROPERTY(QColor bgColor READ getBgColor WRITE setBgColor)
 
     Q_PROPERTY(bool percent READ getPercent WRITE setPercent)

@@ -191,15 +191,7 @@ QSize GaugeRange::minimumSizeHint() const
     return QSize(50, 50);
 }
 
-void GaugeRange::setMinValue(int minValue)
-{
-    setRange(minValue, maxValue);
-}
-
-void GaugeRange::setMaxValue(int maxValue)
-{
-    setRange(minValue, maxValue);
-}
+ZEB_INT_RANGE_BOUNDS(GaugeRange)
 
 // Clamping both ends keeps them in order, so the stretch stays a stretch of the new range.
 void GaugeRange::setRange(int minValue, int maxValue)
@@ -209,7 +201,7 @@ void GaugeRange::setRange(int minValue, int maxValue)
     }
     const int left = ValueRange::clamp(leftValue, minValue, maxValue);
     const int right = ValueRange::clamp(rightValue, minValue, maxValue);
-    value = ValueRange::clamp(value, minValue, maxValue);
+    value = ValueRange::clamp(value, left, right);
     if (left != leftValue || right != rightValue) {
         leftValue = left;
         rightValue = right;
@@ -226,14 +218,18 @@ void GaugeRange::setValue(int value)
     }
 }
 
+// An end set past the other one takes the other one along onto itself, so that a form, which
+// sets the left end first, loads any pair it was saved with.
 void GaugeRange::setLeftValue(int leftValue)
 {
-    setLeftRightRange(leftValue, rightValue);
+    const QPair<int, int> pair = ValueRange::withLower(this->leftValue, rightValue, leftValue, ValueRange::Follow::Meet);
+    setLeftRightRange(pair.first, pair.second);
 }
 
 void GaugeRange::setRightValue(int rightValue)
 {
-    setLeftRightRange(leftValue, rightValue);
+    const QPair<int, int> pair = ValueRange::withUpper(leftValue, this->rightValue, rightValue, ValueRange::Follow::Meet);
+    setLeftRightRange(pair.first, pair.second);
 }
 
 void GaugeRange::setLeftRightRange(int leftValue, int rightValue)
@@ -243,6 +239,9 @@ void GaugeRange::setLeftRightRange(int leftValue, int rightValue)
     }
     this->leftValue = leftValue;
     this->rightValue = rightValue;
+    // The value always lies in the stretch, as the user saw it: a form sets the value after
+    // the stretch and could not bring back one left outside.
+    value = ValueRange::clamp(value, leftValue, rightValue);
     emit valueChanged(leftValue, rightValue);
     changeFace();
 }

@@ -17,11 +17,13 @@ class ZEBWIDGETS_EXPORT GaugeRange : public QWidget
 {
     Q_OBJECT
 
+    // The value is declared after the stretch that bounds it: a form sets its properties in
+    // this order, and a value set before its stretch would be refused.
     Q_PROPERTY(int minValue READ getMinValue WRITE setMinValue)
     Q_PROPERTY(int maxValue READ getMaxValue WRITE setMaxValue)
-    Q_PROPERTY(int value READ getValue WRITE setValue)
     Q_PROPERTY(int leftValue READ getLeftValue WRITE setLeftValue)
     Q_PROPERTY(int rightValue READ getRightValue WRITE setRightValue)
+    Q_PROPERTY(int value READ getValue WRITE setValue)
 
     Q_PROPERTY(int scaleMajor READ getScaleMajor WRITE setScaleMajor) // tick intervals of the line style
     Q_PROPERTY(int startAngle READ getStartAngle WRITE setStartAngle) // degrees clockwise from six o'clock to the scale's start
@@ -101,8 +103,9 @@ public:
 
 public Q_SLOTS:
     // A range whose minimum is not below its maximum is ignored.  Otherwise both ends of the
-    // stretch and the value are pulled into the new range (the ends stay in order), and a
-    // stretch that moved is reported through valueChanged.
+    // stretch are pulled into the new range (the ends stay in order), the value into the
+    // stretch, and a stretch that moved is reported through valueChanged.  A single bound set
+    // past the other one moves the other one along, keeping the span.
     void setMinValue(int minValue);
     void setMaxValue(int maxValue);
     void setRange(int minValue, int maxValue);
@@ -111,7 +114,8 @@ public Q_SLOTS:
     void setValue(int value);
 
     // The stretch is taken only in order and within the range; each one taken is reported,
-    // also when it is the stretch already shown.  Neither touches the value.
+    // also when it is the stretch already shown, and pulls the value into itself.  A single
+    // end set past the other one takes the other one along onto itself.
     void setLeftValue(int leftValue);
     void setRightValue(int rightValue);
     void setLeftRightRange(int leftValue, int rightValue);

@@ -196,8 +196,7 @@ void GaugeRound::changeFace()
     update();
 }
 
-double GaugeRound::getMinValue() const { return gauge->minValue; }
-double GaugeRound::getMaxValue() const { return gauge->maxValue; }
+ZEB_ANIMATED_RANGE_ACCESSORS(GaugeRound, gauge)
 double GaugeRound::getValue() const { return gauge->value; }
 int GaugeRound::getPrecision() const { return precision; }
 double GaugeRound::getAngle() const { return angle; }
@@ -222,8 +221,6 @@ QSize GaugeRound::minimumSizeHint() const
 }
 
 void GaugeRound::setRange(int minValue, int maxValue) { setRange(double(minValue), double(maxValue)); }
-void GaugeRound::setMinValue(double minValue) { setRange(minValue, gauge->maxValue); }
-void GaugeRound::setMaxValue(double maxValue) { setRange(gauge->minValue, maxValue); }
 void GaugeRound::setValue(int value) { setValue(double(value)); }
 
 void GaugeRound::setRange(double minValue, double maxValue)

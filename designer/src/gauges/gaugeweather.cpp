@@ -447,12 +447,14 @@ void GaugeWeather::setOuterRange(double minValue, double maxValue)
 
 void GaugeWeather::setOuterMinValue(double outerMinValue)
 {
-    setOuterRange(outerMinValue, outer->maxValue);
+    const QPair<double, double> bounds = ValueRange::withLower(outer->minValue, outer->maxValue, outerMinValue);
+    setOuterRange(bounds.first, bounds.second);
 }
 
 void GaugeWeather::setOuterMaxValue(double outerMaxValue)
 {
-    setOuterRange(outer->minValue, outerMaxValue);
+    const QPair<double, double> bounds = ValueRange::withUpper(outer->minValue, outer->maxValue, outerMaxValue);
+    setOuterRange(bounds.first, bounds.second);
 }
 
 void GaugeWeather::setInnerValue(double innerValue)
@@ -475,12 +477,14 @@ void GaugeWeather::setInnerRange(double minValue, double maxValue)
 
 void GaugeWeather::setInnerMinValue(double innerMinValue)
 {
-    setInnerRange(innerMinValue, inner->maxValue);
+    const QPair<double, double> bounds = ValueRange::withLower(inner->minValue, inner->maxValue, innerMinValue);
+    setInnerRange(bounds.first, bounds.second);
 }
 
 void GaugeWeather::setInnerMaxValue(double innerMaxValue)
 {
-    setInnerRange(inner->minValue, innerMaxValue);
+    const QPair<double, double> bounds = ValueRange::withUpper(inner->minValue, inner->maxValue, innerMaxValue);
+    setInnerRange(bounds.first, bounds.second);
 }
 
 void GaugeWeather::setOuterStartAngle(int outerStartAngle)

@@ -21,9 +21,11 @@ class ZEBWIDGETS_EXPORT GaugeWeather : public QWidget
 {
     Q_OBJECT
 
-    Q_PROPERTY(double outerValue READ getOuterValue WRITE setOuterValue)
+    // Each ring's value is declared after its range: a form sets its properties in this order,
+    // and a ring refuses a value outside its range.
     Q_PROPERTY(double outerMinValue READ getOuterMinValue WRITE setOuterMinValue)
     Q_PROPERTY(double outerMaxValue READ getOuterMaxValue WRITE setOuterMaxValue)
+    Q_PROPERTY(double outerValue READ getOuterValue WRITE setOuterValue)
     // degrees clockwise from six o'clock to the outer scale's start
     Q_PROPERTY(int outerStartAngle READ getOuterStartAngle WRITE setOuterStartAngle)
     // degrees clockwise from the outer scale's end to six o'clock
@@ -31,9 +33,9 @@ class ZEBWIDGETS_EXPORT GaugeWeather : public QWidget
     Q_PROPERTY(QColor outerRingBgColor READ getOuterRingBgColor WRITE setOuterRingBgColor)
     Q_PROPERTY(QColor outerRingColor READ getOuterRingColor WRITE setOuterRingColor)
 
-    Q_PROPERTY(double innerValue READ getInnerValue WRITE setInnerValue)
     Q_PROPERTY(double innerMinValue READ getInnerMinValue WRITE setInnerMinValue)
     Q_PROPERTY(double innerMaxValue READ getInnerMaxValue WRITE setInnerMaxValue)
+    Q_PROPERTY(double innerValue READ getInnerValue WRITE setInnerValue)
     // degrees clockwise from six o'clock to the inner scale's start
     Q_PROPERTY(int innerStartAngle READ getInnerStartAngle WRITE setInnerStartAngle)
     // degrees clockwise from the inner scale's end to six o'clock

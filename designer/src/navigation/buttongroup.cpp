@@ -340,7 +340,14 @@ void ButtonGroup::init()
 
     btnSize = btns.first()->size();
     const int position = (index >= 0 && index < btns.count()) ? index : 0;
-    btns.at(position)->click();
+    QAbstractButton *btn = btns.at(position);
+    // A disabled button ignores click(): a group laid out while disabled still shows, and
+    // reports, which button is chosen, as it would once enabled.
+    if (btn->isEnabled()) {
+        btn->click();
+    } else {
+        onButtonClicked(btnGroup->id(btn));
+    }
 }
 
 void ButtonGroup::setInterval(int interval)

@@ -21,10 +21,13 @@ class ZEBWIDGETS_EXPORT ButtonGroup : public QWidget
 
     Q_PROPERTY(int interval READ getInterval WRITE setInterval) // milliseconds the indicator takes to slide
     Q_PROPERTY(int lineLen READ getLineLen WRITE setLineLen)
-    Q_PROPERTY(int index READ getIndex WRITE setIndex)
+    // A form sets its properties in this order: the texts come before the index they reset,
+    // the base colour before the colours it presets, so what is chosen after them stays.
     Q_PROPERTY(QString texts READ getTexts WRITE setTexts)
+    Q_PROPERTY(int index READ getIndex WRITE setIndex)
     Q_PROPERTY(LinePosition linePosition READ getLinePosition WRITE setLinePosition)
 
+    Q_PROPERTY(QColor baseColor READ getBaseColor WRITE setBaseColor)
     Q_PROPERTY(QColor lineColor READ getLineColor WRITE setLineColor)
     Q_PROPERTY(QColor btnNormalColor READ getBtnNormalColor WRITE setBtnNormalColor)
     Q_PROPERTY(QColor btnHoverColor READ getBtnHoverColor WRITE setBtnHoverColor)
@@ -32,7 +35,6 @@ class ZEBWIDGETS_EXPORT ButtonGroup : public QWidget
     Q_PROPERTY(QColor textNormalColor READ getTextNormalColor WRITE setTextNormalColor)
     Q_PROPERTY(QColor textHoverColor READ getTextHoverColor WRITE setTextHoverColor)
     Q_PROPERTY(QColor textDarkColor READ getTextDarkColor WRITE setTextDarkColor)
-    Q_PROPERTY(QColor baseColor READ getBaseColor WRITE setBaseColor)
 
 public:
     enum LinePosition : int {

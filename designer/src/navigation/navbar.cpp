@@ -435,6 +435,9 @@ void NavBar::clearItem()
 void NavBar::setBgColorStart(const QColor &bgColorStart)
 {
     if (assignChanged(this->bgColorStart, bgColorStart)) {
+        if (flat) {
+            bgColorEnd = bgColorStart;
+        }
         changePicture();
     }
 }
@@ -450,6 +453,9 @@ void NavBar::setBgColorEnd(const QColor &bgColorEnd)
 void NavBar::setBarColorStart(const QColor &barColorStart)
 {
     if (assignChanged(this->barColorStart, barColorStart)) {
+        if (flat) {
+            barColorEnd = barColorStart;
+        }
         changePicture();
     }
 }
@@ -484,9 +490,18 @@ void NavBar::setItems(const QString &items)
         listItem.append(qMakePair(text, QRectF()));
     }
 
-    if (currentIndex >= listItem.count()) {
-        currentIndex = listItem.count() - 1;
-        currentItem = listItem.last().first;
+    // The current item follows its text into the new list, as the next resize would find it;
+    // a text the list no longer holds leaves the place.  Index and text agree again, so a
+    // form, which sets both after the items, brings back the very pair the user saw.
+    if (currentIndex >= 0) {
+        int index = currentIndex < listItem.count() && listItem.at(currentIndex).first == currentItem ? currentIndex : -1;
+        for (int i = 0; index < 0 && i < listItem.count(); ++i) {
+            if (listItem.at(i).first == currentItem) {
+                index = i;
+            }
+        }
+        currentIndex = index >= 0 ? index : qMin(currentIndex, listItem.count() - 1);
+        currentItem = listItem.at(currentIndex).first;
     }
     invalidateCells();
 }

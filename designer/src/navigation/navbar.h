@@ -22,6 +22,10 @@ class ZEBWIDGETS_EXPORT NavBar : public QWidget
 {
     Q_OBJECT
 
+    // flat comes before the colours: a form sets its properties in this order, so an end
+    // colour chosen while flat stays chosen, and a start colour set after it (which the end
+    // colour follows while flat) leaves the bar as flat as the user saw it.
+    Q_PROPERTY(bool flat READ getFlat WRITE setFlat) // no gradients: background and bar drawn in their start colours
     Q_PROPERTY(QColor bgColorStart READ getBgColorStart WRITE setBgColorStart)
     Q_PROPERTY(QColor bgColorEnd READ getBgColorEnd WRITE setBgColorEnd)
     Q_PROPERTY(QColor barColorStart READ getBarColorStart WRITE setBarColorStart)
@@ -29,9 +33,11 @@ class ZEBWIDGETS_EXPORT NavBar : public QWidget
     Q_PROPERTY(QColor textNormalColor READ getTextNormalColor WRITE setTextNormalColor)
     Q_PROPERTY(QColor textSelectColor READ getTextSelectColor WRITE setTextSelectColor)
 
+    // The text comes before the index: a form sets its properties in this order, and the
+    // index then picks the very item among equal texts.
     Q_PROPERTY(QString items READ getItems WRITE setItems)
-    Q_PROPERTY(int currentIndex READ getCurrentIndex WRITE setCurrentIndex)
     Q_PROPERTY(QString currentItem READ getCurrentItem WRITE setCurrentItem)
+    Q_PROPERTY(int currentIndex READ getCurrentIndex WRITE setCurrentIndex)
 
     Q_PROPERTY(int bgRadius READ getBgRadius WRITE setBgRadius)
     Q_PROPERTY(int barRadius READ getBarRadius WRITE setBarRadius)
@@ -43,7 +49,6 @@ class ZEBWIDGETS_EXPORT NavBar : public QWidget
 
     Q_PROPERTY(bool keyMove READ getKeyMove WRITE setKeyMove)
     Q_PROPERTY(bool horizontal READ getHorizontal WRITE setHorizontal)
-    Q_PROPERTY(bool flat READ getFlat WRITE setFlat) // no gradients: background and bar drawn in their start colours
 
 public:
     enum BarStyle : int {
@@ -149,6 +154,7 @@ public:
 public Q_SLOTS:
     void clearItem();
 
+    // While flat, the end colour follows a new start colour, so the gradient stays flat.
     void setBgColorStart(const QColor &bgColorStart);
     void setBgColorEnd(const QColor &bgColorEnd);
     void setBarColorStart(const QColor &barColorStart);
@@ -156,8 +162,9 @@ public Q_SLOTS:
     void setTextNormalColor(const QColor &textNormalColor);
     void setTextSelectColor(const QColor &textSelectColor);
 
-    // Split on "|", empty parts kept.  An index past the new list is pulled back onto its
-    // last item; the bar stays where it is until the next move.
+    // Split on "|", empty parts kept.  The current item stays the one with its text where
+    // the new list has it, else keeps its place, pulled back onto the last item; its index
+    // and text agree again.  The bar stays where it is until the next move.
     void setItems(const QString &items);
     void setCurrentIndex(int index);
     void setCurrentItem(const QString &item);

@@ -25,6 +25,9 @@ class ZEBWIDGETS_EXPORT AdsWidget2 : public QWidget
     Q_OBJECT
 
     Q_PROPERTY(bool hoverStop READ getHoverStop WRITE setHoverStop)
+    // The style comes before the indicator settings it presets: a form sets its properties
+    // in this order, so a setting chosen after the style stays chosen.
+    Q_PROPERTY(NavStyle navStyle READ getNavStyle WRITE setNavStyle)
     Q_PROPERTY(bool showNumber READ getShowNumber WRITE setShowNumber)
     Q_PROPERTY(int minHeight READ getMinHeight WRITE setMinHeight)
     Q_PROPERTY(int minWidth READ getMinWidth WRITE setMinWidth)
@@ -38,7 +41,6 @@ class ZEBWIDGETS_EXPORT AdsWidget2 : public QWidget
     Q_PROPERTY(QString imageNames READ getImageNames WRITE setImageNames)
     Q_PROPERTY(QString imageTips READ getImageTips WRITE setImageTips)
     Q_PROPERTY(NavPosition navPosition READ getNavPosition WRITE setNavPosition)
-    Q_PROPERTY(NavStyle navStyle READ getNavStyle WRITE setNavStyle)
 
 public:
     enum NavPosition : int {

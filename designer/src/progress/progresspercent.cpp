@@ -279,15 +279,7 @@ void ProgressPercent::setRange(int minValue, int maxValue)
     changeFace();
 }
 
-void ProgressPercent::setMinValue(int minValue)
-{
-    setRange(minValue, maxValue);
-}
-
-void ProgressPercent::setMaxValue(int maxValue)
-{
-    setRange(minValue, maxValue);
-}
+ZEB_INT_RANGE_BOUNDS(ProgressPercent)
 
 void ProgressPercent::setValue(int value)
 {

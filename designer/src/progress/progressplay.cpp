@@ -4,6 +4,7 @@
 #include "roundedbar_p.h"
 
 #include <QPainter>
+#include <QtGlobal>
 
 #include <cmath>
 
@@ -83,9 +84,13 @@ QSize ProgressPlay::minimumSizeHint() const
 // against the whole.  Lowering the whole or the loaded amount is taken as it is, so that
 // shorter media or an emptied buffer can be set from the top down, and no setter moves
 // another amount to make room.
+// A lowered bound pulls the amounts above it down, so they always lie in order: a form sets
+// each amount after its bound and could not bring back one left above it.
 void ProgressPlay::setValueAll(int valueAll)
 {
     if (valueAll >= 0 && assignChanged(this->valueAll, valueAll)) {
+        valueLoad = qMin(valueLoad, valueAll);
+        valuePlay = qMin(valuePlay, valueLoad);
         update();
     }
 }
@@ -100,6 +105,7 @@ void ProgressPlay::setValuePlay(int valuePlay)
 void ProgressPlay::setValueLoad(int valueLoad)
 {
     if (valueLoad >= 0 && valueLoad <= valueAll && assignChanged(this->valueLoad, valueLoad)) {
+        valuePlay = qMin(valuePlay, valueLoad);
         update();
     }
 }

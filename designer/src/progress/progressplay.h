@@ -6,17 +6,18 @@
 #include <QWidget>
 
 // The progress bar of a media player: over a rounded background, the loaded part and in
-// front of it the played part, both growing from the left edge.  A new played amount above
-// the loaded one, or a new loaded amount above the whole, is refused; lowering the whole or
-// the loaded amount is taken as it is, so the parts are drawn as they stand (a played part
-// wider than the loaded one hides it, a loaded part past the whole is cut at the end).
+// front of it the played part, both growing from the left edge.  The played amount never
+// exceeds the loaded one, nor the loaded amount the whole: a new amount above its bound is
+// refused, and a lowered bound takes the amounts above it down with it.
 class ZEBWIDGETS_EXPORT ProgressPlay : public QWidget
 {
     Q_OBJECT
 
+    // Each amount is declared after the one that bounds it: a form sets its properties in
+    // this order, and an amount above its bound is refused.
     Q_PROPERTY(int valueAll READ getValueAll WRITE setValueAll)
-    Q_PROPERTY(int valuePlay READ getValuePlay WRITE setValuePlay)
     Q_PROPERTY(int valueLoad READ getValueLoad WRITE setValueLoad)
+    Q_PROPERTY(int valuePlay READ getValuePlay WRITE setValuePlay)
 
     Q_PROPERTY(QColor colorPlay READ getColorPlay WRITE setColorPlay)
     Q_PROPERTY(QColor colorLoad READ getColorLoad WRITE setColorLoad)
@@ -82,11 +83,11 @@ public:
     QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
-    // The whole; refused when negative.  The loaded and played amounts stay as they are.
+    // The whole; refused when negative.  Loaded and played amounts above it come down to it.
     void setValueAll(int valueAll);
     // Refused when negative or above the loaded amount: nothing is played before it loads.
     void setValuePlay(int valuePlay);
-    // Refused when negative or above the whole.  The played amount stays as it is.
+    // Refused when negative or above the whole.  A played amount above it comes down to it.
     void setValueLoad(int valueLoad);
 
     void setColorPlay(const QColor &colorPlay);

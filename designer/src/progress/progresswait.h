@@ -20,8 +20,10 @@ class ZEBWIDGETS_EXPORT ProgressWait : public QWidget
 
     Q_PROPERTY(bool clockWise READ getClockWise WRITE setClockWise)
     Q_PROPERTY(bool showPercent READ getShowPercent WRITE setShowPercent)
-    Q_PROPERTY(int currentValue READ getCurrentValue WRITE setCurrentValue)
+    // currentValue comes after maxValue, which resets it: a form sets its properties in this
+    // order.
     Q_PROPERTY(int maxValue READ getMaxValue WRITE setMaxValue)
+    Q_PROPERTY(int currentValue READ getCurrentValue WRITE setCurrentValue)
     Q_PROPERTY(int interval READ getInterval WRITE setInterval) // milliseconds between frames
 
     Q_PROPERTY(BarStyle barStyle READ getBarStyle WRITE setBarStyle)

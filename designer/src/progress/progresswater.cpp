@@ -280,15 +280,7 @@ void ProgressWater::setRange(int minValue, int maxValue)
     changeFace();
 }
 
-void ProgressWater::setMinValue(int minValue)
-{
-    setRange(minValue, maxValue);
-}
-
-void ProgressWater::setMaxValue(int maxValue)
-{
-    setRange(minValue, maxValue);
-}
+ZEB_INT_RANGE_BOUNDS(ProgressWater)
 
 void ProgressWater::setValue(int value)
 {

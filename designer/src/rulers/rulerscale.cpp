@@ -209,15 +209,7 @@ void RulerScale::setRange(int minValue, int maxValue)
     changeFace();
 }
 
-void RulerScale::setMinValue(int minValue)
-{
-    setRange(minValue, maxValue);
-}
-
-void RulerScale::setMaxValue(int maxValue)
-{
-    setRange(minValue, maxValue);
-}
+ZEB_INT_RANGE_BOUNDS(RulerScale)
 
 void RulerScale::setValue(int value)
 {

@@ -4,6 +4,7 @@
 #include "enumvalue.h"
 #include "facecache.h"
 #include "rulerticks.h"
+#include "valuerange.h"
 #include "verticalgradient.h"
 
 #include <QEvent>
@@ -39,7 +40,20 @@ RulerTemp::RulerTemp(QWidget *parent)
 
 RulerTemp::~RulerTemp() = default;
 
-ZEB_ANIMATED_RANGE_MEMBERS(RulerTemp, glide)
+// The user value is pulled in with the value: it is refused outside the range, so a form,
+// which sets it after the range, could not bring back one that a new range left outside.
+void RulerTemp::setRange(double minValue, double maxValue)
+{
+    if (!glide->setRange(minValue, maxValue)) {
+        return;
+    }
+    setValue(glide->pulledValue());
+    userValue = ValueRange::clamp(userValue, glide->minValue, glide->maxValue);
+    changeFace();
+}
+
+void RulerTemp::setRange(int minValue, int maxValue) { setRange(double(minValue), double(maxValue)); }
+
 ZEB_ANIMATED_VALUE_MEMBERS(RulerTemp, glide, double)
 ZEB_ANIMATED_ANIMATION_MEMBERS(RulerTemp, glide)
 

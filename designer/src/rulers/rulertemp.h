@@ -145,7 +145,8 @@ public:
 public Q_SLOTS:
     // A range with a bound that is not finite, or whose minimum is not below its maximum, is
     // ignored; otherwise the value is pulled into the new range through setValue (signal
-    // included).  The user value stays.
+    // included), and the user value into it too.  A single bound set past the other one
+    // moves the other one along, keeping the span.
     void setRange(double minValue, double maxValue);
     void setRange(int minValue, int maxValue);
     void setMinValue(double minValue);

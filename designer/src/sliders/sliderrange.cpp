@@ -270,15 +270,7 @@ void SliderRange::setRange(int minValue, int maxValue)
     changeLook();
 }
 
-void SliderRange::setMinValue(int minValue)
-{
-    setRange(minValue, maxValue);
-}
-
-void SliderRange::setMaxValue(int maxValue)
-{
-    setRange(minValue, maxValue);
-}
+ZEB_INT_RANGE_BOUNDS(SliderRange)
 
 void SliderRange::setCurrentRange(int leftValue, int rightValue)
 {
@@ -291,14 +283,18 @@ void SliderRange::setCurrentRange(int leftValue, int rightValue)
     changeLook();
 }
 
+// An end set past the other one takes the other one along onto itself, so that a form, which
+// sets the left end first, loads any pair it was saved with.
 void SliderRange::setLeftValue(int leftValue)
 {
-    setCurrentRange(leftValue, rightValue);
+    const QPair<int, int> pair = ValueRange::withLower(this->leftValue, rightValue, leftValue, ValueRange::Follow::Meet);
+    setCurrentRange(pair.first, pair.second);
 }
 
 void SliderRange::setRightValue(int rightValue)
 {
-    setCurrentRange(leftValue, rightValue);
+    const QPair<int, int> pair = ValueRange::withUpper(leftValue, this->rightValue, rightValue, ValueRange::Follow::Meet);
+    setCurrentRange(pair.first, pair.second);
 }
 
 void SliderRange::setBorderWidth(int borderWidth)

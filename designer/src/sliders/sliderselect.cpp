@@ -362,15 +362,7 @@ void SliderSelect::setRange(int minValue, int maxValue)
     updateUI();
 }
 
-void SliderSelect::setMinValue(int minValue)
-{
-    setRange(minValue, maxValue);
-}
-
-void SliderSelect::setMaxValue(int maxValue)
-{
-    setRange(minValue, maxValue);
-}
+ZEB_INT_RANGE_BOUNDS(SliderSelect)
 
 void SliderSelect::setCurrentRange(int leftValue, int rightValue)
 {
@@ -388,14 +380,18 @@ void SliderSelect::setCurrentRange(int leftValue, int rightValue)
     updateUI();
 }
 
+// An end set past the other one takes the other one along onto itself, so that a form, which
+// sets the left end first, loads any pair it was saved with.
 void SliderSelect::setLeftValue(int leftValue)
 {
-    setCurrentRange(leftValue, rightValue);
+    const QPair<int, int> pair = ValueRange::withLower(this->leftValue, rightValue, leftValue, ValueRange::Follow::Meet);
+    setCurrentRange(pair.first, pair.second);
 }
 
 void SliderSelect::setRightValue(int rightValue)
 {
-    setCurrentRange(leftValue, rightValue);
+    const QPair<int, int> pair = ValueRange::withUpper(leftValue, this->rightValue, rightValue, ValueRange::Follow::Meet);
+    setCurrentRange(pair.first, pair.second);
 }
 
 void SliderSelect::setRangeValue(int rangeValue)

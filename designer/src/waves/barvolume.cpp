@@ -172,7 +172,7 @@ void BarVolume::setValue(int value)
 
 void BarVolume::setStep(int step)
 {
-    if (step >= value && assignChanged(this->step, step)) {
+    if (step >= 0 && step >= value && assignChanged(this->step, step)) {
         changeLook();
     }
 }

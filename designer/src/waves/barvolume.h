@@ -17,8 +17,10 @@ class ZEBWIDGETS_EXPORT BarVolume : public QWidget
 {
     Q_OBJECT
 
-    Q_PROPERTY(int value READ getValue WRITE setValue)
+    // The value comes after the cell count that bounds it: a form sets its properties in
+    // this order, and a value above the count is refused.
     Q_PROPERTY(int step READ getStep WRITE setStep) // number of cells in the column
+    Q_PROPERTY(int value READ getValue WRITE setValue)
     Q_PROPERTY(int space READ getSpace WRITE setSpace) // margin in pixels between the column of cells and every edge
     Q_PROPERTY(int padding READ getPadding WRITE setPadding)
     Q_PROPERTY(int radius READ getRadius WRITE setRadius)
@@ -83,7 +85,8 @@ public:
 public Q_SLOTS:
     // Ignored above `step`; a negative value lights no cell.
     void setValue(int value);
-    // Ignored below the current value.
+    // Ignored below the current value, and below 0: no column has fewer cells than none, and
+    // a form, which sets the count before the value, could not bring such a pair back.
     void setStep(int step);
     void setSpace(int space);
     void setPadding(int padding);

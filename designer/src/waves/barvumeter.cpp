@@ -309,9 +309,12 @@ QSize BarVUMeter::minimumSizeHint() const
     return QSize(10, 54);
 }
 
+// The range may be empty, so a bound set past the other one takes the other one along onto
+// itself.
 void BarVUMeter::setMinValue(double minValue)
 {
-    if (ValueRange::storeOrdered(this->minValue, this->maxValue, minValue, this->maxValue)) {
+    const QPair<double, double> range = ValueRange::withLower(this->minValue, this->maxValue, minValue, ValueRange::Follow::Meet);
+    if (ValueRange::storeOrdered(this->minValue, this->maxValue, range.first, range.second)) {
         clampLevels();
         update();
     }
@@ -319,7 +322,8 @@ void BarVUMeter::setMinValue(double minValue)
 
 void BarVUMeter::setMaxValue(double maxValue)
 {
-    if (ValueRange::storeOrdered(this->minValue, this->maxValue, this->minValue, maxValue)) {
+    const QPair<double, double> range = ValueRange::withUpper(this->minValue, this->maxValue, maxValue, ValueRange::Follow::Meet);
+    if (ValueRange::storeOrdered(this->minValue, this->maxValue, range.first, range.second)) {
         clampLevels();
         update();
     }

@@ -152,15 +152,7 @@ void WaveBar::setRange(int minValue, int maxValue)
     update();
 }
 
-void WaveBar::setMinValue(int minValue)
-{
-    setRange(minValue, maxValue);
-}
-
-void WaveBar::setMaxValue(int maxValue)
-{
-    setRange(minValue, maxValue);
-}
+ZEB_INT_RANGE_BOUNDS(WaveBar)
 
 void WaveBar::setValue(int value)
 {

@@ -114,15 +114,7 @@ void WaveDouble::setRange(int minValue, int maxValue)
     update();
 }
 
-void WaveDouble::setMinValue(int minValue)
-{
-    setRange(minValue, maxValue);
-}
-
-void WaveDouble::setMaxValue(int maxValue)
-{
-    setRange(minValue, maxValue);
-}
+ZEB_INT_RANGE_BOUNDS(WaveDouble)
 
 void WaveDouble::setValue(int value)
 {

@@ -5,7 +5,6 @@
 #include "facecache.h"
 #include "shownmotion.h"
 
-#include <QHash>
 #include <QPainter>
 #include <QPolygonF>
 #include <QTimer>
@@ -20,87 +19,6 @@ constexpr double PhaseStep = 0.6;
 
 } // namespace
 
-// A picture of the rows the waves sweep, into which each frame writes both waves through the
-// coverage kept for its phase, blitted over the background.  Beyond a few megabytes of kept
-// coverage (a large plot) a wave is filled by the painter as it comes, with the same pixels.
-// The picture and the coverage are freed when the plot is hidden.
-class WavePlotBand : public WatchedCache
-{
-public:
-    using Shape = CoverageMask::Shape;
-
-    // Starts a frame over `rows` of the widget (widget units, whole pixels at `ratio`): the
-    // band is made for them, transparent.  False when there is nothing to draw on.
-    bool begin(const QWidget *widget, qreal ratio, int top, int bottom)
-    {
-        const QSize pixels(int(std::ceil(widget->width() * ratio)), bottom - top);
-        if (pixels.isEmpty()) {
-            return false;
-        }
-        watch(widget);
-        if (band.size() != pixels || band.devicePixelRatio() != ratio || top != this->top) {
-            band = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-            band.setDevicePixelRatio(ratio);
-            clear();
-            this->top = top;
-        }
-        band.fill(Qt::transparent);
-        return true;
-    }
-
-    // Writes the wave kept for `key` in the colour whose shade is `shade`; `shape` paints it
-    // in layer pixels when its coverage is new.
-    void fill(qint64 key, const CoverageMask::Shade &shade, const QColor &colour, const Shape &shape)
-    {
-        auto found = masks.constFind(key);
-        if (found == masks.constEnd() && kept < MaxBytes) {
-            const CoverageMask made(band.rect(), [this, &shape](QPainter *p, const QBrush &brush) {
-                p->translate(0, -top);
-                shape(p, brush);
-            });
-            kept += made.bytes();
-            found = masks.insert(key, made);
-        }
-        if (found != masks.constEnd()) {
-            found->fill(&band, shade);
-            return;
-        }
-        QPainter painter(&band);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const qreal ratio = band.devicePixelRatio();
-        painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-        painter.translate(0, -top);
-        shape(&painter, colour);
-    }
-
-    void draw(QPainter *painter) const { painter->drawImage(QPointF(0, top / band.devicePixelRatio()), band); }
-
-    // Forgets the kept coverage, after a change of the waves' geometry.
-    void clear()
-    {
-        masks.clear();
-        kept = 0;
-    }
-
-    qint64 bytes() const override { return band.sizeInBytes() + kept; }
-
-protected:
-    void lookChanged() override {}
-    void hidden() override
-    {
-        clear();
-        masks.squeeze();
-        band = QImage();
-    }
-
-private:
-    static constexpr qint64 MaxBytes = 4 * 1024 * 1024;
-    QImage band;
-    int top = 0; // the layer row of the band's first row
-    QHash<qint64, CoverageMask> masks;
-    qint64 kept = 0;
-};
-
 WavePlot::WavePlot(QWidget *parent)
     : QWidget(parent)
     , interval(100)
@@ -110,7 +28,7 @@ WavePlot::WavePlot(QWidget *parent)
     , bgColor(50, 50, 50)
     , offset(0)
     , ground(new FaceCache)
-    , waves(new WavePlotBand)
+    , waves(new CoverageLayer)
     , phase(0)
 {
     timer = new ShownTimer(this);
@@ -127,6 +45,7 @@ WavePlot::~WavePlot()
 
 void WavePlot::paintEvent(QPaintEvent *)
 {
+    // The ground and the wave band compose drawBg then drawLine (tst_wavecaches plotMatchesWavesFilledToTheBottom).
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     const qreal ratio = WatchedCache::paintRatio(&painter, this);
@@ -178,8 +97,8 @@ void WavePlot::paintEvent(QPaintEvent *)
             p->drawPolygon(outline[i]);
         };
     };
-    waves->fill(2 * qint64(phase), backShade, back, wave(0));
-    waves->fill(2 * qint64(phase) + 1, frontShade, front, wave(1));
+    waves->fill(2 * qint64(phase), waves->area(), backShade, back, wave(0));
+    waves->fill(2 * qint64(phase) + 1, waves->area(), frontShade, front, wave(1));
     waves->draw(&painter);
 }
 
@@ -206,20 +125,13 @@ void WavePlot::drawBg(QPainter *painter)
 
 void WavePlot::drawLine(QPainter *painter)
 {
-    drawWaves(painter, height());
-}
-
-// The waves filled down to row `bottom`, which lies below both: the pixels above it come
-// out as they would with the waves filled down to the bottom edge.
-void WavePlot::drawWaves(QPainter *painter, double bottom)
-{
     if (width() <= 0) {
         return;
     }
     advance();
     QPolygonF first;
     QPolygonF second;
-    outlines(&first, &second, bottom);
+    outlines(&first, &second, height());
 
     QColor back = lineColor;
     back.setAlpha(100);

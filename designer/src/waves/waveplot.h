@@ -10,8 +10,8 @@
 #include <array>
 #include <memory>
 
+class CoverageLayer;
 class FaceCache;
-class WavePlotBand;
 class ShownTimer;
 
 // Two translucent filled sine waves of one colour, the second shifted by half the width,
@@ -51,13 +51,12 @@ private:
     std::unique_ptr<FaceCache> ground;
     // The waves of each phase seen, written through their kept coverage: the phase comes
     // back to 0 after half the width, so the same few hundred frames repeat.
-    std::unique_ptr<WavePlotBand> waves;
+    std::unique_ptr<CoverageLayer> waves;
     int phase; // paints since the phase was last 0, which keys the kept coverage
     QColor shadedColor;
     std::array<QRgb, 256> backShade;
     std::array<QRgb, 256> frontShade;
     double calmLine(qreal ratio) const;
-    void drawWaves(QPainter *painter, double bottom);
     // Moves the phase on by one paint.
     void advance();
     // The outlines of both waves at the current phase, closed down to row `bottom`.
