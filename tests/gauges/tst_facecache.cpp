@@ -6,10 +6,12 @@
 #include <QStyleFactory>
 #include <QtTest>
 
+#include <array>
 #include <memory>
 
 // A cached face blitted onto a widget shows exactly what painting it in place shows; a
-// trimmed one blits only the parts that hold paint, and must not lose any of them.
+// trimmed one blits only the parts that hold paint, and must not lose any of them.  A keyed
+// face is painted again when its key moves, and only then.
 class TestFaceCache : public QObject
 {
     Q_OBJECT
@@ -30,6 +32,9 @@ private Q_SLOTS:
     void sharedPictureIsBounded_data();
     void sharedPictureIsBounded();
     void resizeWhileHiddenFrees();
+    void keyedFacePaintsWhenItsKeyMoves_data();
+    void keyedFacePaintsWhenItsKeyMoves();
+    void keyedFaceComparesTheWholeKey();
 };
 
 namespace {
@@ -163,16 +168,6 @@ namespace {
 
 using LookChange = void (*)(QWidget *widget, QStyle *style);
 
-// The face's widget rendered into an image of `ratio` pixels per unit.
-QImage renderFaceAt(QWidget *widget, qreal ratio)
-{
-    QImage image(widget->size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    widget->render(&image);
-    return image;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(LookChange)
@@ -213,9 +208,9 @@ void TestFaceCache::lookChangesRepaintTheFace()
     };
     Canvas canvas(&cache, paintFace);
     canvas.resize(120, 40);
-    renderFaceAt(&canvas, 1);
+    ZebTest::renderAt(&canvas, canvas.size(), 1);
     change(&canvas, style.get());
-    const QImage changed = renderFaceAt(&canvas, ratio);
+    const QImage changed = ZebTest::renderAt(&canvas, canvas.size(), ratio);
     QCOMPARE(painted, paints);
 
     // As a face painted with the change from the start.
@@ -223,7 +218,7 @@ void TestFaceCache::lookChangesRepaintTheFace()
     Canvas other(&fresh, paintFace);
     other.resize(120, 40);
     change(&other, style.get());
-    QCOMPARE(ZebTest::largestDifference(changed, renderFaceAt(&other, ratio)), 0);
+    QCOMPARE(ZebTest::largestDifference(changed, ZebTest::renderAt(&other, other.size(), ratio)), 0);
 }
 
 // A hidden widget's face holds no pixels; the next paint makes it again.
@@ -432,6 +427,110 @@ void TestFaceCache::resizeWhileHiddenFrees()
     control->show();
     QCoreApplication::processEvents();
     QCOMPARE(control->picture.size(), QSize(300, 200));
+}
+
+namespace {
+
+// Paints a bar as long as its key through a keyed face, or in place, and counts the paints
+// into the kept picture and those straight onto the widget.
+class KeyedBar : public QWidget
+{
+public:
+    explicit KeyedBar(KeyedFace<double> *face) : face(face) {}
+
+    double key = 0;
+    int kept = 0;
+    int straight = 0;
+
+    static void paintBar(QPainter *painter, double key)
+    {
+        painter->fillRect(QRectF(2, 2, 10 * key, 6), QColor(0, 90, 200, 140));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        if (!face) {
+            paintBar(&painter, key);
+            return;
+        }
+        face->draw(&painter, this, key, [this](QPainter *p) {
+            ++(p->device() == this ? straight : kept);
+            paintBar(p, key);
+        });
+    }
+
+private:
+    KeyedFace<double> *face;
+};
+
+} // namespace
+
+void TestFaceCache::keyedFacePaintsWhenItsKeyMoves_data()
+{
+    QTest::addColumn<bool>("paintStraight"); // while the key moves
+    QTest::addColumn<QString>("steps");      // the key of each paint; "-" invalidates the face
+    QTest::addColumn<int>("kept");           // paints into the kept picture
+    QTest::addColumn<int>("straight");       // paints straight onto the widget
+
+    QTest::newRow("at rest") << false << "1 1 1" << 1 << 0;
+    QTest::newRow("each new key") << false << "1 2 2 3" << 3 << 0;
+    QTest::newRow("back to an earlier key") << false << "1 2 1" << 3 << 0;
+    QTest::newRow("a setting changed") << false << "1 - 1 1" << 2 << 0;
+    QTest::newRow("moving, straight") << true << "1 2 3" << 0 << 3;
+    QTest::newRow("moving, then at rest") << true << "1 2 2 2" << 1 << 2;
+    QTest::newRow("at rest, a setting changed") << true << "1 1 - 1" << 2 << 1;
+    QTest::newRow("at rest, then moving again") << true << "1 1 4 4" << 2 << 2;
+}
+
+// Each paint shows the bar of its key, whether blitted or painted straight.
+void TestFaceCache::keyedFacePaintsWhenItsKeyMoves()
+{
+    QFETCH(bool, paintStraight);
+    QFETCH(QString, steps);
+    QFETCH(int, kept);
+    QFETCH(int, straight);
+
+    KeyedFace<double> face(true, paintStraight ? KeyedFace<double>::WhileMoving::PaintStraight
+                                               : KeyedFace<double>::WhileMoving::Keep);
+    KeyedBar bar(&face);
+    KeyedBar inPlace(nullptr);
+    for (const QString &step : steps.split(QLatin1Char(' '))) {
+        if (step == QLatin1String("-")) {
+            face.invalidate();
+            continue;
+        }
+        bar.key = inPlace.key = step.toDouble();
+        QCOMPARE(ZebTest::largestDifference(ZebTest::render(&bar, 60, 10), ZebTest::render(&inPlace, 60, 10)), 0);
+    }
+    QCOMPARE(bar.kept, kept);
+    QCOMPARE(bar.straight, straight);
+}
+
+// A key of several numbers or a text is the same only when all of it is.
+void TestFaceCache::keyedFaceComparesTheWholeKey()
+{
+    QWidget widget;
+    widget.resize(20, 20);
+    QImage target(20, 20, QImage::Format_ARGB32_Premultiplied);
+    int painted = 0;
+    const FaceCache::Painter paint = [&painted](QPainter *) { ++painted; };
+
+    KeyedFace<std::array<double, 3>> numbers;
+    for (const std::array<double, 3> &key : {std::array<double, 3>{1, 2, 3}, {1, 2, 3}, {1, 2, 4}, {0, 2, 4}}) {
+        QPainter painter(&target);
+        numbers.draw(&painter, &widget, key, paint);
+    }
+    QCOMPARE(painted, 3);
+
+    painted = 0;
+    KeyedFace<QString> text;
+    for (const QString &key : {QStringLiteral("12 km/h"), QStringLiteral("12 km/h"), QStringLiteral("13 km/h")}) {
+        QPainter painter(&target);
+        text.draw(&painter, &widget, key, paint);
+    }
+    QCOMPARE(painted, 2);
 }
 
 ZEB_TEST(TestFaceCache)

@@ -4,10 +4,9 @@
 #include "drawbounds.h"
 #include "enumvalue.h"
 #include "facecache.h"
+#include "keptpictures.h"
 #include "shownmotion.h"
-#include "spritecache.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -35,7 +34,7 @@ SwitchButton::SwitchButton(QWidget *parent)
     , deferred(false)
     , deferredTarget(false)
     , face(new FaceCache)
-    , sliders(new SpriteCache<bool>)
+    , sliders(new KeptPictures<bool>)
 {
     timer = new ShownTimer(this);
     timer->setInterval(30);
@@ -146,14 +145,6 @@ void SwitchButton::paintEvent(QPaintEvent *)
         p->translate(-drawnX, 0);
         drawSlider(p);
     }, QPoint(startX, 0));
-}
-
-void SwitchButton::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange) {
-        changeFace();
-    }
-    QWidget::changeEvent(event);
 }
 
 void SwitchButton::changeFace()

@@ -9,7 +9,7 @@
 #include <memory>
 
 class FaceCache;
-template <typename Key> class SpriteCache;
+template <typename Key> class KeptPictures;
 class ShownTimer;
 
 // An on/off switch drawn with QPainter: a track whose colour shows the state and a slider
@@ -55,7 +55,6 @@ protected:
     void mousePressEvent(QMouseEvent *) override;
     void resizeEvent(QResizeEvent *) override;
     void paintEvent(QPaintEvent *) override;
-    void changeEvent(QEvent *event) override;
     void drawBg(QPainter *painter);
     void drawSlider(QPainter *painter);
 
@@ -86,8 +85,8 @@ private:
     bool deferred;       // a setChecked made before the first resize waits to be applied
     bool deferredTarget; // the state it asked for
 
-    std::unique_ptr<FaceCache> face; // track and caption
-    std::unique_ptr<SpriteCache<bool>> sliders; // the slider at its rest on the left, by state
+    std::unique_ptr<FaceCache> face;             // track and caption
+    std::unique_ptr<KeptPictures<bool>> sliders; // the slider at its rest on the left, by state
 
     int restPosition() const;
     void changeFace();

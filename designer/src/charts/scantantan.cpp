@@ -2,7 +2,7 @@
 
 #include "assign.h"
 #include "drawbounds.h"
-#include "spritecache.h"
+#include "keptpictures.h"
 #include "sweepdisc_p.h"
 #include "valuerange.h"
 #include "shownmotion.h"
@@ -30,19 +30,6 @@ constexpr int PulseLegMs = 300;
 
 } // namespace
 
-// The avatar with its border at each radius the pulse passes through (the scaled, clipped
-// picture and its round border cost many times a blit), and a ring at each radius, width
-// and opacity it passes through (an antialiased circle of a wide pen costs more than the
-// rest of a frame together).
-class AvatarSprites : public SpriteCache<int>
-{
-};
-
-// A ring's look: its radius, its opacity and the bits of its width.
-class RingSprites : public SpriteCache<QPair<QPair<int, int>, quint32>>
-{
-};
-
 ScanTanTan::ScanTanTan(QWidget *parent)
     : QWidget(parent)
     , image(QStringLiteral(":/image/head.jpg"))
@@ -60,8 +47,8 @@ ScanTanTan::ScanTanTan(QWidget *parent)
     , currentRadius(40)
     , scanAngle(0)
     , sweep(new SweepDisc)
-    , avatars(new AvatarSprites)
-    , ringSprites(new RingSprites)
+    , avatars(new KeptPictures<int>)
+    , ringSprites(new KeptPictures<QPair<QPair<int, int>, quint32>>)
     , edges(new ScanEdges)
 {
     sweep->setColor(scanColor);

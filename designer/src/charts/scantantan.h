@@ -11,8 +11,7 @@
 
 #include <memory>
 
-class AvatarSprites;
-class RingSprites;
+template <typename Key> class KeptPictures;
 class ScanEdges;
 class QConicalGradient;
 class QSequentialAnimationGroup;
@@ -82,8 +81,12 @@ private:
     ShownTimer *timer;
 
     std::unique_ptr<SweepDisc> sweep;
-    std::unique_ptr<AvatarSprites> avatars;
-    std::unique_ptr<RingSprites> ringSprites;
+    // The avatar with its border at each radius the pulse passes through (the scaled, clipped
+    // picture and its round border cost many times a blit), and a ring at each radius, width
+    // and opacity it passes through (an antialiased circle of a wide pen costs more than the
+    // rest of a frame together), by its radius, its opacity and the bits of its width.
+    std::unique_ptr<KeptPictures<int>> avatars;
+    std::unique_ptr<KeptPictures<QPair<QPair<int, int>, quint32>>> ringSprites;
     std::unique_ptr<ScanEdges> edges;
 
     void transformToDesign(QPainter *painter) const;

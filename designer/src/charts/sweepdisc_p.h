@@ -1,6 +1,7 @@
 #ifndef ZEB_SWEEPDISC_P_H
 #define ZEB_SWEEPDISC_P_H
 
+#include "cachebounds.h"
 #include "cachewatch.h"
 
 #include <QBrush>
@@ -147,7 +148,7 @@ protected:
     void hidden() override;
 
 private:
-    static constexpr qint64 MaxBytes = 1024 * 1024;
+    static constexpr qint64 MaxBytes = CacheBounds::SweepEdgeBytes;
 
     // The edge painted alone over `box` (widget pixels), its painted stretch of each row.
     static Edge make(const QRect &box, qreal ratio, const std::function<void(QPainter *p)> &paint, const SweepDisc *sweep);

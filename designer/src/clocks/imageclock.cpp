@@ -3,7 +3,7 @@
 #include "actionsmenu.h"
 #include "clockhands.h"
 #include "enumvalue.h"
-#include "spritecache.h"
+#include "keptpictures.h"
 #include "systemservices.h"
 
 #include <QAction>
@@ -32,9 +32,9 @@ ImageClock::ImageClock(QWidget *parent)
     , clockStyle(ClockStyle_System)
     , secondStyle(SecondStyle_Normal)
     , hands(new ClockHands(this))
-    , picture(new SpriteCache<int>)
-    , under(new SpriteCache<int>)
-    , handPictures(new SpriteCache<qint64>)
+    , picture(new KeptPictures<int>)
+    , under(new KeptPictures<int>)
+    , handPictures(new KeptPictures<qint64>)
 {
     setFont(QFont(QStringLiteral("Microsoft Yahei"), 9));
 

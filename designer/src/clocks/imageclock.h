@@ -10,8 +10,7 @@
 #include <memory>
 
 class ClockHands;
-template <typename Key>
-class SpriteCache;
+template <typename Key> class KeptPictures;
 
 // An analogue wall clock of 130 x 130 pixels put together from six pictures per look: a
 // face, the hour, minute and second hands, a centre cap and a glass highlight.  The right
@@ -66,10 +65,10 @@ private:
     QImage dotImage;
     QImage highlightsImage;
 
-    std::unique_ptr<ClockHands> hands; // the time, the tick and the second hand's movement
-    std::unique_ptr<SpriteCache<int>> picture;        // the clock as last drawn
-    std::unique_ptr<SpriteCache<int>> under;          // the face with the hour hand
-    std::unique_ptr<SpriteCache<qint64>> handPictures; // second hands by angle, the cap
+    std::unique_ptr<ClockHands> hands;                  // the time, the tick and the second hand's movement
+    std::unique_ptr<KeptPictures<int>> picture;         // the clock as last drawn
+    std::unique_ptr<KeptPictures<int>> under;           // the face with the hour hand
+    std::unique_ptr<KeptPictures<qint64>> handPictures; // second hands by angle, the cap
     double shownAngles[3] = {}; // of its hands, the second hand's not a number when hidden
 
     void loadImages();

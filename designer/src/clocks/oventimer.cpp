@@ -4,7 +4,6 @@
 #include "readableink.h"
 #include "systemservices.h"
 #include "shownmotion.h"
-#include "valuecache.h"
 
 #include <QConicalGradient>
 #include <QLinearGradient>
@@ -68,7 +67,7 @@ OvenTimer::OvenTimer(QWidget *parent)
     : QWidget(parent)
     , finishTime(SystemServices::now())
     , face(new FaceCache)
-    , turning(new ValueCache(true))
+    , turning(new KeyedFace<double>(true))
 {
     updateTimer = new ShownTimer(this);
     updateTimer->setCatchUp(true);

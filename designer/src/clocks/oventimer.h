@@ -9,9 +9,9 @@
 #include <memory>
 
 class FaceCache;
+template <typename Key> class KeyedFace;
 class QTimer;
 class ShownTimer;
-class ValueCache;
 
 // A kitchen timer for up to 45 minutes: a grey dial whose minute scale turns with the time
 // left under a fixed marker at the top, with a bar-shaped knob through the middle.  A click
@@ -37,8 +37,8 @@ private:
     ShownTimer *updateTimer; // a repaint a second while the time runs
     QTimer *finishTimer; // fires once when the time has run out
 
-    std::unique_ptr<FaceCache> face;      // marker, face and hub
-    std::unique_ptr<ValueCache> turning;  // knob and scale, for the seconds left
+    std::unique_ptr<FaceCache> face;            // marker, face and hub
+    std::unique_ptr<KeyedFace<double>> turning; // knob and scale, for the seconds left
 
     void toDial(QPainter *painter) const;
     // The seconds left as the dial shows them: 0 while the time does not run.

@@ -1,9 +1,10 @@
 #include "shadowcalendar.h"
 
 #include "assign.h"
-#include "spritecache.h"
+#include "cachebounds.h"
+#include "facecache.h"
+#include "keptpictures.h"
 #include "systemservices.h"
-#include "valuecache.h"
 
 #include <QCursor>
 #include <QPainter>
@@ -20,8 +21,6 @@ namespace {
 const double boxSize = 336;
 const double cellSize = 48;
 const double spotlightRadius = 58;
-// The spotlight's picture is kept up to this many pixels (1 MB).
-const qint64 spotlightPixels = 512 * 512;
 
 // The box of a day in grid row `row` and column `column`, 3 units inside its cell.
 QRectF cellBox(int row, int column)
@@ -42,9 +41,9 @@ ShadowCalendar::ShadowCalendar(QWidget *parent)
     , textColor(QStringLiteral("#FFFFFF"))
     , shadowColor(QStringLiteral("#FFFFFF"))
     , selectColor(QStringLiteral("#0078D7"))
-    , texts(new ValueCache)
-    , tiles(new SpriteCache<int>)
-    , litOutlines(new SpriteCache<int>)
+    , texts(new KeyedFace<std::array<double, 3>>)
+    , tiles(new KeptPictures<int>)
+    , litOutlines(new KeptPictures<int>)
     , spotHooks(new CacheHooks([this] { spotGround = QImage(); }, [this] { spotGround = QImage(); },
                                [this] { return spotGround.sizeInBytes(); }))
 {
@@ -198,7 +197,7 @@ bool ShadowCalendar::drawKeptSpotlight(QPainter *painter, const QPointF &cursor,
     const QRect box(QPoint(-qCeil(reach.x()) - 2, -qCeil(reach.y()) - 2), QPoint(qCeil(reach.x()) + 2, qCeil(reach.y()) + 2));
     if (bgColor.alpha() != 255 || ratio != qRound(ratio) || toWidget.type() > QTransform::TxScale
         || qAbs(centre.x() - at.x()) > 1e-6 || qAbs(centre.y() - at.y()) > 1e-6
-        || qint64(box.width()) * box.height() * ratio * ratio > spotlightPixels) {
+        || qint64(box.width()) * box.height() * ratio * ratio > CacheBounds::SpotlightPixels) {
         return false;
     }
 

@@ -8,12 +8,12 @@
 #include <QImage>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class CacheHooks;
-template <typename Key>
-class SpriteCache;
-class ValueCache;
+template <typename Key> class KeyedFace;
+template <typename Key> class KeptPictures;
 
 // A compact month calendar on a dark ground: weekday names from Monday, the days in six rows
 // of seven, today marked by a filled square.  Under the mouse a soft spotlight follows the
@@ -54,12 +54,12 @@ private:
     DateCell dateCells[6][7]; // rows, columns from Monday
     QDate shownDate;
 
-    std::unique_ptr<ValueCache> texts;            // names, days and today's mark
+    std::unique_ptr<KeyedFace<std::array<double, 3>>> texts; // names, days and today's mark
     // Behind the ground under the spotlight, the grey with the outline of each day's cell,
     // and the light outline of the cell under the cursor, by the cell's place in the grid;
     // the ground as the spotlight leaves it, for the size it was made for.
-    std::unique_ptr<SpriteCache<int>> tiles;
-    std::unique_ptr<SpriteCache<int>> litOutlines;
+    std::unique_ptr<KeptPictures<int>> tiles;
+    std::unique_ptr<KeptPictures<int>> litOutlines;
     QImage spotGround;
     QSize spotGroundSize;
     std::unique_ptr<CacheHooks> spotHooks;

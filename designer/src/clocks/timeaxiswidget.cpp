@@ -1,6 +1,7 @@
 #include "timeaxiswidget_p.h"
 
 #include "assign.h"
+#include "cachebounds.h"
 #include "facecache.h"
 
 #include <QPaintEvent>
@@ -17,10 +18,6 @@ const char *const demonstration =
 // Geometry from extreme settings can lie far beyond any widget; such shapes are not drawn,
 // so that the painter never meets coordinates it cannot hold.
 const double coordinateLimit = 1e7;
-
-// A timeline of at most this many pixels is kept drawn whole; a longer history is drawn
-// afresh on every paint, only the entries that show.
-const qint64 keptTimelinePixels = 2048 * 1024;
 
 bool drawable(const QRectF &rect)
 {
@@ -111,7 +108,9 @@ void TimeAxisWidget::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const qreal ratio = WatchedCache::paintRatio(&painter, this);
     const double pixels = double(width()) * height() * ratio * ratio;
-    if (pixels > double(keptTimelinePixels)) {
+    // A longer history than is kept drawn whole is drawn afresh on every paint, only the
+    // entries that show.
+    if (pixels > double(CacheBounds::TimelinePixels)) {
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         drawTitle(&painter);
         drawLine(&painter);

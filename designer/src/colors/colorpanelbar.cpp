@@ -4,10 +4,9 @@
 #include "cachewatch.h"
 #include "colorpixels_p.h"
 #include "facecache.h"
-#include "spritecache.h"
+#include "keptpictures.h"
 #include "valuerange.h"
 
-#include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -61,7 +60,7 @@ ColorPanelBar::ColorPanelBar(QWidget *parent)
     , pictureColumn(0)
     , pictureHooks(new CacheHooks(nullptr, [this] { picture = QImage(); }, [this] { return picture.sizeInBytes(); }))
     , face(new FaceCache(true))
-    , handles(new SpriteCache<QPair<bool, QString>>)
+    , handles(new KeptPictures<QPair<bool, QString>>)
 {
     percent = percentOf(value);
     changeColorBrush();
@@ -221,16 +220,6 @@ void ColorPanelBar::resizeEvent(QResizeEvent *)
 void ColorPanelBar::showEvent(QShowEvent *)
 {
     buildPicture();
-}
-
-void ColorPanelBar::changeEvent(QEvent *event)
-{
-    // Disabled, the bar is flat and the handle takes the disabled colour (the handle's
-    // sprites know the state by their key).
-    if (event->type() == QEvent::EnabledChange) {
-        changeFace();
-    }
-    QWidget::changeEvent(event);
 }
 
 void ColorPanelBar::paintEvent(QPaintEvent *)

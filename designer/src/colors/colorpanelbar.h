@@ -13,8 +13,7 @@
 
 class CacheHooks;
 class FaceCache;
-template <typename Key>
-class SpriteCache;
+template <typename Key> class KeptPictures;
 
 // A vertical colour fader: a tall rounded bar filled with a gradient from `topColor` to
 // `bottomColor` (or, in `hsbMode`, the whole hue circle) and a translucent handle dragged
@@ -66,7 +65,6 @@ protected:
     void paintEvent(QPaintEvent *) override;
     void resizeEvent(QResizeEvent *) override;
     void showEvent(QShowEvent *) override;
-    void changeEvent(QEvent *event) override;
     void drawBg(QPainter *painter);
     void drawOverlay(QPainter *painter);
     void drawPercent(QPainter *painter);
@@ -115,7 +113,7 @@ private:
     // The bar stands still while the handle moves over it: it is painted once, and the
     // handle with its text is a sprite for each text it shows, moved to its place.
     std::unique_ptr<FaceCache> face;
-    std::unique_ptr<SpriteCache<QPair<bool, QString>>> handles;
+    std::unique_ptr<KeptPictures<QPair<bool, QString>>> handles;
     QRect handleBox;       // the sprite's box for handleBoxText, at the top of the travel
     QString handleBoxText;
     QString shownText;     // the handle's text, showing textNumber

@@ -3,13 +3,13 @@
 #include "assign.h"
 #include "cachewatch.h"
 #include "colorpixels_p.h"
-#include "spritecache.h"
+#include "keptpictures.h"
+#include "pixelscan.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <algorithm>
 #include <cmath>
 
 ColorPanelHSB::ColorPanelHSB(QWidget *parent)
@@ -23,7 +23,7 @@ ColorPanelHSB::ColorPanelHSB(QWidget *parent)
     , border(10)
     , cursor(border, border)
     , planeHooks(new CacheHooks(nullptr, [this] { plane = QImage(); }, [this] { return plane.sizeInBytes(); }))
-    , cursorSprite(new SpriteCache<int>)
+    , cursorSprite(new KeptPictures<int>)
 {
     changeCursorShape();
     // Shown again, the plane is built anew.
@@ -58,13 +58,9 @@ void ColorPanelHSB::buildPlane()
     painter.end();
 
     // Every pixel is covered by an opaque colour: told so, the picture is blitted as a copy.
-    for (int y = 0; y < plane.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(plane.constScanLine(y));
-        if (std::any_of(line, line + plane.width(), [](QRgb pixel) { return qAlpha(pixel) != 255; })) {
-            return;
-        }
+    if (PixelScan::opaque(plane)) {
+        plane.reinterpretAsFormat(QImage::Format_RGB32);
     }
-    plane.reinterpretAsFormat(QImage::Format_RGB32);
 }
 
 void ColorPanelHSB::changeCursorShape()

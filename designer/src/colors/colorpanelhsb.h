@@ -12,8 +12,7 @@
 #include <memory>
 
 class CacheHooks;
-template <typename Key>
-class SpriteCache;
+template <typename Key> class KeptPictures;
 
 // A rectangular colour plane: hue runs across the full circle from left to right, and each
 // column fades from the pure hue at the top to white at the bottom.  A "+" cursor follows
@@ -61,7 +60,7 @@ private:
     std::unique_ptr<CacheHooks> planeHooks; // frees the plane while hidden
     QPainterPath cursorShape; // the "+" at the origin, rebuilt when percent changes
     // The stroked "+", drawn once and moved to the cursor by whole pixels.
-    std::unique_ptr<SpriteCache<int>> cursorSprite;
+    std::unique_ptr<KeptPictures<int>> cursorSprite;
 
     void buildPlane();
     void changeCursorShape();

@@ -50,6 +50,12 @@ bool WatchedCache::wholePixels(const QPainter *painter)
         && whole(device.dy());
 }
 
+bool WatchedCache::wholePixels(const QPainter *painter, const QPointF &at)
+{
+    const QPointF corner = painter->deviceTransform().map(at);
+    return corner == QPointF(std::floor(corner.x()), std::floor(corner.y()));
+}
+
 void WatchedCache::watch(const QWidget *widget)
 {
     if (!watcher && widget) {

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QPainter;
+class QPointF;
 class QWidget;
 class CacheWatch;
 
@@ -39,6 +40,10 @@ public:
     // ratio such as 1.5 may sit between two).  A picture made for whole pixels is blitted
     // exactly only then.
     static bool wholePixels(const QPainter *painter);
+    // Whether `at`, in what `painter` paints in, is the corner of a pixel of the picture it
+    // paints on: a picture made at the painter's ratio and blitted with its corner there
+    // lands on the pixels it was painted for.
+    static bool wholePixels(const QPainter *painter, const QPointF &at);
 
 protected:
     // From now on the cache hears of `widget`'s changes; every draw may call it.

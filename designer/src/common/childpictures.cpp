@@ -1,5 +1,7 @@
 #include "childpictures.h"
 
+#include "pixelscan.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QEvent>
@@ -28,20 +30,6 @@ enum ChildState : uint {
     StateWordWrap = 1u << 13,
     StateScaledContents = 1u << 14,
 };
-
-// Whether every pixel of a premultiplied picture is opaque.
-bool opaquePicture(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) != 255) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
 
 } // namespace
 
@@ -239,7 +227,7 @@ void ChildPictures::paintPicture(QWidget *child, Picture *picture, qreal ratio)
     }
 
     // An opaque picture is copied rather than blended.
-    if (opaquePicture(image)) {
+    if (PixelScan::opaque(image)) {
         image.reinterpretAsFormat(QImage::Format_RGB32);
     }
     picture->image = image;

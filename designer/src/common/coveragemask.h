@@ -1,6 +1,7 @@
 #ifndef ZEB_COVERAGEMASK_H
 #define ZEB_COVERAGEMASK_H
 
+#include "cachebounds.h"
 #include "cachewatch.h"
 
 #include <QByteArray>
@@ -107,7 +108,7 @@ protected:
     void hidden() override;
 
 private:
-    static constexpr qint64 MaxBytes = 4 * 1024 * 1024;
+    static constexpr qint64 MaxBytes = CacheBounds::CoverageBytes;
 
     bool start(const QWidget *widget, qreal ratio, const QRect &pixels);
     QRect cut(const QRect &box) const;

@@ -1,5 +1,8 @@
 #include "facecache.h"
 
+#include "cachebounds.h"
+#include "pixelscan.h"
+
 #include <algorithm>
 
 namespace {
@@ -105,8 +108,7 @@ QVector<QPair<QRect, bool>> opaqueRows(const QImage &image, const QRect &part)
     for (int y = part.top(); y <= part.bottom() + 1; ++y) {
         bool rowOpaque = false;
         if (y <= part.bottom()) {
-            const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y)) + part.left();
-            rowOpaque = std::all_of(line, line + part.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; });
+            rowOpaque = PixelScan::opaqueRow(image, y, part.left(), part.width());
         }
         if (y == part.top()) {
             opaque = rowOpaque;
@@ -126,7 +128,6 @@ QVector<QPair<QRect, bool>> opaqueRows(const QImage &image, const QRect &part)
 // a picture of its size behind.
 QImage faceCacheScratch;
 bool faceCacheScratchBusy = false;
-constexpr qint64 faceCacheScratchPixels = 1024 * 1024;
 
 class ScratchPicture
 {
@@ -134,7 +135,7 @@ public:
     ScratchPicture(const QSize &pixels, qreal ratio)
     {
         const QSize shared = pixels.expandedTo(faceCacheScratch.size());
-        if (faceCacheScratchBusy || qint64(shared.width()) * shared.height() > faceCacheScratchPixels) {
+        if (faceCacheScratchBusy || qint64(shared.width()) * shared.height() > CacheBounds::SharedScratchPixels) {
             picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         } else {
             faceCacheScratchBusy = owner = true;
@@ -163,7 +164,86 @@ private:
     bool owner = false;
 };
 
+// Paints `image` with `paint` as a painter on the widget would: made `pixels` large at
+// `ratio` when it is not (a picture painted again at its size reuses its memory), at the
+// widget's resolution so that fonts in points keep their size, cleared, in the widget's font,
+// with `origin` (widget units) at its top left corner.
+void paintPicture(QImage *image, const QWidget *widget, const QSize &pixels, qreal ratio, const QPoint &origin,
+                  const KeptPicture::Painter &paint)
+{
+    if (image->size() != pixels || image->devicePixelRatio() != ratio) {
+        *image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        image->setDevicePixelRatio(ratio);
+    }
+    image->setDotsPerMeterX(qRound(widget->logicalDpiX() / 0.0254));
+    image->setDotsPerMeterY(qRound(widget->logicalDpiY() / 0.0254));
+    image->fill(Qt::transparent);
+
+    QPainter painter(image);
+    painter.setFont(widget->font());
+    if (!origin.isNull()) {
+        painter.translate(-origin);
+    }
+    paint(&painter);
+}
+
 } // namespace
+
+void KeptPicture::paint(const QWidget *widget, qreal ratio, Cut cut, const Painter &paint)
+{
+    const QSize pixels = widget->size() * ratio;
+    if (cut == Cut::Whole) {
+        if (parts.size() != 1) {
+            parts = QVector<Part>(1);
+        }
+        paintPicture(&parts.first().pixels, widget, pixels, ratio, QPoint(), paint);
+        return;
+    }
+
+    ScratchPicture scratch(pixels, ratio);
+    paintPicture(&scratch.picture, widget, pixels, ratio, QPoint(), paint);
+    parts.clear();
+    for (const QRect &rect : paintedParts(scratch.picture)) {
+        for (const QPair<QRect, bool> &rows : opaqueRows(scratch.picture, rect)) {
+            QImage part = scratch.picture.copy(rows.first);
+            part.setDevicePixelRatio(ratio);
+            if (rows.second) {
+                part.reinterpretAsFormat(QImage::Format_RGB32);
+            }
+            parts.append({QPointF(rows.first.topLeft()) / ratio, part});
+        }
+    }
+}
+
+void KeptPicture::paintBox(const QWidget *widget, qreal ratio, const QRect &box, const Painter &paint)
+{
+    if (parts.size() != 1) {
+        parts = QVector<Part>(1);
+    }
+    Part &part = parts.first();
+    part.at = box.topLeft();
+    paintPicture(&part.pixels, widget, box.size() * ratio, ratio, box.topLeft(), paint);
+}
+
+void KeptPicture::blit(QPainter *painter, const QPoint &at) const
+{
+    if (parts.isEmpty()) {
+        return;
+    }
+    UntransformedPainter untransformed(painter);
+    for (const Part &part : parts) {
+        painter->drawImage(part.at + at, part.pixels);
+    }
+}
+
+qint64 KeptPicture::bytes() const
+{
+    qint64 total = 0;
+    for (const Part &part : parts) {
+        total += part.pixels.sizeInBytes();
+    }
+    return total;
+}
 
 void FaceCache::paint(QImage *image, const QWidget *widget, const Painter &paintFace)
 {
@@ -172,20 +252,7 @@ void FaceCache::paint(QImage *image, const QWidget *widget, const Painter &paint
 
 void FaceCache::paint(QImage *image, const QWidget *widget, qreal ratio, const Painter &paintFace)
 {
-    const QSize pixels = widget->size() * ratio;
-    // A face repainted at the same size (a layer that moves) reuses its pixels' memory.
-    if (image->size() != pixels || image->devicePixelRatio() != ratio) {
-        *image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        image->setDevicePixelRatio(ratio);
-    }
-    // Same resolution as the widget, so that fonts in points keep their size.
-    image->setDotsPerMeterX(qRound(widget->logicalDpiX() / 0.0254));
-    image->setDotsPerMeterY(qRound(widget->logicalDpiY() / 0.0254));
-    image->fill(Qt::transparent);
-
-    QPainter face(image);
-    face.setFont(widget->font());
-    paintFace(&face);
+    paintPicture(image, widget, widget->size() * ratio, ratio, QPoint(), paintFace);
 }
 
 QFont FaceCache::widgetFont(const QWidget *widget, const QFont &font)
@@ -195,15 +262,6 @@ QFont FaceCache::widgetFont(const QWidget *widget, const QFont &font)
     return resolved;
 }
 
-qint64 FaceCache::bytes() const
-{
-    qint64 total = image.sizeInBytes();
-    for (const Part &part : parts) {
-        total += part.pixels.sizeInBytes();
-    }
-    return total;
-}
-
 qint64 FaceCache::sharedBytes()
 {
     return faceCacheScratch.sizeInBytes();
@@ -211,8 +269,7 @@ qint64 FaceCache::sharedBytes()
 
 void FaceCache::hidden()
 {
-    image = QImage();
-    parts = QVector<Part>();
+    picture.clear();
     valid = false;
 }
 
@@ -225,39 +282,11 @@ void FaceCache::draw(QPainter *painter, const QWidget *widget, const Painter &pa
     }
 
     watch(widget);
-    if (trimmed) {
-        if (!valid || paintedSize != pixels || paintedRatio != ratio) {
-            ScratchPicture scratch(pixels, ratio);
-            paint(&scratch.picture, widget, ratio, paintFace);
-            parts.clear();
-            for (const QRect &rect : paintedParts(scratch.picture)) {
-                for (const QPair<QRect, bool> &rows : opaqueRows(scratch.picture, rect)) {
-                    QImage part = scratch.picture.copy(rows.first);
-                    part.setDevicePixelRatio(ratio);
-                    if (rows.second) {
-                        part.reinterpretAsFormat(QImage::Format_RGB32);
-                    }
-                    parts.append({rows.first.topLeft(), part});
-                }
-            }
-            paintedSize = pixels;
-            paintedRatio = ratio;
-            valid = true;
-        }
-        if (parts.isEmpty()) {
-            return;
-        }
-        UntransformedPainter untransformed(painter);
-        for (const Part &part : qAsConst(parts)) {
-            painter->drawImage(QPointF(part.at) / ratio, part.pixels);
-        }
-        return;
-    }
-
-    if (!valid || image.size() != pixels || image.devicePixelRatio() != ratio) {
-        paint(&image, widget, ratio, paintFace);
+    if (!valid || paintedSize != pixels || paintedRatio != ratio) {
+        picture.paint(widget, ratio, cut, paintFace);
+        paintedSize = pixels;
+        paintedRatio = ratio;
         valid = true;
     }
-    UntransformedPainter untransformed(painter);
-    painter->drawImage(QPointF(0, 0), image);
+    picture.blit(painter);
 }

@@ -5,10 +5,51 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPointF>
+#include <QRect>
 #include <QVector>
 #include <QWidget>
 
 #include <functional>
+
+// One kept picture of what a control paints: the whole widget, the parts of it that hold
+// paint, or one box.  Each part is a picture at the pixel ratio it was painted at, placed in
+// widget units; a part without a translucent pixel is kept as opaque (RGB32), which blits as
+// a copy.  The holders below decide when a picture is painted again.
+class KeptPicture
+{
+public:
+    using Painter = std::function<void(QPainter *painter)>;
+
+    enum class Cut {
+        Whole,   // one picture of the widget's size
+        Trimmed, // the bands of painted parts only
+    };
+
+    // Paints the widget's picture at `ratio` pixels per unit with `paint`, set up as
+    // FaceCache::paint sets up a face.  A whole picture painted again at the same size reuses
+    // its pixels' memory; a trimmed one is painted on a picture of the widget's size that all
+    // trimmed pictures share, from which its parts are copied.
+    void paint(const QWidget *widget, qreal ratio, Cut cut, const Painter &paint);
+    // Paints the picture of `box` (widget units), in which `paint` draws as on the widget:
+    // what lies outside the box is cut off.
+    void paintBox(const QWidget *widget, qreal ratio, const QRect &box, const Painter &paint);
+
+    // Blits the picture at its place moved by `at` (widget units), whatever transformation
+    // `painter` is under.
+    void blit(QPainter *painter, const QPoint &at = QPoint()) const;
+
+    void clear() { parts = QVector<Part>(); }
+    qint64 bytes() const;
+
+private:
+    struct Part
+    {
+        QPointF at; // in widget units
+        QImage pixels;
+    };
+    QVector<Part> parts;
+};
 
 // The static face of a control (scale, ticks, numbers, backgrounds) painted once into an
 // image of the widget's size and device pixel ratio, and blitted on every paint until a
@@ -27,9 +68,9 @@
 class FaceCache : public WatchedCache
 {
 public:
-    using Painter = std::function<void(QPainter *painter)>;
+    using Painter = KeptPicture::Painter;
 
-    explicit FaceCache(bool trimmed = false) : trimmed(trimmed) {}
+    explicit FaceCache(bool trimmed = false) : cut(trimmed ? KeptPicture::Cut::Trimmed : KeptPicture::Cut::Whole) {}
 
     void invalidate() { valid = false; }
 
@@ -49,7 +90,7 @@ public:
     // font instead, so a font made afresh while painting a face is set through this.
     static QFont widgetFont(const QWidget *widget, const QFont &font);
 
-    qint64 bytes() const override;
+    qint64 bytes() const override { return picture.bytes(); }
     // The bytes of the picture the trimmed caches share.
     static qint64 sharedBytes();
 
@@ -58,18 +99,65 @@ protected:
     void hidden() override;
 
 private:
-    struct Part
-    {
-        QPoint at; // in widget pixels
-        QImage pixels;
+    KeptPicture picture;
+    QSize paintedSize; // of the widget in pixels, when the picture was painted
+    qreal paintedRatio = 0;
+    KeptPicture::Cut cut;
+    bool valid = false;
+};
+
+// A layer of a control that changes with what `Key` holds (the drawn value, a few numbers,
+// the text shown, a style option): painted when the key differs from the last frame's and
+// blitted otherwise, so a control at rest repaints at the cost of a blit while a moving one
+// pays for the drawing it needs anyway.  The key is what moves; a setting that feeds the
+// layer calls invalidate().
+//
+// A layer that paints straight while moving is drawn onto the widget's painter whenever its
+// key changed since the last frame, and kept only once a paint finds the key where the last
+// one left it: a glide through ever new keys then pays for no picture it will not use again.
+template <typename Key>
+class KeyedFace
+{
+public:
+    enum class WhileMoving {
+        Keep,
+        PaintStraight,
     };
 
-    QImage image;         // the whole face, when not trimmed
-    QVector<Part> parts;  // the painted parts, when trimmed
-    QSize paintedSize;    // of the widget in pixels, when the parts were painted
-    qreal paintedRatio = 0;
-    bool trimmed;
-    bool valid = false;
+    explicit KeyedFace(bool trimmed = false, WhileMoving whileMoving = WhileMoving::Keep)
+        : face(trimmed)
+        , whileMoving(whileMoving)
+    {
+    }
+
+    void invalidate() { face.invalidate(); }
+
+    // Draws the layer for `key` at the widget's origin; `paint` gets what a face's painter
+    // gets, or the widget's own painter while the layer paints straight.
+    void draw(QPainter *painter, const QWidget *widget, const Key &key, const FaceCache::Painter &paint)
+    {
+        // Compared in place: a paint at rest builds nothing.
+        if (!painted || !(key == paintedKey)) {
+            painted = true;
+            paintedKey = key;
+            face.invalidate();
+            if (whileMoving == WhileMoving::PaintStraight) {
+                painter->save();
+                paint(painter);
+                painter->restore();
+                return;
+            }
+        }
+        face.draw(painter, widget, paint);
+    }
+
+    qint64 bytes() const { return face.bytes(); }
+
+private:
+    FaceCache face;
+    Key paintedKey{};
+    bool painted = false;
+    WhileMoving whileMoving;
 };
 
 #endif // ZEB_FACECACHE_H

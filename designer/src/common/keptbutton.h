@@ -1,6 +1,7 @@
 #ifndef ZEB_KEPTBUTTON_H
 #define ZEB_KEPTBUTTON_H
 
+#include "cachebounds.h"
 #include "facecache.h"
 
 #include <QPainter>
@@ -39,11 +40,10 @@ inline bool sameBase(const QStyleOption &a, const QStyleOption &b)
 // stock one, nothing kept.
 inline bool keepable(const QWidget *button)
 {
-    constexpr qint64 largest = 2048 * 2048;
     const QWidget *parent = button->parentWidget();
     const qreal ratio = button->devicePixelRatioF();
     return (!parent || parent->rect().contains(button->geometry()))
-        && qint64(button->width() * ratio) * qint64(button->height() * ratio) <= largest;
+        && qint64(button->width() * ratio) * qint64(button->height() * ratio) <= CacheBounds::ButtonPixels;
 }
 
 // As a painter on the button starts.
@@ -86,6 +86,15 @@ inline bool sameLook(const QStyleOptionSlider &option, const QStyleOptionSlider 
         && option.subControls == look.subControls && option.activeSubControls == look.activeSubControls;
 }
 
+// A button's style option as the key of its picture: two keys are the same when their options
+// paint alike.
+template <typename Option>
+struct Look
+{
+    Option option;
+    bool operator==(const Look &other) const { return sameLook(option, other.option); }
+};
+
 inline void paint(const QWidget *button, const QStyleOptionButton &option, QPainter *painter)
 {
     button->style()->drawControl(QStyle::CE_PushButton, &option, painter, button);
@@ -113,22 +122,17 @@ protected:
             Button::paintEvent(event);
             return;
         }
-        Option option;
-        this->initStyleOption(&option);
-        if (!KeptButtonLook::sameLook(option, look)) {
-            face.invalidate();
-            look = option;
-        }
+        KeptButtonLook::Look<Option> look;
+        this->initStyleOption(&look.option);
         QPainter painter(this);
-        face.draw(&painter, this, [this, &option](QPainter *p) {
+        face.draw(&painter, this, look, [this, &look](QPainter *p) {
             KeptButtonLook::begin(p, this);
-            KeptButtonLook::paint(this, option, p);
+            KeptButtonLook::paint(this, look.option, p);
         });
     }
 
 private:
-    FaceCache face;
-    Option look;
+    KeyedFace<KeptButtonLook::Look<Option>> face;
 };
 
 using KeptPushButton = KeptButton<QPushButton, QStyleOptionButton>;

@@ -1,5 +1,6 @@
 #include "lookcache.h"
 
+#include "cachebounds.h"
 #include "facecache.h"
 
 #include <QPainter>
@@ -91,7 +92,7 @@ void LookCache::draw(QPainter *painter, const QWidget *widget, qint64 look, cons
             if (next.isNull()) {
                 return;
             }
-            if (valid && keptBytes < MaxBytes) {
+            if (valid && keptBytes < CacheBounds::KeptStepBytes) {
                 const Step made = stepBetween(image, next);
                 keptBytes += made.bytes();
                 steps.insert(key, made);

@@ -51,8 +51,6 @@ private:
     static Step stepBetween(const QImage &from, const QImage &to);
     void take(const Step &step);
 
-    static constexpr qint64 MaxBytes = 4 * 1024 * 1024;
-
     QImage image; // the look shown
     QImage next;  // a look painted whole, to be compared with the one shown
     qint64 shown = 0;

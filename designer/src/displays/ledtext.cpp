@@ -3,7 +3,6 @@
 #include "assign.h"
 #include "facecache.h"
 
-#include <QEvent>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -46,14 +45,6 @@ void LedText::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     face->draw(&painter, this, [this](QPainter *p) { drawDots(p); });
-}
-
-void LedText::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange) {
-        changeFace();
-    }
-    QWidget::changeEvent(event);
 }
 
 void LedText::drawDots(QPainter *painter)

@@ -3,7 +3,7 @@
 #include "assign.h"
 #include "drawbounds.h"
 #include "enumvalue.h"
-#include "framecache.h"
+#include "keptpictures.h"
 #include "shownmotion.h"
 #include "valuerange.h"
 
@@ -15,11 +15,6 @@ constexpr int patternEntries = 20;
 
 } // namespace
 
-// The crawl shows a dozen looks with the default settings, each drawn once.
-class AntLineFrames : public FrameCache<QPair<int, int>>
-{
-};
-
 AntLine::AntLine(QWidget *parent)
     : QWidget(parent)
     , lineLen(6)
@@ -30,7 +25,7 @@ AntLine::AntLine(QWidget *parent)
     , lineStyle(LineStyle_Circle)
     , dashLen(lineLen)
     , spaceLen(lineLen)
-    , frames(new AntLineFrames)
+    , frames(new KeptPictures<QPair<int, int>>(CacheBounds::Frames))
 {
     fillDashes();
 

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-class AntLineFrames;
+template <typename Key> class KeptPictures;
 class ShownTimer;
 
 // A dashed outline (rectangle, rounded rectangle, ellipse or circle) whose dashes crawl
@@ -54,7 +54,9 @@ private:
     int spaceLen;           // length of the first gap, in pen widths
     QVector<qreal> dashes;  // the pen's pattern: dash, gap, dash, gap ...
     ShownTimer *timer;
-    std::unique_ptr<AntLineFrames> frames; // one per dash and gap length of the cycle
+    // One per dash and gap length of the cycle: the crawl shows a dozen looks with the
+    // default settings, each drawn once.
+    std::unique_ptr<KeptPictures<QPair<int, int>>> frames;
 
     void fillDashes();
     void changeFrames();

@@ -1,6 +1,7 @@
 #include "magicfish.h"
 
 #include "assign.h"
+#include "cachebounds.h"
 #include "cachewatch.h"
 #include "drawbounds.h"
 #include "shownmotion.h"
@@ -72,14 +73,14 @@ public:
         if (pixels != scratch.size() || ratio != scratch.devicePixelRatio()) {
             clear();
             scratch = QImage();
-            if (qint64(pixels.width()) * pixels.height() <= MaxScratchPixels && !pixels.isEmpty()) {
+            if (qint64(pixels.width()) * pixels.height() <= CacheBounds::FishLooks.widgetPixels && !pixels.isEmpty()) {
                 scratch = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
                 scratch.setDevicePixelRatio(ratio);
             }
         }
         auto found = looks.constFind(look);
         if (found == looks.constEnd()) {
-            if (scratch.isNull() || looks.size() >= MaxLooks || keptBytes >= MaxBytes) {
+            if (scratch.isNull() || looks.size() >= CacheBounds::FishLooks.count || keptBytes >= CacheBounds::FishLooks.keptPixels * 4) {
                 paintPart(painter);
                 return;
             }
@@ -108,10 +109,6 @@ protected:
     }
 
 private:
-    static constexpr int MaxLooks = 1024;
-    static constexpr qint64 MaxBytes = 4 * 1024 * 1024;
-    static constexpr qint64 MaxScratchPixels = 1024 * 1024;
-
     struct Kept
     {
         QPoint at; // of the image's top-left pixel, in widget pixels

@@ -2,7 +2,7 @@
 
 #include "assign.h"
 #include "drawbounds.h"
-#include "spritecache.h"
+#include "keptpictures.h"
 #include "shownmotion.h"
 
 #include <QMouseEvent>
@@ -15,12 +15,6 @@ constexpr int startRadius = 5;
 
 } // namespace
 
-// The ripple at each radius it grows through, drawn once round its centre and blitted
-// wherever the next click puts it.
-class MagicPoolSprites : public SpriteCache<int>
-{
-};
-
 MagicPool::MagicPool(QWidget *parent)
     : QWidget(parent)
     , maxRadius(35)
@@ -29,7 +23,7 @@ MagicPool::MagicPool(QWidget *parent)
     , bgColor(34, 163, 169, 0)
     , rippleVisible(false)
     , radius(startRadius)
-    , sprites(new MagicPoolSprites)
+    , sprites(new KeptPictures<int>)
 {
     timer = new ShownTimer(this);
     timer->setInterval(20);

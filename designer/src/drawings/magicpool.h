@@ -9,7 +9,7 @@
 
 #include <memory>
 
-class MagicPoolSprites;
+template <typename Key> class KeptPictures;
 class ShownTimer;
 
 // A click ripple: a mouse press starts a circle at the pressed point that grows by 2 pixels
@@ -41,7 +41,9 @@ private:
     int radius;         // of the running ripple
     QPoint lastPoint;   // its centre: where the mouse was last pressed
     ShownTimer *timer;
-    std::unique_ptr<MagicPoolSprites> sprites;
+    // The ripple at each radius it grows through, drawn once round its centre and blitted
+    // wherever the next click puts it.
+    std::unique_ptr<KeptPictures<int>> sprites;
 
     void changeSprites();
 

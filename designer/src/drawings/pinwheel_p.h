@@ -8,6 +8,7 @@
 // only ones repainted.  Filling a turned petal costs the painter many times a copy of its
 // pixels: so kept, a tick of a 200 x 200 logo costs about a fifth of painting it plainly.
 
+#include "cachebounds.h"
 #include "cachewatch.h"
 #include "coveragemask.h"
 #include "pixelblend.h"
@@ -185,12 +186,12 @@ private:
     // The layer pixels a row reaches: PinwheelMask keeps x in 16 bits.
     static constexpr int MaxWidth = 0xffff;
     // Coverage kept beyond this is made for the frame at hand and dropped.
-    static constexpr qint64 MaxBytes = 6 * 1024 * 1024;
+    static constexpr qint64 MaxBytes = CacheBounds::PinwheelCoverageBytes;
     // The changes of the petals' steps are kept only for layers up to this many pixels, and
     // within this many bytes: a small layer's pass through the stretches of its rows costs
     // many times the few pixels it writes.
-    static constexpr qint64 StepPixels = 400 * 400;
-    static constexpr qint64 MaxStepBytes = 3 * 1024 * 1024;
+    static constexpr qint64 StepPixels = CacheBounds::PinwheelStepPixels;
+    static constexpr qint64 MaxStepBytes = CacheBounds::PinwheelStepBytes;
 
     QImage layer; // the ring and the petals at composedAngle
     bool composed = false;

@@ -1,13 +1,11 @@
 #include "gaugearc.h"
 
 #include "designbox.h"
-#include "dialcover_p.h"
 #include "enumvalue.h"
 #include "facecache.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
-#include "valuecache.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -29,8 +27,8 @@ GaugeArc::GaugeArc(QWidget *parent)
     , textColor(100, 184, 255)
     , pointerStyle(PointerStyle_Indicator)
     , face(new FaceCache)
-    , arcs(new ValueCache(true))
-    , cover(new DialCover)
+    , arcs(new KeyedFace<double>(true))
+    , cover(new KeyedFace<QString>(true))
 {
     connect(gauge->timer, &QTimer::timeout, this, &GaugeArc::updateValue);
 
@@ -81,7 +79,6 @@ void GaugeArc::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange) {
         valueFont = font();
         valueFont.setPixelSize(30);
-        changeFace();
     }
     QWidget::changeEvent(event);
 }

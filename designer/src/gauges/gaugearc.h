@@ -7,10 +7,9 @@
 
 #include <memory>
 
-class DialCover;
 class FaceCache;
-class ValueCache;
 class GaugeValue;
+template <typename Key> class KeyedFace;
 
 // A round dial gauge: a scale of two thin arcs with ticks and numbers, a pointer in one of
 // four shapes over a translucent ring and a solid centre disc, and the value as text below
@@ -85,9 +84,9 @@ private:
     PointerStyle pointerStyle;
 
     QFont valueFont;     // the widget font at 30 px, rebuilt when the widget font changes
-    std::unique_ptr<FaceCache> face;  // ticks and scale numbers
-    std::unique_ptr<ValueCache> arcs; // the arcs under the face, until the drawn value moves
-    std::unique_ptr<DialCover> cover; // ring, centre disc and value text, over the pointer
+    std::unique_ptr<FaceCache> face;           // ticks and scale numbers
+    std::unique_ptr<KeyedFace<double>> arcs;   // the arcs under the face, until the drawn value moves
+    std::unique_ptr<KeyedFace<QString>> cover; // ring, centre disc and value text, over the pointer
 
     double pointerAngle() const;
     QString valueText() const;

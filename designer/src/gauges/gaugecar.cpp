@@ -1,14 +1,12 @@
 #include "gaugecar.h"
 
 #include "designbox.h"
-#include "dialcover_p.h"
 #include "enumvalue.h"
 #include "facecache.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
 #include "glassoverlay_p.h"
-#include "valuecache.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -38,8 +36,8 @@ GaugeCar::GaugeCar(QWidget *parent)
     , pieStyle(PieStyle_Three)
     , pointerStyle(PointerStyle_Indicator)
     , face(new FaceCache(true))
-    , ring(new ValueCache(true))
-    , cover(new DialCover)
+    , ring(new KeyedFace<double>(true))
+    , cover(new KeyedFace<QString>(true))
     , glass(new GlassOverlay)
 {
     connect(gauge->timer, &QTimer::timeout, this, &GaugeCar::updateValue);
@@ -106,7 +104,6 @@ void GaugeCar::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange) {
         valueFont = font();
         valueFont.setPixelSize(18);
-        changeFace();
     }
     QWidget::changeEvent(event);
 }

@@ -7,11 +7,10 @@
 
 #include <memory>
 
-class DialCover;
 class FaceCache;
 class GaugeValue;
 class GlassOverlay;
-class ValueCache;
+template <typename Key> class KeyedFace;
 
 // A dashboard dial: an outer and an inner disc, a coloured ring of pie sectors (three fixed
 // zones, or the used and remaining parts of the scale), ticks and numbers outside the ring,
@@ -116,9 +115,9 @@ private:
     PointerStyle pointerStyle;
 
     QFont valueFont; // the widget font at 18 px
-    std::unique_ptr<FaceCache> face; // discs, ticks, numbers and, while fixed, the zones
-    std::unique_ptr<ValueCache> ring; // the face with zones that follow the drawn value
-    std::unique_ptr<DialCover> cover; // hub, value text and glass, over the pointer
+    std::unique_ptr<FaceCache> face;           // discs, ticks, numbers and, while fixed, the zones
+    std::unique_ptr<KeyedFace<double>> ring;   // the face with zones that follow the drawn value
+    std::unique_ptr<KeyedFace<QString>> cover; // hub, value text and glass, over the pointer
     std::unique_ptr<GlassOverlay> glass;
 
     double pointerAngle() const;

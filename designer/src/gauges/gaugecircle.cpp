@@ -1,13 +1,11 @@
 #include "gaugecircle.h"
 
-#include "dialcover_p.h"
 #include "enumvalue.h"
 #include "facecache.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
 #include "glassoverlay_p.h"
-#include "valuecache.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -33,8 +31,8 @@ GaugeCircle::GaugeCircle(QWidget *parent)
     , numberHeightAdjust(17)
     , face(new FaceCache)
     , glass(new GlassOverlay)
-    , band(new ValueCache(true))
-    , cover(new DialCover)
+    , band(new KeyedFace<double>(true))
+    , cover(new KeyedFace<QString>(true))
 {
     connect(gauge->timer, &QTimer::timeout, this, &GaugeCircle::updateValue);
 
@@ -98,7 +96,6 @@ void GaugeCircle::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange) {
         valueFont = font();
         valueFont.setPixelSize(12);
-        changeFace();
     }
     QWidget::changeEvent(event);
 }

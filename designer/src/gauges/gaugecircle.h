@@ -8,11 +8,10 @@
 
 #include <memory>
 
-class DialCover;
 class FaceCache;
-class ValueCache;
 class GaugeValue;
 class GlassOverlay;
+template <typename Key> class KeyedFace;
 
 // A half-round gauge pivoting at the middle of its bottom edge: a thick arc, ticks and
 // numbers over the top from the left end to the right end, a pointer turning about the
@@ -99,8 +98,8 @@ private:
     QFont valueFont; // the widget font at 12 px
     std::unique_ptr<FaceCache> face; // ticks and scale numbers
     std::unique_ptr<GlassOverlay> glass;
-    std::unique_ptr<ValueCache> band; // the band under the face, until the drawn value moves
-    std::unique_ptr<DialCover> cover; // hub, value text and glass, over the pointer
+    std::unique_ptr<KeyedFace<double>> band;   // the band under the face, until the drawn value moves
+    std::unique_ptr<KeyedFace<QString>> cover; // hub, value text and glass, over the pointer
 
     void transformToDial(QPainter *painter) const;
     double pointerAngle() const;

@@ -71,16 +71,6 @@ void GaugeClock::paintEvent(QPaintEvent *)
     });
 }
 
-// The hours are drawn in the widget's font, so a new one, set here or inherited, repaints
-// the face.
-void GaugeClock::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange) {
-        changeFace();
-    }
-    QWidget::changeEvent(event);
-}
-
 void GaugeClock::drawCrown(QPainter *painter)
 {
     GaugePointer::gradientDisc(painter, 99, crownColorStart, crownColorEnd);

@@ -46,7 +46,6 @@ public:
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *) override;
-    void changeEvent(QEvent *event) override;
     void drawCrown(QPainter *painter);
     void drawBg(QPainter *painter);
     void drawScale(QPainter *painter);

@@ -2,8 +2,8 @@
 
 #include "designbox.h"
 #include "enumvalue.h"
+#include "facecache.h"
 #include "iconfont.h"
-#include "valuecache.h"
 
 #include <QConicalGradient>
 #include <QMouseEvent>
@@ -30,7 +30,7 @@ GaugeCloud::GaugeCloud(QWidget *parent)
     , pressed(false)
     , areaPressed(false)
     , position(0)
-    , picture(new ValueCache(true))
+    , picture(new KeyedFace<double>(true))
 {
     // Precise timers: a coarse one may fire a twentieth early, and the pace of a held
     // button is what the user feels.

@@ -7,8 +7,8 @@
 
 #include <memory>
 
+template <typename Key> class KeyedFace;
 class QTimer;
-class ValueCache;
 
 // A round control pad for a pan-tilt camera head: eight arrow glyphs in a ring round a centre
 // button glyph.  The glyph under the pointer lights up, a pressed one takes the press colour,
@@ -84,7 +84,7 @@ private:
     int position;         // the area of the current or last press
     QTimer *delayTimer;   // from the press to the first repetition
     QTimer *timer;        // the repetitions
-    std::unique_ptr<ValueCache> picture; // everything, until the lit glyph changes
+    std::unique_ptr<KeyedFace<double>> picture; // everything, until the lit glyph changes
 
     int areaAt(const QPointF &point) const;
     int litArea() const;

@@ -2,7 +2,6 @@
 
 #include "cachewatch.h"
 #include "designbox.h"
-#include "dialcover_p.h"
 #include "enumvalue.h"
 #include "facecache.h"
 #include "gaugepointer_p.h"
@@ -39,7 +38,7 @@ GaugeColor::GaugeColor(QWidget *parent)
     , dialHooks(new CacheHooks([this] { dialValid = false; }, [this] { dial = QImage(); dialValid = false; },
                                [this] { return qint64(dial.sizeInBytes()); }))
     , ring(new FaceCache(true))
-    , cover(new DialCover)
+    , cover(new KeyedFace<QString>(true))
 {
     gauge->animation = true;
     connect(gauge->timer, &QTimer::timeout, this, &GaugeColor::updateValue);
@@ -169,7 +168,6 @@ void GaugeColor::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange) {
         valueFont = font();
         valueFont.setPixelSize(30);
-        changeFace();
     }
     QWidget::changeEvent(event);
 }

@@ -11,9 +11,9 @@
 #include <memory>
 
 class CacheHooks;
-class DialCover;
 class FaceCache;
 class GaugeValue;
+template <typename Key> class KeyedFace;
 
 // A dark round gauge whose value glows as a coloured band just inside the rim, filled from
 // the start of the scale up to the value with a gradient that runs through three colours
@@ -109,7 +109,7 @@ private:
     std::unique_ptr<FaceCache> ring;  // the face's ticks within the band's ring, over the band
     QRegion bandClip;                 // bandRegion() for bandClipKey, made once per size
     QPair<QSize, bool> bandClipKey;
-    std::unique_ptr<DialCover> cover; // ring, centre cap and value text, over the pointer
+    std::unique_ptr<KeyedFace<QString>> cover; // ring, centre cap and value text, over the pointer
 
     QRegion bandRegion(bool withInside) const;
     void paintDial(QPainter *painter, const QRegion &clip, bool ringCached);

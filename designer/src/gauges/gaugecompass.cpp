@@ -2,11 +2,9 @@
 
 #include "assign.h"
 #include "designbox.h"
-#include "dialcover_p.h"
 #include "facecache.h"
 #include "gaugepointer_p.h"
 #include "gaugevalue_p.h"
-#include "valuecache.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -29,8 +27,8 @@ GaugeCompass::GaugeCompass(QWidget *parent)
     , centerColorStart(230, 230, 230)
     , centerColorEnd(210, 210, 210)
     , face(new FaceCache(true))
-    , needle(new ValueCache(true))
-    , cover(new DialCover)
+    , needle(new KeyedFace<double>(true))
+    , cover(new KeyedFace<QString>(true))
 {
     gauge->setRange(0, 360);
     connect(gauge->timer, &QTimer::timeout, this, &GaugeCompass::updateValue);
@@ -87,7 +85,6 @@ void GaugeCompass::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange) {
         changeFonts();
-        changeFace();
     }
     QWidget::changeEvent(event);
 }

@@ -7,10 +7,9 @@
 
 #include <memory>
 
-class DialCover;
 class FaceCache;
 class GaugeValue;
-class ValueCache;
+template <typename Key> class KeyedFace;
 
 // A compass: a red crown ring, a dark dial with N, E, S and W and marks at the diagonals, a
 // raised two-tone cover and a needle of two coloured halves turned to a heading of 0 to 360
@@ -82,9 +81,9 @@ private:
 
     QFont letterFont; // the widget font at 15 px, bold
     QFont valueFont;  // the widget font at 11 px, bold
-    std::unique_ptr<FaceCache> face;    // crown, dial, letters and the cover under the needle
-    std::unique_ptr<ValueCache> needle; // the needle on the face, until it moves
-    std::unique_ptr<DialCover> cover;   // centre cap and heading over the needle
+    std::unique_ptr<FaceCache> face;           // crown, dial, letters and the cover under the needle
+    std::unique_ptr<KeyedFace<double>> needle; // the needle on the face, until it moves
+    std::unique_ptr<KeyedFace<QString>> cover; // centre cap and heading over the needle
     void changeFonts();
     void changeFace();
     QString valueText() const;

@@ -5,7 +5,6 @@
 #include "facecache.h"
 #include "valuerange.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -39,14 +38,6 @@ void GaugeCompassPan::paintEvent(QPaintEvent *)
         drawPointer(p);
         drawValue(p);
     });
-}
-
-void GaugeCompassPan::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange) {
-        changeFace();
-    }
-    QWidget::changeEvent(event);
 }
 
 // The ring grows inward from radius 85: a width past the whole radius (or below 0) draws as

@@ -32,7 +32,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
-    void changeEvent(QEvent *event) override;
     void drawBg(QPainter *painter);
     void drawFourDots(QPainter *painter);
     void drawFourText(QPainter *painter);

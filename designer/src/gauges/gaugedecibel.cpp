@@ -2,11 +2,9 @@
 
 #include "assign.h"
 #include "designbox.h"
-#include "dialcover_p.h"
 #include "facecache.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
-#include "valuecache.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -27,8 +25,8 @@ GaugeDecibel::GaugeDecibel(QWidget *parent)
     , maxSeen(0)
     , firstValue(true)
     , face(new FaceCache(true))
-    , band(new ValueCache(true))
-    , cover(new DialCover)
+    , band(new KeyedFace<double>(true))
+    , cover(new KeyedFace<QString>(true))
 {
     gauge->setRange(0, 150);
     gauge->rested = [this] { checkMaxAndMin(gauge->currentValue); };
@@ -76,7 +74,6 @@ void GaugeDecibel::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange) {
         valueFont = font();
         valueFont.setPixelSize(60);
-        changeFace();
     }
     QWidget::changeEvent(event);
 }

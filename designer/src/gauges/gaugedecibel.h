@@ -7,10 +7,9 @@
 
 #include <memory>
 
-class DialCover;
 class FaceCache;
 class GaugeValue;
-class ValueCache;
+template <typename Key> class KeyedFace;
 
 // A sound-level meter: an outline circle, a ring of ticks with one tick per unit of the
 // range (lit up to the value), an inner arc in a rainbow from blue at the start of the scale
@@ -68,9 +67,9 @@ private:
     void checkMaxAndMin(double value);
 
     QFont valueFont; // the widget font at 60 px
-    std::unique_ptr<FaceCache> face;  // outline, rainbow arc and its end stops
-    std::unique_ptr<ValueCache> band; // the ticks and the needle on the face, until the needle moves
-    std::unique_ptr<DialCover> cover; // the marks and the value text
+    std::unique_ptr<FaceCache> face;           // outline, rainbow arc and its end stops
+    std::unique_ptr<KeyedFace<double>> band;   // the ticks and the needle on the face, until the needle moves
+    std::unique_ptr<KeyedFace<QString>> cover; // the marks and the value text
     void changeFace();
     double scaleAngle(double value) const;
     double markFraction(double seen) const;

@@ -1,7 +1,6 @@
 #include "gaugedial.h"
 
 #include "designbox.h"
-#include "dialcover_p.h"
 #include "enumvalue.h"
 #include "facecache.h"
 #include "gaugepointer_p.h"
@@ -28,13 +27,21 @@ GaugeDial::GaugeDial(QWidget *parent)
     , pointerStyle(PointerStyle_Triangle)
     , drag(new KnobDrag)
     , face(new FaceCache)
-    , cover(new DialCover)
+    , cover(new KeyedFace<QString>(true))
 {
     setFont(QFont(QStringLiteral("Arial"), 9));
-    changeFace();
+    changeFonts();
 }
 
 GaugeDial::~GaugeDial() = default;
+
+// The value text takes the widget's family at a size of its own, bold.
+void GaugeDial::changeFonts()
+{
+    valueFont = font();
+    valueFont.setPixelSize(12);
+    valueFont.setBold(true);
+}
 
 ZEB_GAUGE_RANGE_MEMBERS(GaugeDial)
 ZEB_GAUGE_VALUE_MEMBERS(GaugeDial, int)
@@ -64,12 +71,12 @@ void GaugeDial::paintEvent(QPaintEvent *)
     }
 }
 
-// The numbers are drawn in the widget's font, so a new one, set here or inherited,
-// repaints the face.
+// The value font follows a new widget font, set here or inherited from the parent; the kept
+// pictures drawn in it are dropped as for any new font.
 void GaugeDial::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange) {
-        changeFace();
+        changeFonts();
     }
     QWidget::changeEvent(event);
 }
@@ -187,9 +194,6 @@ QString GaugeDial::valueText() const
 
 void GaugeDial::changeFace()
 {
-    valueFont = font();
-    valueFont.setPixelSize(12);
-    valueFont.setBold(true);
     face->invalidate();
     cover->invalidate();
     update();

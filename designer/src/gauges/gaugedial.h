@@ -7,9 +7,9 @@
 
 #include <memory>
 
-class DialCover;
 class FaceCache;
 class GaugeValue;
+template <typename Key> class KeyedFace;
 class KnobDrag;
 
 // A rotary knob: ticks and numbers round a rim and a sunken face in two-tone gradients, a
@@ -83,12 +83,13 @@ private:
 
     std::unique_ptr<KnobDrag> drag;
     QFont valueFont;                  // the widget font at 12 px, bold
-    std::unique_ptr<FaceCache> face;  // ticks, numbers, rim and face
-    std::unique_ptr<DialCover> cover; // boss and value, over the pointer
+    std::unique_ptr<FaceCache> face;           // ticks, numbers, rim and face
+    std::unique_ptr<KeyedFace<QString>> cover; // boss and value, over the pointer
 
     double pointerAngle() const;
     QString valueText() const;
     void setPressedValue(const QPointF &pos);
+    void changeFonts();
     void changeFace();
 
 public:

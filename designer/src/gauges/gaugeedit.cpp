@@ -3,10 +3,10 @@
 #include "assign.h"
 #include "cachewatch.h"
 #include "designbox.h"
+#include "facecache.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
-#include "valuecache.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -107,7 +107,7 @@ GaugeEdit::GaugeEdit(QWidget *parent)
     , freeColor(250, 250, 250)
     , textColor(255, 255, 255)
     , focusGrow(0)
-    , picture(new ValueCache(true))
+    , picture(new KeyedFace<double>(true))
 {
     connect(gauge->timer, &QTimer::timeout, this, &GaugeEdit::updateValue);
 
@@ -248,15 +248,6 @@ void GaugeEdit::paintEvent(QPaintEvent *)
         drawUnit(p);
     });
     static_cast<ValueEditor *>(lineEdit)->refresh(WatchedCache::paintRatio(&painter, this));
-}
-
-// The unit is drawn in the widget's font family, so a new font repaints.
-void GaugeEdit::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange) {
-        changeFace();
-    }
-    QWidget::changeEvent(event);
 }
 
 void GaugeEdit::drawCircle(QPainter *painter, int radius, const QColor &color)

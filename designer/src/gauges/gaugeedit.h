@@ -8,8 +8,8 @@
 #include <memory>
 
 class GaugeValue;
+template <typename Key> class KeyedFace;
 class QLineEdit;
-class ValueCache;
 
 // A round gauge whose value is typed in: three discs with a progress band between them, the
 // value in the middle in an editor without a frame, and the unit under it.  What is typed is
@@ -46,7 +46,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *) override;
     void paintEvent(QPaintEvent *) override;
-    void changeEvent(QEvent *event) override;
     void drawOuterCircle(QPainter *painter);
     void drawInnerCircle(QPainter *painter);
     void drawProgress(QPainter *painter);
@@ -69,7 +68,7 @@ private:
 
     int focusGrow; // added to every disc's radius while the editor has the focus
     QLineEdit *lineEdit;
-    std::unique_ptr<ValueCache> picture; // the discs, band and unit, until the band moves
+    std::unique_ptr<KeyedFace<double>> picture; // the discs, band and unit, until the band moves
 
     void showValue();
     void commitText();

@@ -2,12 +2,11 @@
 
 #include "assign.h"
 #include "designbox.h"
+#include "facecache.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
-#include "valuecache.h"
 
-#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -23,7 +22,7 @@ GaugeLpm::GaugeLpm(QWidget *parent)
     , pressed(false)
     , lastPoint(0, 0)
     , inCircle(false)
-    , picture(new ValueCache(false))
+    , picture(new KeyedFace<double>(false))
 {
     setFont(QFont(QStringLiteral("Arial"), 8));
 }
@@ -86,15 +85,6 @@ void GaugeLpm::paintEvent(QPaintEvent *)
         drawPointer(p);
         drawText(p);
     });
-}
-
-// The texts are drawn in the widget's font family, so a new font repaints.
-void GaugeLpm::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange) {
-        changeFace();
-    }
-    QWidget::changeEvent(event);
 }
 
 void GaugeLpm::drawCircle(QPainter *painter, int radius, const QColor &color1, const QColor &color2)

@@ -8,7 +8,7 @@
 #include <memory>
 
 class GaugeValue;
-class ValueCache;
+template <typename Key> class KeyedFace;
 
 // A round flow-rate meter whose face is a push button: a bezel with a pie that fills
 // clockwise from twelve o'clock with the value, a button ring that turns dark while it is
@@ -37,7 +37,6 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *) override;
-    void changeEvent(QEvent *event) override;
     void drawCircle(QPainter *painter, int radius, const QColor &color1, const QColor &color2);
     void drawPercent(QPainter *painter);
     void drawLine(QPainter *painter);
@@ -58,7 +57,7 @@ private:
     QPointF lastPoint; // where the last press was, in widget pixels
     bool inCircle;     // whether lastPoint lies on the button face
 
-    std::unique_ptr<ValueCache> picture; // everything, until the value or the look moves
+    std::unique_ptr<KeyedFace<double>> picture; // everything, until the value or the look moves
 
     double twoPtDistance(const QPointF &pt1, const QPointF &pt2) const;
     QString valueText() const;

@@ -2,13 +2,12 @@
 
 #include "designbox.h"
 #include "enumvalue.h"
+#include "facecache.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
 #include "knobdrag_p.h"
-#include "valuecache.h"
 
-#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -27,7 +26,7 @@ GaugeMini::GaugeMini(QWidget *parent)
     , showValue(false)
     , pointerStyle(PointerStyle_Line)
     , drag(new KnobDrag)
-    , picture(new ValueCache(true))
+    , picture(new KeyedFace<double>(true))
 {
     gauge->setRange(-100, 100);
     setFont(QFont(QStringLiteral("Arial"), 9));
@@ -53,15 +52,6 @@ void GaugeMini::paintEvent(QPaintEvent *)
             drawValue(p);
         }
     });
-}
-
-// The value text is drawn in the widget's font family, so a new font repaints.
-void GaugeMini::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange) {
-        changeFace();
-    }
-    QWidget::changeEvent(event);
 }
 
 void GaugeMini::mousePressEvent(QMouseEvent *event)

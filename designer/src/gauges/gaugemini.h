@@ -8,8 +8,8 @@
 #include <memory>
 
 class GaugeValue;
+template <typename Key> class KeyedFace;
 class KnobDrag;
-class ValueCache;
 
 // A small rotary knob: a ring of thick round ticks round a bordered disc, a centre cap, a
 // pointer in one of four shapes and an optional value text.  The ticks light up to show the
@@ -52,7 +52,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
-    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -83,7 +82,7 @@ private:
     PointerStyle pointerStyle;
 
     std::unique_ptr<KnobDrag> drag;
-    std::unique_ptr<ValueCache> picture; // everything, until the value moves
+    std::unique_ptr<KeyedFace<double>> picture; // everything, until the value moves
 
     double valueAngle() const;
     QColor emphasisColor() const;

@@ -1,14 +1,12 @@
 #include "gaugenet.h"
 
 #include "designbox.h"
-#include "dialcover_p.h"
 #include "enumvalue.h"
 #include "facecache.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
 #include "systemservices.h"
-#include "valuecache.h"
 #include "shownmotion.h"
 
 #include <QEvent>
@@ -98,8 +96,8 @@ GaugeNet::GaugeNet(QWidget *parent)
     , startTime(SystemServices::now())
     , scaleTimer(new ShownTimer(this))
     , face(new FaceCache)
-    , band(new ValueCache(true))
-    , cover(new DialCover)
+    , band(new KeyedFace<std::array<double, 2>>(true))
+    , cover(new KeyedFace<QString>(true))
 {
     gauge->setRange(0, 20480);
     scaleTimer->setInterval(interval);
@@ -158,7 +156,6 @@ void GaugeNet::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange) {
         changeFonts();
-        changeFace();
     }
     QWidget::changeEvent(event);
 }

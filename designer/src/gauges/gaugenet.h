@@ -6,13 +6,13 @@
 #include <QDateTime>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
-class DialCover;
 class FaceCache;
 class GaugeValue;
+template <typename Key> class KeyedFace;
 class ShownTimer;
-class ValueCache;
 
 // A network-speed gauge: a rate in Kb/s on a fixed, non-linear scale from 0 to 20480
 // labelled "0k" to "10M".  Three arcs and 37 ticks light up from the start of the scale to
@@ -113,9 +113,9 @@ private:
 
     QFont valueFont; // the widget font at 30 px
     QFont unitFont;  // the widget font at 12 px
-    std::unique_ptr<FaceCache> face;  // the scale labels
-    std::unique_ptr<ValueCache> band; // arcs, ticks, labels and pointer, until the lit angle or drawn value moves
-    std::unique_ptr<DialCover> cover; // the discs over the pointer and the rate
+    std::unique_ptr<FaceCache> face;                        // the scale labels
+    std::unique_ptr<KeyedFace<std::array<double, 2>>> band; // arcs, ticks, labels and pointer, until the lit angle or drawn value moves
+    std::unique_ptr<KeyedFace<QString>> cover;              // the discs over the pointer and the rate
     void changeFonts();
     void changeFace();
     double scaleSpan() const;

@@ -75,13 +75,12 @@ void GaugePanel::paintEvent(QPaintEvent *)
     drawValue(&painter);
 }
 
-// The scale numbers are drawn into the face in the widget's font, so a new font, set here
-// or inherited from the parent, repaints the face.
+// The fonts made from the widget's font follow a new one, set here or inherited from the
+// parent; the kept pictures drawn in them are dropped as for any new font.
 void GaugePanel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange) {
         changeFonts();
-        changeFace();
     }
     QWidget::changeEvent(event);
 }

@@ -77,7 +77,6 @@ void GaugePercent::changeEvent(QEvent *event)
         valueFont.setPixelSize(30);
         titleFont = font();
         titleFont.setPixelSize(20);
-        changeFace();
     }
     QWidget::changeEvent(event);
 }

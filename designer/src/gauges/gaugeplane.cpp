@@ -5,7 +5,6 @@
 #include "facecache.h"
 #include "gaugepointer_p.h"
 
-#include <QEvent>
 #include <QPainter>
 
 GaugePlane::GaugePlane(QWidget *parent)
@@ -41,15 +40,6 @@ void GaugePlane::paintEvent(QPaintEvent *)
             (this->*step)(p);
         }
     });
-}
-
-// The ladder's numbers are drawn in the widget's family.
-void GaugePlane::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange) {
-        changeFace();
-    }
-    QWidget::changeEvent(event);
 }
 
 void GaugePlane::drawBorderOut(QPainter *painter)

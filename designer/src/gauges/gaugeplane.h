@@ -39,7 +39,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
-    void changeEvent(QEvent *event) override;
     void drawBorderOut(QPainter *painter);
     void drawBorderIn(QPainter *painter);
     void drawBg(QPainter *painter);

@@ -2,12 +2,12 @@
 
 #include "designbox.h"
 #include "enumvalue.h"
+#include "facecache.h"
 #include "frameticker.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
 #include "knobdrag_p.h"
-#include "valuecache.h"
 #include "shownmotion.h"
 
 #include <QEasingCurve>
@@ -36,7 +36,7 @@ GaugeProgress::GaugeProgress(QWidget *parent)
     , coverRadius(85)
     , circleRadius(80)
     , drag(new KnobDrag)
-    , picture(new ValueCache(true))
+    , picture(new KeyedFace<double>(true))
 {
     hoverAnimation = newFrameTicker(this, 10, 300);
     connect(hoverAnimation, &QPropertyAnimation::valueChanged, this, &GaugeProgress::updateRadius);
@@ -132,15 +132,6 @@ void GaugeProgress::paintEvent(QPaintEvent *)
             drawValue(p);
         }
     });
-}
-
-// The value text is drawn in the widget's font family, so a new font repaints.
-void GaugeProgress::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange) {
-        changeFace();
-    }
-    QWidget::changeEvent(event);
 }
 
 void GaugeProgress::drawBg(QPainter *painter)

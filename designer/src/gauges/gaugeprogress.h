@@ -9,9 +9,9 @@
 #include <memory>
 
 class GaugeValue;
+template <typename Key> class KeyedFace;
 class KnobDrag;
 class QPropertyAnimation;
-class ValueCache;
 
 // A round progress knob: a ring split at the value into the progress colour and the free
 // colour round a disc with a two-colour gradient, an optional pointer in one of four shapes
@@ -60,7 +60,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *) override;
-    void changeEvent(QEvent *event) override;
     void drawBg(QPainter *painter);
     void drawColorPie(QPainter *painter);
     void drawCoverCircle(QPainter *painter);
@@ -95,7 +94,7 @@ private:
     QPropertyAnimation *hoverAnimation; // ticks 0 to 10 over 300 ms
 
     std::unique_ptr<KnobDrag> drag;
-    std::unique_ptr<ValueCache> picture; // everything, until the value or a radius moves
+    std::unique_ptr<KeyedFace<double>> picture; // everything, until the value or a radius moves
 
     double pointerAngle() const;
     void setPressedValue(const QPointF &pos);

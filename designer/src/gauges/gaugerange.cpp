@@ -6,7 +6,6 @@
 #include "gaugescale_p.h"
 #include "valuerange.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <QtMath>
 
@@ -45,15 +44,6 @@ void GaugeRange::paintEvent(QPaintEvent *)
         drawRangeText(p);
         drawValue(p);
     });
-}
-
-// The texts are measured in the widget's font.
-void GaugeRange::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange) {
-        changeFace();
-    }
-    QWidget::changeEvent(event);
 }
 
 // The degrees the scale spans, and how far along it (in degrees) a value lies.  Worked out

@@ -49,7 +49,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
-    void changeEvent(QEvent *event) override;
     void drawRangeLine(QPainter *painter);
     void drawRangeCircle(QPainter *painter);
     void drawRangeText(QPainter *painter);

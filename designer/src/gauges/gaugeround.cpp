@@ -2,12 +2,10 @@
 
 #include "assign.h"
 #include "designbox.h"
-#include "dialcover_p.h"
 #include "facecache.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
-#include "valuecache.h"
 #include "valueglide.h"
 #include "shownmotion.h"
 
@@ -34,8 +32,8 @@ GaugeRound::GaugeRound(QWidget *parent)
     , targetPercent(0)
     , timer(new ShownTimer(this))
     , face(new FaceCache)
-    , bars(new ValueCache(true))
-    , cover(new DialCover)
+    , bars(new KeyedFace<double>(true))
+    , cover(new KeyedFace<QString>(true))
 {
     timer->setInterval(10);
     connect(timer, &QTimer::timeout, this, &GaugeRound::updateValue);
@@ -83,7 +81,6 @@ void GaugeRound::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange) {
         changeFonts();
-        changeFace();
     }
     QWidget::changeEvent(event);
 }

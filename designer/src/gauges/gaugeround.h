@@ -7,11 +7,10 @@
 
 #include <memory>
 
-class DialCover;
 class FaceCache;
 class GaugeValue;
+template <typename Key> class KeyedFace;
 class ShownTimer;
-class ValueCache;
 
 // A round percentage dial: 100 short bars around the rim, of which the share of the range
 // that the value covers is lit, three discs inside (the middle one a conical gradient), the
@@ -74,9 +73,9 @@ private:
 
     QFont valueFont; // the widget font at 30 px
     QFont rangeFont; // the widget font at 15 px
-    std::unique_ptr<FaceCache> face;  // discs and the range texts
-    std::unique_ptr<ValueCache> bars; // the bars with the face, until the lit count moves
-    std::unique_ptr<DialCover> cover; // the value text
+    std::unique_ptr<FaceCache> face;           // discs and the range texts
+    std::unique_ptr<KeyedFace<double>> bars;   // the bars with the face, until the lit count moves
+    std::unique_ptr<KeyedFace<QString>> cover; // the value text
     void changeFonts();
     void changeFace();
     void relight();

@@ -1,14 +1,12 @@
 #include "gaugesimple.h"
 
 #include "designbox.h"
-#include "dialcover_p.h"
 #include "enumvalue.h"
 #include "facecache.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
 #include "glassoverlay_p.h"
-#include "valuecache.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -35,8 +33,8 @@ GaugeSimple::GaugeSimple(QWidget *parent)
     , pointerStyle(PointerStyle_Indicator)
     , face(new FaceCache(true))
     , glass(new GlassOverlay)
-    , band(new ValueCache(true))
-    , cover(new DialCover)
+    , band(new KeyedFace<double>(true))
+    , cover(new KeyedFace<QString>(true))
 {
     connect(gauge->timer, &QTimer::timeout, this, &GaugeSimple::updateValue);
 
@@ -93,7 +91,6 @@ void GaugeSimple::changeEvent(QEvent *event)
         valueFont.setPixelSize(20);
         titleFont = font();
         titleFont.setPixelSize(13);
-        changeFace();
     }
     QWidget::changeEvent(event);
 }

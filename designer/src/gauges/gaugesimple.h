@@ -7,11 +7,10 @@
 
 #include <memory>
 
-class DialCover;
 class FaceCache;
-class ValueCache;
 class GaugeValue;
 class GlassOverlay;
+template <typename Key> class KeyedFace;
 
 // A plain round gauge: a thick band split at the drawn value into a used and a free part,
 // an inner ring of ticks with numbers, a pointer in one of four shapes, a translucent ring
@@ -108,8 +107,8 @@ private:
     QFont titleFont; // the widget font at 13 px
     std::unique_ptr<FaceCache> face;  // ticks and numbers, over the band
     std::unique_ptr<GlassOverlay> glass;
-    std::unique_ptr<ValueCache> band; // the band under the face, until its mark moves
-    std::unique_ptr<DialCover> cover; // hub, value text, title and glass, over the pointer
+    std::unique_ptr<KeyedFace<double>> band;   // the band under the face, until its mark moves
+    std::unique_ptr<KeyedFace<QString>> cover; // hub, value text, title and glass, over the pointer
 
     double pointerAngle() const;
     QString valueText() const;

@@ -6,7 +6,6 @@
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
-#include "valuecache.h"
 
 #include <QLCDNumber>
 #include <QEvent>
@@ -35,7 +34,7 @@ GaugeSpeed::GaugeSpeed(QWidget *parent)
     , unit(QStringLiteral("M"))
     , text(QStringLiteral("Mbps"))
     , face(new FaceCache)
-    , pointer(new ValueCache(true))
+    , pointer(new KeyedFace<double>(true))
     , digitsHooks(new CacheHooks([this] { digitsShown.clear(); },
                                  [this] {
                                      digits = QImage();
@@ -100,14 +99,13 @@ void GaugeSpeed::paintEvent(QPaintEvent *)
     prepareDigits(WatchedCache::paintRatio(&painter, this));
 }
 
-// The scale numbers are drawn into the face in the widget's font, so a new font, set here
-// or inherited from the parent, repaints the face.
+// The fonts made from the widget's font follow a new one, set here or inherited from the
+// parent; the kept pictures drawn in them are dropped as for any new font.
 void GaugeSpeed::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange) {
         textFont = font();
         textFont.setPixelSize(12);
-        changeFace();
     }
     QWidget::changeEvent(event);
 }

@@ -12,7 +12,7 @@
 class CacheHooks;
 class FaceCache;
 class GaugeValue;
-class ValueCache;
+template <typename Key> class KeyedFace;
 class QLCDNumber;
 
 // A speedometer: a ring along the scale in three coloured stretches sized by percentages,
@@ -94,8 +94,8 @@ private:
 
     QLCDNumber *lcdValue;
     QString shownReadout; // what lcdValue shows now
-    std::unique_ptr<FaceCache> face;     // background, ring, ticks and numbers
-    std::unique_ptr<ValueCache> pointer; // pointer and caption, at the drawn value
+    std::unique_ptr<FaceCache> face;            // background, ring, ticks and numbers
+    std::unique_ptr<KeyedFace<double>> pointer; // pointer and caption, at the drawn value
     // The LCD's picture, made by its own painting, and what the LCD showed then.
     QImage digits;
     QVector<double> digitsShown;

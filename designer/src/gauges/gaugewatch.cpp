@@ -5,7 +5,6 @@
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
-#include "valuecache.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -27,7 +26,7 @@ GaugeWatch::GaugeWatch(QWidget *parent)
     , background(65, 65, 65)
     , pointerColor(160, 160, 160)
     , face(new FaceCache)
-    , needle(new ValueCache(true))
+    , needle(new KeyedFace<double>(true))
 {
     connect(gauge->timer, &QTimer::timeout, this, &GaugeWatch::updateValue);
     setFont(QFont(QStringLiteral("Arial"), 8));
@@ -77,13 +76,12 @@ void GaugeWatch::paintEvent(QPaintEvent *)
     });
 }
 
-// The scale numbers are drawn into the face in the widget's font, so a new font, set here
-// or inherited from the parent, repaints the face.
+// The fonts made from the widget's font follow a new one, set here or inherited from the
+// parent; the kept pictures drawn in them are dropped as for any new font.
 void GaugeWatch::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange) {
         changeFonts();
-        changeFace();
     }
     QWidget::changeEvent(event);
 }

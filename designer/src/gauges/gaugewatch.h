@@ -9,7 +9,7 @@
 
 class FaceCache;
 class GaugeValue;
-class ValueCache;
+template <typename Key> class KeyedFace;
 
 // A speedometer dressed like a watch: a metallic bezel, a dark face, light ticks and
 // numbers, a title above the centre, the value with its unit below it and a thin needle
@@ -71,8 +71,8 @@ private:
     QColor background;
     QColor pointerColor;
 
-    std::unique_ptr<FaceCache> face;    // bezel, face, ticks, numbers and title
-    std::unique_ptr<ValueCache> needle; // value text, needle and hub, at the drawn value
+    std::unique_ptr<FaceCache> face;           // bezel, face, ticks, numbers and title
+    std::unique_ptr<KeyedFace<double>> needle; // value text, needle and hub, at the drawn value
     QFont titleFont;                 // the widget font at 15 px
     QFont valueFont;                 // the widget font at 18 px
     void changeFonts();

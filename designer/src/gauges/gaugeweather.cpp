@@ -5,7 +5,7 @@
 #include "facecache.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
-#include "spritecache.h"
+#include "keptpictures.h"
 
 #include <QDomDocument>
 #include <QEvent>
@@ -76,43 +76,6 @@ private:
     }
 };
 
-// A ring's arc and text, which move with its drawn value: drawn straight onto the widget
-// while the value moves, so a gliding frame pays for nothing more, and kept in a trimmed
-// layer once a paint finds the value where the last one left it, so a gauge at rest blits it.
-class SettlingLayer
-{
-public:
-    void invalidate()
-    {
-        layer.invalidate();
-        kept = false;
-    }
-
-    void draw(QPainter *painter, const QWidget *widget, double value, const FaceCache::Painter &paint)
-    {
-        if (!drawn || value != drawnValue) {
-            drawn = true;
-            drawnValue = value;
-            kept = false;
-            painter->save();
-            paint(painter);
-            painter->restore();
-            return;
-        }
-        if (!kept) {
-            layer.invalidate();
-            kept = true;
-        }
-        layer.draw(painter, widget, paint);
-    }
-
-private:
-    FaceCache layer{true};
-    double drawnValue = 0;
-    bool drawn = false;
-    bool kept = false;
-};
-
 // The icon of each weather, in the order of WeatherType.
 static const char *const iconNames[] = {
     "sunny", "rainy", "snowy", "cloudy", "windy", "snowy-rainy", "hail", "lightning", "fog", "partlycloudy",
@@ -149,19 +112,26 @@ GaugeWeather::GaugeWeather(QWidget *parent)
     , iconPath(iconPathOf(WeatherType_SUNNY))
     , icons(new WeatherIcons)
     , face(new FaceCache(true))
-    , iconLooks(new SpriteCache<bool>)
-    , outerLayer(new SettlingLayer)
-    , innerLayer(new SettlingLayer)
-    , textLooks(new SpriteCache<QString>)
+    , iconLooks(new KeptPictures<bool>)
+    , outerLayer(new KeyedFace<double>(true, KeyedFace<double>::WhileMoving::PaintStraight))
+    , innerLayer(new KeyedFace<double>(true, KeyedFace<double>::WhileMoving::PaintStraight))
+    , textLooks(new KeptPictures<QString>)
 {
     inner->setRange(-50, 50);
     connect(outer->timer, &QTimer::timeout, this, &GaugeWeather::updateOuterValue);
     connect(inner->timer, &QTimer::timeout, this, &GaugeWeather::updateInnerValue);
     setFont(QFont(QStringLiteral("Arial"), 9));
-    changeFace();
+    changeFonts();
 }
 
 GaugeWeather::~GaugeWeather() = default;
+
+// The value texts take the widget's family at a size of their own.
+void GaugeWeather::changeFonts()
+{
+    valueFont = font();
+    valueFont.setPixelSize(12);
+}
 
 // The tracks and numbers are blitted until a setting changes, the icon from a picture kept
 // for each of its colours; each ring's arc and text is drawn straight while its value
@@ -229,11 +199,12 @@ void GaugeWeather::drawKeptText(QPainter *painter, const QString &text, const QR
     });
 }
 
-// The numbers and texts are drawn in the widget's font, so a new one repaints.
+// The value font follows a new widget font, set here or inherited from the parent; the kept
+// pictures drawn in it are dropped as for any new font.
 void GaugeWeather::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange) {
-        changeFace();
+        changeFonts();
     }
     QWidget::changeEvent(event);
 }
@@ -373,8 +344,6 @@ void GaugeWeather::updateInnerValue()
 
 void GaugeWeather::changeFace()
 {
-    valueFont = font();
-    valueFont.setPixelSize(12);
     face->invalidate();
     iconLooks->clear();
     textLooks->clear();

@@ -8,8 +8,8 @@
 #include <memory>
 
 class FaceCache;
-class SettlingLayer;
-template <typename Key> class SpriteCache;
+template <typename Key> class KeyedFace;
+template <typename Key> class KeptPictures;
 class GaugeValue;
 class WeatherIcons;
 
@@ -120,19 +120,22 @@ private:
     QString iconPath;
 
     QFont valueFont;                     // the widget font at 12 px
-    std::unique_ptr<WeatherIcons> icons; // each icon recoloured once per colour
-    std::unique_ptr<FaceCache> face;     // tracks and numbers
-    std::unique_ptr<SpriteCache<bool>> iconLooks; // the icon in each of its two colours
-    // Each ring's arc with its text, which lie apart from the other's.
-    std::unique_ptr<SettlingLayer> outerLayer;
-    std::unique_ptr<SettlingLayer> innerLayer;
+    std::unique_ptr<WeatherIcons> icons;           // each icon recoloured once per colour
+    std::unique_ptr<FaceCache> face;               // tracks and numbers
+    std::unique_ptr<KeptPictures<bool>> iconLooks; // the icon in each of its two colours
+    // Each ring's arc with its text, which lie apart from the other's: drawn straight while
+    // the ring's value moves, so a gliding frame pays for nothing more, and kept once a paint
+    // finds the value where the last one left it, so a gauge at rest blits it.
+    std::unique_ptr<KeyedFace<double>> outerLayer;
+    std::unique_ptr<KeyedFace<double>> innerLayer;
     // The value texts, kept for the last few texts shown: Qt draws text straight onto an
     // image without premultiplied alpha in other colours than into a layer.
-    std::unique_ptr<SpriteCache<QString>> textLooks;
+    std::unique_ptr<KeptPictures<QString>> textLooks;
     QStringList keptTexts;
     void drawKeptText(QPainter *painter, const QString &text, const QRectF &box, void (GaugeWeather::*step)(QPainter *));
 
     bool belowZero() const;
+    void changeFonts();
     void changeFace();
     QString humidityText() const;
     QString temperatureText() const;

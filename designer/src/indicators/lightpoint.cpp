@@ -2,16 +2,11 @@
 
 #include "assign.h"
 #include "drawbounds.h"
-#include "framecache.h"
+#include "keptpictures.h"
 #include "shownmotion.h"
 
 #include <QPainter>
 #include <QTimer>
-
-// The glow of each breathing offset is kept: the default breath has eight offsets.
-class LightPointFrames : public FrameCache<int>
-{
-};
 
 LightPoint::LightPoint(QWidget *parent)
     : QWidget(parent)
@@ -20,7 +15,7 @@ LightPoint::LightPoint(QWidget *parent)
     , bgColor(255, 0, 0)
     , offset(0)
     , increasing(true)
-    , frames(new LightPointFrames)
+    , frames(new KeptPictures<int>(CacheBounds::Frames))
 {
     timer = new ShownTimer(this);
     connect(timer, &QTimer::timeout, this, QOverload<>::of(&QWidget::update));

@@ -8,8 +8,8 @@
 
 #include <memory>
 
+template <typename Key> class KeptPictures;
 class ShownTimer;
-class LightPointFrames;
 
 // A soft glowing dot: a radial gradient of `bgColor` whose translucent part brightens and
 // fades by `step` on every paint, repainted by a timer every `interval` ms.
@@ -40,7 +40,8 @@ private:
     int offset;      // brightness added to the translucent stops, 0 to 70 with the defaults
     bool increasing; // the offset is on its way up
     ShownTimer *timer;
-    std::unique_ptr<LightPointFrames> frames; // the glow of each offset, drawn once
+    // The glow of each breathing offset, drawn once: the default breath has eight offsets.
+    std::unique_ptr<KeptPictures<int>> frames;
 
 public:
     int getStep() const;

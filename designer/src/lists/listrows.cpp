@@ -1,6 +1,7 @@
 #include "listrows_p.h"
 
 #include "keptbutton.h"
+#include "pixelscan.h"
 
 #include <QEvent>
 #include <QImage>
@@ -84,23 +85,10 @@ private:
             painter.setLayoutDirection(layoutDirection());
             style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
         }
-        const bool opaque = isOpaque(image);
+        const bool opaque = PixelScan::opaque(image);
         look = opaque ? image.convertToFormat(QImage::Format_RGB32) : image;
         drawn = option;
         setAttribute(Qt::WA_OpaquePaintEvent, opaque);
-    }
-
-    static bool isOpaque(const QImage &image)
-    {
-        for (int y = 0; y < image.height(); ++y) {
-            const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                if (qAlpha(line[x]) != 255) {
-                    return false;
-                }
-            }
-        }
-        return true;
     }
 };
 

@@ -2,8 +2,8 @@
 
 #include "assign.h"
 #include "enumvalue.h"
+#include "facecache.h"
 #include "shownmotion.h"
-#include "valuecache.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -41,7 +41,7 @@ NavBar::NavBar(QWidget *parent)
     , oldBgColorEnd(bgColorEnd)
     , oldBarColorEnd(barColorEnd)
     , cellLength(-1)
-    , picture(new ValueCache)
+    , picture(new KeyedFace<std::array<double, 5>>)
 {
     timer = new ShownTimer(this);
     timer->setInterval(10);

@@ -9,10 +9,11 @@
 #include <QVector>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
+template <typename Key> class KeyedFace;
 class ShownTimer;
-class ValueCache;
 
 // A strip of text items in equal cells (a row or a column) over a gradient background; a
 // highlight bar marks the current item and slides to a newly chosen one, decelerating, in
@@ -113,7 +114,7 @@ private:
     int cellLength;     // cell length without `space`; -1 until measured
 
     // The whole picture, kept while the bar rests and the same item is current.
-    std::unique_ptr<ValueCache> picture;
+    std::unique_ptr<KeyedFace<std::array<double, 5>>> picture;
     void changePicture();
 
     void layoutCells();

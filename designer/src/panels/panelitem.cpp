@@ -3,8 +3,8 @@
 #include "assign.h"
 #include "drawbounds.h"
 #include "enumvalue.h"
+#include "facecache.h"
 #include "shownmotion.h"
-#include "valuecache.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -28,7 +28,7 @@ PanelItem::PanelItem(QWidget *parent)
     , isEnable(true)
     , frameColor(borderColor)
     , alarmDark(false)
-    , face(new ValueCache(true))
+    , face(new KeyedFace<std::array<double, 6>>(true))
 {
     alarmTimer = new ShownTimer(this);
     alarmTimer->setInterval(alarmInterval);

@@ -6,10 +6,11 @@
 #include <QFont>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
+template <typename Key> class KeyedFace;
 class ShownTimer;
-class ValueCache;
 
 // A framed panel with a coloured title band across its top, holding whatever widgets are
 // placed in it (it lays out nothing).  Raising the alarm makes the frame and band blink
@@ -81,7 +82,7 @@ private:
     ShownTimer *alarmTimer;
 
     // The frame and the title band, kept while their colours stay (a blink repaints them).
-    std::unique_ptr<ValueCache> face;
+    std::unique_ptr<KeyedFace<std::array<double, 6>>> face;
     void changeFace();
 
 private Q_SLOTS:

@@ -2,8 +2,8 @@
 
 #include "assign.h"
 #include "drawbounds.h"
+#include "facecache.h"
 #include "roundedbar_p.h"
-#include "valuecache.h"
 #include "valuerange.h"
 #include "verticalgradient.h"
 
@@ -26,7 +26,7 @@ ProgressColor::ProgressColor(QWidget *parent)
     , textColor(0, 0, 0)
     , barBgColor(250, 250, 250)
     , barColor(100, 184, 255)
-    , bar(new ValueCache)
+    , bar(new KeyedFace<double>)
 {
     // Kept for callers that read the font; the bar sizes its own text by the width.
     setFont(QFont(QStringLiteral("Arial"), 8));

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class ValueCache;
+template <typename Key> class KeyedFace;
 
 // A horizontal progress bar drawn by hand: a rounded track with a rounded value part,
 // thin separator lines over the bar every `step` pixels, and a rounded box at the right end
@@ -60,7 +60,7 @@ private:
     QColor barBgColor;
     QColor barColor;
 
-    std::unique_ptr<ValueCache> bar; // the whole bar, until the value or a setting changes
+    std::unique_ptr<KeyedFace<double>> bar; // the whole bar, until the value or a setting changes
 
     void changeBar();
     QString percentText(double number) const;

@@ -4,10 +4,10 @@
 #include "designbox.h"
 #include "drawbounds.h"
 #include "enumvalue.h"
-#include "valuecache.h"
+#include "facecache.h"
+#include "shownmotion.h"
 #include "valuerange.h"
 #include "waterfill_p.h"
-#include "shownmotion.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -40,8 +40,8 @@ ProgressPercent::ProgressPercent(QWidget *parent)
     , percentStyle(PercentStyle_Arc)
     , offset(0)
     , timer(new ShownTimer(this))
-    , face(new ValueCache)
-    , text(new ValueCache(true))
+    , face(new KeyedFace<double>)
+    , text(new KeyedFace<double>(true))
     , water(new WaterFill)
 {
     timer->setInterval(100);

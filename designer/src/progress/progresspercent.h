@@ -7,8 +7,8 @@
 
 #include <memory>
 
+template <typename Key> class KeyedFace;
 class ShownTimer;
-class ValueCache;
 class WaterFill;
 
 // A round percentage indicator in five looks: a ring arc, a disc filled from the bottom like
@@ -92,8 +92,8 @@ private:
     ShownTimer *timer;
     // The disc, arcs and fills below the water and the text above it change with the value
     // only; the water is drawn on every paint.
-    std::unique_ptr<ValueCache> face;
-    std::unique_ptr<ValueCache> text;
+    std::unique_ptr<KeyedFace<double>> face;
+    std::unique_ptr<KeyedFace<double>> text;
     std::unique_ptr<WaterFill> water;
 
     bool hasWater() const;

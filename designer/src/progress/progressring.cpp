@@ -2,7 +2,7 @@
 
 #include "animatedvalue.h"
 #include "assign.h"
-#include "valuecache.h"
+#include "facecache.h"
 #include "valuerange.h"
 
 #include <QPainter>
@@ -30,7 +30,7 @@ ProgressRing::ProgressRing(QWidget *parent)
     , ringColor2(255, 192, 0)
     , ringColor3(255, 107, 107)
     , glide(new AnimatedValue(this, true))
-    , face(new ValueCache)
+    , face(new KeyedFace<double>)
 {
     connect(glide->timer, &QTimer::timeout, this, &ProgressRing::updateValue);
     setFont(QFont(QStringLiteral("Arial"), 8));

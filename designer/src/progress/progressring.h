@@ -8,7 +8,7 @@
 #include <memory>
 
 class AnimatedValue;
-class ValueCache;
+template <typename Key> class KeyedFace;
 
 // A round progress indicator: a coloured ring whose filled sector grows from `startAngle`
 // in either direction, plain bands on both sides of the ring, a centre disc and the value,
@@ -98,7 +98,7 @@ private:
     double centerRadius() const;
     void changeFont();
 
-    std::unique_ptr<ValueCache> face; // the whole figure, until a setting or the drawn value changes
+    std::unique_ptr<KeyedFace<double>> face; // the whole figure, until a setting or the drawn value changes
 
     void changeFace();
 

@@ -4,7 +4,7 @@
 #include "designbox.h"
 #include "drawbounds.h"
 #include "enumvalue.h"
-#include "framecache.h"
+#include "keptpictures.h"
 #include "shownmotion.h"
 
 #include <QPainter>
@@ -39,12 +39,6 @@ QColor withAlpha(QColor color, double alpha)
 
 } // namespace
 
-// A look is the step and, for the pulsing discs, their two radii: the timer runs through
-// the same dozen or so looks over and over, each drawn once.
-class ProgressWaitFrames : public FrameCache<QPair<int, QPair<int, int>>>
-{
-};
-
 ProgressWait::ProgressWait(QWidget *parent)
     : QWidget(parent)
     , clockWise(true)
@@ -57,7 +51,7 @@ ProgressWait::ProgressWait(QWidget *parent)
     , foreground(100, 184, 255)
     , textColor(100, 184, 255)
     , timer(new ShownTimer(this))
-    , frames(new ProgressWaitFrames)
+    , frames(new KeptPictures<QPair<int, QPair<int, int>>>(CacheBounds::Frames))
 {
     resetDoubleCircle();
     timer->setInterval(timerInterval());

@@ -7,8 +7,8 @@
 
 #include <memory>
 
+template <typename Key> class KeptPictures;
 class ShownTimer;
-class ProgressWaitFrames;
 
 // An endless busy indicator: a timer counts a step round and round (0, 1, ..., maxValue, 0,
 // ...), and each of seven looks turns the step into motion: a turning yin-yang, a ring of
@@ -80,7 +80,10 @@ private:
     bool rightIncrease;
 
     ShownTimer *timer;
-    std::unique_ptr<ProgressWaitFrames> frames; // the pictures of the steps drawn so far
+    // The pictures of the steps drawn so far.  A look is the step and, for the pulsing discs,
+    // their two radii: the timer runs through the same dozen or so looks over and over, each
+    // drawn once.
+    std::unique_ptr<KeptPictures<QPair<int, QPair<int, int>>>> frames;
 
     static double degreesToRadians(double degrees);
     double turn() const;

@@ -4,7 +4,6 @@
 #include "drawbounds.h"
 #include "enumvalue.h"
 #include "facecache.h"
-#include "valuecache.h"
 #include "valuerange.h"
 #include "waterfill_p.h"
 #include "shownmotion.h"
@@ -35,7 +34,7 @@ ProgressWater::ProgressWater(QWidget *parent)
     , offset(0)
     , timer(new ShownTimer(this))
     , face(new FaceCache)
-    , text(new ValueCache(true))
+    , text(new KeyedFace<double>(true))
     , water(new WaterFill)
 {
     timer->setInterval(70);

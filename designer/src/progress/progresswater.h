@@ -8,9 +8,9 @@
 #include <memory>
 
 class FaceCache;
+template <typename Key> class KeyedFace;
 class QPainterPath;
 class ShownTimer;
-class ValueCache;
 class WaterFill;
 
 // A value shown as water standing in a vessel: a rectangle, a circle, an ellipse or a
@@ -86,7 +86,7 @@ private:
     // The vessel under the water and the text above it are kept as pictures; the water is
     // drawn on every paint.
     std::unique_ptr<FaceCache> face;
-    std::unique_ptr<ValueCache> text;
+    std::unique_ptr<KeyedFace<double>> text;
     std::unique_ptr<WaterFill> water;
 
     int waterInset() const;

@@ -1,6 +1,7 @@
 #include "roundcircle.h"
 
 #include "assign.h"
+#include "cachebounds.h"
 #include "coveragemask.h"
 #include "facecache.h"
 #include "shownmotion.h"
@@ -17,11 +18,6 @@ namespace {
 
 // The pies reach this share of the disc's radius, and so of their gradient's.
 constexpr double PieReach = 0.8;
-
-// The most the quarters' layer and their shading may take together.  A larger wheel fills
-// its quarters straight over the disc on every paint instead: dearer per paint, though still
-// a small share of a core at its ticks, and it keeps no more than its disc.
-constexpr qint64 KeptQuartersBytes = 4 * 1024 * 1024;
 
 QRadialGradient shading(const QPointF &centre, double radius, const QColor &start, const QColor &end)
 {
@@ -139,9 +135,12 @@ void RoundCircle::drawPie(QPainter *painter)
     const double turn = std::fmod(angle, 360.0);
     const double start = clockWise ? -turn : turn;
 
-    // The layer and the two shading squares, in bytes, at this size.
+    // The layer and the two shading squares, in bytes, at this size, are kept within the
+    // coverage bound.  A larger wheel fills its quarters straight over the disc on every
+    // paint instead: dearer per paint, though still a small share of a core at its ticks, and
+    // it keeps no more than its disc.
     const qint64 side = qint64(std::ceil((2 * (int(std::ceil(reach)) + 1)) * ratio));
-    if (qint64(pixels.width()) * pixels.height() * 4 + 2 * side * side * 4 > KeptQuartersBytes) {
+    if (qint64(pixels.width()) * pixels.height() * 4 + 2 * side * side * 4 > CacheBounds::CoverageBytes) {
         quarters->release();
         drawQuartersStraight(painter, square, start);
         return;

@@ -1,5 +1,6 @@
 #include "waterfill_p.h"
 
+#include "cachebounds.h"
 #include "drawbounds.h"
 
 #include <QPainter>
@@ -67,7 +68,7 @@ void WaterFill::draw(QPainter *painter, const QWidget *widget, const Waves &wave
     Surfaces surfaces;
     if (known == deeps.constEnd()) {
         surfaces = walk(toDevice, waves, offset);
-        known = deeps.size() < MaxPhases ? deeps.insert(phase, surfaces.deep) : deeps.constEnd();
+        known = deeps.size() < CacheBounds::WaterPhases ? deeps.insert(phase, surfaces.deep) : deeps.constEnd();
     }
     const QRect deep = known != deeps.constEnd() ? known.value() : surfaces.deep;
     if (!deep.isEmpty()) {

@@ -99,7 +99,6 @@ private:
 
     // The waves of each phase seen, for the shape of waves and the size they were seen at:
     // the rows blitted below them, and the coverage of the band each wave crosses.
-    static constexpr int MaxPhases = 4096;
     Waves shape;
     QSize shapeSize;
     QHash<qint64, QRect> deeps;

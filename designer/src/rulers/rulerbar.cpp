@@ -6,7 +6,6 @@
 #include "rulerticks.h"
 #include "verticalgradient.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -51,14 +50,6 @@ void RulerBar::paintEvent(QPaintEvent *)
         drawBarBg(p);
     });
     drawBar(&painter);
-}
-
-void RulerBar::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange) {
-        changeFace();
-    }
-    QWidget::changeEvent(event);
 }
 
 void RulerBar::drawBg(QPainter *painter)

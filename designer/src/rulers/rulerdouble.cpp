@@ -5,7 +5,6 @@
 #include "rulerticks.h"
 #include "valuerange.h"
 
-#include <QEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -53,14 +52,6 @@ void RulerDouble::paintEvent(QPaintEvent *)
     });
     drawLeftPointer(&painter);
     drawRightPointer(&painter);
-}
-
-void RulerDouble::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange) {
-        changeFace();
-    }
-    QWidget::changeEvent(event);
 }
 
 RulerDouble::Side RulerDouble::leftSide() const

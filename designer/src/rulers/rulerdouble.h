@@ -53,7 +53,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
-    void changeEvent(QEvent *event) override;
     void drawBg(QPainter *painter);
     void drawLeftScale(QPainter *painter);
     void drawRightScale(QPainter *painter);

@@ -6,7 +6,6 @@
 #include "rulerticks.h"
 #include "verticalgradient.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -47,14 +46,6 @@ void RulerLine::paintEvent(QPaintEvent *)
         drawRulerBottom(p);
     });
     drawValue(&painter);
-}
-
-void RulerLine::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange) {
-        changeFace();
-    }
-    QWidget::changeEvent(event);
 }
 
 void RulerLine::drawBg(QPainter *painter)

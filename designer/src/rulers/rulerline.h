@@ -42,7 +42,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
-    void changeEvent(QEvent *event) override;
     void drawBg(QPainter *painter);
     void drawRulerTop(QPainter *painter);
     void drawRulerBottom(QPainter *painter);

@@ -5,7 +5,6 @@
 #include "facecache.h"
 #include "rulerticks.h"
 
-#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -52,14 +51,6 @@ void RulerProgress::paintEvent(QPaintEvent *)
             drawRulerBottom(p);
         }
     });
-}
-
-void RulerProgress::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange) {
-        changeFace();
-    }
-    QWidget::changeEvent(event);
 }
 
 void RulerProgress::mousePressEvent(QMouseEvent *event)

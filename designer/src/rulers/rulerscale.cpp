@@ -4,10 +4,8 @@
 #include "curvedscale_p.h"
 #include "drawbounds.h"
 #include "facecache.h"
-#include "valuecache.h"
 #include "valuerange.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -29,7 +27,7 @@ RulerScale::RulerScale(QWidget *parent)
     , textColor(250, 250, 250)
     , orientation(Qt::Horizontal | Qt::Vertical)
     , face(new FaceCache(true))
-    , cover(new ValueCache(true))
+    , cover(new KeyedFace<double>(true))
 {
     valueFont.setPixelSize(20);
 }
@@ -41,7 +39,8 @@ RulerScale::~RulerScale() = default;
 // when a setting, the font or the size changes.
 const CurvedScale::Layout &RulerScale::layout()
 {
-    if (!solved || solved->widget != size()) {
+    if (!solved || solved->widget != size() || solvedFont != font()) {
+        solvedFont = font();
         const QRect text = fontMetrics().boundingRect(rect(), Qt::AlignBottom | Qt::AlignHCenter,
                                                       CurvedScale::sampleText(minValue, maxValue));
         solved = std::make_unique<CurvedScale::Layout>(
@@ -71,14 +70,6 @@ void RulerScale::paintEvent(QPaintEvent *)
         p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         drawCover(p, scale);
     });
-}
-
-void RulerScale::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange) {
-        changeFace();
-    }
-    QWidget::changeEvent(event);
 }
 
 // All ticks start on one inner circle; the majors reach out to the arc, the minors stop

@@ -3,12 +3,13 @@
 
 #include "zebwidgets_global.h"
 
+#include <QFont>
 #include <QWidget>
 
 #include <memory>
 
 class FaceCache;
-class ValueCache;
+template <typename Key> class KeyedFace;
 
 namespace CurvedScale {
 struct Layout;
@@ -45,7 +46,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     int minValue;
@@ -67,8 +67,9 @@ private:
 
     QFont valueFont; // the value in large figures: the default family at 20 px
     std::unique_ptr<CurvedScale::Layout> solved; // for the settings, font and size of the last paint
-    std::unique_ptr<FaceCache> face;   // ticks and numbers
-    std::unique_ptr<ValueCache> cover; // border strip, cover disc and value text, over the needle
+    QFont solvedFont;                            // the font it was measured in
+    std::unique_ptr<FaceCache> face;             // ticks and numbers
+    std::unique_ptr<KeyedFace<double>> cover;    // border strip, cover disc and value text, over the needle
 
     const CurvedScale::Layout &layout();
     void drawTicks(QPainter *painter, const CurvedScale::Layout &scale);

@@ -7,7 +7,6 @@
 #include "valuerange.h"
 #include "verticalgradient.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -81,14 +80,6 @@ void RulerTemp::paintEvent(QPaintEvent *)
     });
     drawBar(&painter);
     drawValue(&painter);
-}
-
-void RulerTemp::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange) {
-        changeFace();
-    }
-    QWidget::changeEvent(event);
 }
 
 void RulerTemp::drawBg(QPainter *painter)

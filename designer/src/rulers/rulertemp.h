@@ -65,7 +65,6 @@ public:
 protected:
     void resizeEvent(QResizeEvent *) override;
     void paintEvent(QPaintEvent *) override;
-    void changeEvent(QEvent *event) override;
     void drawBg(QPainter *painter);
     // type 0 draws the scale left of the tube, 1 the scale right of it.
     void drawRuler(QPainter *painter, int type);

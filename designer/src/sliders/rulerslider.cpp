@@ -7,7 +7,6 @@
 #include "rulerticks.h"
 #include "verticalgradient.h"
 
-#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -52,14 +51,6 @@ void RulerSlider::resizeEvent(QResizeEvent *)
 void RulerSlider::showEvent(QShowEvent *)
 {
     updateSizes();
-}
-
-void RulerSlider::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange) {
-        changeFace();
-    }
-    QWidget::changeEvent(event);
 }
 
 // Tick lengths and the handle follow the height, in whole pixels.

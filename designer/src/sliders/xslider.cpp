@@ -4,7 +4,6 @@
 #include "facecache.h"
 #include "sliderjump_p.h"
 #include "sliderspan_p.h"
-#include "valuecache.h"
 
 #include <QFont>
 #include <QMouseEvent>
@@ -33,7 +32,7 @@ XSlider::XSlider(QWidget *parent)
     : QSlider(parent)
     , heldMinimum(minimum())
     , heldMaximum(maximum())
-    , look(new ValueCache)
+    , look(new KeyedFace<std::array<double, 13>>)
 {
     initForm();
     initStyle();

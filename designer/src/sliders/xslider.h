@@ -6,9 +6,10 @@
 #include <QColor>
 #include <QSlider>
 
+#include <array>
 #include <memory>
 
-class ValueCache;
+template <typename Key> class KeyedFace;
 
 // A slider dressed by a style sheet built from its properties: a rounded groove coloured
 // from the minimum to the handle, and a large round handle with a ringed rim on which the
@@ -50,7 +51,7 @@ private:
     int heldMinimum;
     int heldMaximum;
 
-    std::unique_ptr<ValueCache> look; // the whole picture while the mouse is elsewhere
+    std::unique_ptr<KeyedFace<std::array<double, 13>>> look; // the whole picture while the mouse is elsewhere
     void drawText(QPainter *painter);
 
 private Q_SLOTS:

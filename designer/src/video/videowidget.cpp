@@ -1,11 +1,11 @@
 #include "videowidget.h"
 
 #include "enumvalue.h"
+#include "facecache.h"
 #include "iconfont.h"
 #include "penwidth_p.h"
 #include "regularfile.h"
 #include "systemservices.h"
-#include "valuecache.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -70,7 +70,7 @@ VideoWidget::VideoWidget(QWidget *parent)
     , osd2Color(255, 0, 0)
     , osd2Format(OSDFormat_Text)
     , osd2Position(OSDPosition_Left_Bottom)
-    , face(new ValueCache(true))
+    , face(new KeyedFace<std::array<double, 4>>(true))
 {
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);

@@ -7,10 +7,11 @@
 #include <QImage>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
+template <typename Key> class KeyedFace;
 class QTimer;
-class ValueCache;
 
 // The display surface of one video channel: the current picture inside a border that
 // turns to the focus colour, up to two on-screen-display layers (a text, the date or the
@@ -134,7 +135,7 @@ private:
 
     // What was painted, kept while the picture, the focus and the settings stay (and, with a
     // date or time shown, the second); a setting drops it without repainting.
-    std::unique_ptr<ValueCache> face;
+    std::unique_ptr<KeyedFace<std::array<double, 4>>> face;
 
     int inset() const;
 

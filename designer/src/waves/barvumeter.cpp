@@ -2,10 +2,8 @@
 
 #include "assign.h"
 #include "facecache.h"
-#include "valuecache.h"
 #include "valuerange.h"
 
-#include <QEvent>
 #include <QFontInfo>
 #include <QPainter>
 #include <QPainterPath>
@@ -121,7 +119,7 @@ BarVUMeter::BarVUMeter(QWidget *parent)
     , colorLow(0, 255, 0)
     , colorHigh(255, 0, 0)
     , face(new FaceCache)
-    , levels(new ValueCache(true))
+    , levels(new KeyedFace<std::array<double, 4>>(true))
     , texts(new Texts)
 {
     QFont font(QStringLiteral("Arial"), 12);
@@ -162,14 +160,6 @@ void BarVUMeter::paintEvent(QPaintEvent *)
 void BarVUMeter::toWindow(QPainter *painter) const
 {
     painter->scale(width() / double(WindowWidth), height() / double(WindowHeight));
-}
-
-void BarVUMeter::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange) {
-        changeFace();
-    }
-    QWidget::changeEvent(event);
 }
 
 void BarVUMeter::drawBorder(QPainter *painter)

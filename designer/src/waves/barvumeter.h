@@ -6,10 +6,11 @@
 #include <QLinearGradient>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class FaceCache;
-class ValueCache;
+template <typename Key> class KeyedFace;
 
 // A two-channel VU meter: a framed panel with a left and a right bar shading from
 // `colorLow` at the bottom to `colorHigh` at the top, each covered from the top down to its
@@ -34,7 +35,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
-    void changeEvent(QEvent *event) override;
     void drawBorder(QPainter *painter);
     void drawBar(QPainter *painter);
     void drawValue(QPainter *painter);
@@ -59,7 +59,7 @@ private:
     // the covers, the segment lines over them and the numbers in `levels`, a layer of the
     // bars and boxes only, drawn again when a level changes.
     std::unique_ptr<FaceCache> face;
-    std::unique_ptr<ValueCache> levels;
+    std::unique_ptr<KeyedFace<std::array<double, 4>>> levels;
     // The captions and the level numbers, which may have to be drawn as outlines.
     struct Texts;
     std::unique_ptr<Texts> texts;

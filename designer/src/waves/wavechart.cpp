@@ -1,6 +1,7 @@
 #include "wavechart.h"
 
 #include "assign.h"
+#include "cachebounds.h"
 #include "cachewatch.h"
 #include "facecache.h"
 #include "smoothcurve_p.h"
@@ -8,7 +9,6 @@
 #include "wavebackground_p.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -21,8 +21,6 @@ namespace {
 // and not 2.999... of them.
 constexpr double BandTolerance = 1e-9;
 constexpr double MaxBands = 10000;
-// Dots kept: a few times the values a wide chart shows, a few hundred kilobytes.
-constexpr int MaxChartDots = 512;
 
 } // namespace
 
@@ -81,14 +79,6 @@ void WaveChart::paintEvent(QPaintEvent *)
         drawTitle(p);
     });
     drawPoint(&painter);
-}
-
-void WaveChart::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange) {
-        changeFace();
-    }
-    QWidget::changeEvent(event);
 }
 
 void WaveChart::drawBg(QPainter *painter)
@@ -234,7 +224,7 @@ void WaveChart::drawDot(QPainter *painter, const QPointF &point)
     auto found = dots.constFind(key);
     if (found == dots.constEnd()) {
         dotHooks->watch(this);
-        if (dots.size() >= MaxChartDots) {
+        if (dots.size() >= CacheBounds::ChartDots.count) {
             dots.clear();
         }
         QImage dot(Side, Side, QImage::Format_ARGB32_Premultiplied);

@@ -47,7 +47,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
-    void changeEvent(QEvent *event) override;
     void drawBg(QPainter *painter);
     void drawBox(QPainter *painter);
     void drawText(QPainter *painter);

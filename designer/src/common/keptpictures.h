@@ -1,0 +1,167 @@
+#ifndef ZEB_KEPTPICTURES_H
+#define ZEB_KEPTPICTURES_H
+
+#include "cachebounds.h"
+#include "facecache.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+// The pictures of what a control draws over and over as it moves, one per look, each drawn
+// once and blitted whenever the look comes back:
+// - sprites: small pictures of a box, moved by whole pixels (a ring at each radius it grows
+//   through, an avatar at each radius of its pulse); a look that moves is kept once, its box
+//   given round a fixed point and `at` moving it;
+// - frames: pictures of the whole widget, for a cycle of a few looks (a breath, a crawl of
+//   dashes), whole or cut to what they hold.
+// Every picture is painted as a face is (the widget's font and resolution, cleared).  They are
+// forgotten when the widget's size or the pixel ratio painted at changes, or its font,
+// palette or style, and freed when it is hidden.  Past the bounds (a large widget, looks that
+// come only from outside) a look is drawn as it comes instead of kept.
+template <typename Key>
+class KeptPictures : public WatchedCache
+{
+public:
+    using Painter = KeptPicture::Painter;
+
+    explicit KeptPictures(const CacheBounds::Pictures &bounds = CacheBounds::Sprites,
+                          KeptPicture::Cut cut = KeptPicture::Cut::Whole)
+        : bounds(bounds)
+        , cut(cut)
+    {
+    }
+
+    // Forgets every picture, after a change of a setting that all of them show.
+    void clear()
+    {
+        pictures.clear();
+        keptBytes = 0;
+    }
+
+    // Blits the sprite of `key` over `box` moved by `at`, painting it first with `paint`
+    // (coordinates in which `box` lies, clipped to it) when it is not at hand.
+    void draw(QPainter *painter, const QWidget *widget, const Key &key, const QRect &box, const Painter &paint,
+              const QPoint &at = QPoint())
+    {
+        const qreal ratio = paintRatio(painter, widget);
+        watch(widget);
+        follow(widget, ratio);
+        UntransformedPainter untransformed(painter);
+        // A sprite lands on the pixels it was painted for only where its corner is a whole
+        // pixel of the picture: at a ratio such as 1.5 a look elsewhere is drawn as it comes.
+        if (!wholePixels(painter, box.topLeft() + at)) {
+            drawAsItComes(painter, box, paint, at);
+            return;
+        }
+        auto kept = pictures.find(key);
+        if (kept == pictures.end() || kept->box != box) {
+            const QSize pixels = box.size() * ratio;
+            const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
+            if (kept != pictures.end()) {
+                keptBytes -= kept->picture.bytes();
+                pictures.erase(kept);
+            }
+            if (pictures.size() >= bounds.count || !within(bounds.keptPixels * 4, keptBytes + bytes)) {
+                drawAsItComes(painter, box, paint, at);
+                return;
+            }
+            kept = pictures.insert(key, Kept{box, KeptPicture()});
+            kept->picture.paintBox(widget, ratio, box, paint);
+            keptBytes += kept->picture.bytes();
+        }
+        kept->picture.blit(painter, at);
+    }
+
+    // Draws the frame of `key` at the widget's origin: from its kept picture, painted first
+    // with `paint` (on the picture, no transformation) when new, or straight onto `painter`
+    // with `paint` when the look cannot be kept.
+    void draw(QPainter *painter, const QWidget *widget, const Key &key, const Painter &paint)
+    {
+        const qreal ratio = paintRatio(painter, widget);
+        const QSize pixels = widget->size() * ratio;
+        if (pixels.isEmpty()) {
+            return;
+        }
+        watch(widget);
+        follow(widget, ratio);
+        // As a sprite's corner, the widget's origin must be a whole pixel of the picture for a
+        // frame to land on the pixels it was painted for.
+        bool whole;
+        {
+            UntransformedPainter untransformed(painter);
+            whole = wholePixels(painter, QPointF());
+        }
+        if (!whole) {
+            paint(painter);
+            return;
+        }
+        auto kept = pictures.find(key);
+        if (kept == pictures.end()) {
+            // The size of a picture cut to what it holds is known only once it is painted:
+            // it is kept while those kept so far stay below the bound.
+            if (!within(bounds.widgetPixels, qint64(pixels.width()) * pixels.height())
+                || pictures.size() >= bounds.count || (bounds.keptPixels > 0 && keptBytes >= bounds.keptPixels * 4)) {
+                paint(painter);
+                return;
+            }
+            kept = pictures.insert(key, Kept());
+            kept->picture.paint(widget, ratio, cut, paint);
+            keptBytes += kept->picture.bytes();
+        }
+        kept->picture.blit(painter);
+    }
+
+    qint64 bytes() const override { return keptBytes; }
+
+protected:
+    void lookChanged() override { clear(); }
+    void hidden() override
+    {
+        clear();
+        pictures.squeeze();
+    }
+
+private:
+    struct Kept
+    {
+        QRect box; // of a sprite
+        KeptPicture picture;
+    };
+
+    // Whether `value` is within `bound`, 0 being none.
+    static bool within(qint64 bound, qint64 value) { return bound == 0 || value <= bound; }
+
+    // Pictures made for another size or ratio go.
+    void follow(const QWidget *widget, qreal ratio)
+    {
+        if (widget->size() != size || ratio != this->ratio) {
+            clear();
+            size = widget->size();
+            this->ratio = ratio;
+        }
+    }
+
+    static void drawAsItComes(QPainter *painter, const QRect &box, const Painter &paint, const QPoint &at)
+    {
+        painter->save();
+        painter->resetTransform();
+        painter->translate(at);
+        painter->setClipRect(box, Qt::IntersectClip);
+        paint(painter);
+        painter->restore();
+    }
+
+    CacheBounds::Pictures bounds;
+    KeptPicture::Cut cut;
+    QHash<Key, Kept> pictures;
+    qint64 keptBytes = 0;
+    QSize size;
+    qreal ratio = 0;
+};
+
+#endif // ZEB_KEPTPICTURES_H
