@@ -1,5 +1,6 @@
 #include "shadowglyphs_p.h"
 
+#include "cachebounds.h"
 #include "pixelblend.h"
 
 #include <QFontMetricsF>
@@ -17,10 +18,6 @@
 #include <vector>
 
 namespace {
-
-// The glyphs' kept coverage stops at this many bytes; past it (a large widget, a glow wider
-// than the widget) the text is drawn as it comes.
-const qint64 shadowClockGlyphBytes = 1024 * 1024;
 
 // The texts' font: the application's default family, bold, 10 points.
 QFont shadowClockTextFont()
@@ -204,7 +201,9 @@ const ShadowGlyph *ShadowGlyphs::glyphLook(const ShadowGlyphPlace &placed, int f
     glyph.box = box;
     if (!box.isEmpty()) {
         const qint64 bytes = 2 * qint64(box.width() + 3) * box.height();
-        if (glyphBytes + bytes > shadowClockGlyphBytes) {
+        // Past the bound (a large widget, a glow wider than the widget) the text is drawn as
+        // it comes.
+        if (glyphBytes + bytes > CacheBounds::GlyphBytes) {
             return nullptr;
         }
         glyphBytes += bytes;

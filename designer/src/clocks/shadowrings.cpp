@@ -1,5 +1,6 @@
 #include "shadowrings_p.h"
 
+#include "cachebounds.h"
 #include "pixelblend.h"
 
 #include <QPainter>
@@ -11,10 +12,6 @@
 #include <limits>
 
 namespace {
-
-// The rings are kept composed for widgets of up to this many pixels (about 4 MB then, 1 MB
-// at 200 x 200); larger ones draw them as they come.
-const qint64 shadowClockLayerPixels = 400 * 400;
 
 // The area of a pixel on the positive side of a line whose unit normal is (nx, ny), the
 // pixel's centre `distance` from it.
@@ -103,7 +100,8 @@ bool ShadowRings::draw(QPainter *painter, const QWidget *widget, const Look &loo
         layer.size = size;
         layer.toWidget = toWidget;
         layer.look = look;
-        layer.tooLarge = qint64(size.width()) * size.height() > shadowClockLayerPixels;
+        // About 4 MB at the bound, 1 MB at 200 x 200; larger clocks draw the rings as they come.
+        layer.tooLarge = qint64(size.width()) * size.height() > CacheBounds::RingPixels;
         if (!layer.tooLarge) {
             make(glow);
         }
