@@ -2,6 +2,7 @@
 #include "oventimer.h"
 #include "zebtest.h"
 
+#include <QPainter>
 #include <QPalette>
 #include <QTimer>
 #include <QtMath>
@@ -35,6 +36,27 @@ bool darkInk(const QColor &color)
     return color.alpha() == 255 && color.red() < 70;
 }
 
+// The timer drawn through its own drawing step, on a painter set up as its paint sets one up.
+class DrawnOven : public OvenTimer
+{
+public:
+    QImage paint(const QSize &size)
+    {
+        resize(size);
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setFont(font());
+        const int side = qMin(size.width(), size.height());
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setViewport((size.width() - side) / 2, (size.height() - side) / 2, side, side);
+        painter.setWindow(-50, -50, 100, 100);
+        draw(&painter);
+        painter.end();
+        return image;
+    }
+};
+
 } // namespace
 
 class TestOvenTimer : public QObject
@@ -54,6 +76,8 @@ private Q_SLOTS:
     void dialStaysSquare();
     void scaleReadsOnTheFace_data();
     void scaleReadsOnTheFace();
+    void drawnLikeThePaint_data();
+    void drawnLikeThePaint();
 };
 
 void TestOvenTimer::defaults()
@@ -239,6 +263,42 @@ void TestOvenTimer::scaleReadsOnTheFace()
     QVERIFY(ZebTest::hasColor(image, QRect(92, 19, 16, 18), scale, 40));
     // The marker lies on the window, where the palette's colour reads.
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, 100, 3), windowText, 40);
+}
+
+void TestOvenTimer::drawnLikeThePaint_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("secs");
+    QTest::addColumn<bool>("finished"); // the end signalled with time still on the clock
+
+    QTest::newRow("idle") << QSize(200, 200) << 0 << false;
+    QTest::newRow("running") << QSize(200, 200) << 600 << false;
+    QTest::newRow("running, wide") << QSize(300, 200) << 1900 << false;
+    QTest::newRow("ended a little early") << QSize(200, 200) << 600 << true;
+    QTest::newRow("ended a little early, tall") << QSize(150, 260) << 2700 << true;
+}
+
+// The drawing step draws what the paint shows: the scale turned by the seconds left while the
+// time runs, and upright once it has ended, even when the end came before the clock reached it
+// (a coarse timer may fire a little early).
+void TestOvenTimer::drawnLikeThePaint()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, secs);
+    QFETCH(bool, finished);
+
+    FixedSource machine;
+    DrawnOven oven;
+    oven.setDuration(secs);
+    machine.clock = machine.clock.addMSecs(100400);
+    if (finished) {
+        for (QTimer *timer : oven.findChildren<QTimer *>()) {
+            timer->stop();
+        }
+        QVERIFY(oven.getDuration() > 0);
+    }
+    const int difference = ZebTest::largestDifference(ZebTest::render(&oven, size), oven.paint(size));
+    QVERIFY2(difference <= 2, qPrintable(QString::number(difference)));
 }
 
 ZEB_TEST(TestOvenTimer)

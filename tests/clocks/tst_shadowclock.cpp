@@ -62,6 +62,33 @@ protected:
     }
 };
 
+// The clock drawn through its own drawing steps, on a painter set up as its paint sets one up.
+class PaintedClock : public ShadowClock
+{
+public:
+    QImage paint(const QSize &size, qreal ratio, const QTime &time)
+    {
+        resize(size);
+        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        const int side = qMin(size.width(), size.height());
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        painter.translate(size.width() / 2.0, size.height() / 2.0);
+        painter.scale(side / 200.0, side / 200.0);
+        const double s = time.second() + time.msec() / 1000.0;
+        const double m = time.minute() + s / 60.0;
+        const double h = time.hour() % 12 + m / 60.0;
+        drawArc(&painter, 94, h * 30, getHourColor());
+        drawArc(&painter, 81, m * 6, getMinuteColor());
+        drawArc(&painter, 68, s * 6, getSecondColor());
+        drawText(&painter);
+        painter.end();
+        return image;
+    }
+};
+
 // The application's font set while it lives.
 class ApplicationFont
 {
@@ -101,6 +128,8 @@ private Q_SLOTS:
     void textFollowsTheApplicationFont_data();
     void textFollowsTheApplicationFont();
     void textStepForSubclasses();
+    void composedLikeThePainter_data();
+    void composedLikeThePainter();
     void keptLooksFollowChanges_data();
     void keptLooksFollowChanges();
     void extremeWidthsPaintPromptly_data();
@@ -282,19 +311,79 @@ void TestShadowClock::textFollowsTheApplicationFont()
 }
 
 // A subclass that paints itself draws the text through the protected step, as the clock's own
-// paint does (at midnight the clock draws no rings).
+// paint does where it keeps no picture, at a pixel ratio (at midnight the clock draws no
+// rings).
 void TestShadowClock::textStepForSubclasses()
 {
     FixedSource machine;
     machine.clock = QDateTime(QDate(2024, 5, 1), QTime(0, 0));
     TextOnlyClock text;
     text.setTextColor(QColor(250, 200, 0));
-    const QImage drawn = ZebTest::render(&text, 200, 200);
-    QVERIFY(InkProbe::any(drawn, QRect(40, 80, 120, 40), QColor(250, 200, 0), 4));
+    const QImage drawn = ZebTest::renderAt(&text, QSize(200, 200), 2);
+    QVERIFY(InkProbe::any(drawn, QRect(80, 160, 240, 80), QColor(250, 200, 0), 4));
 
     ShadowClock clock;
     clock.setTextColor(QColor(250, 200, 0));
-    QCOMPARE(ZebTest::largestDifference(drawn, ZebTest::render(&clock, 200, 200)), 0);
+    QCOMPARE(ZebTest::largestDifference(drawn, ZebTest::renderAt(&clock, QSize(200, 200), 2)), 0);
+}
+
+void TestShadowClock::composedLikeThePainter_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<int>("radiusWidth");
+    QTest::addColumn<int>("shadowWidth");
+    QTest::addColumn<qreal>("ratio");
+
+    const QTime morning(8, 30, 15, 250);
+    const QTime late(23, 59, 59, 999);
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QByteArray at = ratio == 1 ? QByteArray() : QByteArray(", ratio 2");
+        QTest::newRow("design size" + at) << QSize(200, 200) << morning << 6 << 4 << ratio;
+        QTest::newRow("design size, the last millisecond" + at) << QSize(200, 200) << late << 6 << 4 << ratio;
+        QTest::newRow("odd size, wide bands" + at) << QSize(151, 137) << QTime(15, 45, 7, 3) << 20 << 12 << ratio;
+        QTest::newRow("odd size, no glow" + at) << QSize(151, 137) << morning << 6 << 0 << ratio;
+        QTest::newRow("beyond the kept rings" + at) << QSize(520, 480) << late << 6 << 4 << ratio;
+    }
+}
+
+// What the paint shows, from the pictures it keeps or not, is what the drawing steps draw:
+// the three rings, then the text.
+void TestShadowClock::composedLikeThePainter()
+{
+    QFETCH(QSize, size);
+    QFETCH(QTime, time);
+    QFETCH(int, radiusWidth);
+    QFETCH(int, shadowWidth);
+    QFETCH(qreal, ratio);
+
+    FixedSource machine;
+    machine.clock = QDateTime(QDate(2024, 5, 1), time);
+    PaintedClock clock;
+    colouredClock(&clock)->setRadiusWidth(radiusWidth);
+    clock.setShadowWidth(shadowWidth);
+    // A few frames first, so that the kept pictures are drawn on rather than made afresh.
+    for (int frame = 3; frame > 0; --frame) {
+        machine.clock = QDateTime(QDate(2024, 5, 1), time).addMSecs(-frame * 50);
+        ZebTest::renderAt(&clock, size, ratio);
+    }
+    machine.clock = QDateTime(QDate(2024, 5, 1), time);
+    const QImage shown = ZebTest::renderAt(&clock, size, ratio);
+    const QImage drawn = clock.paint(size, ratio, time);
+    const int difference = ZebTest::largestDifference(shown, drawn);
+
+    // On whole pixels the paint shows the pictures it keeps, which stand apart from the steps
+    // by more than rounding in two places: a ring ends on its exact angle where the steps' pie
+    // ends where Qt's curve for its arc does (up to 12 levels apart), and where the outlines
+    // of two neighbouring glyphs meet, the kept text lays the larger of their two coverages
+    // where the steps' one stroke of the whole path lays their union (up to 23 levels apart).
+    const bool kept = ratio == 1;
+    const int keptGap = 24;
+    QVERIFY2(difference <= (kept ? keptGap : 2), qPrintable(QString::number(difference)));
+    if (kept) {
+        QEXPECT_FAIL("", "the kept rings' ends and glyph outlines stand apart from the steps", Continue);
+    }
+    QVERIFY2(difference <= 2, qPrintable(QString::number(difference)));
 }
 
 void TestShadowClock::keptLooksFollowChanges_data()

@@ -129,7 +129,7 @@ void OvenTimer::mousePressEvent(QMouseEvent *event)
 
 // The marker, the face and the hub never move: they are kept in one picture, the knob and
 // the scale in another that is drawn again when the seconds left change, so a dial at rest
-// repaints by two blits.
+// repaints by two blits.  The two pictures stand in for draw: drawFace, then drawTurning.
 void OvenTimer::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -137,9 +137,7 @@ void OvenTimer::paintEvent(QPaintEvent *)
         toDial(p);
         drawFace(p);
     });
-    // Reading the local time looks the time zone up again on every call: a stopped dial shows
-    // 0 without asking.
-    const int duration = finishTimer->isActive() ? getDuration() : 0;
+    const int duration = shownDuration();
     turning->draw(&painter, this, duration, [this, duration](QPainter *p) {
         toDial(p);
         drawTurning(p, duration);
@@ -154,10 +152,19 @@ void OvenTimer::toDial(QPainter *painter) const
     painter->setWindow(-50, -50, 100, 100);
 }
 
+int OvenTimer::shownDuration() const
+{
+    // Once the end is signalled the dial shows 0, though a timer may fire a little before the
+    // clock reaches the end.  Reading the local time looks the time zone up again on every
+    // call: a stopped dial shows 0 without asking.
+    return finishTimer->isActive() ? getDuration() : 0;
+}
+
+// What the paint shows, which it keeps in two pictures.
 void OvenTimer::draw(QPainter *painter)
 {
     drawFace(painter);
-    drawTurning(painter, getDuration());
+    drawTurning(painter, shownDuration());
 }
 
 namespace {

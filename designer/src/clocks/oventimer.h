@@ -41,6 +41,8 @@ private:
     std::unique_ptr<KeyedFace<double>> turning; // knob and scale, for the seconds left
 
     void toDial(QPainter *painter) const;
+    // The seconds left as the dial shows them: 0 while the time does not run.
+    int shownDuration() const;
 
 public:
     // Whole seconds left, 0 once the time has run out.

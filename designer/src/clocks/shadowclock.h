@@ -8,10 +8,9 @@
 
 #include <memory>
 
+class QHideEvent;
 class QPropertyAnimation;
 class QRadialGradient;
-struct ShadowClockGlyph;
-struct ShadowClockPlaced;
 
 // The time as three glowing rings that grow clockwise from twelve: hours outside (a full
 // ring every twelve hours), minutes in the middle, seconds inside, each moving smoothly
@@ -36,16 +35,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void hideEvent(QHideEvent *event) override;
+    // The drawing steps, under a painter set to the 200 x 200 design box: one ring whose solid
+    // band ends at `radius`, swept `angle` degrees clockwise from twelve, and the date above the
+    // time.  The paint shows what they draw; while the widget lies on whole device pixels it
+    // shows pictures it keeps of the same, a few levels apart only at a ring's end and where
+    // two glyphs' outlines meet.
     void drawArc(QPainter *painter, int radius, double angle, const QColor &color);
     void drawText(QPainter *painter);
 
 private:
     QRadialGradient ringGlow(int radius, const QColor &color, double *clearTo) const;
-    bool drawRings(QPainter *painter, const double angles[3]);
-    void makeRings();
     static bool pixelAligned(const QPainter *painter, QPoint *offset);
-    const ShadowClockGlyph *glyphLook(const ShadowClockPlaced &placed, int font, const QPoint &offset);
-    bool drawGlyphs(QPainter *painter, const QString &date, const QString &time, double lineSpacing);
     QString timeText(const QDateTime &now) const;
     void tick();
 
@@ -62,10 +63,10 @@ private:
     QPropertyAnimation *ticker;
 
     // What the paints keep between frames: the three rings composed in a picture of the
-    // widget with each one's glow drawn whole, and the outline and fill coverage of each
-    // glyph at its place.
-    struct Looks;
-    std::unique_ptr<Looks> looks;
+    // widget (shadowrings_p.h), the outline and fill coverage of each glyph at its place
+    // (shadowglyphs_p.h), and the moment shown on screen.
+    struct Kept;
+    std::unique_ptr<Kept> kept;
 
 public:
     int getRadiusWidth() const;
