@@ -26,7 +26,9 @@ class QWidget;
 // for every pixel of the pie on every frame, twenty frames a second.  Here each ring's glow
 // is painted whole once per size and look, with the pixels it shows on sorted by their angle
 // from twelve: a frame works out the pie's coverage only of the pixels about each ring's
-// moving end and composes those again.  The pixels are the pie's to within a level or two.
+// moving end and composes those again.  The pixels are the pie's to within a level or two,
+// but at a ring's end, which lies on the exact angle where the painter's arc ends on its
+// curve (up to about 12 of 255 levels apart there).
 // Kept for widgets of up to 400 x 400 pixels painted on whole device pixels; all of it is
 // freed when the widget is hidden.
 class ShadowRings : public WatchedCache
