@@ -133,8 +133,9 @@ namespace {
 class Looks : public QWidget
 {
 public:
-    Looks(const CacheBounds::Pictures &bounds, Mode mode, const QRect &box)
-        : pictures(bounds, mode == Mode::TrimmedFrame ? KeptPicture::Cut::Trimmed : KeptPicture::Cut::Whole)
+    Looks(const CacheBounds::Pictures &bounds, Mode mode, const QRect &box,
+          KeptPictures<int>::WhenFull whenFull = KeptPictures<int>::WhenFull::DrawAsItComes)
+        : pictures(bounds, mode == Mode::TrimmedFrame ? KeptPicture::Cut::Trimmed : KeptPicture::Cut::Whole, whenFull)
         , mode(mode)
         , box(box)
     {
@@ -177,24 +178,32 @@ void TestKeptPictures::boundsKeepWhatFits_data()
     QTest::addColumn<QRect>("box");  // of a sprite; what a frame paints
     QTest::addColumn<int>("looks");  // painted one after another
     QTest::addColumn<int>("kept");   // of them
+    QTest::addColumn<bool>("startAgain"); // when the count is reached
 
     QTest::newRow("sprites, one past the count")
         << CacheBounds::Sprites << Mode::Sprite << QSize(100, 100) << QRect(10, 10, 8, 8)
-        << CacheBounds::Sprites.count + 1 << CacheBounds::Sprites.count;
+        << CacheBounds::Sprites.count + 1 << CacheBounds::Sprites.count << false;
     // Two boxes of 600 x 600 fit the pixels, a third does not.
     QTest::newRow("sprites, past the pixels")
-        << CacheBounds::Sprites << Mode::Sprite << QSize(700, 700) << QRect(0, 0, 600, 600) << 3 << 2;
+        << CacheBounds::Sprites << Mode::Sprite << QSize(700, 700) << QRect(0, 0, 600, 600) << 3 << 2 << false;
     QTest::newRow("frames, one past the count")
         << CacheBounds::Frames << Mode::Frame << QSize(100, 100) << QRect(10, 10, 30, 30)
-        << CacheBounds::Frames.count + 1 << CacheBounds::Frames.count;
+        << CacheBounds::Frames.count + 1 << CacheBounds::Frames.count << false;
     QTest::newRow("frames, a widget of the largest size")
-        << CacheBounds::Frames << Mode::Frame << QSize(400, 400) << QRect(10, 10, 30, 30) << 2 << 2;
+        << CacheBounds::Frames << Mode::Frame << QSize(400, 400) << QRect(10, 10, 30, 30) << 2 << 2 << false;
     QTest::newRow("frames, a widget past the largest size")
-        << CacheBounds::Frames << Mode::Frame << QSize(401, 400) << QRect(10, 10, 30, 30) << 2 << 0;
+        << CacheBounds::Frames << Mode::Frame << QSize(401, 400) << QRect(10, 10, 30, 30) << 2 << 0 << false;
     // Trimmed frames of 10 x 10 pixels: kept while those kept stay below 250 pixels.
     QTest::newRow("trimmed frames, past the pixels")
         << CacheBounds::Pictures{100, 0, 250} << Mode::TrimmedFrame << QSize(100, 100) << QRect(9, 9, 12, 12)
-        << 5 << 3;
+        << 5 << 3 << false;
+    // A stream of new looks: the one past the count forgets the others and is kept alone.
+    QTest::newRow("sprites starting again, one past the count")
+        << CacheBounds::Sprites << Mode::Sprite << QSize(100, 100) << QRect(10, 10, 8, 8)
+        << CacheBounds::Sprites.count + 1 << 1 << true;
+    QTest::newRow("frames starting again, one past the count")
+        << CacheBounds::Frames << Mode::Frame << QSize(100, 100) << QRect(10, 10, 30, 30)
+        << CacheBounds::Frames.count + 1 << 1 << true;
 }
 
 void TestKeptPictures::boundsKeepWhatFits()
@@ -205,8 +214,10 @@ void TestKeptPictures::boundsKeepWhatFits()
     QFETCH(QRect, box);
     QFETCH(int, looks);
     QFETCH(int, kept);
+    QFETCH(bool, startAgain);
 
-    Looks cached(bounds, mode, box);
+    Looks cached(bounds, mode, box,
+                 startAgain ? KeptPictures<int>::WhenFull::StartAgain : KeptPictures<int>::WhenFull::DrawAsItComes);
     Looks inPlace(bounds, mode, box);
     inPlace.cached = false;
     for (int look = 0; look < looks; ++look) {
@@ -217,10 +228,11 @@ void TestKeptPictures::boundsKeepWhatFits()
         : mode == Mode::Frame                ? qint64(size.width()) * size.height() * 4
                                              : qint64(box.width() - 2) * (box.height() - 2) * 4;
     QCOMPARE(cached.pictures.bytes(), kept * each);
-    // A kept look comes back as it was.
+    // A kept look comes back as it was; one forgotten when the pictures started again is kept
+    // anew.
     cached.look = inPlace.look = 0;
     QCOMPARE(ZebTest::largestDifference(ZebTest::renderAt(&cached, size, 1), ZebTest::renderAt(&inPlace, size, 1)), 0);
-    QCOMPARE(cached.pictures.bytes(), kept * each);
+    QCOMPARE(cached.pictures.bytes(), (startAgain ? kept + 1 : kept) * each);
 }
 
 ZEB_TEST(TestKeptPictures)

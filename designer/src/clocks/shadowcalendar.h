@@ -62,6 +62,9 @@ private:
     std::unique_ptr<KeptPictures<int>> litOutlines;
     QImage spotGround;
     QSize spotGroundSize;
+    // Its own picture, not one more tile: the ground is cut by the spotlight's gradient
+    // (DestinationIn) before it is laid on, so drawn as it comes, as a sprite past its bounds
+    // is, it would cut the tiles beneath instead.
     std::unique_ptr<CacheHooks> spotHooks;
 
     void drawSpotlight(QPainter *painter, const QPointF &cursor);

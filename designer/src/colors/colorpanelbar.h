@@ -105,6 +105,7 @@ private:
     // tell), and that column's x.
     QImage picture;
     int pictureColumn;
+    // Its own picture, not a face: a colour lookup column read for the handle, never drawn.
     std::unique_ptr<CacheHooks> pictureHooks; // frees the picture while hidden
     QLinearGradient hueBrush;   // the hue circle along the bar
     QLinearGradient colorBrush; // topColor over bottomColor, down the widget

@@ -57,6 +57,8 @@ private:
     const int border; // width of the frame, which the cursor stays inside
     QPoint cursor;
     QImage plane;             // the plane at the widget's size, opaque
+    // Its own picture, not a face: its gradient columns are one widget pixel wide; at the
+    // device ratio it would not be the same picture.
     std::unique_ptr<CacheHooks> planeHooks; // frees the plane while hidden
     QPainterPath cursorShape; // the "+" at the origin, rebuilt when percent changes
     // The stroked "+", drawn once and moved to the cursor by whole pixels.

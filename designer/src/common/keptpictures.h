@@ -29,10 +29,21 @@ class KeptPictures : public WatchedCache
 public:
     using Painter = KeptPicture::Painter;
 
+    // What a new look does once `bounds.count` looks are kept.
+    enum class WhenFull {
+        DrawAsItComes,
+        // Forget the kept looks and start again: for a stream of looks that never repeat
+        // while those on screen do (a chart's dots, one per place within a pixel, as values
+        // come in), where a look drawn as it comes would cost more than painting again the
+        // few on screen once every `count` looks.
+        StartAgain,
+    };
+
     explicit KeptPictures(const CacheBounds::Pictures &bounds = CacheBounds::Sprites,
-                          KeptPicture::Cut cut = KeptPicture::Cut::Whole)
+                          KeptPicture::Cut cut = KeptPicture::Cut::Whole, WhenFull whenFull = WhenFull::DrawAsItComes)
         : bounds(bounds)
         , cut(cut)
+        , whenFull(whenFull)
     {
     }
 
@@ -66,6 +77,7 @@ public:
                 keptBytes -= kept->picture.bytes();
                 pictures.erase(kept);
             }
+            startAgainWhenFull();
             if (pictures.size() >= bounds.count || !within(bounds.keptPixels * 4, keptBytes + bytes)) {
                 drawAsItComes(painter, box, paint, at);
                 return;
@@ -104,6 +116,7 @@ public:
         if (kept == pictures.end()) {
             // The size of a picture cut to what it holds is known only once it is painted:
             // it is kept while those kept so far stay below the bound.
+            startAgainWhenFull();
             if (!within(bounds.widgetPixels, qint64(pixels.width()) * pixels.height())
                 || pictures.size() >= bounds.count || (bounds.keptPixels > 0 && keptBytes >= bounds.keptPixels * 4)) {
                 paint(painter);
@@ -136,6 +149,13 @@ private:
     // Whether `value` is within `bound`, 0 being none.
     static bool within(qint64 bound, qint64 value) { return bound == 0 || value <= bound; }
 
+    void startAgainWhenFull()
+    {
+        if (whenFull == WhenFull::StartAgain && pictures.size() >= bounds.count) {
+            clear();
+        }
+    }
+
     // Pictures made for another size or ratio go.
     void follow(const QWidget *widget, qreal ratio)
     {
@@ -158,6 +178,7 @@ private:
 
     CacheBounds::Pictures bounds;
     KeptPicture::Cut cut;
+    WhenFull whenFull;
     QHash<Key, Kept> pictures;
     qint64 keptBytes = 0;
     QSize size;

@@ -62,6 +62,8 @@ private:
     // points of every colour are painted once side by side, and each point is a blit.
     std::unique_ptr<FaceCache> codeLayer;
     QImage pointSheet;
+    // Its own picture, not kept sprites: one sheet holding a point of every named colour,
+    // indexed by colour; a hash of as many sprites would cost more per point.
     std::unique_ptr<CacheHooks> pointHooks; // frees the points while hidden
 
     void updateCode();

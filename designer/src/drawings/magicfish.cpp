@@ -2,8 +2,8 @@
 
 #include "assign.h"
 #include "cachebounds.h"
-#include "cachewatch.h"
 #include "drawbounds.h"
+#include "keptpictures.h"
 #include "shownmotion.h"
 
 #include <QHash>
@@ -14,7 +14,6 @@
 
 #include <array>
 #include <cmath>
-#include <functional>
 #include <limits>
 
 namespace {
@@ -50,115 +49,6 @@ struct MagicFishLook
     }
 };
 
-// Every look of each part of the fish, drawn once and kept as the image of the box it covers.
-// With the default speed the head and body take ten looks (the sway), the fins and the tail
-// 120 each, every one a small part of the widget; looks past the limits (a large widget,
-// speeds and waves whose cycle never closes) are painted as they come.  All of it is freed
-// when the widget is hidden.
-class MagicFishFrames : public WatchedCache
-{
-public:
-    void clear()
-    {
-        looks.clear();
-        keptBytes = 0;
-    }
-
-    void draw(QPainter *painter, const QWidget *widget, const MagicFishLook &look,
-              const std::function<void(QPainter *)> &paintPart)
-    {
-        const qreal ratio = paintRatio(painter, widget);
-        const QSize pixels = widget->size() * ratio;
-        watch(widget);
-        if (pixels != scratch.size() || ratio != scratch.devicePixelRatio()) {
-            clear();
-            scratch = QImage();
-            if (qint64(pixels.width()) * pixels.height() <= CacheBounds::FishLooks.widgetPixels && !pixels.isEmpty()) {
-                scratch = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-                scratch.setDevicePixelRatio(ratio);
-            }
-        }
-        auto found = looks.constFind(look);
-        if (found == looks.constEnd()) {
-            if (scratch.isNull() || looks.size() >= CacheBounds::FishLooks.count || keptBytes >= CacheBounds::FishLooks.keptPixels * 4) {
-                paintPart(painter);
-                return;
-            }
-            found = looks.insert(look, take(paintPart));
-            keptBytes += found->image.sizeInBytes();
-        }
-        if (found->image.isNull()) {
-            return;
-        }
-        painter->save();
-        painter->resetTransform();
-        painter->drawImage(QPointF(found->at) / scratch.devicePixelRatio(), found->image);
-        painter->restore();
-    }
-
-    qint64 bytes() const override { return scratch.sizeInBytes() + keptBytes; }
-
-protected:
-    // The parts' colours are settings.
-    void lookChanged() override {}
-    void hidden() override
-    {
-        clear();
-        looks.squeeze();
-        scratch = QImage();
-    }
-
-private:
-    struct Kept
-    {
-        QPoint at; // of the image's top-left pixel, in widget pixels
-        QImage image;
-    };
-
-    // Paints the part on the cleared scratch image and keeps the box it covers.
-    Kept take(const std::function<void(QPainter *)> &paintPart)
-    {
-        scratch.fill(Qt::transparent);
-        QPainter p(&scratch);
-        p.setRenderHint(QPainter::Antialiasing);
-        paintPart(&p);
-        p.end();
-        int top = scratch.height();
-        int bottom = -1;
-        int left = scratch.width();
-        int right = -1;
-        for (int y = 0; y < scratch.height(); ++y) {
-            const QRgb *line = reinterpret_cast<const QRgb *>(scratch.constScanLine(y));
-            int first = 0;
-            while (first < scratch.width() && line[first] == 0) {
-                ++first;
-            }
-            if (first == scratch.width()) {
-                continue;
-            }
-            int last = scratch.width() - 1;
-            while (line[last] == 0) {
-                --last;
-            }
-            top = qMin(top, y);
-            bottom = y;
-            left = qMin(left, first);
-            right = qMax(right, last);
-        }
-        if (bottom < 0) {
-            return Kept();
-        }
-        const QRect box(QPoint(left, top), QPoint(right, bottom));
-        QImage image = scratch.copy(box);
-        image.setDevicePixelRatio(scratch.devicePixelRatio());
-        return {box.topLeft(), image};
-    }
-
-    QHash<MagicFishLook, Kept> looks;
-    qint64 keptBytes = 0;
-    QImage scratch; // the widget's size, or null when too large to keep looks of
-};
-
 MagicFish::MagicFish(QWidget *parent)
     : QWidget(parent)
     , headColor(244, 92, 71, 200)
@@ -171,7 +61,7 @@ MagicFish::MagicFish(QWidget *parent)
     , wave(1.0)
     , currentAngle(0.0)
     , phase(0)
-    , frames(new MagicFishFrames)
+    , frames(new KeptPictures<MagicFishLook>(CacheBounds::FishLooks, KeptPicture::Cut::Trimmed))
 {
     setLengths(10);
 
@@ -256,17 +146,22 @@ void MagicFish::paintEvent(QPaintEvent *)
     const auto nano = [](double value) { return qRound64(value * 1e9); };
     const qint64 swayKey = nano(sway);
     const qint64 finKey = finMove ? nano(sinDegrees(phaseAngle(16.1))) : 0;
-    frames->draw(&painter, this, {{0, swayKey, 0, 0, 0, 0}}, [&](QPainter *p) {
+    // The kept pictures are painted without antialiasing unless told.
+    const auto draw = [&](const MagicFishLook &look, const KeptPicture::Painter &part) {
+        frames->draw(&painter, this, look, [&part](QPainter *p) {
+            p->setRenderHint(QPainter::Antialiasing);
+            part(p);
+        });
+    };
+    draw({{0, swayKey, 0, 0, 0, 0}}, [&](QPainter *p) {
         drawHead(p);
         drawBody(p, bodyEnd, angle);
     });
-    frames->draw(&painter, this, {{1, swayKey, finKey, 0, 0, 0}},
-                 [&](QPainter *p) { drawFin(p, leftFin, true, angle); });
-    frames->draw(&painter, this, {{2, swayKey, finKey, 0, 0, 0}},
-                 [&](QPainter *p) { drawFin(p, rightFin, false, angle); });
-    const MagicFishLook tail{{3, swayKey, 0, nano(cosDegrees(phaseAngle(1.5))), nano(sinDegrees(phaseAngle(1.7))),
-                              nano(sinDegrees(phaseAngle(1.9)))}};
-    frames->draw(&painter, this, tail, [&](QPainter *p) { drawTail(p, bodyEnd, angle); });
+    draw({{1, swayKey, finKey, 0, 0, 0}}, [&](QPainter *p) { drawFin(p, leftFin, true, angle); });
+    draw({{2, swayKey, finKey, 0, 0, 0}}, [&](QPainter *p) { drawFin(p, rightFin, false, angle); });
+    draw({{3, swayKey, 0, nano(cosDegrees(phaseAngle(1.5))), nano(sinDegrees(phaseAngle(1.7))),
+           nano(sinDegrees(phaseAngle(1.9)))}},
+         [&](QPainter *p) { drawTail(p, bodyEnd, angle); });
 }
 
 void MagicFish::drawHead(QPainter *painter)

@@ -9,8 +9,10 @@
 
 #include <memory>
 
-class MagicFishFrames;
 class ShownTimer;
+struct MagicFishLook;
+template <typename Key>
+class KeptPictures;
 
 // A stylised fish swimming on the spot in the middle of the widget: the body sways, the
 // tail sections swing at rates of their own and the side fins may flap.  Every part is
@@ -64,8 +66,11 @@ private:
     double tailLen;
     QPointF headPos; // centre of the head as last painted
     ShownTimer *timer;
-    // The whole fish at each look it passes through: 120 with the default speed and wave.
-    std::unique_ptr<MagicFishFrames> frames;
+    // Each part of the fish at each look it passes through, cut to what it covers: with the
+    // default speed the head and body take ten looks (the sway), the fins and the tail 120
+    // each.  Looks past the bounds (a large widget, speeds and waves whose cycle never
+    // closes) are painted as they come.
+    std::unique_ptr<KeptPictures<MagicFishLook>> frames;
 
     void setLengths(double headLen);
     void changeFrames();

@@ -105,6 +105,8 @@ private:
     QImage dial;
     bool dialValid = false;
     double dialFraction = -1; // of the scale the dial's band covers
+    // Its own picture, not a keyed face: as the value moves the band's ring is repainted in
+    // place within a clip.
     std::unique_ptr<CacheHooks> dialHooks;
     std::unique_ptr<FaceCache> ring;  // the face's ticks within the band's ring, over the band
     QRegion bandClip;                 // bandRegion() for bandClipKey, made once per size

@@ -99,6 +99,8 @@ private:
     // The LCD's picture, made by its own painting, and what the LCD showed then.
     QImage digits;
     QVector<double> digitsShown;
+    // Its own picture: the LCD child's, made in the gauge's paint and blitted by a filter on
+    // the child's paint events.
     std::unique_ptr<CacheHooks> digitsHooks;
     bool lcdPainting = false;
     QVector<double> lcdShows() const;

@@ -20,6 +20,8 @@ class QWidget;
 // painted once into an image of its own bounds and blitted until the painter's transform,
 // the device's pixel ratio or the colour changes, and freed when `widget`, the dial it is
 // drawn for, is hidden.
+// Its own holder, not a kept sprite: its box follows the painter's transform in design units,
+// not the widget's size.
 class GlassOverlay : public WatchedCache
 {
 public:

@@ -48,6 +48,7 @@ private:
     QImage layer;
     QRegion stale; // squares edited since the layer was drawn, in widget pixels
     bool layerValid = false;
+    // Its own picture, not a kept face: an edit repaints one square of it in place.
     std::unique_ptr<CacheHooks> layerHooks; // forgets the layer on a look change, frees it while hidden
 
     void changeLayer();

@@ -88,6 +88,8 @@ private:
     QImage figure;      // the drawn figure, kept until a property, the size or the pixel ratio changes
     int figureSide = 0; // of the figure, in widget pixels
     bool figureValid;
+    // Its own picture, not a face: a square of the smaller side, centred, whose conical
+    // gradient stretches to the figure (StretchToDeviceMode), not to the widget.
     std::unique_ptr<CacheHooks> figureHooks; // drops the figure on a new look, frees it while hidden
 
     void rebuildDataBrushIfNeeded();

@@ -21,6 +21,8 @@ class QWidget;
 // the two shapes on every frame, the vessel is painted once in the water's colour and the
 // waves are filled with that picture: a pixel then takes the vessel's coverage times the
 // wave's, which is the intersection's but for a rounding at the vessel's rim.
+// Its own holder, not kept pictures: every frame writes the water through two coverage
+// layers rather than blitting a picture it kept.
 class WaterFill : public WatchedCache
 {
 public:

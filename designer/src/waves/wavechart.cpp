@@ -2,8 +2,8 @@
 
 #include "assign.h"
 #include "cachebounds.h"
-#include "cachewatch.h"
 #include "facecache.h"
+#include "keptpictures.h"
 #include "smoothcurve_p.h"
 #include "valuerange.h"
 #include "wavebackground_p.h"
@@ -43,14 +43,10 @@ WaveChart::WaveChart(QWidget *parent)
     , pointColor(38, 114, 179)
     // Trimmed: the opaque background is kept as pictures that say so, blitted as copies.
     , face(new FaceCache(true))
-    , dotHooks(new CacheHooks([this] { dots.clear(); }, [this] { dots = {}; },
-                              [this] {
-                                  qint64 bytes = 0;
-                                  for (const QImage &dot : qAsConst(dots)) {
-                                      bytes += dot.sizeInBytes();
-                                  }
-                                  return bytes;
-                              }))
+    // Values streaming in bring new places within a pixel for ever: past the bound the dots
+    // start again rather than draw each new one as it comes.
+    , dots(new KeptPictures<QPair<quint64, quint64>>(CacheBounds::ChartDots, KeptPicture::Cut::Whole,
+                                                     KeptPictures<QPair<quint64, quint64>>::WhenFull::StartAgain))
 {
     bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);
     titleFont = QApplication::font();
@@ -199,17 +195,14 @@ void WaveChart::drawPoint(QPainter *painter)
     painter->restore();
 }
 
-// A dot of radius 3 with the painter's pen and brush.  On a painter that moves by whole
-// pixels, a dot's pixels depend only on where its centre lies within its pixel: they are
-// painted once into a small picture and blitted, moved by whole pixels, as the value slides.
+// A dot of radius 3 with the painter's pen and brush.  A dot's pixels depend only on where
+// its centre lies within its pixel: they are painted once into a small picture at the
+// paint's pixel ratio and blitted, moved by whole pixels, as the value slides.
 void WaveChart::drawDot(QPainter *painter, const QPointF &point)
 {
-    const QTransform transform = painter->combinedTransform();
-    const bool whole = transform.type() <= QTransform::TxTranslate && transform.dx() == std::floor(transform.dx())
-        && transform.dy() == std::floor(transform.dy()) && painter->compositionMode() == QPainter::CompositionMode_SourceOver;
     const double left = std::floor(point.x());
     const double top = std::floor(point.y());
-    if (!whole || !std::isfinite(left) || !std::isfinite(top) || std::abs(left) > 1e6 || std::abs(top) > 1e6) {
+    if (!std::isfinite(left) || !std::isfinite(top) || std::abs(left) > 1e6 || std::abs(top) > 1e6) {
         painter->drawEllipse(point, 3, 3);
         return;
     }
@@ -218,27 +211,19 @@ void WaveChart::drawDot(QPainter *painter, const QPointF &point)
     constexpr int Side = 2 * Margin + 2;
     const double withinX = point.x() - left;
     const double withinY = point.y() - top;
+    const QPointF within(withinX, withinY);
     QPair<quint64, quint64> key;
     std::memcpy(&key.first, &withinX, sizeof(key.first));
     std::memcpy(&key.second, &withinY, sizeof(key.second));
-    auto found = dots.constFind(key);
-    if (found == dots.constEnd()) {
-        dotHooks->watch(this);
-        if (dots.size() >= CacheBounds::ChartDots.count) {
-            dots.clear();
-        }
-        QImage dot(Side, Side, QImage::Format_ARGB32_Premultiplied);
-        dot.fill(Qt::transparent);
-        QPainter dotPainter(&dot);
-        dotPainter.setRenderHints(painter->renderHints());
-        dotPainter.setPen(painter->pen());
-        dotPainter.setBrush(painter->brush());
-        dotPainter.translate(Margin - left, Margin - top);
-        dotPainter.drawEllipse(point, 3, 3);
-        dotPainter.end();
-        found = dots.insert(key, dot);
-    }
-    painter->drawImage(QPointF(left - Margin, top - Margin), found.value());
+    dots->draw(
+        painter, this, key, QRect(-Margin, -Margin, Side, Side),
+        [painter, within](QPainter *p) {
+            p->setRenderHints(painter->renderHints());
+            p->setPen(painter->pen());
+            p->setBrush(painter->brush());
+            p->drawEllipse(within, 3, 3);
+        },
+        QPoint(int(left), int(top)));
 }
 
 QRectF WaveChart::boxFor(const QSize &size) const
@@ -431,7 +416,7 @@ void WaveChart::setTextColor(const QColor &textColor)
 void WaveChart::setPointColor(const QColor &pointColor)
 {
     if (assignChanged(this->pointColor, pointColor)) {
-        dots.clear();
+        dots->clear();
         update();
     }
 }

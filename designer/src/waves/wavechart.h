@@ -5,15 +5,14 @@
 
 #include <QFont>
 #include <QLinearGradient>
-#include <QHash>
-#include <QImage>
 #include <QPair>
 #include <QWidget>
 
 #include <memory>
 
-class CacheHooks;
 class FaceCache;
+template <typename Key>
+class KeptPictures;
 
 // A scrolling line chart for a stream of values: the newest value sits at the right edge of
 // a framed box and older ones march left by `yStep` pixels per value until they fall off the
@@ -80,8 +79,7 @@ private:
     std::unique_ptr<FaceCache> face; // background, box, grid, labels and title
     // The dot of each place within a pixel seen (the value's height slides along with the
     // value), in the point colour, a bounded number of them.
-    QHash<QPair<quint64, quint64>, QImage> dots;
-    std::unique_ptr<CacheHooks> dotHooks;
+    std::unique_ptr<KeptPictures<QPair<quint64, quint64>>> dots;
     void drawDot(QPainter *painter, const QPointF &point);
 
     QRectF boxFor(const QSize &size) const;
