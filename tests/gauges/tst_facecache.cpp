@@ -1,5 +1,5 @@
-#include "cachewatch.h"
-#include "facecache.h"
+#include "cache/cachewatch.h"
+#include "cache/facecache.h"
 #include "zebtest.h"
 
 #include <QStyle>

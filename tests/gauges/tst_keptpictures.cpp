@@ -1,5 +1,5 @@
-#include "cachebounds.h"
-#include "keptpictures.h"
+#include "cache/cachebounds.h"
+#include "cache/keptpictures.h"
 #include "zebtest.h"
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "keptbutton.h"
+#include "cache/keptbutton.h"
 #include "zebtest.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "enumvalue.h"
+#include "values/enumvalue.h"
 #include "zebtest.h"
 
 #include <QtTest>

@@ -1,9 +1,9 @@
 #include "animationbutton1.h"
 
-#include "cachewatch.h"
-#include "frameticker.h"
-#include "scaledpicture.h"
-#include "shownmotion.h"
+#include "cache/cachewatch.h"
+#include "cache/scaledpicture.h"
+#include "motion/frameticker.h"
+#include "motion/shownmotion.h"
 
 #include <QPainter>
 #include <QPropertyAnimation>

@@ -1,8 +1,8 @@
 #include "animationbutton2.h"
 
-#include "assign.h"
-#include "frameticker.h"
-#include "shownmotion.h"
+#include "motion/frameticker.h"
+#include "motion/shownmotion.h"
+#include "values/assign.h"
 
 #include <QPainter>
 #include <QPropertyAnimation>

@@ -1,11 +1,11 @@
 #include "buttondefence.h"
 
-#include "assign.h"
-#include "dragmove.h"
-#include "enumvalue.h"
-#include "facecache.h"
-#include "scaledpicture.h"
-#include "shownmotion.h"
+#include "cache/facecache.h"
+#include "cache/scaledpicture.h"
+#include "interaction/dragmove.h"
+#include "motion/shownmotion.h"
+#include "values/assign.h"
+#include "values/enumvalue.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,11 +1,11 @@
 #include "switchbutton.h"
 
-#include "assign.h"
-#include "drawbounds.h"
-#include "enumvalue.h"
-#include "facecache.h"
-#include "keptpictures.h"
-#include "shownmotion.h"
+#include "cache/facecache.h"
+#include "cache/keptpictures.h"
+#include "motion/shownmotion.h"
+#include "values/assign.h"
+#include "values/drawbounds.h"
+#include "values/enumvalue.h"
 
 #include <QPainter>
 #include <QPainterPath>

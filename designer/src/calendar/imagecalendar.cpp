@@ -1,9 +1,9 @@
 #include "imagecalendar.h"
 
-#include "actionsmenu.h"
-#include "cachewatch.h"
-#include "enumvalue.h"
+#include "cache/cachewatch.h"
 #include "imagecalendar_p.h"
+#include "interaction/actionsmenu.h"
+#include "values/enumvalue.h"
 
 #include <QAction>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "lunarcalendaritem.h"
 
-#include "enumvalue.h"
-#include "facecache.h"
+#include "cache/facecache.h"
 #include "lunarcellcolors_p.h"
+#include "values/enumvalue.h"
 
 #include <QPainter>
 

@@ -1,9 +1,9 @@
 #include "lunarcalendarwidget.h"
 
-#include "enumvalue.h"
-#include "iconfont.h"
+#include "drawing/iconfont.h"
 #include "lunarcalendarinfo.h"
 #include "lunarcellcolors_p.h"
+#include "values/enumvalue.h"
 
 #include <QComboBox>
 #include <QGridLayout>

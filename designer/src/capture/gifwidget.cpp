@@ -1,8 +1,8 @@
 #include "gifwidget.h"
 
-#include "assign.h"
 #include "gifencoder_p.h"
-#include "singleinstance.h"
+#include "interaction/singleinstance.h"
+#include "values/assign.h"
 
 #include <QApplication>
 #include <QDesktopServices>

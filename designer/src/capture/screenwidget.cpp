@@ -1,7 +1,7 @@
 #include "screenwidget.h"
 
+#include "interaction/singleinstance.h"
 #include "screenselection_p.h"
-#include "singleinstance.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

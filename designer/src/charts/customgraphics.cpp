@@ -1,7 +1,7 @@
 #include "customgraphics.h"
 
-#include "assign.h"
-#include "drawbounds.h"
+#include "values/assign.h"
+#include "values/drawbounds.h"
 
 #include <QMouseEvent>
 #include <QPainter>

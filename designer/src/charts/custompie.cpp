@@ -1,10 +1,10 @@
 #include "custompie.h"
 
-#include "assign.h"
-#include "designbox.h"
-#include "facecache.h"
+#include "cache/facecache.h"
+#include "drawing/designbox.h"
 #include "piechart_p.h"
-#include "valuerange.h"
+#include "values/assign.h"
+#include "values/valuerange.h"
 
 #include <QPainter>
 #include <QtMath>

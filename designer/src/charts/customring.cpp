@@ -1,10 +1,10 @@
 #include "customring.h"
 
-#include "assign.h"
-#include "drawbounds.h"
-#include "facecache.h"
+#include "cache/facecache.h"
 #include "piechart_p.h"
-#include "valuerange.h"
+#include "values/assign.h"
+#include "values/drawbounds.h"
+#include "values/valuerange.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "customrocker.h"
 
-#include "assign.h"
-#include "drawbounds.h"
-#include "facecache.h"
-#include "valuerange.h"
+#include "cache/facecache.h"
+#include "values/assign.h"
+#include "values/drawbounds.h"
+#include "values/valuerange.h"
 
 #include <QLineF>
 #include <QMouseEvent>

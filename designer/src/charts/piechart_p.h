@@ -1,7 +1,7 @@
 #ifndef ZEB_PIECHART_P_H
 #define ZEB_PIECHART_P_H
 
-#include "valuerange.h"
+#include "values/valuerange.h"
 
 #include <QColor>
 #include <QPainter>

@@ -1,11 +1,11 @@
 #include "scantantan.h"
 
-#include "assign.h"
-#include "drawbounds.h"
-#include "keptpictures.h"
+#include "cache/keptpictures.h"
+#include "motion/shownmotion.h"
 #include "sweepdisc_p.h"
-#include "valuerange.h"
-#include "shownmotion.h"
+#include "values/assign.h"
+#include "values/drawbounds.h"
+#include "values/valuerange.h"
 
 #include <QConicalGradient>
 #include <QLineF>

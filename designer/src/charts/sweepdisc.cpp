@@ -1,6 +1,6 @@
 #include "sweepdisc_p.h"
 
-#include "pixelblend.h"
+#include "pixels/pixelblend.h"
 
 #include <QColor>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #ifndef ZEB_SWEEPDISC_P_H
 #define ZEB_SWEEPDISC_P_H
 
-#include "cachebounds.h"
-#include "cachewatch.h"
+#include "cache/cachebounds.h"
+#include "cache/cachewatch.h"
 
 #include <QBrush>
 #include <QHash>

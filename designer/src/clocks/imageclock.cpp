@@ -1,10 +1,10 @@
 #include "imageclock.h"
 
-#include "actionsmenu.h"
-#include "clockhands.h"
-#include "enumvalue.h"
-#include "keptpictures.h"
+#include "cache/keptpictures.h"
+#include "interaction/actionsmenu.h"
+#include "motion/clockhands.h"
 #include "systemservices.h"
+#include "values/enumvalue.h"
 
 #include <QAction>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "lcddatetime.h"
 
-#include "assign.h"
+#include "motion/shownmotion.h"
 #include "systemservices.h"
-#include "shownmotion.h"
+#include "values/assign.h"
 
 #include <QTimer>
 

@@ -1,9 +1,9 @@
 #include "oventimer.h"
 
-#include "facecache.h"
-#include "readableink.h"
+#include "cache/facecache.h"
+#include "drawing/readableink.h"
+#include "motion/shownmotion.h"
 #include "systemservices.h"
-#include "shownmotion.h"
 
 #include <QConicalGradient>
 #include <QLinearGradient>

@@ -1,10 +1,10 @@
 #include "shadowcalendar.h"
 
-#include "assign.h"
-#include "cachebounds.h"
-#include "facecache.h"
-#include "keptpictures.h"
+#include "cache/cachebounds.h"
+#include "cache/facecache.h"
+#include "cache/keptpictures.h"
 #include "systemservices.h"
+#include "values/assign.h"
 
 #include <QCursor>
 #include <QPainter>

@@ -1,11 +1,11 @@
 #include "shadowclock.h"
 
-#include "assign.h"
-#include "frameticker.h"
+#include "motion/frameticker.h"
+#include "motion/shownmotion.h"
 #include "shadowglyphs_p.h"
 #include "shadowrings_p.h"
-#include "shownmotion.h"
 #include "systemservices.h"
+#include "values/assign.h"
 
 #include <QBackingStore>
 #include <QDateTime>

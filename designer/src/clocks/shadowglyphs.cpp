@@ -1,7 +1,7 @@
 #include "shadowglyphs_p.h"
 
-#include "cachebounds.h"
-#include "pixelblend.h"
+#include "cache/cachebounds.h"
+#include "pixels/pixelblend.h"
 
 #include <QFontMetricsF>
 #include <QGlyphRun>

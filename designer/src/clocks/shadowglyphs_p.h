@@ -1,8 +1,8 @@
 #ifndef ZEB_SHADOWGLYPHS_P_H
 #define ZEB_SHADOWGLYPHS_P_H
 
-#include "cachewatch.h"
-#include "coveragemask.h"
+#include "cache/cachewatch.h"
+#include "pixels/coveragemask.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,7 +1,7 @@
 #ifndef ZEB_SHADOWRINGS_P_H
 #define ZEB_SHADOWRINGS_P_H
 
-#include "cachewatch.h"
+#include "cache/cachewatch.h"
 
 #include <QByteArray>
 #include <QColor>

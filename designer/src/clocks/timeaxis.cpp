@@ -1,6 +1,6 @@
 #include "timeaxis.h"
 
-#include "keptbutton.h"
+#include "cache/keptbutton.h"
 #include "timeaxiswidget_p.h"
 
 #include <QScrollBar>

@@ -1,8 +1,8 @@
 #include "timeaxiswidget_p.h"
 
-#include "assign.h"
-#include "cachebounds.h"
-#include "facecache.h"
+#include "cache/cachebounds.h"
+#include "cache/facecache.h"
+#include "values/assign.h"
 
 #include <QPaintEvent>
 #include <QPainter>

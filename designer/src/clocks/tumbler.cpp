@@ -1,6 +1,6 @@
 #include "tumbler.h"
 
-#include "assign.h"
+#include "values/assign.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,11 +1,11 @@
 #include "colorbutton.h"
 
-#include "assign.h"
+#include "cache/facecache.h"
+#include "cache/scaledpicture.h"
 #include "colorpixels_p.h"
-#include "dragmove.h"
-#include "enumvalue.h"
-#include "facecache.h"
-#include "scaledpicture.h"
+#include "interaction/dragmove.h"
+#include "values/assign.h"
+#include "values/enumvalue.h"
 
 #include <QMouseEvent>
 #include <QPainter>

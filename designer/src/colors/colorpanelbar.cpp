@@ -1,11 +1,11 @@
 #include "colorpanelbar.h"
 
-#include "assign.h"
-#include "cachewatch.h"
+#include "cache/cachewatch.h"
+#include "cache/facecache.h"
+#include "cache/keptpictures.h"
 #include "colorpixels_p.h"
-#include "facecache.h"
-#include "keptpictures.h"
-#include "valuerange.h"
+#include "values/assign.h"
+#include "values/valuerange.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

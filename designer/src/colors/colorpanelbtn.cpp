@@ -1,8 +1,8 @@
 #include "colorpanelbtn.h"
 
-#include "assign.h"
-#include "childpictures.h"
+#include "cache/childpictures.h"
 #include "colorpixels_p.h"
+#include "values/assign.h"
 
 #include <QGridLayout>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "colorpanelfader.h"
 
-#include "assign.h"
 #include "colorpanelbar.h"
 #include "colorpixels_p.h"
+#include "values/assign.h"
 
 #include <QBoxLayout>
 #include <QEvent>

@@ -1,10 +1,10 @@
 #include "colorpanelhsb.h"
 
-#include "assign.h"
-#include "cachewatch.h"
+#include "cache/cachewatch.h"
+#include "cache/keptpictures.h"
 #include "colorpixels_p.h"
-#include "keptpictures.h"
-#include "pixelscan.h"
+#include "pixels/pixelscan.h"
+#include "values/assign.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

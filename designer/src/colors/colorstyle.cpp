@@ -1,8 +1,8 @@
 #include "colorstyle.h"
 
-#include "assign.h"
 #include "colorpixels_p.h"
-#include "iconfont.h"
+#include "drawing/iconfont.h"
+#include "values/assign.h"
 
 #include <QPainter>
 

@@ -1,9 +1,9 @@
 #include "telpanel_p.h"
 
-#include "assign.h"
-#include "drawbounds.h"
+#include "motion/shownmotion.h"
 #include "systemservices.h"
-#include "shownmotion.h"
+#include "values/assign.h"
+#include "values/drawbounds.h"
 
 #include <QApplication>
 #include <QGridLayout>

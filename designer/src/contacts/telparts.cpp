@@ -1,6 +1,6 @@
 #include "telparts_p.h"
 
-#include "assign.h"
+#include "values/assign.h"
 
 #include <QEvent>
 #include <QFontInfo>

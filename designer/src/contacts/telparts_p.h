@@ -5,7 +5,7 @@
 // header above each group, the contact row and the large letter bubble.  Internal to the
 // library; the contact list builds them and passes its appearance settings on to them.
 
-#include "scaledpicture.h"
+#include "cache/scaledpicture.h"
 
 #include <QColor>
 #include <QFont>

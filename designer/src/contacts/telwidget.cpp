@@ -1,7 +1,7 @@
 #include "telwidget.h"
 
-#include "cachewatch.h"
-#include "scaledpicture.h"
+#include "cache/cachewatch.h"
+#include "cache/scaledpicture.h"
 #include "telpanel_p.h"
 #include "telparts_p.h"
 #include "zhtopy.h"

@@ -1,6 +1,6 @@
 #include "combobox.h"
 
-#include "assign.h"
+#include "values/assign.h"
 
 #include <QAbstractItemView>
 #include <QListView>

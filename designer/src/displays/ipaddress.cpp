@@ -1,7 +1,7 @@
 #include "ipaddress.h"
 
-#include "assign.h"
-#include "readableink.h"
+#include "drawing/readableink.h"
+#include "values/assign.h"
 
 #include <QApplication>
 #include <QBoxLayout>

@@ -1,8 +1,8 @@
 #include "lcdnumber.h"
 
-#include "assign.h"
+#include "cache/facecache.h"
 #include "displaygradient_p.h"
-#include "facecache.h"
+#include "values/assign.h"
 
 #include <QPainter>
 #include <QPolygonF>

@@ -1,8 +1,8 @@
 #include "lednumber.h"
 
-#include "assign.h"
+#include "cache/facecache.h"
 #include "displaygradient_p.h"
-#include "facecache.h"
+#include "values/assign.h"
 
 #include <QObject>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "ledtext.h"
 
-#include "assign.h"
-#include "facecache.h"
+#include "cache/facecache.h"
+#include "values/assign.h"
 
 #include <QFontMetricsF>
 #include <QImage>

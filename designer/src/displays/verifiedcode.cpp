@@ -1,8 +1,8 @@
 #include "verifiedcode.h"
 
-#include "assign.h"
-#include "cachewatch.h"
-#include "facecache.h"
+#include "cache/cachewatch.h"
+#include "cache/facecache.h"
+#include "values/assign.h"
 
 #include <QPainter>
 

@@ -1,11 +1,11 @@
 #include "antline.h"
 
-#include "assign.h"
-#include "drawbounds.h"
-#include "enumvalue.h"
-#include "keptpictures.h"
-#include "shownmotion.h"
-#include "valuerange.h"
+#include "cache/keptpictures.h"
+#include "motion/shownmotion.h"
+#include "values/assign.h"
+#include "values/drawbounds.h"
+#include "values/enumvalue.h"
+#include "values/valuerange.h"
 
 #include <QPainter>
 

@@ -1,10 +1,10 @@
 #include "magicfish.h"
 
-#include "assign.h"
-#include "cachebounds.h"
-#include "drawbounds.h"
-#include "keptpictures.h"
-#include "shownmotion.h"
+#include "cache/cachebounds.h"
+#include "cache/keptpictures.h"
+#include "motion/shownmotion.h"
+#include "values/assign.h"
+#include "values/drawbounds.h"
 
 #include <QHash>
 #include <QPainter>

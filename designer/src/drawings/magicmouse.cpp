@@ -1,7 +1,7 @@
 #include "magicmouse.h"
 
-#include "assign.h"
-#include "lookcache.h"
+#include "cache/lookcache.h"
+#include "values/assign.h"
 
 #include <QPainter>
 

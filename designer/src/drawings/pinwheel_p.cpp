@@ -1,6 +1,6 @@
 #include "pinwheel_p.h"
 
-#include "pixelblend.h"
+#include "pixels/pixelblend.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -8,10 +8,10 @@
 // only ones repainted.  Filling a turned petal costs the painter many times a copy of its
 // pixels: so kept, a tick of a 200 x 200 logo costs about a fifth of painting it plainly.
 
-#include "cachebounds.h"
-#include "cachewatch.h"
-#include "coveragemask.h"
-#include "pixelblend.h"
+#include "cache/cachebounds.h"
+#include "cache/cachewatch.h"
+#include "pixels/coveragemask.h"
+#include "pixels/pixelblend.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,9 +1,9 @@
 #include "roundlogo.h"
 
-#include "assign.h"
-#include "designbox.h"
+#include "drawing/designbox.h"
+#include "motion/shownmotion.h"
 #include "pinwheel_p.h"
-#include "shownmotion.h"
+#include "values/assign.h"
 
 #include <QPainter>
 #include <QRegion>

@@ -1,7 +1,7 @@
 #include "roundwidget.h"
 
-#include "facecache.h"
-#include "shownmotion.h"
+#include "cache/facecache.h"
+#include "motion/shownmotion.h"
 
 #include <QPainter>
 #include <QStyle>

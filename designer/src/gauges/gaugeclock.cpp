@@ -1,13 +1,13 @@
 #include "gaugeclock.h"
 
-#include "actionsmenu.h"
-#include "clockhands.h"
-#include "designbox.h"
-#include "enumvalue.h"
-#include "facecache.h"
+#include "cache/facecache.h"
+#include "drawing/designbox.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
+#include "interaction/actionsmenu.h"
+#include "motion/clockhands.h"
 #include "systemservices.h"
+#include "values/enumvalue.h"
 
 #include <QAction>
 #include <QConicalGradient>

@@ -1,9 +1,9 @@
 #include "gaugecloud.h"
 
-#include "designbox.h"
-#include "enumvalue.h"
-#include "facecache.h"
-#include "iconfont.h"
+#include "cache/facecache.h"
+#include "drawing/designbox.h"
+#include "drawing/iconfont.h"
+#include "values/enumvalue.h"
 
 #include <QConicalGradient>
 #include <QMouseEvent>

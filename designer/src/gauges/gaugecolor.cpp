@@ -1,12 +1,12 @@
 #include "gaugecolor.h"
 
-#include "cachewatch.h"
-#include "designbox.h"
-#include "enumvalue.h"
-#include "facecache.h"
+#include "cache/cachewatch.h"
+#include "cache/facecache.h"
+#include "drawing/designbox.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
+#include "values/enumvalue.h"
 
 #include <QConicalGradient>
 #include <QEvent>

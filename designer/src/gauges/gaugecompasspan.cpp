@@ -1,9 +1,9 @@
 #include "gaugecompasspan.h"
 
-#include "assign.h"
-#include "designbox.h"
-#include "facecache.h"
-#include "valuerange.h"
+#include "cache/facecache.h"
+#include "drawing/designbox.h"
+#include "values/assign.h"
+#include "values/valuerange.h"
 
 #include <QPainter>
 #include <QPainterPath>

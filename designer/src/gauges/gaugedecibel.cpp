@@ -1,10 +1,10 @@
 #include "gaugedecibel.h"
 
-#include "assign.h"
-#include "designbox.h"
-#include "facecache.h"
+#include "cache/facecache.h"
+#include "drawing/designbox.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
+#include "values/assign.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,12 +1,12 @@
 #include "gaugeedit.h"
 
-#include "assign.h"
-#include "cachewatch.h"
-#include "designbox.h"
-#include "facecache.h"
+#include "cache/cachewatch.h"
+#include "cache/facecache.h"
+#include "drawing/designbox.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
+#include "values/assign.h"
 
 #include <QEvent>
 #include <QKeyEvent>

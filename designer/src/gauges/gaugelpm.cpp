@@ -1,11 +1,11 @@
 #include "gaugelpm.h"
 
-#include "assign.h"
-#include "designbox.h"
-#include "facecache.h"
+#include "cache/facecache.h"
+#include "drawing/designbox.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
+#include "values/assign.h"
 
 #include <QMouseEvent>
 #include <QPainter>

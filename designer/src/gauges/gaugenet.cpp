@@ -1,13 +1,13 @@
 #include "gaugenet.h"
 
-#include "designbox.h"
-#include "enumvalue.h"
-#include "facecache.h"
+#include "cache/facecache.h"
+#include "drawing/designbox.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
+#include "motion/shownmotion.h"
 #include "systemservices.h"
-#include "shownmotion.h"
+#include "values/enumvalue.h"
 
 #include <QEvent>
 #include <QPainter>

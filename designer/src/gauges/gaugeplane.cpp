@@ -1,9 +1,9 @@
 #include "gaugeplane.h"
 
-#include "assign.h"
-#include "designbox.h"
-#include "facecache.h"
+#include "cache/facecache.h"
+#include "drawing/designbox.h"
 #include "gaugepointer_p.h"
+#include "values/assign.h"
 
 #include <QPainter>
 

@@ -1,14 +1,14 @@
 #include "gaugeprogress.h"
 
-#include "designbox.h"
-#include "enumvalue.h"
-#include "facecache.h"
-#include "frameticker.h"
+#include "cache/facecache.h"
+#include "drawing/designbox.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
 #include "knobdrag_p.h"
-#include "shownmotion.h"
+#include "motion/frameticker.h"
+#include "motion/shownmotion.h"
+#include "values/enumvalue.h"
 
 #include <QEasingCurve>
 #include <QEvent>

@@ -1,10 +1,10 @@
 #include "gaugerange.h"
 
-#include "designbox.h"
-#include "enumvalue.h"
-#include "facecache.h"
+#include "cache/facecache.h"
+#include "drawing/designbox.h"
 #include "gaugescale_p.h"
-#include "valuerange.h"
+#include "values/enumvalue.h"
+#include "values/valuerange.h"
 
 #include <QPainter>
 #include <QtMath>

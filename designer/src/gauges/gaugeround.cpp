@@ -1,13 +1,13 @@
 #include "gaugeround.h"
 
-#include "assign.h"
-#include "designbox.h"
-#include "facecache.h"
+#include "cache/facecache.h"
+#include "drawing/designbox.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
-#include "valueglide.h"
-#include "shownmotion.h"
+#include "motion/shownmotion.h"
+#include "motion/valueglide.h"
+#include "values/assign.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,11 +1,11 @@
 #include "gaugespeed.h"
 
-#include "assign.h"
-#include "cachewatch.h"
-#include "facecache.h"
+#include "cache/cachewatch.h"
+#include "cache/facecache.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
+#include "values/assign.h"
 
 #include <QLCDNumber>
 #include <QEvent>

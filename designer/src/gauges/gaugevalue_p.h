@@ -1,7 +1,7 @@
 #ifndef ZEB_GAUGEVALUE_P_H
 #define ZEB_GAUGEVALUE_P_H
 
-#include "animatedvalue.h"
+#include "motion/animatedvalue.h"
 
 // A pointer gauge's range, set value and drawn value: the animated value every gliding
 // control shares, held by each gauge as its `gauge` member.

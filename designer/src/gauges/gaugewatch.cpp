@@ -1,10 +1,10 @@
 #include "gaugewatch.h"
 
-#include "assign.h"
-#include "facecache.h"
+#include "cache/facecache.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
+#include "values/assign.h"
 
 #include <QEvent>
 #include <QPainter>

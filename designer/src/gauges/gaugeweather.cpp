@@ -1,11 +1,11 @@
 #include "gaugeweather.h"
 
-#include "designbox.h"
-#include "enumvalue.h"
-#include "facecache.h"
+#include "cache/facecache.h"
+#include "cache/keptpictures.h"
+#include "drawing/designbox.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
-#include "keptpictures.h"
+#include "values/enumvalue.h"
 
 #include <QDomDocument>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #ifndef ZEB_GLASSOVERLAY_P_H
 #define ZEB_GLASSOVERLAY_P_H
 
-#include "cachewatch.h"
+#include "cache/cachewatch.h"
 
 #include <QColor>
 #include <QImage>

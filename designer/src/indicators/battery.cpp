@@ -1,10 +1,10 @@
 #include "battery.h"
 
-#include "assign.h"
-#include "facecache.h"
-#include "valueglide.h"
-#include "valuerange.h"
-#include "shownmotion.h"
+#include "cache/facecache.h"
+#include "motion/shownmotion.h"
+#include "motion/valueglide.h"
+#include "values/assign.h"
+#include "values/valuerange.h"
 
 #include <QPainter>
 #include <QTimer>

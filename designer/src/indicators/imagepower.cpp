@@ -1,7 +1,7 @@
 #include "imagepower.h"
 
-#include "assign.h"
-#include "scaledpicture.h"
+#include "cache/scaledpicture.h"
+#include "values/assign.h"
 
 #include <QPainter>
 

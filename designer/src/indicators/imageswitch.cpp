@@ -1,8 +1,8 @@
 #include "imageswitch.h"
 
-#include "assign.h"
-#include "enumvalue.h"
-#include "scaledpicture.h"
+#include "cache/scaledpicture.h"
+#include "values/assign.h"
+#include "values/enumvalue.h"
 
 #include <QPainter>
 

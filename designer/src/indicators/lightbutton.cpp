@@ -1,9 +1,9 @@
 #include "lightbutton.h"
 
-#include "assign.h"
-#include "dragmove.h"
-#include "facecache.h"
-#include "shownmotion.h"
+#include "cache/facecache.h"
+#include "interaction/dragmove.h"
+#include "motion/shownmotion.h"
+#include "values/assign.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,9 +1,9 @@
 #include "lightpoint.h"
 
-#include "assign.h"
-#include "drawbounds.h"
-#include "keptpictures.h"
-#include "shownmotion.h"
+#include "cache/keptpictures.h"
+#include "motion/shownmotion.h"
+#include "values/assign.h"
+#include "values/drawbounds.h"
 
 #include <QPainter>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "listrows_p.h"
 
-#include "keptbutton.h"
+#include "cache/keptbutton.h"
 
 #include <QListWidget>
 #include <QScrollBar>

@@ -1,7 +1,7 @@
 #ifndef ZEB_LISTROWS_P_H
 #define ZEB_LISTROWS_P_H
 
-#include "assign.h"
+#include "values/assign.h"
 
 #include <QColor>
 #include <QRect>

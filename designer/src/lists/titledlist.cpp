@@ -1,6 +1,6 @@
 #include "titledlist_p.h"
 
-#include "childpictures.h"
+#include "cache/childpictures.h"
 
 #include <QApplication>
 #include <QBoxLayout>

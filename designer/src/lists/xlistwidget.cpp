@@ -1,6 +1,6 @@
 #include "xlistwidget.h"
 
-#include "actionsmenu.h"
+#include "interaction/actionsmenu.h"
 #include "listrows_p.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "xlistwidgetvs.h"
 
-#include "keptbutton.h"
+#include "cache/keptbutton.h"
 #include "titledlist_p.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "xlistwidgetvt.h"
 
-#include "keptbutton.h"
+#include "cache/keptbutton.h"
 #include "titledlist_p.h"
 
 #include <QBoxLayout>

@@ -1,10 +1,10 @@
 #include "buttongroup.h"
 
-#include "assign.h"
-#include "drawbounds.h"
-#include "enumvalue.h"
-#include "keptbutton.h"
-#include "shownmotion.h"
+#include "cache/keptbutton.h"
+#include "motion/shownmotion.h"
+#include "values/assign.h"
+#include "values/drawbounds.h"
+#include "values/enumvalue.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>

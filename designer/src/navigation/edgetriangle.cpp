@@ -1,6 +1,6 @@
 #include "edgetriangle_p.h"
 
-#include "drawbounds.h"
+#include "values/drawbounds.h"
 
 namespace EdgeTriangle {
 

@@ -1,9 +1,9 @@
 #include "navbar.h"
 
-#include "assign.h"
-#include "enumvalue.h"
-#include "facecache.h"
-#include "shownmotion.h"
+#include "cache/facecache.h"
+#include "motion/shownmotion.h"
+#include "values/assign.h"
+#include "values/enumvalue.h"
 
 #include <QEvent>
 #include <QFontMetrics>

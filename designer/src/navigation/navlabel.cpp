@@ -1,9 +1,9 @@
 #include "navlabel.h"
 
-#include "assign.h"
-#include "drawbounds.h"
 #include "edgetriangle_p.h"
-#include "enumvalue.h"
+#include "values/assign.h"
+#include "values/drawbounds.h"
+#include "values/enumvalue.h"
 
 #include <QPainter>
 

@@ -1,9 +1,9 @@
 #include "navlistview.h"
 #include "navlistview_p.h"
 
-#include "drawbounds.h"
-#include "enumvalue.h"
-#include "iconfont.h"
+#include "drawing/iconfont.h"
+#include "values/drawbounds.h"
+#include "values/enumvalue.h"
 
 #include <QHash>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "navprogress.h"
 
-#include "assign.h"
-#include "enumvalue.h"
-#include "facecache.h"
-#include "iconfont.h"
+#include "cache/facecache.h"
+#include "drawing/iconfont.h"
+#include "values/assign.h"
+#include "values/enumvalue.h"
 
 #include <QPainter>
 #include <QPolygonF>

@@ -1,8 +1,8 @@
 #include "navtitle.h"
 
-#include "assign.h"
-#include "drawbounds.h"
-#include "iconfont.h"
+#include "drawing/iconfont.h"
+#include "values/assign.h"
+#include "values/drawbounds.h"
 
 #include <QMouseEvent>
 #include <QPainter>

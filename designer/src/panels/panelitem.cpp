@@ -1,10 +1,10 @@
 #include "panelitem.h"
 
-#include "assign.h"
-#include "drawbounds.h"
-#include "enumvalue.h"
-#include "facecache.h"
-#include "shownmotion.h"
+#include "cache/facecache.h"
+#include "motion/shownmotion.h"
+#include "values/assign.h"
+#include "values/drawbounds.h"
+#include "values/enumvalue.h"
 
 #include <QPainter>
 #include <QTimer>

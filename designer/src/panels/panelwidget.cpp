@@ -1,8 +1,8 @@
 #include "panelwidget.h"
 
-#include "assign.h"
-#include "facecache.h"
-#include "keptbutton.h"
+#include "cache/facecache.h"
+#include "cache/keptbutton.h"
+#include "values/assign.h"
 
 #include <QBoxLayout>
 #include <QEvent>

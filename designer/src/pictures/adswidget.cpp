@@ -1,9 +1,9 @@
 #include "adswidget.h"
 
-#include "assign.h"
-#include "enumvalue.h"
-#include "facecache.h"
-#include "keptbutton.h"
+#include "cache/facecache.h"
+#include "cache/keptbutton.h"
+#include "values/assign.h"
+#include "values/enumvalue.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -1,9 +1,9 @@
 #include "adswidget2.h"
 
-#include "assign.h"
-#include "enumvalue.h"
-#include "frameticker.h"
-#include "shownmotion.h"
+#include "motion/frameticker.h"
+#include "motion/shownmotion.h"
+#include "values/assign.h"
+#include "values/enumvalue.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

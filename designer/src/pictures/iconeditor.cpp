@@ -1,8 +1,8 @@
 #include "iconeditor.h"
 
-#include "assign.h"
-#include "cachewatch.h"
-#include "regularfile.h"
+#include "cache/cachewatch.h"
+#include "files/regularfile.h"
+#include "values/assign.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "imageanimation.h"
 
-#include "assign.h"
-#include "enumvalue.h"
-#include "valuerange.h"
-#include "shownmotion.h"
+#include "motion/shownmotion.h"
+#include "values/assign.h"
+#include "values/enumvalue.h"
+#include "values/valuerange.h"
 
 #include <QPainter>
 #include <QPropertyAnimation>

@@ -1,13 +1,13 @@
 #include "imageview.h"
 
-#include "actionsmenu.h"
-#include "assign.h"
-#include "facecache.h"
+#include "cache/facecache.h"
+#include "cache/keptbutton.h"
+#include "drawing/verticalgradient.h"
+#include "files/regularfile.h"
 #include "imagenum_p.h"
-#include "keptbutton.h"
-#include "regularfile.h"
-#include "shownmotion.h"
-#include "verticalgradient.h"
+#include "interaction/actionsmenu.h"
+#include "motion/shownmotion.h"
+#include "values/assign.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "pinyin.h"
 
-#include "regularfile.h"
-#include "singleinstance.h"
+#include "files/regularfile.h"
+#include "interaction/singleinstance.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "zhtopy.h"
-#include "regularfile.h"
-#include "singleinstance.h"
+#include "files/regularfile.h"
+#include "interaction/singleinstance.h"
 #include "zhtopyinitials_p.h"
 
 #include <QCoreApplication>

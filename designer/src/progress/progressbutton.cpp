@@ -1,11 +1,11 @@
 #include "progressbutton.h"
 
-#include "assign.h"
-#include "designbox.h"
-#include "drawbounds.h"
-#include "facecache.h"
-#include "lookcache.h"
-#include "shownmotion.h"
+#include "cache/facecache.h"
+#include "cache/lookcache.h"
+#include "drawing/designbox.h"
+#include "motion/shownmotion.h"
+#include "values/assign.h"
+#include "values/drawbounds.h"
 
 #include <QPainter>
 #include <QTimer>

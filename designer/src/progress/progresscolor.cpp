@@ -1,11 +1,11 @@
 #include "progresscolor.h"
 
-#include "assign.h"
-#include "drawbounds.h"
-#include "facecache.h"
+#include "cache/facecache.h"
+#include "drawing/verticalgradient.h"
 #include "roundedbar_p.h"
-#include "valuerange.h"
-#include "verticalgradient.h"
+#include "values/assign.h"
+#include "values/drawbounds.h"
+#include "values/valuerange.h"
 
 #include <QPainter>
 

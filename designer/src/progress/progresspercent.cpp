@@ -1,12 +1,12 @@
 #include "progresspercent.h"
 
-#include "assign.h"
-#include "designbox.h"
-#include "drawbounds.h"
-#include "enumvalue.h"
-#include "facecache.h"
-#include "shownmotion.h"
-#include "valuerange.h"
+#include "cache/facecache.h"
+#include "drawing/designbox.h"
+#include "motion/shownmotion.h"
+#include "values/assign.h"
+#include "values/drawbounds.h"
+#include "values/enumvalue.h"
+#include "values/valuerange.h"
 #include "waterfill_p.h"
 
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "progressring.h"
 
-#include "animatedvalue.h"
-#include "assign.h"
-#include "facecache.h"
-#include "valuerange.h"
+#include "cache/facecache.h"
+#include "motion/animatedvalue.h"
+#include "values/assign.h"
+#include "values/valuerange.h"
 
 #include <QPainter>
 #include <QTimer>

@@ -1,8 +1,8 @@
 #include "progressround.h"
 
-#include "cachewatch.h"
-#include "enumvalue.h"
-#include "valuerange.h"
+#include "cache/cachewatch.h"
+#include "values/enumvalue.h"
+#include "values/valuerange.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,8 +1,8 @@
 #include "progressshadow.h"
 
-#include "assign.h"
-#include "facecache.h"
-#include "valuerange.h"
+#include "cache/facecache.h"
+#include "values/assign.h"
+#include "values/valuerange.h"
 
 #include <QPainter>
 

@@ -1,9 +1,9 @@
 #include "progresstip.h"
 
-#include "assign.h"
-#include "drawbounds.h"
 #include "roundedbar_p.h"
-#include "valuerange.h"
+#include "values/assign.h"
+#include "values/drawbounds.h"
+#include "values/valuerange.h"
 
 #include <QPainter>
 #include <QPolygonF>

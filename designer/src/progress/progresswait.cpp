@@ -1,11 +1,11 @@
 #include "progresswait.h"
 
-#include "assign.h"
-#include "designbox.h"
-#include "drawbounds.h"
-#include "enumvalue.h"
-#include "keptpictures.h"
-#include "shownmotion.h"
+#include "cache/keptpictures.h"
+#include "drawing/designbox.h"
+#include "motion/shownmotion.h"
+#include "values/assign.h"
+#include "values/drawbounds.h"
+#include "values/enumvalue.h"
 
 #include <QPainter>
 #include <QPainterPath>

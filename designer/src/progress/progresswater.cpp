@@ -1,12 +1,12 @@
 #include "progresswater.h"
 
-#include "assign.h"
-#include "drawbounds.h"
-#include "enumvalue.h"
-#include "facecache.h"
-#include "valuerange.h"
+#include "cache/facecache.h"
+#include "motion/shownmotion.h"
+#include "values/assign.h"
+#include "values/drawbounds.h"
+#include "values/enumvalue.h"
+#include "values/valuerange.h"
 #include "waterfill_p.h"
-#include "shownmotion.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,10 +1,10 @@
 #include "roundcircle.h"
 
-#include "assign.h"
-#include "cachebounds.h"
-#include "coveragemask.h"
-#include "facecache.h"
-#include "shownmotion.h"
+#include "cache/cachebounds.h"
+#include "cache/facecache.h"
+#include "motion/shownmotion.h"
+#include "pixels/coveragemask.h"
+#include "values/assign.h"
 
 
 #include <QPainter>

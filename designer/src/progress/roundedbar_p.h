@@ -1,9 +1,9 @@
 #ifndef ZEB_ROUNDEDBAR_P_H
 #define ZEB_ROUNDEDBAR_P_H
 
-#include "assign.h"
-#include "drawbounds.h"
-#include "valuerange.h"
+#include "values/assign.h"
+#include "values/drawbounds.h"
+#include "values/valuerange.h"
 
 #include <QBrush>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "waterfill_p.h"
 
-#include "cachebounds.h"
-#include "drawbounds.h"
+#include "cache/cachebounds.h"
+#include "values/drawbounds.h"
 
 #include <QPainter>
 #include <QPaintDevice>

@@ -1,7 +1,7 @@
 #ifndef ZEB_WATERFILL_P_H
 #define ZEB_WATERFILL_P_H
 
-#include "coveragemask.h"
+#include "pixels/coveragemask.h"
 
 #include <QColor>
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "xprogressbar.h"
 
-#include "assign.h"
 #include "roundedbar_p.h"
+#include "values/assign.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 #ifndef ZEB_CURVEDSCALE_P_H
 #define ZEB_CURVEDSCALE_P_H
 
-#include "drawbounds.h"
-#include "rulerticks.h"
+#include "drawing/rulerticks.h"
+#include "values/drawbounds.h"
 
 #include <QPointF>
 #include <QSize>

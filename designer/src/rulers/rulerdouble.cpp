@@ -1,9 +1,9 @@
 #include "rulerdouble.h"
 
-#include "enumvalue.h"
-#include "facecache.h"
-#include "rulerticks.h"
-#include "valuerange.h"
+#include "cache/facecache.h"
+#include "drawing/rulerticks.h"
+#include "values/enumvalue.h"
+#include "values/valuerange.h"
 
 #include <QPainter>
 

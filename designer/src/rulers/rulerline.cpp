@@ -1,10 +1,10 @@
 #include "rulerline.h"
 
-#include "animatedvalue.h"
-#include "assign.h"
-#include "facecache.h"
-#include "rulerticks.h"
-#include "verticalgradient.h"
+#include "cache/facecache.h"
+#include "drawing/rulerticks.h"
+#include "drawing/verticalgradient.h"
+#include "motion/animatedvalue.h"
+#include "values/assign.h"
 
 #include <QPainter>
 #include <QTimer>

@@ -1,9 +1,9 @@
 #include "rulerprogress.h"
 
-#include "animatedvalue.h"
-#include "assign.h"
-#include "facecache.h"
-#include "rulerticks.h"
+#include "cache/facecache.h"
+#include "drawing/rulerticks.h"
+#include "motion/animatedvalue.h"
+#include "values/assign.h"
 
 #include <QMouseEvent>
 #include <QPainter>

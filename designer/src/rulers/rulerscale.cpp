@@ -1,10 +1,10 @@
 #include "rulerscale.h"
 
-#include "assign.h"
+#include "cache/facecache.h"
 #include "curvedscale_p.h"
-#include "drawbounds.h"
-#include "facecache.h"
-#include "valuerange.h"
+#include "values/assign.h"
+#include "values/drawbounds.h"
+#include "values/valuerange.h"
 
 #include <QPainter>
 #include <QPolygonF>

@@ -1,11 +1,11 @@
 #include "rulertemp.h"
 
-#include "animatedvalue.h"
-#include "enumvalue.h"
-#include "facecache.h"
-#include "rulerticks.h"
-#include "valuerange.h"
-#include "verticalgradient.h"
+#include "cache/facecache.h"
+#include "drawing/rulerticks.h"
+#include "drawing/verticalgradient.h"
+#include "motion/animatedvalue.h"
+#include "values/enumvalue.h"
+#include "values/valuerange.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,11 +1,11 @@
 #include "rulerslider.h"
 
-#include "animatedvalue.h"
-#include "assign.h"
-#include "drawbounds.h"
-#include "facecache.h"
-#include "rulerticks.h"
-#include "verticalgradient.h"
+#include "cache/facecache.h"
+#include "drawing/rulerticks.h"
+#include "drawing/verticalgradient.h"
+#include "motion/animatedvalue.h"
+#include "values/assign.h"
+#include "values/drawbounds.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "sliderjump_p.h"
 
-#include "valuerange.h"
+#include "values/valuerange.h"
 
 #include <QSlider>
 

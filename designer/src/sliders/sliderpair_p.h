@@ -1,7 +1,7 @@
 #ifndef SLIDERPAIR_P_H
 #define SLIDERPAIR_P_H
 
-#include "valuerange.h"
+#include "values/valuerange.h"
 
 // The two ends of a selection, leftValue..rightValue, kept in order inside the slider's
 // range by every operation of the sliders that select one.

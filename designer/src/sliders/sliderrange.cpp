@@ -1,11 +1,11 @@
 #include "sliderrange.h"
 
-#include "assign.h"
-#include "facecache.h"
-#include "drawbounds.h"
-#include "enumvalue.h"
+#include "cache/facecache.h"
 #include "sliderpair_p.h"
-#include "valuerange.h"
+#include "values/assign.h"
+#include "values/drawbounds.h"
+#include "values/enumvalue.h"
+#include "values/valuerange.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,10 +1,10 @@
 #include "sliderselect.h"
 
-#include "assign.h"
-#include "facecache.h"
-#include "drawbounds.h"
+#include "cache/facecache.h"
 #include "sliderpair_p.h"
-#include "valuerange.h"
+#include "values/assign.h"
+#include "values/drawbounds.h"
+#include "values/valuerange.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,11 +1,11 @@
 #include "slidertip.h"
 
-#include "assign.h"
-#include "drawbounds.h"
-#include "enumvalue.h"
 #include "navlabel.h"
 #include "sliderjump_p.h"
 #include "sliderspan_p.h"
+#include "values/assign.h"
+#include "values/drawbounds.h"
+#include "values/enumvalue.h"
 
 #include <QMouseEvent>
 #include <QStyleOptionSlider>

@@ -1,9 +1,9 @@
 #include "xslider.h"
 
-#include "assign.h"
-#include "facecache.h"
+#include "cache/facecache.h"
 #include "sliderjump_p.h"
 #include "sliderspan_p.h"
+#include "values/assign.h"
 
 #include <QFont>
 #include <QMouseEvent>

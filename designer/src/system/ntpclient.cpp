@@ -1,6 +1,6 @@
 #include "ntpclient.h"
 
-#include "singleinstance.h"
+#include "interaction/singleinstance.h"
 #include "systemservices.h"
 
 #include <QNetworkDatagram>

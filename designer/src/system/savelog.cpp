@@ -1,7 +1,7 @@
 #include "savelog.h"
 #include "executablename_p.h"
-#include "regularfile.h"
-#include "singleinstance.h"
+#include "files/regularfile.h"
+#include "interaction/singleinstance.h"
 #include "systemservices.h"
 #include "wholeline_p.h"
 

@@ -1,8 +1,8 @@
 #include "saveruntime.h"
 
 #include "executablename_p.h"
-#include "regularfile.h"
-#include "singleinstance.h"
+#include "files/regularfile.h"
+#include "interaction/singleinstance.h"
 #include "systemservices.h"
 #include "wholeline_p.h"
 

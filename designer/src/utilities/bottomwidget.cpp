@@ -1,7 +1,7 @@
 #include "bottomwidget.h"
 
-#include "assign.h"
 #include "systemservices.h"
+#include "values/assign.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "flatui.h"
 
-#include "singleinstance.h"
+#include "interaction/singleinstance.h"
 
 #include <QLineEdit>
 #include <QProgressBar>

@@ -1,6 +1,6 @@
 #include "maskwidget.h"
 
-#include "singleinstance.h"
+#include "interaction/singleinstance.h"
 
 #include <QApplication>
 #include <QDesktopWidget>

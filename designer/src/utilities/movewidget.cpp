@@ -1,6 +1,6 @@
 #include "movewidget.h"
 
-#include "dragmove.h"
+#include "interaction/dragmove.h"
 
 #include <QWidget>
 

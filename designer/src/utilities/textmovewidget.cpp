@@ -1,9 +1,9 @@
 #include "textmovewidget.h"
 
-#include "assign.h"
-#include "enumvalue.h"
+#include "motion/shownmotion.h"
 #include "systemservices.h"
-#include "shownmotion.h"
+#include "values/assign.h"
+#include "values/enumvalue.h"
 
 #include <QLabel>
 #include <QPaintEvent>

@@ -1,6 +1,6 @@
 #include "tiledbg.h"
 
-#include "assign.h"
+#include "values/assign.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "trayicon.h"
 
-#include "singleinstance.h"
+#include "interaction/singleinstance.h"
 
 #include <QAction>
 #include <QApplication>

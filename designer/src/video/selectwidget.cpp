@@ -1,8 +1,8 @@
 #include "selectwidget.h"
 
-#include "assign.h"
-#include "enumvalue.h"
 #include "penwidth_p.h"
+#include "values/assign.h"
+#include "values/enumvalue.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

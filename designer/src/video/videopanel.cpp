@@ -1,6 +1,6 @@
 #include "videopanel.h"
 
-#include "childpictures.h"
+#include "cache/childpictures.h"
 
 #include <QAction>
 #include <QCursor>

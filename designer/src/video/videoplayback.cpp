@@ -1,9 +1,9 @@
 #include "videoplayback.h"
 
-#include "assign.h"
-#include "childpictures.h"
-#include "facecache.h"
+#include "cache/childpictures.h"
+#include "cache/facecache.h"
 #include "penwidth_p.h"
+#include "values/assign.h"
 
 #include <QEvent>
 #include <QGridLayout>

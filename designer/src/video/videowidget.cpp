@@ -1,11 +1,11 @@
 #include "videowidget.h"
 
-#include "enumvalue.h"
-#include "facecache.h"
-#include "iconfont.h"
+#include "cache/facecache.h"
+#include "drawing/iconfont.h"
+#include "files/regularfile.h"
 #include "penwidth_p.h"
-#include "regularfile.h"
 #include "systemservices.h"
+#include "values/enumvalue.h"
 
 #include <QDir>
 #include <QDragEnterEvent>

@@ -1,8 +1,8 @@
 #include "barvolume.h"
 
-#include "assign.h"
-#include "facecache.h"
-#include "drawbounds.h"
+#include "cache/facecache.h"
+#include "values/assign.h"
+#include "values/drawbounds.h"
 #include "wavebackground_p.h"
 
 #include <QPainter>

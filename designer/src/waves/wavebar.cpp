@@ -1,10 +1,10 @@
 #include "wavebar.h"
 
-#include "assign.h"
-#include "drawbounds.h"
-#include "valuerange.h"
+#include "motion/shownmotion.h"
+#include "values/assign.h"
+#include "values/drawbounds.h"
+#include "values/valuerange.h"
 #include "wavebackground_p.h"
-#include "shownmotion.h"
 
 #include <QPainter>
 #include <QTimer>

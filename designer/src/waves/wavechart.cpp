@@ -1,11 +1,11 @@
 #include "wavechart.h"
 
-#include "assign.h"
-#include "cachebounds.h"
-#include "facecache.h"
-#include "keptpictures.h"
+#include "cache/cachebounds.h"
+#include "cache/facecache.h"
+#include "cache/keptpictures.h"
 #include "smoothcurve_p.h"
-#include "valuerange.h"
+#include "values/assign.h"
+#include "values/valuerange.h"
 #include "wavebackground_p.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "wavedata.h"
 
-#include "assign.h"
-#include "enumvalue.h"
 #include "smoothcurve_p.h"
-#include "valuerange.h"
+#include "values/assign.h"
+#include "values/enumvalue.h"
+#include "values/valuerange.h"
 
 #include <QMouseEvent>
 #include <QPainter>

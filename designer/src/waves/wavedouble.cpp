@@ -1,11 +1,11 @@
 #include "wavedouble.h"
 
-#include "assign.h"
-#include "drawbounds.h"
-#include "valueglide.h"
-#include "valuerange.h"
+#include "motion/shownmotion.h"
+#include "motion/valueglide.h"
+#include "values/assign.h"
+#include "values/drawbounds.h"
+#include "values/valuerange.h"
 #include "wavebackground_p.h"
-#include "shownmotion.h"
 
 #include <QPainter>
 #include <QTimer>

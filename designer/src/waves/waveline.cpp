@@ -1,9 +1,9 @@
 #include "waveline.h"
 
-#include "assign.h"
-#include "valueglide.h"
+#include "motion/shownmotion.h"
+#include "motion/valueglide.h"
+#include "values/assign.h"
 #include "wavebackground_p.h"
-#include "shownmotion.h"
 
 #include <QPainter>
 #include <QTimer>

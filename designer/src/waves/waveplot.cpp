@@ -1,9 +1,9 @@
 #include "waveplot.h"
 
-#include "assign.h"
-#include "coveragemask.h"
-#include "facecache.h"
-#include "shownmotion.h"
+#include "cache/facecache.h"
+#include "motion/shownmotion.h"
+#include "pixels/coveragemask.h"
+#include "values/assign.h"
 
 #include <QPainter>
 #include <QPolygonF>

@@ -1,7 +1,7 @@
 #include "wavewater.h"
 
-#include "assign.h"
-#include "shownmotion.h"
+#include "motion/shownmotion.h"
+#include "values/assign.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #ifndef ZEB_KEPTBUTTON_H
 #define ZEB_KEPTBUTTON_H
 
-#include "cachebounds.h"
-#include "facecache.h"
+#include "cache/cachebounds.h"
+#include "cache/facecache.h"
 
 #include <QMouseEvent>
 #include <QPainter>

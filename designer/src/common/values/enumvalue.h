@@ -1,7 +1,7 @@
 #ifndef ZEB_ENUMVALUE_H
 #define ZEB_ENUMVALUE_H
 
-#include "assign.h"
+#include "values/assign.h"
 
 #include <QMetaEnum>
 

@@ -1,4 +1,4 @@
-#include "shownmotion.h"
+#include "motion/shownmotion.h"
 
 #include <QAbstractAnimation>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "cachewatch.h"
+#include "cache/cachewatch.h"
 
 #include <QEvent>
 #include <QPaintEngine>

@@ -1,6 +1,6 @@
-#include "childpictures.h"
+#include "cache/childpictures.h"
 
-#include "pixelscan.h"
+#include "pixels/pixelscan.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

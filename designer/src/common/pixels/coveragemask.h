@@ -1,8 +1,8 @@
 #ifndef ZEB_COVERAGEMASK_H
 #define ZEB_COVERAGEMASK_H
 
-#include "cachebounds.h"
-#include "cachewatch.h"
+#include "cache/cachebounds.h"
+#include "cache/cachewatch.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,7 +1,7 @@
 #ifndef ZEB_SCALEDPICTURE_H
 #define ZEB_SCALEDPICTURE_H
 
-#include "cachewatch.h"
+#include "cache/cachewatch.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "scaledpicture.h"
+#include "cache/scaledpicture.h"
 
 #include <QPainter>
 #include <QWidget>

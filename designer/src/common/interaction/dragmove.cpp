@@ -1,4 +1,4 @@
-#include "dragmove.h"
+#include "interaction/dragmove.h"
 
 #include <QMouseEvent>
 #include <QWidget>

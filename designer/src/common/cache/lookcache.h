@@ -1,7 +1,7 @@
 #ifndef ZEB_LOOKCACHE_H
 #define ZEB_LOOKCACHE_H
 
-#include "cachewatch.h"
+#include "cache/cachewatch.h"
 
 #include <QHash>
 #include <QImage>

@@ -1,7 +1,7 @@
 #ifndef ZEB_CLOCKHANDS_H
 #define ZEB_CLOCKHANDS_H
 
-#include "shownmotion.h"
+#include "motion/shownmotion.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "actionsmenu.h"
+#include "interaction/actionsmenu.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>

@@ -1,6 +1,6 @@
-#include "clockhands.h"
+#include "motion/clockhands.h"
 
-#include "shownmotion.h"
+#include "motion/shownmotion.h"
 #include "systemservices.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
-#include "coveragemask.h"
+#include "pixels/coveragemask.h"
 
-#include "pixelblend.h"
+#include "pixels/pixelblend.h"
 
 #include <QBrush>
 #include <QPainter>

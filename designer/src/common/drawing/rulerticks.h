@@ -1,7 +1,7 @@
 #ifndef ZEB_RULERTICKS_H
 #define ZEB_RULERTICKS_H
 
-#include "valuerange.h"
+#include "values/valuerange.h"
 
 #include <QtGlobal>
 

@@ -1,7 +1,7 @@
 #ifndef ZEB_FACECACHE_H
 #define ZEB_FACECACHE_H
 
-#include "cachewatch.h"
+#include "cache/cachewatch.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "iconfont.h"
+#include "drawing/iconfont.h"
 
 #include <QDebug>
 #include <QFileInfo>

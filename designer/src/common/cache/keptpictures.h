@@ -1,8 +1,8 @@
 #ifndef ZEB_KEPTPICTURES_H
 #define ZEB_KEPTPICTURES_H
 
-#include "cachebounds.h"
-#include "facecache.h"
+#include "cache/cachebounds.h"
+#include "cache/facecache.h"
 
 #include <QHash>
 #include <QPainter>

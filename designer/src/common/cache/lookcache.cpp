@@ -1,7 +1,7 @@
-#include "lookcache.h"
+#include "cache/lookcache.h"
 
-#include "cachebounds.h"
-#include "facecache.h"
+#include "cache/cachebounds.h"
+#include "cache/facecache.h"
 
 #include <QPainter>
 #include <QWidget>

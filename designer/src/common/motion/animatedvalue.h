@@ -1,8 +1,8 @@
 #ifndef ZEB_ANIMATEDVALUE_H
 #define ZEB_ANIMATEDVALUE_H
 
-#include "shownmotion.h"
-#include "valuerange.h"
+#include "motion/shownmotion.h"
+#include "values/valuerange.h"
 
 #include <functional>
 

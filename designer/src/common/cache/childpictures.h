@@ -1,7 +1,7 @@
 #ifndef ZEB_CHILDPICTURES_H
 #define ZEB_CHILDPICTURES_H
 
-#include "cachewatch.h"
+#include "cache/cachewatch.h"
 
 #include <QHash>
 #include <QImage>

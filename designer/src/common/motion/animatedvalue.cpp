@@ -1,8 +1,8 @@
-#include "animatedvalue.h"
+#include "motion/animatedvalue.h"
 
-#include "assign.h"
-#include "shownmotion.h"
-#include "valueglide.h"
+#include "motion/shownmotion.h"
+#include "motion/valueglide.h"
+#include "values/assign.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "rulerticks.h"
+#include "drawing/rulerticks.h"
 
 #include <QtMath>
 

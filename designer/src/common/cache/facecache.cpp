@@ -1,7 +1,7 @@
-#include "facecache.h"
+#include "cache/facecache.h"
 
-#include "cachebounds.h"
-#include "pixelscan.h"
+#include "cache/cachebounds.h"
+#include "pixels/pixelscan.h"
 
 #include <algorithm>
 
