@@ -99,8 +99,10 @@ private:
     // The LCD's picture, made by its own painting, and what the LCD showed then.
     QImage digits;
     QVector<double> digitsShown;
-    // Its own picture: the LCD child's, made in the gauge's paint and blitted by a filter on
-    // the child's paint events.
+    // Its own picture rather than ChildPictures: the read-out follows the drawn value inside
+    // the gauge's paint, so the LCD's picture is made there, after it, and blitted by a filter
+    // on the child's paint events; pictures made before the parent paints would be a frame
+    // behind and paint the LCD twice per moving frame.
     std::unique_ptr<CacheHooks> digitsHooks;
     bool lcdPainting = false;
     QVector<double> lcdShows() const;
