@@ -221,14 +221,14 @@ void TestColorPanelBar::boundsFollowTheRangeRule_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("percent");
 
-    // From 100 to 200 with the value 150.  A bound past the other takes it along, keeping
-    // the span, and the value stays in the range: a form sets the range before the value,
-    // which is refused outside it.
+    // From 100 to 200 with the value 150.  A bound onto or past the other pushes it one unit
+    // beyond, and the value stays in the range: a form sets the range before the value, which
+    // is refused outside it.
     QTest::newRow("a lower maximum pulls the value down") << QByteArray("maxValue") << 120.0 << 100.0 << 120.0 << 120.0 << 100.0;
     QTest::newRow("a higher minimum pulls the value up") << QByteArray("minValue") << 160.0 << 160.0 << 200.0 << 160.0 << 0.0;
-    QTest::newRow("a minimum onto the maximum takes it along") << QByteArray("minValue") << 200.0 << 200.0 << 300.0 << 200.0 << 0.0;
-    QTest::newRow("a minimum above the maximum takes it along") << QByteArray("minValue") << 500.0 << 500.0 << 600.0 << 500.0 << 0.0;
-    QTest::newRow("a maximum below the minimum takes it along") << QByteArray("maxValue") << 50.0 << -50.0 << 50.0 << 50.0 << 100.0;
+    QTest::newRow("a minimum onto the maximum pushes it") << QByteArray("minValue") << 200.0 << 200.0 << 201.0 << 200.0 << 0.0;
+    QTest::newRow("a minimum above the maximum pushes it") << QByteArray("minValue") << 500.0 << 500.0 << 501.0 << 500.0 << 0.0;
+    QTest::newRow("a maximum below the minimum pushes it") << QByteArray("maxValue") << 50.0 << 49.0 << 50.0 << 50.0 << 100.0;
     QTest::newRow("a wider range keeps the value") << QByteArray("maxValue") << 300.0 << 100.0 << 300.0 << 150.0 << 25.0;
 }
 
@@ -256,7 +256,7 @@ void TestColorPanelBar::boundsFollowTheRangeRule()
 void TestColorPanelBar::degenerateBars_data()
 {
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<double>("minValue"); // set after the maximum of 200, which it takes along when past it
+    QTest::addColumn<double>("minValue"); // set after the maximum of 200, which it pushes when it reaches it
     QTest::addColumn<int>("percentBorder");
 
     QTest::newRow("minimum equals maximum") << barSize << 200.0 << 2;

@@ -226,14 +226,14 @@ void TestSliderRange::setRange()
     QVERIFY(ZebTest::render(&slider, 300, 50).pixel(150, 25) != 0);
 
     // Each bound alone goes the same way, except that a maximum set onto or below the minimum
-    // takes the minimum down with it, keeping the span.
+    // pushes the minimum to one below it.
     SliderRange single;
     QSignalSpy singleSpy(&single, &SliderRange::valueChanged);
     if (range.first < single.getMaxValue()) {
         single.setMinValue(range.first);
         single.setMaxValue(range.second);
         QCOMPARE(Pair(single.getMinValue(), single.getMaxValue()),
-                 range.first < range.second ? range : Pair(range.second - (100 - range.first), range.second));
+                 range.first < range.second ? range : Pair(range.second - 1, range.second));
         QVERIFY(single.getMinValue() <= single.getLeftValue() && single.getLeftValue() <= single.getRightValue()
                 && single.getRightValue() <= single.getMaxValue());
     }
