@@ -1,4 +1,5 @@
 #include "collection.h"
+#include "formorder.h"
 #include "zebtest.h"
 
 #include <QMap>
@@ -23,7 +24,8 @@
 //   glides;
 // - every double property named animationStep or step is a step;
 // - every pair of properties minValue<Side> and maxValue<Side>, or <prefix>MinValue and
-//   <prefix>MaxValue, is a pair of bounds, whatever setters the control has.
+//   <prefix>MaxValue, is a pair of bounds, whatever setters the control has, and so are the
+//   properties leftValue and rightValue of a selection that a slot also takes together.
 //
 // A control judges an unchanged value before clamping, as the gauges do, unless it is named
 // in unchangedAfterClamp (ValueRange::Unchanged::AfterClamp).  A control named in
@@ -55,7 +57,8 @@ QByteArray rowName(const QByteArray &control, const QByteArray &side, const char
 
 } // namespace
 
-// The types below are members of the test class, so they live outside the unnamed namespace.
+// The test class, which has external linkage, holds lists of the types below: they live outside
+// the unnamed namespace.
 
 // How the other bound follows one set onto or past it.  A range is pushed one unit beyond
 // (ValueRange::Follow::Push) unless the control is named here: a range that may be empty meets
@@ -210,6 +213,13 @@ void TestValueRange::initTestCase()
             pair.follow = followExceptions.value(QLatin1String(name), Follow::Push);
             bounds << pair;
         }
+        // The two ends of a selection inside the range, which a slot also takes together: they
+        // may meet, so an end set past the other takes it along onto itself.
+        if (has("leftValue") && has("rightValue")
+            && (meta->indexOfSlot("setCurrentRange(int,int)") >= 0 || meta->indexOfSlot("setLeftRightRange(int,int)") >= 0)) {
+            bounds << Bounds{name, i, "leftValue", "rightValue", has("value") ? QByteArray("value") : QByteArray(), true,
+                             Follow::Meet};
+        }
 
         if (has("animation") && has("animationStep") && meta->indexOfSlot("updateValue()") >= 0) {
             animated << Control{name, i};
@@ -240,7 +250,8 @@ void TestValueRange::everyControlWithARangeIsFound()
     }
     for (const char *expected : {"GaugeArc.minValue", "GaugeWeather.outerMinValue", "GaugeWeather.innerMinValue",
                                  "RulerDouble.minValueRight", "SliderRange.minValue", "SliderSelect.minValue",
-                                 "ColorPanelBar.minValue", "BarVUMeter.minValue"}) {
+                                 "ColorPanelBar.minValue", "BarVUMeter.minValue", "GaugeRange.leftValue",
+                                 "SliderRange.leftValue", "SliderSelect.leftValue"}) {
         QVERIFY2(pairs.contains(QLatin1String(expected)), expected);
     }
 }
@@ -573,17 +584,6 @@ void TestValueRange::singleBoundPushesTheOther()
     }
 }
 
-// The control's own properties, by name, as a property sheet lists them.
-static QList<QPair<QByteArray, QVariant>> ownProperties(const QObject *control)
-{
-    QList<QPair<QByteArray, QVariant>> properties;
-    const QMetaObject *meta = control->metaObject();
-    for (int p = QWidget::staticMetaObject.propertyCount(); p < meta->propertyCount(); ++p) {
-        properties << qMakePair(QByteArray(meta->property(p).name()), meta->property(p).read(control));
-    }
-    return properties;
-}
-
 void TestValueRange::boundSetAtOnceEqualsBoundStepped_data()
 {
     QTest::addColumn<Bounds>("pair");
@@ -600,7 +600,7 @@ void TestValueRange::boundSetAtOnceEqualsBoundStepped_data()
         auto row = [&pair](const char *name) -> QTestData & {
             return QTest::newRow(pair.control + '.' + pair.min + ": " + name) << pair;
         };
-        row("minimum up past the maximum") << true << max + 50;
+        row("minimum up past the maximum") << true << max + 20;
         row("minimum up onto the maximum") << true << max;
         row("minimum down") << true << min - 30;
         row("maximum down past the minimum") << false << min - 20;
@@ -646,11 +646,7 @@ void TestValueRange::boundSetAtOnceEqualsBoundStepped()
             QCOMPARE(control->property(pair.value).toDouble(), qBound(min, defaultValue, max));
         }
     }
-    const auto typedProperties = ownProperties(typed.get());
-    const auto steppedProperties = ownProperties(stepped.get());
-    for (int p = 0; p < typedProperties.size(); ++p) {
-        QVERIFY2(typedProperties.at(p).second == steppedProperties.at(p).second, typedProperties.at(p).first.constData());
-    }
+    QCOMPARE(ZebTest::propertyDifferences(typed.get(), stepped.get()), QByteArray());
 }
 
 void TestValueRange::stepsThatNeverArriveAreRefused_data()
