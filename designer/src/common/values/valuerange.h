@@ -88,7 +88,8 @@ enum class Follow : int {
     // A range, whose minimum stays below its maximum (drawing divides by the span): the other
     // bound is pushed to one unit beyond the new one.
     Push,
-    // A selection inside a range, which may be empty: the other end moves onto the new one.
+    // A selection inside a range, or a range that may be empty: the other end moves onto the
+    // new one, as QAbstractSlider's does.
     Meet
 };
 
