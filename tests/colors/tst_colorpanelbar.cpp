@@ -1,4 +1,5 @@
 #include "colorpanelbar.h"
+#include "formorder.h"
 #include "zebtest.h"
 
 #include <QSignalSpy>
@@ -46,6 +47,8 @@ private Q_SLOTS:
     void boundsFollowTheRangeRule();
     void degenerateBars_data();
     void degenerateBars();
+    void formLoadsWhatWasShown_data();
+    void formLoadsWhatWasShown();
     void autoHeight();
     void drawnLook();
     void overlayCoversAboveHandle();
@@ -221,14 +224,14 @@ void TestColorPanelBar::boundsFollowTheRangeRule_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("percent");
 
-    // From 100 to 200 with the value 150.  A bound past the other takes it along, keeping
-    // the span, and the value stays in the range: a form sets the range before the value,
-    // which is refused outside it.
+    // From 100 to 200 with the value 150.  A bound onto or past the other pushes it one unit
+    // beyond, and the value stays in the range: a form sets the range before the value, which
+    // is refused outside it.
     QTest::newRow("a lower maximum pulls the value down") << QByteArray("maxValue") << 120.0 << 100.0 << 120.0 << 120.0 << 100.0;
     QTest::newRow("a higher minimum pulls the value up") << QByteArray("minValue") << 160.0 << 160.0 << 200.0 << 160.0 << 0.0;
-    QTest::newRow("a minimum onto the maximum takes it along") << QByteArray("minValue") << 200.0 << 200.0 << 300.0 << 200.0 << 0.0;
-    QTest::newRow("a minimum above the maximum takes it along") << QByteArray("minValue") << 500.0 << 500.0 << 600.0 << 500.0 << 0.0;
-    QTest::newRow("a maximum below the minimum takes it along") << QByteArray("maxValue") << 50.0 << -50.0 << 50.0 << 50.0 << 100.0;
+    QTest::newRow("a minimum onto the maximum pushes it") << QByteArray("minValue") << 200.0 << 200.0 << 201.0 << 200.0 << 0.0;
+    QTest::newRow("a minimum above the maximum pushes it") << QByteArray("minValue") << 500.0 << 500.0 << 501.0 << 500.0 << 0.0;
+    QTest::newRow("a maximum below the minimum pushes it") << QByteArray("maxValue") << 50.0 << 49.0 << 50.0 << 50.0 << 100.0;
     QTest::newRow("a wider range keeps the value") << QByteArray("maxValue") << 300.0 << 100.0 << 300.0 << 150.0 << 25.0;
 }
 
@@ -256,7 +259,7 @@ void TestColorPanelBar::boundsFollowTheRangeRule()
 void TestColorPanelBar::degenerateBars_data()
 {
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<double>("minValue"); // set after the maximum of 200, which it takes along when past it
+    QTest::addColumn<double>("minValue"); // set after the maximum of 200, which it pushes when it reaches it
     QTest::addColumn<int>("percentBorder");
 
     QTest::newRow("minimum equals maximum") << barSize << 200.0 << 2;
@@ -292,6 +295,38 @@ void TestColorPanelBar::degenerateBars()
         QVERIFY2(percent >= 0 && percent <= 100, qPrintable(QString::number(percent)));
     }
     ZebTest::render(&bar, size);
+}
+
+void TestColorPanelBar::formLoadsWhatWasShown_data()
+{
+    QTest::addColumn<ZebTest::Settings>("edits");
+    QTest::addColumn<QList<double>>("shown"); // min, max, value, percent after the edits
+
+    // A form sets the value after the range, which refuses one outside it, and the percent
+    // after the value.  A value left outside a new range could come back only through the
+    // percent, off in its last bits (4 over a maximum of 3 returns as 3.999999999999999), and
+    // a range of no span gives no percent at all: the range stays one and pulls the value in.
+    QTest::newRow("a value, then a maximum below it")
+        << ZebTest::Settings{{"value", 4.0}, {"maxValue", 3.0}} << QList<double>{0, 3, 3, 100};
+    QTest::newRow("a minimum onto the maximum")
+        << ZebTest::Settings{{"minValue", 360.0}} << QList<double>{360, 361, 360, 0};
+    QTest::newRow("a lower maximum, then the maximum back")
+        << ZebTest::Settings{{"maxValue", 100.0}, {"maxValue", 360.0}} << QList<double>{0, 360, 100, 100.0 * 100 / 360};
+}
+
+// What the bar shows after edits in Designer comes back from a form that holds every property
+// the edits set or moved, set in declaration order on a fresh bar.
+void TestColorPanelBar::formLoadsWhatWasShown()
+{
+    QFETCH(ZebTest::Settings, edits);
+    QFETCH(QList<double>, shown);
+
+    ColorPanelBar edited;
+    const ZebTest::Settings form = ZebTest::formAfterEdits(&edited, edits);
+    ColorPanelBar loaded;
+    ZebTest::loadForm(&loaded, form);
+    QCOMPARE(ZebTest::propertyDifferences(&edited, &loaded), QByteArray());
+    QCOMPARE((QList<double>{edited.getMinValue(), edited.getMaxValue(), edited.getValue(), edited.getPercent()}), shown);
 }
 
 void TestColorPanelBar::autoHeight()

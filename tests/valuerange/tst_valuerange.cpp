@@ -1,6 +1,8 @@
 #include "collection.h"
+#include "formorder.h"
 #include "zebtest.h"
 
+#include <QMap>
 #include <QMetaMethod>
 #include <QSignalSpy>
 #include <QTimer>
@@ -8,6 +10,7 @@
 #include <QtTest>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -19,7 +22,10 @@
 //   ruler has a second one, "Right"), reported by valueChanged<Side> when that signal exists;
 // - every control with the properties animation and animationStep and an updateValue slot
 //   glides;
-// - every double property named animationStep or step is a step.
+// - every double property named animationStep or step is a step;
+// - every pair of properties minValue<Side> and maxValue<Side>, or <prefix>MinValue and
+//   <prefix>MaxValue, is a pair of bounds, whatever setters the control has, and so are the
+//   properties leftValue and rightValue of a selection that a slot also takes together.
 //
 // A control judges an unchanged value before clamping, as the gauges do, unless it is named
 // in unchangedAfterClamp (ValueRange::Unchanged::AfterClamp).  A control named in
@@ -44,6 +50,26 @@ const QStringList spacingSteps = {QStringLiteral("ProgressColor.step")};
 // The controls whose value setter refuses a value outside the range.
 const QStringList refusedOutside = {QStringLiteral("GaugeRange")};
 
+QByteArray rowName(const QByteArray &control, const QByteArray &side, const char *name)
+{
+    return control + (side.isEmpty() ? QByteArray() : '.' + side) + ": " + name;
+}
+
+} // namespace
+
+// The test class, which has external linkage, holds lists of the types below: they live outside
+// the unnamed namespace.
+
+// How the other bound follows one set onto or past it.  A range is pushed one unit beyond
+// (ValueRange::Follow::Push) unless the control is named here: a range that may be empty meets
+// the new bound (Follow::Meet), and a chart's scale takes each bound on its own, drawing
+// nothing while it is empty.
+enum class Follow { Push, Meet, Apart };
+const QMap<QString, Follow> followExceptions = {
+    {QStringLiteral("BarVUMeter"), Follow::Meet},
+    {QStringLiteral("WaveChart"), Follow::Apart},
+};
+
 struct Range
 {
     QByteArray control; // class name, for the row names
@@ -64,15 +90,21 @@ struct Control
     int plugin = -1;
 };
 
-QByteArray rowName(const QByteArray &control, const QByteArray &side, const char *name)
+// A pair of bound properties and the value they bound, if the control has one.
+struct Bounds
 {
-    return control + (side.isEmpty() ? QByteArray() : '.' + side) + ": " + name;
-}
-
-} // namespace
+    QByteArray control;
+    int plugin = -1;
+    QByteArray min;
+    QByteArray max;
+    QByteArray value; // empty when there is none
+    bool intValued = false;
+    Follow follow = Follow::Push;
+};
 
 Q_DECLARE_METATYPE(Range)
 Q_DECLARE_METATYPE(Control)
+Q_DECLARE_METATYPE(Bounds)
 
 class TestValueRange : public QObject
 {
@@ -83,6 +115,7 @@ private:
     QList<Range> ranges;
     QList<Control> animated;
     QList<QPair<Control, QByteArray>> steps;
+    QList<Bounds> bounds;
 
     std::unique_ptr<QWidget> create(int plugin) const { return std::unique_ptr<QWidget>(plugins.at(plugin)->createWidget(nullptr)); }
     static void setRange(QWidget *control, const Range &range, double minValue, double maxValue);
@@ -98,8 +131,10 @@ private Q_SLOTS:
     void setValue();
     void setRange_data();
     void setRange();
-    void singleBoundMovesTheOtherAlong_data();
-    void singleBoundMovesTheOtherAlong();
+    void singleBoundPushesTheOther_data();
+    void singleBoundPushesTheOther();
+    void boundSetAtOnceEqualsBoundStepped_data();
+    void boundSetAtOnceEqualsBoundStepped();
     void stepsThatNeverArriveAreRefused_data();
     void stepsThatNeverArriveAreRefused();
     void glideComesToRest_data();
@@ -154,6 +189,38 @@ void TestValueRange::initTestCase()
             ranges << range;
         }
 
+        for (int p = meta->propertyOffset(); p < meta->propertyCount(); ++p) {
+            const QByteArray min = meta->property(p).name();
+            const int at = min.indexOf("inValue");
+            if (at < 1 || (min.at(at - 1) != 'm' && min.at(at - 1) != 'M')) {
+                continue;
+            }
+            QByteArray max = min;
+            max.replace(at, 7, "axValue");
+            if (!has(max) || !meta->property(p).isWritable()) {
+                continue;
+            }
+            const QByteArray prefix = min.left(at - 1);
+            const QByteArray side = min.mid(at + 7);
+            const QByteArray value = prefix.isEmpty() ? "value" + side : prefix + "Value" + side;
+            Bounds pair;
+            pair.control = name;
+            pair.plugin = i;
+            pair.min = min;
+            pair.max = max;
+            pair.value = has(value) ? value : QByteArray();
+            pair.intValued = meta->property(p).userType() == QMetaType::Int;
+            pair.follow = followExceptions.value(QLatin1String(name), Follow::Push);
+            bounds << pair;
+        }
+        // The two ends of a selection inside the range, which a slot also takes together: they
+        // may meet, so an end set past the other takes it along onto itself.
+        if (has("leftValue") && has("rightValue")
+            && (meta->indexOfSlot("setCurrentRange(int,int)") >= 0 || meta->indexOfSlot("setLeftRightRange(int,int)") >= 0)) {
+            bounds << Bounds{name, i, "leftValue", "rightValue", has("value") ? QByteArray("value") : QByteArray(), true,
+                             Follow::Meet};
+        }
+
         if (has("animation") && has("animationStep") && meta->indexOfSlot("updateValue()") >= 0) {
             animated << Control{name, i};
         }
@@ -176,6 +243,17 @@ void TestValueRange::everyControlWithARangeIsFound()
         QVERIFY2(found.contains(QLatin1String(expected)), expected);
     }
     QVERIFY(animated.size() >= 10);
+
+    QStringList pairs;
+    for (const Bounds &pair : qAsConst(bounds)) {
+        pairs << QString::fromLatin1(pair.control + '.' + pair.min);
+    }
+    for (const char *expected : {"GaugeArc.minValue", "GaugeWeather.outerMinValue", "GaugeWeather.innerMinValue",
+                                 "RulerDouble.minValueRight", "SliderRange.minValue", "SliderSelect.minValue",
+                                 "ColorPanelBar.minValue", "BarVUMeter.minValue", "GaugeRange.leftValue",
+                                 "SliderRange.leftValue", "SliderSelect.leftValue"}) {
+        QVERIFY2(pairs.contains(QLatin1String(expected)), expected);
+    }
 }
 
 void TestValueRange::setRange(QWidget *control, const Range &range, double minValue, double maxValue)
@@ -414,7 +492,7 @@ void TestValueRange::setRange()
     }
 }
 
-void TestValueRange::singleBoundMovesTheOtherAlong_data()
+void TestValueRange::singleBoundPushesTheOther_data()
 {
     QTest::addColumn<Range>("range");
     QTest::addColumn<QByteArray>("bound");
@@ -422,11 +500,12 @@ void TestValueRange::singleBoundMovesTheOtherAlong_data()
     QTest::addColumn<double>("min");
     QTest::addColumn<double>("max");
     QTest::addColumn<double>("value");
-    QTest::addColumn<QList<double>>("payloads");
+    QTest::addColumn<QList<double>>("payloads"); // of a double signal; an int one truncates them
 
     // From the range 0 to 100 with the value 40.  A form sets the minimum first, while the
-    // maximum is still what it was: a minimum past it takes the maximum along, keeping the span,
-    // and so does a maximum set below the minimum.  The value follows through its own setter.
+    // maximum is still what it was: a minimum onto or past it pushes the maximum to one unit
+    // above it, and a maximum onto or below the minimum pushes the minimum to one unit below.
+    // The value follows through its own setter.
     const double nan = qQNaN();
     const struct
     {
@@ -441,18 +520,22 @@ void TestValueRange::singleBoundMovesTheOtherAlong_data()
     } cases[] = {
         {"minimum inside keeps the maximum", 3, "minValue", 20, 20, 100, 40, {}},
         {"maximum inside keeps the minimum", 3, "maxValue", 60, 0, 60, 40, {}},
-        {"minimum onto the maximum moves it along", 3, "minValue", 100, 100, 200, 100, {100}},
-        {"minimum above the maximum moves it along", 3, "minValue", 150, 150, 250, 150, {150}},
-        {"maximum onto the minimum moves it along", 3, "maxValue", 0, -100, 0, 0, {0}},
-        {"maximum below the minimum moves it along", 3, "maxValue", -50, -150, -50, -50, {-50}},
+        {"minimum onto the maximum pushes it one above", 3, "minValue", 100, 100, 101, 100, {100}},
+        {"minimum above the maximum pushes it one above", 3, "minValue", 150, 150, 151, 150, {150}},
+        {"fractional minimum above the maximum pushes it one above", 1, "minValue", 100.25, 100.25, 101.25, 100.25,
+         {100.25}},
+        {"maximum onto the minimum pushes it one below", 3, "maxValue", 0, -1, 0, 0, {0}},
+        {"maximum below the minimum pushes it one below", 3, "maxValue", -50, -51, -50, -50, {-50}},
         {"not-a-number minimum refused", 1, "minValue", nan, 0, 100, 40, {}},
-        // Past the end of the number range the span is lost: the range is refused.
-        {"minimum with no room above it refused", 1, "minValue", 1e308, 0, 100, 40, {}},
-        {"maximum with no room below it refused", 1, "maxValue", -1e308, 0, 100, 40, {}},
+        // Where one unit beyond the bound cannot be held, the range would be empty: refused.
+        {"minimum with no unit left above it refused", 1, "minValue", 1e308, 0, 100, 40, {}},
+        {"maximum with no unit left below it refused", 1, "maxValue", -1e308, 0, 100, 40, {}},
         {"minimum at the top of the int range refused", 2, "minValue", intMax, 0, 100, 40, {}},
         {"maximum at the bottom of the int range refused", 2, "maxValue", intMin, 0, 100, 40, {}},
-        {"minimum near the top of the int range keeps what span it can", 2, "minValue", intMax - 10, intMax - 10,
-         intMax, intMax - 10, {intMax - 10}},
+        {"minimum one below the top of the int range takes the last unit", 2, "minValue", intMax - 1, intMax - 1,
+         intMax, intMax - 1, {intMax - 1}},
+        {"maximum one above the bottom of the int range takes the last unit", 2, "maxValue", intMin + 1, intMin,
+         intMin + 1, intMin + 1, {intMin + 1}},
     };
 
     for (const Range &range : qAsConst(ranges)) {
@@ -466,7 +549,7 @@ void TestValueRange::singleBoundMovesTheOtherAlong_data()
     }
 }
 
-void TestValueRange::singleBoundMovesTheOtherAlong()
+void TestValueRange::singleBoundPushesTheOther()
 {
     QFETCH(Range, range);
     QFETCH(QByteArray, bound);
@@ -492,8 +575,78 @@ void TestValueRange::singleBoundMovesTheOtherAlong()
     QCOMPARE(read(control.get(), range, "maxValue"), max);
     QCOMPARE(read(control.get(), range, "value"), value);
     if (spy) {
+        if (range.intSignal) {
+            for (double &payload : payloads) {
+                payload = std::trunc(payload);
+            }
+        }
         QCOMPARE(ZebTest::arguments<double>(*spy), payloads);
     }
+}
+
+void TestValueRange::boundSetAtOnceEqualsBoundStepped_data()
+{
+    QTest::addColumn<Bounds>("pair");
+    QTest::addColumn<bool>("lower"); // the minimum is set, else the maximum
+    QTest::addColumn<double>("target");
+
+    // From the control's own defaults, up and down, onto and past the other bound: the bound
+    // typed in at once and the bound stepped there one unit at a time, as a spin box's arrow
+    // keys do, leave the control the same.
+    for (const Bounds &pair : qAsConst(bounds)) {
+        const std::unique_ptr<QWidget> control = create(pair.plugin);
+        const double min = control->property(pair.min).toDouble();
+        const double max = control->property(pair.max).toDouble();
+        auto row = [&pair](const char *name) -> QTestData & {
+            return QTest::newRow(pair.control + '.' + pair.min + ": " + name) << pair;
+        };
+        row("minimum up past the maximum") << true << max + 20;
+        row("minimum up onto the maximum") << true << max;
+        row("minimum down") << true << min - 30;
+        row("maximum down past the minimum") << false << min - 20;
+        row("maximum down onto the minimum") << false << min;
+        row("maximum up") << false << max + 30;
+    }
+}
+
+void TestValueRange::boundSetAtOnceEqualsBoundStepped()
+{
+    QFETCH(Bounds, pair);
+    QFETCH(bool, lower);
+    QFETCH(double, target);
+
+    const QByteArray bound = lower ? pair.min : pair.max;
+    auto variant = [&pair](double v) { return pair.intValued ? QVariant(int(v)) : QVariant(v); };
+
+    const std::unique_ptr<QWidget> typed = create(pair.plugin);
+    const double defaultMin = typed->property(pair.min).toDouble();
+    const double defaultMax = typed->property(pair.max).toDouble();
+    const double defaultValue = pair.value.isEmpty() ? 0 : typed->property(pair.value).toDouble();
+    QVERIFY(typed->setProperty(bound, variant(target)));
+
+    const std::unique_ptr<QWidget> stepped = create(pair.plugin);
+    const double from = stepped->property(bound).toDouble();
+    const double direction = target > from ? 1 : -1;
+    for (double at = from + direction; direction * (target - at) >= 0; at += direction) {
+        QVERIFY(stepped->setProperty(bound, variant(at)));
+    }
+
+    // The other bound stays where it was unless the new one reached it.
+    double min = lower ? target : defaultMin;
+    double max = lower ? defaultMax : target;
+    if (lower && target >= defaultMax) {
+        max = pair.follow == Follow::Push ? target + 1 : pair.follow == Follow::Meet ? target : defaultMax;
+    } else if (!lower && target <= defaultMin) {
+        min = pair.follow == Follow::Push ? target - 1 : pair.follow == Follow::Meet ? target : defaultMin;
+    }
+    for (QWidget *control : {typed.get(), stepped.get()}) {
+        QCOMPARE(control->property(pair.min).toDouble(), min);
+        QCOMPARE(control->property(pair.max).toDouble(), max);
+        if (!pair.value.isEmpty()) {
+            QCOMPARE(control->property(pair.value).toDouble(), qBound(min, defaultValue, max));
+        }
+    }
+    QCOMPARE(ZebTest::propertyDifferences(typed.get(), stepped.get()), QByteArray());
 }
 
 void TestValueRange::stepsThatNeverArriveAreRefused_data()

@@ -506,7 +506,7 @@ void ColorPanelBar::takeRange(double minValue, double maxValue)
 
 void ColorPanelBar::setMinValue(double minValue)
 {
-    const QPair<double, double> bounds = ValueRange::withLower(this->minValue, this->maxValue, minValue);
+    const QPair<double, double> bounds = ValueRange::withLower(this->maxValue, minValue);
     takeRange(bounds.first, bounds.second);
 }
 
@@ -517,7 +517,7 @@ void ColorPanelBar::setMinValue(int minValue)
 
 void ColorPanelBar::setMaxValue(double maxValue)
 {
-    const QPair<double, double> bounds = ValueRange::withUpper(this->minValue, this->maxValue, maxValue);
+    const QPair<double, double> bounds = ValueRange::withUpper(this->minValue, maxValue);
     takeRange(bounds.first, bounds.second);
 }
 

@@ -195,9 +195,11 @@ public Q_SLOTS:
     void setHSBMode(bool hsbMode);
     void setShowValue(bool showValue);
 
-    // The minimum stays below the maximum: a bound set past the other one moves the other
-    // one along, keeping the span, and a bound that is not a finite number is refused.  The
-    // value is pulled into the new range and the percent follows it.
+    // The minimum stays below the maximum: a bound set onto or past the other one pushes the
+    // other to one unit beyond it (a minimum of 150 on 0..100 gives 150..151, as stepping up
+    // to 150 does), and a bound that is not a finite number is refused.  This is the
+    // library's own rule (QAbstractSlider lets the ends meet): the percent divides by the
+    // span.  The value is pulled into the new range and the percent follows it.
     void setMinValue(double minValue);
     void setMinValue(int minValue);
     void setMaxValue(double maxValue);

@@ -212,13 +212,13 @@ void GaugeRange::setValue(int value)
 // sets the left end first, loads any pair it was saved with.
 void GaugeRange::setLeftValue(int leftValue)
 {
-    const QPair<int, int> pair = ValueRange::withLower(this->leftValue, rightValue, leftValue, ValueRange::Follow::Meet);
+    const QPair<int, int> pair = ValueRange::withLower(rightValue, leftValue, ValueRange::Follow::Meet);
     setLeftRightRange(pair.first, pair.second);
 }
 
 void GaugeRange::setRightValue(int rightValue)
 {
-    const QPair<int, int> pair = ValueRange::withUpper(leftValue, this->rightValue, rightValue, ValueRange::Follow::Meet);
+    const QPair<int, int> pair = ValueRange::withUpper(leftValue, rightValue, ValueRange::Follow::Meet);
     setLeftRightRange(pair.first, pair.second);
 }
 

@@ -103,8 +103,11 @@ public:
 public Q_SLOTS:
     // A range whose minimum is not below its maximum is ignored.  Otherwise both ends of the
     // stretch are pulled into the new range (the ends stay in order), the value into the
-    // stretch, and a stretch that moved is reported through valueChanged.  A single bound set
-    // past the other one moves the other one along, keeping the span.
+    // stretch, and a stretch that moved is reported through valueChanged.  A bound set on its
+    // own onto or past the other one pushes the other to one unit beyond it: a minimum of 150
+    // on 0..100 gives 150..151, as stepping up to 150 does; at the edge of the int range, with
+    // no unit left, it is refused.  This is the library's own rule (QAbstractSlider lets the
+    // ends meet): the range never empties, as drawing divides by its span.
     void setMinValue(int minValue);
     void setMaxValue(int maxValue);
     void setRange(int minValue, int maxValue);
@@ -114,7 +117,8 @@ public Q_SLOTS:
 
     // The stretch is taken only in order and within the range; each one taken is reported,
     // also when it is the stretch already shown, and pulls the value into itself.  A single
-    // end set past the other one takes the other one along onto itself.
+    // end set past the other one takes the other one along onto itself (a stretch may be a
+    // single value), so a form, which sets the left end first, loads any stretch.
     void setLeftValue(int leftValue);
     void setRightValue(int rightValue);
     void setLeftRightRange(int leftValue, int rightValue);

@@ -416,13 +416,13 @@ void GaugeWeather::setOuterRange(double minValue, double maxValue)
 
 void GaugeWeather::setOuterMinValue(double outerMinValue)
 {
-    const QPair<double, double> bounds = ValueRange::withLower(outer->minValue, outer->maxValue, outerMinValue);
+    const QPair<double, double> bounds = ValueRange::withLower(outer->maxValue, outerMinValue);
     setOuterRange(bounds.first, bounds.second);
 }
 
 void GaugeWeather::setOuterMaxValue(double outerMaxValue)
 {
-    const QPair<double, double> bounds = ValueRange::withUpper(outer->minValue, outer->maxValue, outerMaxValue);
+    const QPair<double, double> bounds = ValueRange::withUpper(outer->minValue, outerMaxValue);
     setOuterRange(bounds.first, bounds.second);
 }
 
@@ -446,13 +446,13 @@ void GaugeWeather::setInnerRange(double minValue, double maxValue)
 
 void GaugeWeather::setInnerMinValue(double innerMinValue)
 {
-    const QPair<double, double> bounds = ValueRange::withLower(inner->minValue, inner->maxValue, innerMinValue);
+    const QPair<double, double> bounds = ValueRange::withLower(inner->maxValue, innerMinValue);
     setInnerRange(bounds.first, bounds.second);
 }
 
 void GaugeWeather::setInnerMaxValue(double innerMaxValue)
 {
-    const QPair<double, double> bounds = ValueRange::withUpper(inner->minValue, inner->maxValue, innerMaxValue);
+    const QPair<double, double> bounds = ValueRange::withUpper(inner->minValue, innerMaxValue);
     setInnerRange(bounds.first, bounds.second);
 }
 

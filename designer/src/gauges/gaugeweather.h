@@ -189,7 +189,11 @@ public Q_SLOTS:
     // Both rings report through the one valueChanged.
     void setOuterValue(double outerValue);
     // A range whose minimum is not below its maximum is ignored; a value left outside the
-    // new range moves to its nearer end through setOuterValue (signal included).
+    // new range moves to its nearer end through setOuterValue (signal included).  A bound set
+    // on its own onto or past the other one pushes the other to one unit beyond it: a minimum
+    // of 150 on 0..100 gives 150..151, as stepping up to 150 does.  This is the library's own
+    // rule (QAbstractSlider lets the ends meet): the range never empties, as drawing divides
+    // by its span.  The inner ring's range setters go the same way.
     void setOuterRange(double minValue, double maxValue);
     void setOuterMinValue(double outerMinValue);
     void setOuterMaxValue(double outerMaxValue);

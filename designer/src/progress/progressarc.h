@@ -98,6 +98,10 @@ public Q_SLOTS:
     // A range with a bound that is not finite, or whose minimum is not below its maximum, is
     // ignored; otherwise the value is pulled into the new range through setValue (signal
     // included).
+    // A bound set on its own onto or past the other one pushes the other to one unit beyond
+    // it: a minimum of 150 on 0..100 gives 150..151, as stepping up to 150 does.  This is the
+    // library's own rule (QAbstractSlider lets the ends meet): the range never empties, as
+    // drawing divides by its span.
     void setRange(double minValue, double maxValue);
     void setRange(int minValue, int maxValue);
     void setMinValue(double minValue);

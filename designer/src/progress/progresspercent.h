@@ -132,6 +132,11 @@ public:
 public Q_SLOTS:
     // A range whose minimum is not below its maximum is ignored; otherwise a value left
     // outside moves to the nearer bound (and is reported).
+    // A bound set on its own onto or past the other one pushes the other to one unit beyond
+    // it: a minimum of 150 on 0..100 gives 150..151, as stepping up to 150 does; at the edge
+    // of the int range, with no unit left, it is refused.  This is the library's own rule
+    // (QAbstractSlider lets the ends meet): the range never empties, as drawing divides by
+    // its span.
     void setRange(int minValue, int maxValue);
     void setMinValue(int minValue);
     void setMaxValue(int maxValue);

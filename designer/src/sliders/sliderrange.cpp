@@ -287,13 +287,13 @@ void SliderRange::setCurrentRange(int leftValue, int rightValue)
 // sets the left end first, loads any pair it was saved with.
 void SliderRange::setLeftValue(int leftValue)
 {
-    const QPair<int, int> pair = ValueRange::withLower(this->leftValue, rightValue, leftValue, ValueRange::Follow::Meet);
+    const QPair<int, int> pair = ValueRange::withLower(rightValue, leftValue, ValueRange::Follow::Meet);
     setCurrentRange(pair.first, pair.second);
 }
 
 void SliderRange::setRightValue(int rightValue)
 {
-    const QPair<int, int> pair = ValueRange::withUpper(leftValue, this->rightValue, rightValue, ValueRange::Follow::Meet);
+    const QPair<int, int> pair = ValueRange::withUpper(leftValue, rightValue, ValueRange::Follow::Meet);
     setCurrentRange(pair.first, pair.second);
 }
 

@@ -145,12 +145,20 @@ public:
 public Q_SLOTS:
     // Ignored unless the minimum lies below the maximum.  Both handles are then held to the
     // new range, which keeps them in order; a pair that moved is reported by valueChanged.
+    // A bound set on its own onto or past the other one pushes the other to one unit beyond
+    // it: a minimum of 150 on 0..100 gives 150..151, as stepping up to 150 does; at the edge
+    // of the int range, with no unit left, it is refused.  This is the library's own rule
+    // (QAbstractSlider lets the ends meet): the range never empties, as drawing divides by
+    // its span.
     void setRange(int minValue, int maxValue);
     void setMinValue(int minValue);
     void setMaxValue(int maxValue);
 
     // Refused, never clamped, when leftValue > rightValue or either lies outside the range;
-    // otherwise stored and reported, also when the pair is the stored one.
+    // otherwise stored and reported, also when the pair is the stored one.  A handle set on
+    // its own past the other one takes the other along onto itself (the handles may meet), so
+    // a form, which sets the left handle first, loads any pair; a handle outside the range is
+    // refused.
     void setCurrentRange(int leftValue, int rightValue);
     void setLeftValue(int leftValue);
     void setRightValue(int rightValue);

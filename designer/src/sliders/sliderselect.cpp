@@ -384,13 +384,13 @@ void SliderSelect::setCurrentRange(int leftValue, int rightValue)
 // sets the left end first, loads any pair it was saved with.
 void SliderSelect::setLeftValue(int leftValue)
 {
-    const QPair<int, int> pair = ValueRange::withLower(this->leftValue, rightValue, leftValue, ValueRange::Follow::Meet);
+    const QPair<int, int> pair = ValueRange::withLower(rightValue, leftValue, ValueRange::Follow::Meet);
     setCurrentRange(pair.first, pair.second);
 }
 
 void SliderSelect::setRightValue(int rightValue)
 {
-    const QPair<int, int> pair = ValueRange::withUpper(leftValue, this->rightValue, rightValue, ValueRange::Follow::Meet);
+    const QPair<int, int> pair = ValueRange::withUpper(leftValue, rightValue, ValueRange::Follow::Meet);
     setCurrentRange(pair.first, pair.second);
 }
 

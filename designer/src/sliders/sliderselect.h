@@ -132,14 +132,20 @@ public:
 public Q_SLOTS:
     // Ignored unless the minimum lies below the maximum and the width between them fits an
     // int (the width of any selection must).  Both ends are then held to the new range,
-    // which keeps them in order; a selection that moved is reported.
+    // which keeps them in order; a selection that moved is reported.  A bound set on its own
+    // onto or past the other one pushes the other to one unit beyond it: a minimum of 150 on
+    // 0..100 gives 150..151, as stepping up to 150 does; at the edge of the int range, with no
+    // unit left, it is refused.  This is the library's own rule (QAbstractSlider lets the ends
+    // meet): the range never empties, as drawing divides by its span.
     void setRange(int minValue, int maxValue);
     void setMinValue(int minValue);
     void setMaxValue(int maxValue);
 
     // Refused when leftValue > rightValue or either lies outside the range; an empty
     // selection is allowed.  Otherwise stored and reported by valueChanged, also when the
-    // pair is the stored one, and by rangeChanged when the width changed.
+    // pair is the stored one, and by rangeChanged when the width changed.  An end set on its
+    // own past the other one takes the other along onto itself, so a form, which sets the
+    // left end first, loads any selection; an end outside the range is refused.
     void setCurrentRange(int leftValue, int rightValue);
     void setLeftValue(int leftValue);
     void setRightValue(int rightValue);

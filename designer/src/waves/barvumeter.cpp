@@ -303,7 +303,7 @@ QSize BarVUMeter::minimumSizeHint() const
 // itself.
 void BarVUMeter::setMinValue(double minValue)
 {
-    const QPair<double, double> range = ValueRange::withLower(this->minValue, this->maxValue, minValue, ValueRange::Follow::Meet);
+    const QPair<double, double> range = ValueRange::withLower(this->maxValue, minValue, ValueRange::Follow::Meet);
     if (ValueRange::storeOrdered(this->minValue, this->maxValue, range.first, range.second)) {
         clampLevels();
         update();
@@ -312,7 +312,7 @@ void BarVUMeter::setMinValue(double minValue)
 
 void BarVUMeter::setMaxValue(double maxValue)
 {
-    const QPair<double, double> range = ValueRange::withUpper(this->minValue, this->maxValue, maxValue, ValueRange::Follow::Meet);
+    const QPair<double, double> range = ValueRange::withUpper(this->minValue, maxValue, ValueRange::Follow::Meet);
     if (ValueRange::storeOrdered(this->minValue, this->maxValue, range.first, range.second)) {
         clampLevels();
         update();

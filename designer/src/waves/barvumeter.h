@@ -90,8 +90,10 @@ public:
     QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
-    // A minimum above the maximum swaps the two into order (and likewise for the maximum);
-    // levels outside the new range are pulled into it.  A bound that is not finite is ignored.
+    // The range may be empty: a bound set past the other one takes the other along onto
+    // itself, as QAbstractSlider does, so a form, which sets the minimum first, loads any
+    // range.  Levels outside the new range are pulled into it.  A bound that is not finite is
+    // ignored.
     void setMinValue(double minValue);
     void setMaxValue(double maxValue);
     // Clamp into the range; the change signal follows a stored level that changed.  A level

@@ -74,19 +74,19 @@ private:
 };
 
 // The range getters and the single-bound setters of a control holding an AnimatedValue in
-// `member`; each setter goes through the control's own setRange(), moving the other bound
-// along when the new one reaches past it.
+// `member`; each setter goes through the control's own setRange(), pushing the other bound
+// one unit beyond the new one when the new one reaches it.
 #define ZEB_ANIMATED_RANGE_ACCESSORS(Class, member) \
     double Class::getMinValue() const { return member->minValue; } \
     double Class::getMaxValue() const { return member->maxValue; } \
     void Class::setMinValue(double minValue) \
     { \
-        const QPair<double, double> bounds = ValueRange::withLower(member->minValue, member->maxValue, minValue); \
+        const QPair<double, double> bounds = ValueRange::withLower(member->maxValue, minValue); \
         setRange(bounds.first, bounds.second); \
     } \
     void Class::setMaxValue(double maxValue) \
     { \
-        const QPair<double, double> bounds = ValueRange::withUpper(member->minValue, member->maxValue, maxValue); \
+        const QPair<double, double> bounds = ValueRange::withUpper(member->minValue, maxValue); \
         setRange(bounds.first, bounds.second); \
     }
 

@@ -12,13 +12,21 @@
 //
 // - a range is taken only when both bounds are finite and the minimum lies below the
 //   maximum; it is never swapped, and a refused range changes nothing;
-// - a single bound set past the other one moves the other one along (withLower, withUpper),
-//   so that a form, which sets the bounds one at a time, loads any range it was saved with;
+// - a single bound set onto or past the other one pushes the other one to one unit beyond it
+//   (withLower, withUpper): a minimum of 150 on 0..100 gives 150..151, a maximum of -20 gives
+//   -21..-20.  The result depends only on the bound set, so typing 150 and stepping up to it
+//   one unit at a time end on the same range, and a form, which sets the bounds one at a time,
+//   loads any range it was saved with.  Only where no unit is left beyond the bound (an int
+//   at the edge of the int range, a double too large for one unit to count) is it refused;
 // - a value, bound or step that is not a finite number is refused;
 // - a taken value is clamped into the range before it is stored, so signals carry the
 //   stored value;
 // - an int signal payload is the stored value truncated toward zero and held to the int
 //   range, so a value beyond it reports the nearest int.
+//
+// Pushing is this library's own rule.  QAbstractSlider lets a bound set past the other one
+// take it along onto itself, leaving an empty range; a range here stays non-empty because
+// drawing divides by its span.
 //
 // The controls differ only where their own rules say so, and those differences are the
 // parameters here: whether "unchanged" is judged before or after clamping, whether a value
@@ -71,44 +79,46 @@ inline bool storeOrdered(T &minValue, T &maxValue, U first, U second)
     return true;
 }
 
-// How the other end of a pair follows when one end is set on its own past it.  A form sets a
-// control's properties one after another in the order they are declared, the lower end first,
-// so refusing such an end loses saved forms: a range of 150 to 300 reaches a control whose
-// maximum is still 100 as a minimum of 150.  The other end moves along instead, as a slider's
-// maximum follows its minimum, and the pair the setter asks for is then taken or refused by
-// the control's own setRange as any other.
+// How the other end of a pair follows when one end is set on its own onto or past it.  A form
+// sets a control's properties one after another in the order they are declared, the lower end
+// first, so refusing such an end loses saved forms: a range of 150 to 300 reaches a control
+// whose maximum is still 100 as a minimum of 150.  The other end moves instead, and the pair
+// the setter asks for is then taken or refused by the control's own setRange as any other.
 enum class Follow : int {
     // A range, whose minimum stays below its maximum (drawing divides by the span): the other
-    // bound moves so the range keeps the span it had.
-    KeepSpan,
-    // A selection inside a range, which may be empty: the other end moves onto the new one.
+    // bound is pushed to one unit beyond the new one.
+    Push,
+    // A selection inside a range, or a range that may be empty: the other end moves onto the
+    // new one, as QAbstractSlider's does.
     Meet
 };
 
 namespace detail {
 
-// A moved end held to what T can hold; an int end past the int range stops at its edge, and a
-// double one that is not finite any more is refused by the setter it goes to.
+// The end one unit beyond `end` (step +1 or -1), held to what T can hold: an int end past the
+// int range stops at its edge, where it meets `end` and the setter refuses the empty pair; a
+// double so large that one unit is lost in it meets `end` too.
 template <typename T>
-inline T movedEnd(double end)
+inline T unitBeyond(T end, int step)
 {
     if constexpr (std::is_integral_v<T>) {
-        return T(qBound(double(std::numeric_limits<T>::min()), end, double(std::numeric_limits<T>::max())));
+        const qint64 beyond = qint64(end) + step;
+        return T(qBound(qint64(std::numeric_limits<T>::min()), beyond, qint64(std::numeric_limits<T>::max())));
     } else {
-        return T(end);
+        return end + T(step);
     }
 }
 
 } // namespace detail
 
-// The pair that setting the lower end of lower..upper to `newLower` asks for: the upper end as
-// it is, or moved along when the new lower end reaches past it.  A value that is not a number
-// is handed on as it is, for the pair's setter to refuse.
+// The pair that setting the lower end to `newLower` asks for, while the upper end is `upper`:
+// the upper end as it is, or moved when the new lower end reaches it.  A value that is not a
+// number is handed on as it is, for the pair's setter to refuse.
 template <typename T>
-inline QPair<T, T> withLower(T lower, T upper, T newLower, Follow follow = Follow::KeepSpan)
+inline QPair<T, T> withLower(T upper, T newLower, Follow follow = Follow::Push)
 {
-    if (follow == Follow::KeepSpan && newLower >= upper) {
-        return {newLower, detail::movedEnd<T>(double(newLower) + (double(upper) - double(lower)))};
+    if (follow == Follow::Push && newLower >= upper) {
+        return {newLower, detail::unitBeyond(newLower, +1)};
     }
     if (follow == Follow::Meet && newLower > upper) {
         return {newLower, newLower};
@@ -116,12 +126,13 @@ inline QPair<T, T> withLower(T lower, T upper, T newLower, Follow follow = Follo
     return {newLower, upper};
 }
 
-// The pair that setting the upper end of lower..upper to `newUpper` asks for (see withLower).
+// The pair that setting the upper end to `newUpper` asks for, while the lower end is `lower`
+// (see withLower).
 template <typename T>
-inline QPair<T, T> withUpper(T lower, T upper, T newUpper, Follow follow = Follow::KeepSpan)
+inline QPair<T, T> withUpper(T lower, T newUpper, Follow follow = Follow::Push)
 {
-    if (follow == Follow::KeepSpan && newUpper <= lower) {
-        return {detail::movedEnd<T>(double(newUpper) - (double(upper) - double(lower))), newUpper};
+    if (follow == Follow::Push && newUpper <= lower) {
+        return {detail::unitBeyond(newUpper, -1), newUpper};
     }
     if (follow == Follow::Meet && newUpper < lower) {
         return {newUpper, newUpper};
@@ -217,16 +228,16 @@ inline SignalType signalValue(double value)
 // The single-bound setters setMinValue<Side>(Type) and setMaxValue<Side>(Type) of a control
 // that keeps its bounds in the fields minValue<Side> and maxValue<Side> and takes a range
 // through setRange<Side>(Type, Type): each keeps the other stored bound unless the new one
-// reaches past it, and then moves it along (see Follow).
+// reaches it, and then pushes it one unit beyond (see Follow).
 #define ZEB_RANGE_BOUNDS_OF(Class, Side, Type) \
     void Class::setMinValue##Side(Type minValue) \
     { \
-        const QPair<Type, Type> bounds = ValueRange::withLower<Type>(this->minValue##Side, this->maxValue##Side, minValue); \
+        const QPair<Type, Type> bounds = ValueRange::withLower<Type>(this->maxValue##Side, minValue); \
         setRange##Side(bounds.first, bounds.second); \
     } \
     void Class::setMaxValue##Side(Type maxValue) \
     { \
-        const QPair<Type, Type> bounds = ValueRange::withUpper<Type>(this->minValue##Side, this->maxValue##Side, maxValue); \
+        const QPair<Type, Type> bounds = ValueRange::withUpper<Type>(this->minValue##Side, maxValue); \
         setRange##Side(bounds.first, bounds.second); \
     }
 
