@@ -46,7 +46,8 @@ private Q_SLOTS:
     void slidesTickByTick();
     void reversesMidSlide();
     void narrowSlideEnds();
-    void setCheckedDeferredBeforeLayout();
+    void setCheckedBeforeLayout_data();
+    void setCheckedBeforeLayout();
     void setCheckedAfterLayout();
     void resizeAndStyle();
     void tracksAndLooks_data();
@@ -176,43 +177,44 @@ void TestSwitchButton::narrowSlideEnds()
     QVERIFY(ZebTest::invokeUntil(&button, "updateValue", [timer] { return !timer->isActive(); }, 20) > 0);
 }
 
-void TestSwitchButton::setCheckedDeferredBeforeLayout()
+void TestSwitchButton::setCheckedBeforeLayout_data()
 {
-    {
-        // Right after construction the toggle waits about 10 ms, then emits.
-        SwitchButton button;
-        QSignalSpy spy(&button, &SwitchButton::checkedChanged);
-        button.setChecked(true);
-        QCOMPARE(button.getChecked(), false);
-        QCOMPARE(spy.count(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(button.getChecked(), true, 1000);
-        QCOMPARE(spy.count(), 1);
-        QCOMPARE(spy.at(0).at(0).toBool(), true);
+    QTest::addColumn<QList<bool>>("requests");
+    QTest::addColumn<bool>("animation");
+    QTest::addColumn<QList<bool>>("reported");
+
+    QTest::newRow("on") << QList<bool>{true} << false << QList<bool>{true};
+    QTest::newRow("on, sliding switch") << QList<bool>{true} << true << QList<bool>{true};
+    QTest::newRow("on twice") << QList<bool>{true, true} << false << QList<bool>{true};
+    QTest::newRow("on, then off") << QList<bool>{true, false} << false << QList<bool>{true, false};
+    QTest::newRow("off, unchanged") << QList<bool>{false} << false << QList<bool>{};
+}
+
+// As a form sets it up, before the switch is ever laid out: the state reads back at once,
+// each change is reported when it is made, and the first show finds the slider at its rest.
+void TestSwitchButton::setCheckedBeforeLayout()
+{
+    QFETCH(QList<bool>, requests);
+    QFETCH(bool, animation);
+    QFETCH(QList<bool>, reported);
+
+    SwitchButton button;
+    button.setButtonStyle(SwitchButton::ButtonStyle_Rect);
+    button.setShowText(false);
+    button.setAnimation(animation);
+    QSignalSpy spy(&button, &SwitchButton::checkedChanged);
+    for (bool request : requests) {
+        button.setChecked(request);
+        QCOMPARE(button.getChecked(), request);
     }
-    {
-        // The last request wins: on then off before the first resize ends off, silently.
-        SwitchButton button;
-        QSignalSpy spy(&button, &SwitchButton::checkedChanged);
-        button.setChecked(true);
-        button.setChecked(false);
-        ZebTest::invoke(&button, "applyDeferred");
-        QCOMPARE(button.getChecked(), false);
-        QCOMPARE(spy.count(), 0);
-        // The timer that was already scheduled finds nothing left to do.
-        QTest::qWait(30);
-        QCOMPARE(button.getChecked(), false);
-        QCOMPARE(spy.count(), 0);
-    }
-    {
-        // Twice the same request is one toggle.
-        SwitchButton button;
-        QSignalSpy spy(&button, &SwitchButton::checkedChanged);
-        button.setChecked(true);
-        button.setChecked(true);
-        ZebTest::invoke(&button, "applyDeferred");
-        QCOMPARE(button.getChecked(), true);
-        QCOMPARE(spy.count(), 1);
-    }
+    QCOMPARE(ZebTest::arguments<bool>(spy), reported);
+
+    // Nothing is left to happen later.
+    QTest::qWait(30);
+    QCOMPARE(button.getChecked(), requests.last());
+    QCOMPARE(spy.count(), reported.count());
+    QCOMPARE(sliderLeft(ZebTest::render(&button, 60, 30)), requests.last() ? 32 : 2);
+    QVERIFY(!button.findChild<QTimer *>()->isActive());
 }
 
 void TestSwitchButton::setCheckedAfterLayout()

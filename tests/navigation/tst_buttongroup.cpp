@@ -54,7 +54,12 @@ private Q_SLOTS:
     void clickSlides();
     void setIndexJumps_data();
     void setIndexJumps();
+    void setTexts_data();
     void setTexts();
+    void indexWaitsForTexts_data();
+    void indexWaitsForTexts();
+    void settingsOnShownGroupLookFresh_data();
+    void settingsOnShownGroupLookFresh();
     void ignoredTexts_data();
     void ignoredTexts();
     void baseColor_data();
@@ -234,27 +239,192 @@ void TestButtonGroup::setIndexJumps()
     QVERIFY(indicatorAt(grab(&group), x + 2, 1));
 }
 
+void TestButtonGroup::setTexts_data()
+{
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("texts");
+    QTest::addColumn<int>("index");
+
+    QTest::newRow("fewer buttons: onto the last") << 3 << "one;two" << 1;
+    QTest::newRow("the place stays") << 1 << "one;two;three" << 1;
+    QTest::newRow("the first") << 0 << "one;two" << 0;
+}
+
+// New texts make new buttons and keep the index, pulled back onto the last button: a form
+// compiled by uic sets the texts after the index.  Once the event loop runs, the chosen
+// button is clicked and the indicator stands on it.
 void TestButtonGroup::setTexts()
 {
+    QFETCH(int, chosen);
+    QFETCH(QString, texts);
+    QFETCH(int, index);
+
     ButtonGroup group;
     group.resize(500, 30);
     group.show();
-    group.setIndex(3);
+    group.setIndex(chosen);
     QSignalSpy byIndex(&group, qOverload<int>(&ButtonGroup::buttonClicked));
 
-    group.setTexts(QStringLiteral("one;two"));
-    QCOMPARE(group.getTexts(), QStringLiteral("one;two"));
-    QCOMPARE(group.getIndex(), 0);
-    QCOMPARE(buttonCount(&group), 2);
+    group.setTexts(texts);
+    QCOMPARE(group.getTexts(), texts);
+    QCOMPARE(group.getIndex(), index);
+    const int count = texts.count(QLatin1Char(';')) + 1;
+    QCOMPARE(buttonCount(&group), count);
     QCOMPARE(buttonAt(&group, 1)->text(), QStringLiteral("two"));
     QCOMPARE(byIndex.count(), 0);
 
-    // Once the event loop runs, the first button is chosen.
     QTRY_COMPARE(byIndex.count(), 1);
-    QCOMPARE(byIndex.at(0).at(0).toInt(), 0);
-    QVERIFY(buttonAt(&group, 0)->isChecked());
+    QCOMPARE(byIndex.at(0).at(0).toInt(), index);
+    QAbstractButton *button = buttonAt(&group, index);
+    QVERIFY(button->isChecked());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(group.findChildren<QPushButton *>().count(), 2);
+    QCOMPARE(group.findChildren<QPushButton *>().count(), count);
+    const QImage image = grab(&group);
+    QVERIFY(indicatorAt(image, button->x() + 2, 1));
+    QVERIFY(indicatorAt(image, button->x() + button->width() - 3, 1));
+}
+
+void TestButtonGroup::indexWaitsForTexts_data()
+{
+    QTest::addColumn<int>("waiting");     // set while the group has its five first buttons
+    QTest::addColumn<int>("between");     // an index set before the new texts; -1 for none
+    QTest::addColumn<QString>("texts");
+    QTest::addColumn<int>("index");
+
+    const QString seven = QStringLiteral("一;二;三;四;五;六;七");
+    QTest::newRow("past the buttons, then more texts") << 6 << -1 << seven << 6;
+    QTest::newRow("past the new buttons too") << 9 << -1 << seven << 0;
+    QTest::newRow("another index in between") << 6 << 2 << seven << 2;
+}
+
+// uic sets the texts after the index: an index past the buttons the group has then is kept
+// for the texts that come next, and until then nothing is chosen or reported.
+void TestButtonGroup::indexWaitsForTexts()
+{
+    QFETCH(int, waiting);
+    QFETCH(int, between);
+    QFETCH(QString, texts);
+    QFETCH(int, index);
+
+    ButtonGroup group;
+    QSignalSpy byIndex(&group, qOverload<int>(&ButtonGroup::buttonClicked));
+    group.setIndex(waiting);
+    QCOMPARE(group.getIndex(), 0);
+    QCOMPARE(byIndex.count(), 0);
+    if (between >= 0) {
+        group.setIndex(between);
+    }
+    group.setTexts(texts);
+    QCOMPARE(group.getIndex(), index);
+
+    group.resize(500, 30);
+    group.show();
+    QTRY_VERIFY(buttonAt(&group, index)->isChecked());
+    QCOMPARE(byIndex.last().at(0).toInt(), index);
+    QCOMPARE(group.getIndex(), index);
+}
+
+// A shown group given a thicker line or a stretch after its buttons looks as a fresh group
+// given them before it was shown: the strip is left free for the indicator, and the
+// indicator stands on the chosen button, as long as the first one.
+void TestButtonGroup::settingsOnShownGroupLookFresh_data()
+{
+    QTest::addColumn<int>("lineLen");
+    QTest::addColumn<bool>("finish");
+    QTest::addColumn<int>("position");
+
+    QTest::newRow("thicker line") << 10 << false << int(ButtonGroup::LinePosition_Top);
+    QTest::newRow("thinner line") << 1 << false << int(ButtonGroup::LinePosition_Top);
+    QTest::newRow("thicker line at the bottom") << 8 << false << int(ButtonGroup::LinePosition_Bottom);
+    QTest::newRow("thicker line on the left") << 12 << false << int(ButtonGroup::LinePosition_Left);
+    QTest::newRow("stretch after the buttons") << 3 << true << int(ButtonGroup::LinePosition_Top);
+    QTest::newRow("stretch below the buttons") << 3 << true << int(ButtonGroup::LinePosition_Right);
+}
+
+void TestButtonGroup::settingsOnShownGroupLookFresh()
+{
+    QFETCH(int, lineLen);
+    QFETCH(bool, finish);
+    QFETCH(int, position);
+
+    // Children of a window, so that no layout of theirs sets a window's minimum size.
+    const bool column = position == ButtonGroup::LinePosition_Left || position == ButtonGroup::LinePosition_Right;
+    const QSize size = column ? QSize(120, 400) : QSize(600, 30 + lineLen); // buttons as high as they like
+    auto prepare = [&](QWidget *window) {
+        auto *group = new ButtonGroup(window);
+        group->setGeometry(QRect(QPoint(0, 0), size));
+        group->setLinePosition(ButtonGroup::LinePosition(position));
+        group->setIndex(2);
+        QCoreApplication::processEvents(); // the new layout's init()
+        return group;
+    };
+    auto change = [&](ButtonGroup *group) {
+        group->setLineLen(lineLen);
+        if (finish) {
+            group->addFinsh();
+        }
+    };
+    auto rest = [](ButtonGroup *group) {
+        group->findChild<QVariantAnimation *>()->setCurrentTime(group->getInterval());
+    };
+
+    QWidget freshWindow;
+    ButtonGroup *fresh = prepare(&freshWindow);
+    change(fresh);
+    QVERIFY(ZebTest::showExposed(&freshWindow, size));
+    rest(fresh);
+    const QImage expected = grab(fresh);
+
+    QWidget shownWindow;
+    ButtonGroup *shown = prepare(&shownWindow);
+    QVERIFY(ZebTest::showExposed(&shownWindow, size));
+    rest(shown);
+    const QImage before = grab(shown);
+    QSignalSpy byIndex(shown, qOverload<int>(&ButtonGroup::buttonClicked));
+    change(shown);
+    const QImage after = grab(shown);
+    QCOMPARE(after, expected);
+    QVERIFY(before != expected);
+    QCOMPARE(byIndex.count(), 0); // the choice is the same
+
+    // The strip beside the buttons is the line's thickness, and the line fills it.
+    QAbstractButton *chosen = buttonAt(shown, 2);
+    const QRect b = chosen->geometry();
+    QPoint inStrip;
+    QPoint onButton;
+    switch (position) {
+    case ButtonGroup::LinePosition_Top:
+        QCOMPARE(b.top(), lineLen);
+        inStrip = QPoint(b.center().x(), lineLen - 1);
+        onButton = QPoint(b.center().x(), lineLen);
+        break;
+    case ButtonGroup::LinePosition_Bottom:
+        QCOMPARE(size.height() - 1 - b.bottom(), lineLen);
+        inStrip = QPoint(b.center().x(), b.bottom() + 1);
+        onButton = QPoint(b.center().x(), b.bottom());
+        break;
+    case ButtonGroup::LinePosition_Left:
+        QCOMPARE(b.left(), lineLen);
+        inStrip = QPoint(lineLen - 1, b.center().y());
+        onButton = QPoint(lineLen, b.center().y());
+        break;
+    default:
+        QCOMPARE(size.width() - 1 - b.right(), lineLen);
+        inStrip = QPoint(b.right() + 1, b.center().y());
+        onButton = QPoint(b.right(), b.center().y());
+        break;
+    }
+    QVERIFY(indicatorAt(after, inStrip.x(), inStrip.y()));
+    QVERIFY(!indicatorAt(after, onButton.x(), onButton.y()));
+
+    // A resize finds it so as well.
+    for (ButtonGroup *group : {fresh, shown}) {
+        group->resize(size + QSize(1, 1));
+    }
+    QCoreApplication::processEvents();
+    rest(fresh);
+    rest(shown);
+    QCOMPARE(grab(shown), grab(fresh));
 }
 
 void TestButtonGroup::ignoredTexts_data()

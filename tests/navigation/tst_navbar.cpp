@@ -83,6 +83,12 @@ private Q_SLOTS:
     void itemsPullIndexBack();
     void itemsKeepTheCurrentItem_data();
     void itemsKeepTheCurrentItem();
+    void indexWaitsForItems_data();
+    void indexWaitsForItems();
+    void currentItemKeepsEqualText_data();
+    void currentItemKeepsEqualText();
+    void itemsOnShownBarLookFresh_data();
+    void itemsOnShownBarLookFresh();
     void flat();
 };
 
@@ -448,17 +454,20 @@ void TestNavBar::itemsKeepTheCurrentItem_data()
     QTest::addColumn<QString>("newItems");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("reported");
 
-    QTest::newRow("the text moved: the index follows it") << "a|b|c|d" << 3 << "d|c|b|a" << 0 << "d";
-    QTest::newRow("the text stayed") << "a|b|c|d" << 1 << "x|b|y" << 1 << "b";
-    QTest::newRow("the text is gone: the place stays") << "a|b|c|d" << 2 << "w|x|y|z" << 2 << "y";
-    QTest::newRow("the text and the place are gone") << "a|b|c|d" << 3 << "w|x" << 1 << "x";
-    QTest::newRow("equal texts: the very one stays") << "a|b|a" << 2 << "a|c|a" << 2 << "a";
-    QTest::newRow("nothing chosen yet") << "a|b" << -1 << "c|d" << -1 << "";
+    QTest::newRow("the text moved: the place stays") << "a|b|c|d" << 3 << "d|c|b|a" << 3 << "a" << true;
+    QTest::newRow("the text stayed") << "a|b|c|d" << 1 << "x|b|y" << 1 << "b" << false;
+    QTest::newRow("the text is gone: the place stays") << "a|b|c|d" << 2 << "w|x|y|z" << 2 << "y" << true;
+    QTest::newRow("the text and the place are gone") << "a|b|c|d" << 3 << "w|x" << 1 << "x" << true;
+    QTest::newRow("equal texts: the very one stays") << "a|b|a" << 2 << "a|c|a" << 2 << "a" << false;
+    QTest::newRow("the same items again") << "a|b|a" << 2 << "a|b|a" << 2 << "a" << false;
+    QTest::newRow("nothing chosen yet") << "a|b" << -1 << "c|d" << -1 << "" << false;
 }
 
-// Index and text agree after new items, as the next resize would leave them: a form, which
-// sets both after the items, brings back the very item the user saw.
+// Index and text agree after new items: a form, which may set the index before or after the
+// items, brings back the very item the user saw.  A current item that moves or takes a new
+// text is reported.
 void TestNavBar::itemsKeepTheCurrentItem()
 {
     QFETCH(QString, items);
@@ -466,14 +475,157 @@ void TestNavBar::itemsKeepTheCurrentItem()
     QFETCH(QString, newItems);
     QFETCH(int, index);
     QFETCH(QString, item);
+    QFETCH(bool, reported);
 
     NavBar bar;
     bar.setItems(items);
     bar.moveTo(current);
     QCOMPARE(bar.getCurrentIndex(), current);
+    QSignalSpy changed(&bar, &NavBar::currentItemChanged);
     bar.setItems(newItems);
     QCOMPARE(bar.getCurrentIndex(), index);
     QCOMPARE(bar.getCurrentItem(), item);
+    QCOMPARE(changed.count(), reported ? 1 : 0);
+    if (reported) {
+        QCOMPARE(changed.at(0).at(0).toInt(), index);
+        QCOMPARE(changed.at(0).at(1).toString(), item);
+    }
+}
+
+void TestNavBar::indexWaitsForItems_data()
+{
+    QTest::addColumn<bool>("painted");
+    QTest::addColumn<int>("waiting");    // set while the bar has its five first items
+    QTest::addColumn<int>("moveBetween"); // a move before the new items; -1 for none
+    QTest::addColumn<QString>("newItems");
+    QTest::addColumn<int>("index");
+
+    const QString seven = QStringLiteral("a|b|c|d|e|f|a");
+    QTest::newRow("past the items, then more items") << false << 6 << -1 << seven << 6;
+    QTest::newRow("on a painted bar") << true << 6 << -1 << seven << 6;
+    QTest::newRow("past the new items too") << false << 9 << -1 << seven << -1;
+    QTest::newRow("a move in between") << true << 6 << 1 << seven << 1;
+}
+
+// uic sets the items after the index: an index past the items the bar has then is kept for
+// the items that come next, and until then nothing moves or is reported.
+void TestNavBar::indexWaitsForItems()
+{
+    QFETCH(bool, painted);
+    QFETCH(int, waiting);
+    QFETCH(int, moveBetween);
+    QFETCH(QString, newItems);
+    QFETCH(int, index);
+
+    NavBar bar;
+    if (painted) {
+        paint(&bar);
+    }
+    const int before = bar.getCurrentIndex();
+    QSignalSpy changed(&bar, &NavBar::currentItemChanged);
+    bar.setCurrentIndex(waiting);
+    QCOMPARE(bar.getCurrentIndex(), before);
+    QCOMPARE(changed.count(), 0);
+    if (moveBetween >= 0) {
+        bar.moveTo(moveBetween);
+    }
+    changed.clear();
+
+    bar.setItems(newItems);
+    const int expected = index >= 0 ? index : before;
+    QCOMPARE(bar.getCurrentIndex(), expected);
+    QCOMPARE(changed.count(), index >= 0 ? 1 : 0); // a new text at least
+    if (!changed.isEmpty()) {
+        QCOMPARE(changed.at(0).at(0).toInt(), index);
+        QCOMPARE(changed.at(0).at(1).toString(), newItems.split(QLatin1Char('|')).at(index));
+    }
+
+    // Placed on its cell at once when painted already, on the first paint otherwise.
+    bar.setItems(QStringLiteral("||||||"));
+    QVERIFY(barSpans(paint(&bar), true, 25 * qMax(0, expected), 25));
+}
+
+void TestNavBar::currentItemKeepsEqualText_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("index");
+
+    // Items "A|B|C|B".
+    QTest::newRow("the current text: the second B stays") << 3 << "B" << 3;
+    QTest::newRow("the current text: the first B stays") << 1 << "B" << 1;
+    QTest::newRow("another text") << 1 << "C" << 2;
+    QTest::newRow("from another text: the first B") << 2 << "B" << 1;
+    QTest::newRow("no such text") << 3 << "D" << 3;
+}
+
+// A form sets the text after the index (QUiLoader once more after everything): among equal
+// texts the text keeps the index's very item.  It is still a move, reported as one.
+void TestNavBar::currentItemKeepsEqualText()
+{
+    QFETCH(int, current);
+    QFETCH(QString, text);
+    QFETCH(int, index);
+
+    NavBar bar;
+    bar.setItems(QStringLiteral("A|B|C|B"));
+    bar.setCurrentIndex(current);
+    QSignalSpy changed(&bar, &NavBar::currentItemChanged);
+    QVERIFY(bar.setProperty("currentItem", text));
+    QCOMPARE(bar.getCurrentIndex(), index);
+    QCOMPARE(bar.getCurrentItem(), QStringLiteral("ABCB").mid(index, 1));
+    QCOMPARE(changed.count(), text == QLatin1String("D") ? 0 : 1);
+}
+
+void TestNavBar::itemsOnShownBarLookFresh_data()
+{
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<bool>("sliding");
+    QTest::addColumn<QString>("newItems");
+    QTest::addColumn<int>("index"); // the current item after the new items
+
+    QTest::newRow("longer texts") << true << 3 << false << QStringLiteral("系统设置管理|视频|报警记录查询|日志|关于") << 3;
+    QTest::newRow("shorter texts") << true << 2 << false << QStringLiteral("一|二|三|四|五") << 2;
+    QTest::newRow("fewer items") << true << 4 << false << QStringLiteral("一|二") << 1;
+    QTest::newRow("while sliding") << true << 1 << true << QStringLiteral("系统设置管理|视频|报警记录查询|日志|关于") << 4;
+    QTest::newRow("column, fewer items") << false << 4 << false << QStringLiteral("一|二|三") << 2;
+}
+
+// A shown bar given new items looks as a fresh bar given them: the bar stands on the current
+// cell as laid out anew, with its new length.
+void TestNavBar::itemsOnShownBarLookFresh()
+{
+    QFETCH(bool, horizontal);
+    QFETCH(int, chosen);
+    QFETCH(bool, sliding);
+    QFETCH(QString, newItems);
+    QFETCH(int, index);
+
+    const QSize size = horizontal ? QSize(600, 30) : QSize(80, 300);
+    NavBar fresh;
+    fresh.setHorizontal(horizontal);
+    fresh.setItems(newItems);
+    fresh.setCurrentIndex(index);
+    QVERIFY(ZebTest::showExposed(&fresh, size));
+    const QImage expected = ZebTest::render(&fresh, size);
+
+    NavBar shown;
+    shown.setHorizontal(horizontal);
+    QVERIFY(ZebTest::showExposed(&shown, size));
+    ZebTest::render(&shown, size);
+    shown.moveTo(chosen);
+    slideToRest(&shown);
+    if (sliding) {
+        shown.moveTo(4);
+        ZebTest::invoke(&shown, "slide", 2);
+    }
+    const QImage before = ZebTest::render(&shown, size);
+    shown.setItems(newItems);
+    QCOMPARE(shown.getCurrentIndex(), index);
+    const QImage after = ZebTest::render(&shown, size);
+    QVERIFY(ZebTest::largestDifference(before, expected) > 100);
+    QCOMPARE(ZebTest::largestDifference(after, expected), 0);
 }
 
 void TestNavBar::flat()
@@ -501,14 +653,15 @@ void TestNavBar::flat()
     image = ZebTest::render(&bar, 200, 30);
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, 100, 29), QColor(0, 0, 200), 8);
 
-    // A new start colour while flat takes the end colour along, so the bar stays flat
-    // whichever of the two a form sets first; leaving flat brings back the end colour set.
+    // A new start colour while flat leaves the end colour chosen: the background keeps the
+    // gradient it showed, and leaving flat brings back the end colours set.
     bar.setBgColorStart(QColor(0, 150, 0));
     bar.setBarColorStart(QColor(150, 0, 0));
-    QCOMPARE(bar.getBgColorEnd(), QColor(0, 150, 0));
-    QCOMPARE(bar.getBarColorEnd(), QColor(150, 0, 0));
+    QCOMPARE(bar.getBgColorEnd(), QColor(0, 0, 200));
+    QCOMPARE(bar.getBarColorEnd(), QColor(46, 132, 243));
     image = ZebTest::render(&bar, 200, 30);
-    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 100, 29), QColor(0, 150, 0), 1);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 100, 0), QColor(0, 150, 0), 8);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 100, 29), QColor(0, 0, 200), 8);
     bar.setFlat(false);
     QCOMPARE(bar.getBgColorEnd(), QColor(0, 0, 200));
     QCOMPARE(bar.getBarColorEnd(), QColor(39, 110, 203));

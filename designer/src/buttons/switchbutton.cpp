@@ -31,8 +31,6 @@ SwitchButton::SwitchButton(QWidget *parent)
     , step(0)
     , startX(0)
     , endX(0)
-    , deferred(false)
-    , deferredTarget(false)
     , face(new FaceCache)
     , sliders(new KeptPictures<bool>)
 {
@@ -76,17 +74,6 @@ void SwitchButton::change()
     } else {
         startX = endX;
         update();
-    }
-}
-
-void SwitchButton::applyDeferred()
-{
-    if (!deferred) {
-        return;
-    }
-    deferred = false;
-    if (deferredTarget != checked) {
-        change();
     }
 }
 
@@ -288,24 +275,19 @@ void SwitchButton::setRectRadius(int rectRadius)
 
 void SwitchButton::setChecked(bool checked)
 {
-    if (step == 0) {
-        // Not laid out yet: the rest position is unknown, so apply the last request a
-        // moment later.
-        if (!deferred && this->checked == checked) {
-            return;
-        }
-        deferredTarget = checked;
-        if (!deferred) {
-            deferred = true;
-            QTimer::singleShot(10, this, &SwitchButton::applyDeferred);
-        }
+    if (this->checked == checked) {
         return;
     }
-
-    deferred = false;
-    if (this->checked != checked) {
-        change();
+    if (step == 0) {
+        // Not laid out yet: nothing to slide, and the first resize puts the slider at its rest.
+        this->checked = checked;
+        face->invalidate();
+        emit checkedChanged(checked);
+        startX = endX = restPosition();
+        update();
+        return;
     }
+    change();
 }
 
 void SwitchButton::setShowText(bool showText)

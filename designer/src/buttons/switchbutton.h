@@ -82,9 +82,6 @@ private:
     int endX;   // left x of the slider at rest for the current state
     ShownTimer *timer;
 
-    bool deferred;       // a setChecked made before the first resize waits to be applied
-    bool deferredTarget; // the state it asked for
-
     std::unique_ptr<FaceCache> face;             // track and caption
     std::unique_ptr<KeptPictures<bool>> sliders; // the slider at its rest on the left, by state
 
@@ -93,7 +90,6 @@ private:
 
 private Q_SLOTS:
     void change();
-    void applyDeferred();
     void updateValue();
 
 public:
@@ -121,9 +117,9 @@ public:
 public Q_SLOTS:
     void setSpace(int space);
     void setRectRadius(int rectRadius);
-    // Toggles like a press when the state differs.  Before the first resize the toggle
-    // waits 10 ms; the state applied then is the one asked for last, so setChecked(true)
-    // followed by setChecked(false) in that time leaves the switch off.
+    // Toggles like a press when the state differs, reporting it.  Before the first resize
+    // (a form being set up) the state is taken at once too, so it reads back as set, and the
+    // slider simply stands at its rest once laid out.
     void setChecked(bool checked);
     void setShowText(bool showText);
     void setShowCircle(bool showCircle);

@@ -3,7 +3,6 @@
 #include "cache/keptbutton.h"
 #include "motion/shownmotion.h"
 #include "values/assign.h"
-#include "values/drawbounds.h"
 #include "values/enumvalue.h"
 
 #include <QBoxLayout>
@@ -13,6 +12,21 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVariantAnimation>
+
+namespace {
+
+// The indicator and the strip the layout leaves free for it are held to 0..512 pixels: the
+// strip is part of the control's minimum size, which a window around it takes on, so an
+// absurd thickness would ask the window for millions of pixels.  The two stay equal, so the
+// indicator fills its strip and never reaches over the buttons.
+constexpr int StripLimit = 512;
+
+int stripLength(int lineLen)
+{
+    return qBound(0, lineLen, StripLimit);
+}
+
+} // namespace
 
 ButtonGroup::ButtonGroup(QWidget *parent)
     : QWidget(parent)
@@ -29,6 +43,7 @@ ButtonGroup::ButtonGroup(QWidget *parent)
     , textDarkColor(255, 255, 255, 255)
     , baseColor(34, 163, 169, 255)
     , boxLayout(nullptr)
+    , waitingIndex(-1)
     , previousIndex(0)
     , offset(0)
     , btnSize(30, 30)
@@ -59,18 +74,9 @@ void ButtonGroup::showEvent(QShowEvent *)
 void ButtonGroup::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::LayoutDirectionChange || btns.isEmpty()) {
-        return;
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        placeIndicator();
     }
-    // The layout would move the buttons only once the event loop runs, and nothing would
-    // move the indicator then: the buttons take their places now, and the indicator stands
-    // on the chosen one, a slide under way ending there.  The choice is the same, so
-    // nothing is reported.
-    boxLayout->activate();
-    animation->stop();
-    const int position = (index >= 0 && index < btns.count()) ? index : 0;
-    offset = along(position);
-    update();
 }
 
 void ButtonGroup::paintEvent(QPaintEvent *)
@@ -86,7 +92,7 @@ void ButtonGroup::paintEvent(QPaintEvent *)
 
     const int w = width();
     const int h = height();
-    const int t = DrawBounds::length(lineLen);
+    const int t = stripLength(lineLen);
     switch (linePosition) {
     case LinePosition_Top:
         painter.drawRect(offset, 0, btnSize.width(), t);
@@ -114,9 +120,12 @@ void ButtonGroup::makeLayout()
         boxLayout = new QVBoxLayout(this);
     }
     boxLayout->setSpacing(0);
-    // The strip left free for the indicator: a layout has no use for a negative margin, and
-    // one beyond any widget's size would overflow its sums.
-    const int strip = DrawBounds::extent(lineLen);
+    setStripMargin();
+}
+
+void ButtonGroup::setStripMargin()
+{
+    const int strip = stripLength(lineLen);
     switch (linePosition) {
     case LinePosition_Top:
         boxLayout->setContentsMargins(0, strip, 0, 0);
@@ -134,6 +143,23 @@ void ButtonGroup::makeLayout()
         boxLayout->setContentsMargins(0, 0, 0, 0);
         break;
     }
+}
+
+// The layout would move the buttons only once the event loop runs, and nothing would move the
+// indicator then (the control itself keeps its size): the buttons take their places now, and
+// the indicator stands on the chosen one, as long as the first button, a slide under way
+// ending there.  The choice is the same, so nothing is reported.
+void ButtonGroup::placeIndicator()
+{
+    if (btns.isEmpty()) {
+        return;
+    }
+    boxLayout->activate();
+    animation->stop();
+    btnSize = btns.first()->size();
+    const int position = (index >= 0 && index < btns.count()) ? index : 0;
+    offset = along(position);
+    update();
 }
 
 void ButtonGroup::makeButtons(const QStringList &texts)
@@ -322,6 +348,7 @@ void ButtonGroup::clearButton()
 void ButtonGroup::addFinsh()
 {
     boxLayout->addStretch();
+    placeIndicator();
 }
 
 void ButtonGroup::setBtnStyle()
@@ -361,13 +388,20 @@ void ButtonGroup::setInterval(int interval)
 void ButtonGroup::setLineLen(int lineLen)
 {
     if (assignChanged(this->lineLen, lineLen)) {
+        setStripMargin();
+        placeIndicator();
         update();
     }
 }
 
 void ButtonGroup::setIndex(int index)
 {
-    if (index < 0 || index >= btns.count() || this->index == index) {
+    if (index >= btns.count()) {
+        waitingIndex = index;
+        return;
+    }
+    waitingIndex = -1;
+    if (index < 0 || this->index == index) {
         return;
     }
     // Stored before the click, so the handler finds no previous button to slide from.
@@ -383,9 +417,13 @@ void ButtonGroup::setTexts(const QString &texts)
 
     const QStringList list = texts.split(QLatin1Char(';'));
     this->texts = texts;
-    index = 0;
-    previousIndex = 0;
-    offset = 0;
+    // An index set before these texts was meant for them.
+    if (waitingIndex >= 0 && waitingIndex < list.count()) {
+        index = waitingIndex;
+    }
+    waitingIndex = -1;
+    index = qBound(0, index, list.count() - 1);
+    previousIndex = index;
 
     dropButtons();
     makeButtons(list);

@@ -21,12 +21,14 @@ class ZEBWIDGETS_EXPORT ButtonGroup : public QWidget
 
     Q_PROPERTY(int interval READ getInterval WRITE setInterval) // milliseconds the indicator takes to slide
     Q_PROPERTY(int lineLen READ getLineLen WRITE setLineLen)
-    // A form sets its properties in this order: the texts come before the index they reset,
-    // the base colour before the colours it presets, so what is chosen after them stays.
-    Q_PROPERTY(QString texts READ getTexts WRITE setTexts)
+    // uic sets the texts after the index, QUiLoader in this order and again after everything:
+    // new texts keep the index, and an index past the buttons waits for them.
     Q_PROPERTY(int index READ getIndex WRITE setIndex)
+    Q_PROPERTY(QString texts READ getTexts WRITE setTexts)
     Q_PROPERTY(LinePosition linePosition READ getLinePosition WRITE setLinePosition)
 
+    // A form sets its properties in this order: the base colour comes before the colours it
+    // presets, so what is chosen after it stays.
     Q_PROPERTY(QColor baseColor READ getBaseColor WRITE setBaseColor)
     Q_PROPERTY(QColor lineColor READ getLineColor WRITE setLineColor)
     Q_PROPERTY(QColor btnNormalColor READ getBtnNormalColor WRITE setBtnNormalColor)
@@ -74,12 +76,15 @@ private:
     QButtonGroup *btnGroup;
     QBoxLayout *boxLayout;
 
+    int waitingIndex;       // an index past the buttons, kept for the next texts; -1 when none
     int previousIndex;
     int offset;             // indicator's x (top, bottom) or y (left, right)
     QSize btnSize;          // indicator size: the first button's, taken by init()
     QVariantAnimation *animation; // frame ticker of the slide; writes no property
 
     void makeLayout();
+    void setStripMargin();
+    void placeIndicator();
     void makeButtons(const QStringList &texts);
     void dropButtons();
     QString buttonStyleSheet() const;
@@ -115,6 +120,8 @@ public Q_SLOTS:
     // ids other than 0, 1, 2... in order of adding do no harm.
     void addButton(QAbstractButton *btn, int id);
     void clearButton();
+    // A stretch after the buttons: they keep their size hints and gather at the start.  The
+    // indicator goes with the chosen button at once.
     void addFinsh();
     void setBtnStyle();
     // Takes the indicator size from the first button and clicks the button at `index`
@@ -122,8 +129,15 @@ public Q_SLOTS:
     void init();
 
     void setInterval(int interval);
+    // Also the strip the layout leaves free for the indicator: the buttons move at once, and
+    // the indicator with the chosen one.
     void setLineLen(int lineLen);
+    // Clicks the button at `index`.  An index past the buttons is kept and taken by the next
+    // setTexts, as a form compiled by uic sets the texts after the index.
     void setIndex(int index);
+    // Split on ";", empty parts kept; an empty string or the current one is ignored.  The
+    // buttons are made anew and the index stays, pulled back onto the last button; the
+    // chosen button is clicked once the event loop runs.
     void setTexts(const QString &texts);
     void setLinePosition(const LinePosition &linePosition);
 

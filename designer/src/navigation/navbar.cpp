@@ -25,6 +25,7 @@ NavBar::NavBar(QWidget *parent)
     , textNormalColor(230, 230, 230)
     , textSelectColor(255, 255, 255)
     , currentIndex(-1)
+    , waitingIndex(-1)
     , bgRadius(0)
     , barRadius(0)
     , space(25)
@@ -275,17 +276,26 @@ void NavBar::invalidateCells()
     changePicture();
 }
 
-// The cells took a new length or direction: the bar stands on the current cell as they are
-// now laid out, at once, ending any slide toward a cell that is no longer where it was.  A
-// bar not yet placed waits for the first paint as before.
+// The cells took a new length, direction or text: the bar stands on the current cell as they
+// are now laid out (the first one while none is current, as on the first paint), at once,
+// ending any slide toward a cell that is no longer where it was.  A bar not yet placed waits
+// for the first paint as before.
 void NavBar::placeBarOnCurrent()
 {
     timer->stop();
-    if (!isFirstPaint && currentIndex >= 0 && currentIndex < listItem.count()) {
+    if (!isFirstPaint && !listItem.isEmpty()) {
         layoutCells();
-        barRect = listItem.at(currentIndex).second;
+        const int index = (currentIndex >= 0 && currentIndex < listItem.count()) ? currentIndex : 0;
+        barRect = listItem.at(index).second;
     }
     changePicture();
+}
+
+void NavBar::takeItem(int index)
+{
+    currentIndex = index;
+    currentItem = listItem.at(index).first;
+    waitingIndex = -1;
 }
 
 int NavBar::initStep(int distance)
@@ -435,9 +445,6 @@ void NavBar::clearItem()
 void NavBar::setBgColorStart(const QColor &bgColorStart)
 {
     if (assignChanged(this->bgColorStart, bgColorStart)) {
-        if (flat) {
-            bgColorEnd = bgColorStart;
-        }
         changePicture();
     }
 }
@@ -453,9 +460,6 @@ void NavBar::setBgColorEnd(const QColor &bgColorEnd)
 void NavBar::setBarColorStart(const QColor &barColorStart)
 {
     if (assignChanged(this->barColorStart, barColorStart)) {
-        if (flat) {
-            barColorEnd = barColorStart;
-        }
         changePicture();
     }
 }
@@ -489,30 +493,43 @@ void NavBar::setItems(const QString &items)
     for (const QString &text : items.split(QLatin1Char('|'))) {
         listItem.append(qMakePair(text, QRectF()));
     }
-
-    // The current item follows its text into the new list, as the next resize would find it;
-    // a text the list no longer holds leaves the place.  Index and text agree again, so a
-    // form, which sets both after the items, brings back the very pair the user saw.
-    if (currentIndex >= 0) {
-        int index = currentIndex < listItem.count() && listItem.at(currentIndex).first == currentItem ? currentIndex : -1;
-        for (int i = 0; index < 0 && i < listItem.count(); ++i) {
-            if (listItem.at(i).first == currentItem) {
-                index = i;
-            }
-        }
-        currentIndex = index >= 0 ? index : qMin(currentIndex, listItem.count() - 1);
-        currentItem = listItem.at(currentIndex).first;
-    }
     invalidateCells();
+
+    // An index set before these items was meant for them.  Otherwise the place stays, and
+    // index and text agree again: a pair no form could set would load as another item.
+    int index = currentIndex;
+    if (waitingIndex >= 0 && waitingIndex < listItem.count()) {
+        index = waitingIndex;
+    }
+    waitingIndex = -1;
+    bool changed = false;
+    if (index >= 0) {
+        index = qMin(index, listItem.count() - 1);
+        changed = index != currentIndex || listItem.at(index).first != currentItem;
+        currentIndex = index;
+        currentItem = listItem.at(index).first;
+    }
+    placeBarOnCurrent();
+    if (changed) {
+        Q_EMIT currentItemChanged(currentIndex, currentItem);
+    }
 }
 
 void NavBar::setCurrentIndex(int index)
 {
+    if (index >= listItem.count()) {
+        waitingIndex = index;
+        return;
+    }
     moveTo(index);
 }
 
 void NavBar::setCurrentItem(const QString &item)
 {
+    if (currentIndex >= 0 && currentIndex < listItem.count() && listItem.at(currentIndex).first == item) {
+        moveTo(currentIndex);
+        return;
+    }
     moveTo(item);
 }
 
@@ -627,8 +644,7 @@ void NavBar::moveTo(int index)
 
     if (isFirstPaint) {
         // No bar yet: take the item now; the first paint puts the bar on its cell.
-        currentIndex = index;
-        currentItem = listItem.at(index).first;
+        takeItem(index);
         update();
         Q_EMIT currentItemChanged(currentIndex, currentItem);
         return;
@@ -667,8 +683,7 @@ void NavBar::moveTo(const QPointF &point)
         return;
     }
 
-    currentIndex = index;
-    currentItem = listItem.at(index).first;
+    takeItem(index);
 
     const QRectF &cell = listItem.at(index).second;
     targetPos = horizontal ? cell.left() : cell.top();

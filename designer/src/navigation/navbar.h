@@ -23,10 +23,9 @@ class ZEBWIDGETS_EXPORT NavBar : public QWidget
 {
     Q_OBJECT
 
-    // flat comes before the colours: a form sets its properties in this order, so an end
-    // colour chosen while flat stays chosen, and a start colour set after it (which the end
-    // colour follows while flat) leaves the bar as flat as the user saw it.
-    Q_PROPERTY(bool flat READ getFlat WRITE setFlat) // no gradients: background and bar drawn in their start colours
+    // flat comes before the colours: a form sets its properties in this order, and flat
+    // sets the end colours, so an end colour chosen while flat must come after it.
+    Q_PROPERTY(bool flat READ getFlat WRITE setFlat) // the end colours take the start colours, and come back when off
     Q_PROPERTY(QColor bgColorStart READ getBgColorStart WRITE setBgColorStart)
     Q_PROPERTY(QColor bgColorEnd READ getBgColorEnd WRITE setBgColorEnd)
     Q_PROPERTY(QColor barColorStart READ getBarColorStart WRITE setBarColorStart)
@@ -34,11 +33,12 @@ class ZEBWIDGETS_EXPORT NavBar : public QWidget
     Q_PROPERTY(QColor textNormalColor READ getTextNormalColor WRITE setTextNormalColor)
     Q_PROPERTY(QColor textSelectColor READ getTextSelectColor WRITE setTextSelectColor)
 
-    // The text comes before the index: a form sets its properties in this order, and the
-    // index then picks the very item among equal texts.
+    // uic sets the two strings after the index, QUiLoader in this order and both again after
+    // everything: the index waits for its items, and the text leaves the index on the very
+    // item among equal texts.
     Q_PROPERTY(QString items READ getItems WRITE setItems)
-    Q_PROPERTY(QString currentItem READ getCurrentItem WRITE setCurrentItem)
     Q_PROPERTY(int currentIndex READ getCurrentIndex WRITE setCurrentIndex)
+    Q_PROPERTY(QString currentItem READ getCurrentItem WRITE setCurrentItem)
 
     Q_PROPERTY(int bgRadius READ getBgRadius WRITE setBgRadius)
     Q_PROPERTY(int barRadius READ getBarRadius WRITE setBarRadius)
@@ -85,6 +85,7 @@ private:
     QString items;
     int currentIndex;
     QString currentItem;
+    int waitingIndex; // an index past the items, kept for the next items; -1 when none
 
     int bgRadius;
     int barRadius;
@@ -120,6 +121,7 @@ private:
     void layoutCells();
     void invalidateCells();
     void placeBarOnCurrent();
+    void takeItem(int index);
     static int initStep(int distance);
 
 private Q_SLOTS:
@@ -155,7 +157,6 @@ public:
 public Q_SLOTS:
     void clearItem();
 
-    // While flat, the end colour follows a new start colour, so the gradient stays flat.
     void setBgColorStart(const QColor &bgColorStart);
     void setBgColorEnd(const QColor &bgColorEnd);
     void setBarColorStart(const QColor &barColorStart);
@@ -163,11 +164,16 @@ public Q_SLOTS:
     void setTextNormalColor(const QColor &textNormalColor);
     void setTextSelectColor(const QColor &textSelectColor);
 
-    // Split on "|", empty parts kept.  The current item stays the one with its text where
-    // the new list has it, else keeps its place, pulled back onto the last item; its index
-    // and text agree again.  The bar stays where it is until the next move.
+    // Split on "|", empty parts kept.  The current item keeps its place, pulled back onto the
+    // last item, and takes the text the new list has there; an index set past the old items
+    // (see setCurrentIndex) takes its item now.  A current item that moves or gets a new text
+    // is reported.  A shown bar stands on the current cell as laid out anew at once.
     void setItems(const QString &items);
+    // moveTo(index); an index past the items is kept and taken by the next setItems, as a
+    // form compiled by uic sets the items after the index.  Any move drops it.
     void setCurrentIndex(int index);
+    // moveTo(item), but a text the current item has already leaves the current one, so
+    // that among equal texts the index keeps its very item.
     void setCurrentItem(const QString &item);
 
     void setBgRadius(int bgRadius);
