@@ -1,6 +1,8 @@
 #ifndef ZEB_CONTROLPLUGIN_H
 #define ZEB_CONTROLPLUGIN_H
 
+#include "formfollower.h"
+
 #include <QIcon>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
@@ -21,7 +23,17 @@ public:
     bool isContainer() const override { return container; }
     QWidget *createWidget(QWidget *parent) override { return new Control(parent); }
     bool isInitialized() const override { return initialized; }
-    void initialize(QDesignerFormEditorInterface *) override { initialized = true; }
+
+    // Designer saves only the properties the user edited: its forms are followed so that it
+    // also saves those an edit moved.  Every plugin is handed the same core; the first one
+    // starts the follower.
+    void initialize(QDesignerFormEditorInterface *core) override
+    {
+        initialized = true;
+        if (core) {
+            FormFollower::follow(core, &Control::staticMetaObject);
+        }
+    }
 
     QString domXml() const override
     {

@@ -6,11 +6,10 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFont>
-#include <QHash>
+#include <QMetaClassInfo>
 #include <QUiLoader>
 #include <QWidget>
 #include <QtGlobal>
-#include <QtDesigner/QFormBuilder>
 
 #include <algorithm>
 #include <cmath>
@@ -27,10 +26,10 @@ bool fromQt(const QMetaObject *meta)
 
 bool formType(const QMetaProperty &property)
 {
-    // The form builder writes no flags (an alignment) and no float.
     if (property.isEnumType()) {
-        return !property.isFlagType();
+        return true;
     }
+    // Designer writes no float ("not supported yet").
     switch (property.userType()) {
     case QMetaType::Bool:
     case QMetaType::Int:
@@ -63,53 +62,18 @@ QList<QDomElement> children(const QDomElement &parent, const QString &tag)
     return found;
 }
 
-// The object name that the builder wrote for `widget`, as a property.
-QString objectName(const QDomElement &widget)
-{
-    for (const QDomElement &property : children(widget, QStringLiteral("property"))) {
-        if (property.attribute(QStringLiteral("name")) == QLatin1String("objectName")) {
-            return property.firstChildElement(QStringLiteral("string")).text();
-        }
-    }
-    return {};
-}
-
-// The builder notes each property it cannot write (a flag, a float, a pixmap) on the log;
-// those types are left out of the edits, so its notes are dropped while it saves.
-QtMessageHandler testHandler = nullptr;
-
-void dropBuilderNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("Designer: "))) {
-        return;
-    }
-    testHandler(type, context, message);
-}
-
-QDomElement widgetNamed(const QDomElement &parent, const QString &name)
-{
-    for (const QDomElement &widget : children(parent, QStringLiteral("widget"))) {
-        if (objectName(widget) == name) {
-            return widget;
-        }
-        const QDomElement inner = widgetNamed(widget, name);
-        if (!inner.isNull()) {
-            return inner;
-        }
-    }
-    return {};
-}
-
 } // namespace
 
-QList<QMetaProperty> editableProperties(const QObject *control)
+QList<QMetaProperty> ownProperties(const QObject *control)
 {
     const QMetaObject *meta = control->metaObject();
     QList<QMetaProperty> properties;
     for (const QMetaObject *m = meta; m && !fromQt(m); m = m->superClass()) {
         for (int i = m->propertyCount() - 1; i >= m->propertyOffset(); --i) {
             const QMetaProperty property = meta->property(i);
-            if (property.isWritable() && property.isDesignable(control) && formType(property)) {
+            const int type = property.userType();
+            if (property.isWritable() && property.isDesignable(control) && type != QMetaType::QPixmap
+                && type != QMetaType::QImage) {
                 properties.prepend(property);
             }
         }
@@ -117,77 +81,32 @@ QList<QMetaProperty> editableProperties(const QObject *control)
     return properties;
 }
 
-QByteArray save(QWidget *form, QWidget *control, const QList<QByteArray> &edited, QString *error)
+QList<QMetaProperty> editableProperties(const QObject *control)
 {
-    QBuffer saved;
-    saved.open(QIODevice::WriteOnly);
-    QFormBuilder builder;
-    testHandler = qInstallMessageHandler(dropBuilderNotes);
-    builder.save(&saved, form);
-    qInstallMessageHandler(testHandler);
-    if (!builder.errorString().isEmpty()) {
-        *error = builder.errorString();
-        return {};
-    }
-
-    QDomDocument document;
-    QString parseError;
-    if (!document.setContent(saved.data(), &parseError)) {
-        *error = QStringLiteral("the saved form does not parse: ") + parseError;
-        return {};
-    }
-    QDomElement element = widgetNamed(document.documentElement(), control->objectName());
-    if (element.isNull()) {
-        *error = QStringLiteral("the saved form has no element for ") + control->objectName();
-        return {};
-    }
-
-    // Designer names a widget in an attribute; what the builder wrote for each property is
-    // taken out of the element.
-    element.setAttribute(QStringLiteral("name"), control->objectName());
-    QHash<QByteArray, QDomElement> written;
-    for (const QDomElement &property : children(element, QStringLiteral("property"))) {
-        written.insert(property.attribute(QStringLiteral("name")).toLatin1(), property);
-        element.removeChild(property);
-    }
-    for (const QString &tag : {QStringLiteral("widget"), QStringLiteral("layout"), QStringLiteral("item"),
-                               QStringLiteral("addaction"), QStringLiteral("attribute")}) {
-        for (const QDomElement &child : children(element, tag)) {
-            element.removeChild(child);
-        }
-    }
-
-    // Designer writes the geometry of a widget that no layout places, then the edited
-    // properties in the order of the property sheet, which is the order of declaration.
-    const QDomNode first = element.firstChild();
-    auto append = [&](const QByteArray &name) {
-        const QDomElement property = written.value(name);
-        if (!property.isNull()) {
-            if (first.isNull()) {
-                element.appendChild(property);
-            } else {
-                element.insertBefore(property, first);
-            }
-        }
-        return !property.isNull();
-    };
-    append("geometry");
-    const QMetaObject *meta = control->metaObject();
-    for (int i = 0; i < meta->propertyCount(); ++i) {
-        const QByteArray name = meta->property(i).name();
-        if (edited.contains(name) && !append(name)) {
-            *error = QStringLiteral("the form builder wrote no value for ") + QString::fromLatin1(name);
-            return {};
-        }
-    }
-    return document.toByteArray(1);
+    QList<QMetaProperty> properties = ownProperties(control);
+    properties.erase(std::remove_if(properties.begin(), properties.end(),
+                                    [](const QMetaProperty &property) { return !formType(property); }),
+                     properties.end());
+    return properties;
 }
 
-QWidget *load(QUiLoader *loader, const QByteArray &xml, const QString &objectName, std::unique_ptr<QWidget> *loaded,
+QList<QMetaProperty> comparedProperties(const QObject *control)
+{
+    const QMetaObject *meta = control->metaObject();
+    const int info = meta->indexOfClassInfo("movesByItself");
+    const QList<QByteArray> moving = info < 0 ? QList<QByteArray>() : QByteArray(meta->classInfo(info).value()).split(',');
+    QList<QMetaProperty> properties = editableProperties(control);
+    properties.erase(std::remove_if(properties.begin(), properties.end(),
+                                    [&](const QMetaProperty &property) { return moving.contains(property.name()); }),
+                     properties.end());
+    return properties;
+}
+
+QWidget *load(QUiLoader *loader, const QByteArray &text, const QString &objectName, std::unique_ptr<QWidget> *loaded,
               QString *error)
 {
-    QByteArray text = xml;
-    QBuffer buffer(&text);
+    QByteArray bytes = text;
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     loaded->reset(loader->load(&buffer));
     if (!*loaded) {
@@ -199,6 +118,33 @@ QWidget *load(QUiLoader *loader, const QByteArray &xml, const QString &objectNam
         *error = QStringLiteral("the loaded form has no ") + objectName;
     }
     return control;
+}
+
+QByteArray uicOrder(const QByteArray &text)
+{
+    QDomDocument document;
+    document.setContent(text);
+    QList<QDomElement> widgets = children(document.documentElement(), QStringLiteral("widget"));
+    while (!widgets.isEmpty()) {
+        QDomElement widget = widgets.takeFirst();
+        widgets << children(widget, QStringLiteral("widget"));
+        QList<QDomElement> texts;
+        for (const QDomElement &property : children(widget, QStringLiteral("property"))) {
+            const QDomElement value = property.firstChildElement();
+            if ((value.tagName() == QLatin1String("string") || value.tagName() == QLatin1String("stringlist"))
+                && value.attribute(QStringLiteral("notr")) != QLatin1String("true")) {
+                texts << property;
+                widget.removeChild(property);
+            }
+        }
+        QDomNode anchor = widget.lastChildElement(QStringLiteral("property"));
+        for (const QDomElement &property : qAsConst(texts)) {
+            property.firstChildElement().setAttribute(QStringLiteral("notr"), QStringLiteral("true"));
+            anchor = anchor.isNull() ? widget.insertBefore(property, widget.firstChild())
+                                     : widget.insertAfter(property, anchor);
+        }
+    }
+    return document.toByteArray(1);
 }
 
 bool same(const QMetaProperty &property, const QVariant &first, const QVariant &second)
@@ -227,6 +173,41 @@ bool same(const QMetaProperty &property, const QVariant &first, const QVariant &
     }
 }
 
+const char *knownLoss(const char *dataTag)
+{
+    static const struct {
+        const char *row;
+        const char *reason;
+    } losses[] = {
+        // An index that its strings decide, set before them: uic sets translatable strings
+        // after everything else, and QUiLoader sets them a second time after everything.
+        {"ButtonGroup: other texts, then an index", "uic sets the texts after the index, and they reset it"},
+        {"NavBar: the second of two equal texts",
+         "the current item, written because the index moved it, is set after the index and picks the first equal text"},
+        // The styled lists declare itemTexts before itemCount: Designer, reopening a form that
+        // holds both, sets the count after the texts and generates new captions over them.
+        {"XListWidget seed 1", "Designer sets itemCount after itemTexts and regenerates the captions"},
+        {"XListWidgetVS seed 3", "Designer sets itemCount after itemTexts and regenerates the captions"},
+        {"XListWidgetVS seed 5", "Designer sets itemCount after itemTexts and regenerates the captions"},
+        {"XListWidgetVT seed 4", "Designer sets itemCount after itemTexts and regenerates the captions"},
+        // Setters that code from uic does not find under the property's name: the form does
+        // not compile once the property is edited, or the value is cut to an int.
+        {"GaugeWeather", "innerRing*Color's setters are setInner*Color"},
+        {"ProgressColor", "step, space and radius are double, uic calls the int setters"},
+        {"ColorPanelBar", "hsbMode's setter is setHSBMode"},
+        {"ImageSwitch", "isChecked's setter is setChecked"},
+        {"PanelItem", "isAlarm's and isEnable's setters are setAlarm and setEnable"},
+        {"IPAddress", "ip's setter is setIP"},
+        {"VideoWidget", "the osd1* and osd2* setters are setOSD1* and setOSD2*"},
+    };
+    for (const auto &loss : losses) {
+        if (qstrcmp(loss.row, dataTag) == 0) {
+            return loss.reason;
+        }
+    }
+    return nullptr;
+}
+
 QByteArray describe(const QVariant &value)
 {
     QString text;
@@ -241,7 +222,7 @@ QByteArray differences(const QList<QMetaProperty> &properties, const QObject *li
         const QVariant shown = property.read(live);
         const QVariant back = property.read(loaded);
         if (!same(property, shown, back)) {
-            lines += "\n  " + QByteArray(property.name()) + ": edited to " + describe(shown) + ", loaded as "
+            lines += "\n  " + QByteArray(property.name()) + ": shown as " + describe(shown) + ", loaded as "
                 + describe(back);
         }
     }

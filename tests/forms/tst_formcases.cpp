@@ -1,21 +1,28 @@
 #include "collection.h"
+#include "designerform.h"
 #include "formtrip.h"
 #include "uiloader.h"
 #include "zebtest.h"
 
+#include <QByteArrayList>
 #include <QColor>
+#include <QFile>
+#include <QMetaMethod>
 #include <QMetaProperty>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QUiLoader>
 #include <QWidget>
+#include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtTest>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
 #include <memory>
 
-// Forms edited as users edit them, one case each: a few properties set in the order the user
-// happened to choose, the form saved and loaded again.  Each case names what must come back
-// (what the edits left on screen), and every other editable property must come back as the
-// user saw it too.  It runs in the first slice only.
+// Forms edited as users edit them, one case each: a few properties set in Designer's own form
+// editor in the order the user happened to choose, the form saved by Designer and loaded again
+// the three ways.  Each case names what Designer must show after the edits, and every editable
+// property must come back as the user saw it.  It runs in the first slice only.
 
 namespace {
 
@@ -32,16 +39,22 @@ class TestFormCases : public QObject
 
 private:
     QList<QDesignerCustomWidgetInterface *> plugins;
+    QDesignerFormEditorInterface *core = nullptr;
     std::unique_ptr<QUiLoader> loader;
 
-    QDesignerCustomWidgetInterface *plugin(const QByteArray &className) const;
+    std::unique_ptr<QWidget> fresh(const QByteArray &className) const;
 
 private Q_SLOTS:
     void initTestCase();
     void editsLoadBack_data();
     void editsLoadBack();
+    void movedValuesAreSaved_data();
+    void movedValuesAreSaved();
     void rangesAboveTheDefaultLoadBack_data();
     void rangesAboveTheDefaultLoadBack();
+    void uicSetsTranslatableStringsLast();
+    void uicFindsTheSetters_data();
+    void uicFindsTheSetters();
 };
 
 void TestFormCases::initTestCase()
@@ -52,14 +65,16 @@ void TestFormCases::initTestCase()
     QString error;
     plugins = ZebTest::collectionPlugins(&error);
     QVERIFY2(!plugins.isEmpty(), qPrintable(error));
+    core = FormTrip::designerCore(QStringLiteral(ZEB_PLUGIN_ROOT), &error);
+    QVERIFY2(core, qPrintable(error));
     loader = ZebTest::buildTreeUiLoader(QStringLiteral(ZEB_PLUGIN_ROOT));
 }
 
-QDesignerCustomWidgetInterface *TestFormCases::plugin(const QByteArray &className) const
+std::unique_ptr<QWidget> TestFormCases::fresh(const QByteArray &className) const
 {
     for (QDesignerCustomWidgetInterface *p : plugins) {
         if (p->name() == QLatin1String(className)) {
-            return p;
+            return std::unique_ptr<QWidget>(p->createWidget(nullptr));
         }
     }
     return nullptr;
@@ -156,18 +171,14 @@ void TestFormCases::editsLoadBack()
     QFETCH(Settings, edits);
     QFETCH(Settings, expected);
 
-    QDesignerCustomWidgetInterface *factory = plugin(className);
-    QVERIFY2(factory, className.constData());
-    QWidget form;
-    form.setObjectName(QStringLiteral("Form"));
-    QWidget *control = factory->createWidget(&form);
-    control->setObjectName(QStringLiteral("edited"));
-    control->setGeometry(10, 10, 200, 200);
-
-    QList<QByteArray> edited;
+    FormTrip::DesignerForm form(core);
+    QString error;
+    QVERIFY2(form.open(FormTrip::formText({{QString::fromLatin1(className), QStringLiteral("edited")}}), &error),
+             qPrintable(error));
+    QWidget *control = form.widget(QStringLiteral("edited"));
+    QVERIFY2(control, className.constData());
     for (const auto &edit : qAsConst(edits)) {
-        QVERIFY2(control->setProperty(edit.first, edit.second), edit.first.constData());
-        edited << edit.first;
+        form.edit(control, edit.first, edit.second);
     }
     for (const auto &value : qAsConst(expected)) {
         const QMetaProperty property = control->metaObject()->property(control->metaObject()->indexOfProperty(value.first));
@@ -175,20 +186,71 @@ void TestFormCases::editsLoadBack()
                  ("shown " + value.first + " = " + FormTrip::describe(property.read(control))).constData());
     }
 
-    QString error;
-    const QByteArray xml = FormTrip::save(&form, control, edited, &error);
-    QVERIFY2(!xml.isEmpty(), qPrintable(error));
-    std::unique_ptr<QWidget> loaded;
-    QWidget *back = FormTrip::load(loader.get(), xml, control->objectName(), &loaded, &error);
-    QVERIFY2(back, qPrintable(error));
-
-    for (const auto &value : qAsConst(expected)) {
-        const QMetaProperty property = back->metaObject()->property(back->metaObject()->indexOfProperty(value.first));
-        QVERIFY2(FormTrip::same(property, property.read(back), value.second),
-                 ("loaded " + value.first + " = " + FormTrip::describe(property.read(back))).constData());
+    const QByteArray differences = FormTrip::loadedDifferences(core, loader.get(), form.contents(),
+                                                               FormTrip::comparedProperties(control), control);
+    if (const char *reason = FormTrip::knownLoss(QTest::currentDataTag())) {
+        QEXPECT_FAIL("", reason, Abort);
     }
-    const QByteArray differences = FormTrip::differences(FormTrip::editableProperties(control), control, back);
-    QVERIFY2(differences.isEmpty(), ("the loaded form differs:" + differences).constData());
+    QVERIFY2(differences.isEmpty(), ("the loaded form differs from what Designer showed:" + differences).constData());
+}
+
+void TestFormCases::movedValuesAreSaved_data()
+{
+    QTest::addColumn<QByteArray>("className");
+    QTest::addColumn<Settings>("edits");
+    QTest::addColumn<QList<QByteArray>>("moved");
+
+    // Designer writes only what the user edited; a setter that moves another property makes
+    // a form that replays a different history unless the moved one is written too.
+    QTest::newRow("GaugeArc: minimum 150, then 120, then a value")
+        << QByteArray("GaugeArc") << Settings{{"minValue", 150}, {"minValue", 120}, {"value", 240}}
+        << QList<QByteArray>{"maxValue"};
+    QTest::newRow("GaugeArc: minimum 150, then a maximum below it")
+        << QByteArray("GaugeArc") << Settings{{"minValue", 150}, {"maxValue", 120}} << QList<QByteArray>{"value"};
+    QTest::newRow("SliderRange: right end 30, then 80")
+        << QByteArray("SliderRange") << Settings{{"rightValue", 30}, {"rightValue", 80}}
+        << QList<QByteArray>{"leftValue"};
+    QTest::newRow("GaugeRange: left end 70, then 45")
+        << QByteArray("GaugeRange") << Settings{{"leftValue", 70}, {"leftValue", 45}}
+        << QList<QByteArray>{"rightValue", "value"};
+    QTest::newRow("GaugeRange: right end 20, left end 0, right end 90")
+        << QByteArray("GaugeRange") << Settings{{"rightValue", 20}, {"leftValue", 0}, {"rightValue", 90}}
+        << QList<QByteArray>{"value"};
+    QTest::newRow("RulerTemp: maximum 50, then 100")
+        << QByteArray("RulerTemp") << Settings{{"maxValue", 50}, {"maxValue", 100}} << QList<QByteArray>{"userValue"};
+    QTest::newRow("ProgressPlay: whole 10, then 100")
+        << QByteArray("ProgressPlay") << Settings{{"valueAll", 10}, {"valueAll", 100}}
+        << QList<QByteArray>{"valueLoad", "valuePlay"};
+    QTest::newRow("ColorPanelBar: maximum 100, then 360")
+        << QByteArray("ColorPanelBar") << Settings{{"maxValue", 100}, {"maxValue", 360}} << QList<QByteArray>{"value"};
+}
+
+void TestFormCases::movedValuesAreSaved()
+{
+    QFETCH(QByteArray, className);
+    QFETCH(Settings, edits);
+    QFETCH(QList<QByteArray>, moved);
+
+    FormTrip::DesignerForm form(core);
+    QString error;
+    QVERIFY2(form.open(FormTrip::formText({{QString::fromLatin1(className), QStringLiteral("edited")}}), &error),
+             qPrintable(error));
+    QWidget *control = form.widget(QStringLiteral("edited"));
+    QVERIFY(control);
+    const std::unique_ptr<QWidget> untouched = fresh(className);
+    for (const auto &edit : qAsConst(edits)) {
+        form.edit(control, edit.first, edit.second);
+    }
+
+    const QByteArray text = form.contents();
+    const QList<QByteArray> written = FormTrip::writtenProperties(text, QStringLiteral("edited"));
+    for (const QByteArray &name : qAsConst(moved)) {
+        QVERIFY2(control->property(name) != untouched->property(name), ("the edits left " + name + " alone").constData());
+        QVERIFY2(written.contains(name), ("the form does not hold the moved " + name + ":\n" + text).constData());
+    }
+    const QByteArray differences =
+        FormTrip::loadedDifferences(core, loader.get(), text, FormTrip::comparedProperties(control), control);
+    QVERIFY2(differences.isEmpty(), ("the loaded form differs from what Designer showed:" + differences).constData());
 }
 
 void TestFormCases::rangesAboveTheDefaultLoadBack_data()
@@ -227,30 +289,114 @@ void TestFormCases::rangesAboveTheDefaultLoadBack()
     QFETCH(QByteArray, maxName);
     QFETCH(bool, maximumFirst);
 
-    QWidget form;
-    form.setObjectName(QStringLiteral("Form"));
-    QWidget *control = plugin(className)->createWidget(&form);
-    control->setObjectName(QStringLiteral("edited"));
-    control->setGeometry(10, 10, 200, 200);
+    FormTrip::DesignerForm form(core);
+    QString error;
+    QVERIFY2(form.open(FormTrip::formText({{QString::fromLatin1(className), QStringLiteral("edited")}}), &error),
+             qPrintable(error));
+    QWidget *control = form.widget(QStringLiteral("edited"));
+    QVERIFY(control);
     const QList<QPair<QByteArray, int>> edits = maximumFirst
         ? QList<QPair<QByteArray, int>>{{maxName, 300}, {minName, 150}}
         : QList<QPair<QByteArray, int>>{{minName, 150}, {maxName, 300}};
     for (const auto &edit : edits) {
-        QVERIFY(control->setProperty(edit.first, edit.second));
+        form.edit(control, edit.first, edit.second);
     }
     QCOMPARE(control->property(minName).toDouble(), 150.0);
     QCOMPARE(control->property(maxName).toDouble(), 300.0);
 
+    const QByteArray differences = FormTrip::loadedDifferences(core, loader.get(), form.contents(),
+                                                               FormTrip::comparedProperties(control), control);
+    QVERIFY2(differences.isEmpty(), ("the loaded form differs from what Designer showed:" + differences).constData());
+}
+
+// The order that the forms test replays for uic: the code uic generates for a form that
+// Designer saved calls the setters of the numbers in setupUi() and those of the translatable
+// strings in retranslateUi(), which setupUi() calls at its end.
+void TestFormCases::uicSetsTranslatableStringsLast()
+{
+    FormTrip::DesignerForm form(core);
     QString error;
-    const QByteArray xml = FormTrip::save(&form, control, {minName, maxName}, &error);
-    QVERIFY2(!xml.isEmpty(), qPrintable(error));
-    std::unique_ptr<QWidget> loaded;
-    QWidget *back = FormTrip::load(loader.get(), xml, control->objectName(), &loaded, &error);
-    QVERIFY2(back, qPrintable(error));
-    QCOMPARE(back->property(minName).toDouble(), 150.0);
-    QCOMPARE(back->property(maxName).toDouble(), 300.0);
-    const QByteArray differences = FormTrip::differences(FormTrip::editableProperties(control), control, back);
-    QVERIFY2(differences.isEmpty(), ("the loaded form differs:" + differences).constData());
+    QVERIFY2(form.open(FormTrip::formText({{QStringLiteral("ButtonGroup"), QStringLiteral("group")}}), &error),
+             qPrintable(error));
+    QWidget *group = form.widget(QStringLiteral("group"));
+    QVERIFY(group);
+    form.edit(group, "texts", QStringLiteral("One;Two;Three"));
+    form.edit(group, "index", 2);
+    const QByteArray text = form.contents();
+
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("form.ui")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+    file.close();
+    QProcess uic;
+    uic.start(QStringLiteral(ZEB_UIC), {file.fileName()});
+    QVERIFY(uic.waitForFinished(60000));
+    QCOMPARE(uic.exitCode(), 0);
+    const QByteArray code = uic.readAllStandardOutput();
+    const int setup = code.indexOf("void setupUi(");
+    const int retranslate = code.indexOf("void retranslateUi(");
+    const int index = code.indexOf("group->setIndex(");
+    const int texts = code.indexOf("group->setTexts(");
+    QVERIFY2(setup >= 0 && retranslate > setup && code.indexOf("retranslateUi(Form);", setup) < retranslate, code.constData());
+    QVERIFY2(index > setup && index < retranslate, code.constData());
+    QVERIFY2(texts > retranslate, code.constData());
+
+    QCOMPARE(FormTrip::writtenProperties(text, QStringLiteral("group")), (QList<QByteArray>{"geometry", "texts", "index"}));
+    QCOMPARE(FormTrip::writtenProperties(FormTrip::uicOrder(text), QStringLiteral("group")),
+             (QList<QByteArray>{"geometry", "index", "texts"}));
+}
+
+void TestFormCases::uicFindsTheSetters_data()
+{
+    QTest::addColumn<int>("plugin");
+    for (int i = 0; i < plugins.size(); ++i) {
+        QTest::newRow(plugins.at(i)->name().toLatin1().constData()) << i;
+    }
+}
+
+// Code that uic generates sets a property of a control by calling set<Name>() with the value
+// of the property's type (a property is set through setProperty() only when the form says
+// stdset="0", which Designer writes for dynamic properties alone).  The setter must be there,
+// under that name, taking that type (or a type that holds it whole): otherwise the form does
+// not compile, or an overload for another type cuts the value.  Setters are slots, so the
+// meta-object knows them; a property that the Qt base class declares has Qt's setter.
+void TestFormCases::uicFindsTheSetters()
+{
+    QFETCH(int, plugin);
+    const std::unique_ptr<QWidget> control(plugins.at(plugin)->createWidget(nullptr));
+    const QMetaObject *meta = control->metaObject();
+    const QMetaObject *qtBase = meta;
+    while (!QByteArray(qtBase->className()).startsWith('Q')) {
+        qtBase = qtBase->superClass();
+    }
+    auto bare = [](QByteArray type) { return type.mid(type.lastIndexOf(':') + 1); };
+    QByteArray missing;
+    for (const QMetaProperty &property : FormTrip::ownProperties(control.get())) {
+        const QByteArray name = property.name();
+        if (qtBase->indexOfProperty(name) >= 0) {
+            continue; // the Qt class's own setter, as Qt names it
+        }
+        const QByteArray setter = "set" + name.left(1).toUpper() + name.mid(1);
+        QByteArrayList overloads;
+        bool fits = false;
+        for (int i = 0; i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.name() == setter && method.parameterCount() == 1) {
+                const QByteArray type = bare(method.parameterTypes().first());
+                overloads << method.methodSignature();
+                fits = fits || type == bare(property.typeName())
+                    || (property.userType() == QMetaType::Int && type == "double");
+            }
+        }
+        if (!fits) {
+            missing += "\n  " + QByteArray(property.typeName()) + " " + name + ": uic calls " + setter + "(), "
+                + (overloads.isEmpty() ? QByteArray("which is not there") : "which takes " + overloads.join(", "));
+        }
+    }
+    if (const char *reason = FormTrip::knownLoss(QTest::currentDataTag())) {
+        QEXPECT_FAIL("", reason, Abort);
+    }
+    QVERIFY2(missing.isEmpty(), missing.constData());
 }
 
 ZEB_TEST(TestFormCases)

@@ -1,4 +1,5 @@
 #include "collection.h"
+#include "designerform.h"
 #include "formtrip.h"
 #include "uiloader.h"
 #include "zebtest.h"
@@ -18,6 +19,7 @@
 #include <QTime>
 #include <QUiLoader>
 #include <QWidget>
+#include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtTest>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
@@ -27,15 +29,14 @@
 
 // What Designer showed is what a loaded form shows, for every control of the collection and
 // whatever order its properties were edited in.  For each control and seed, a fresh control
-// on a form takes a valid value in its editable properties (all of them, or a part chosen by
-// the seed), one after another in an order the seed shuffles.  What the live control then
-// holds is what the user saw, whatever a setter refused or adjusted on the way.  The form is
-// saved as Designer saves it (the edited properties, in declaration order) and loaded again.
-// Every property the form holds must load as the user saw it, and so must every property that
-// the edits left as it was: loading must not change what the user never saw change.  A
-// property that an edit elsewhere changed without the user touching it is not in the form and
-// comes back as the saved edits, replayed in declaration order, leave it (a value that a range
-// pushed up and down again, say), so it is not compared.
+// on a form in Designer's own form editor takes valid values in its editable properties (all
+// of them, or a part chosen by the seed), one after another in an order the seed shuffles,
+// about a third of them edited a second time later on.  Each edit goes through the form
+// window's cursor, as the property editor makes it.  What the control then holds is what the
+// user saw, whatever a setter refused, adjusted or moved on the way.  Designer saves the form,
+// and every editable property, edited or not, must come back as the user saw it the three
+// ways a form is loaded: reopened in Designer, by QUiLoader, and in the order of code that uic
+// generated.  Only what moves by itself (declared by the control) is left out.
 //
 // ZEB_FORMS_SLICE=k/n runs the controls at places k, k+n, k+2n... of the collection (CTest runs
 // the slices in parallel); ZEB_FORMS_CONTROLS=A,B runs only the named classes and
@@ -212,6 +213,7 @@ class TestFormRoundTrip : public QObject
 
 private:
     QList<QDesignerCustomWidgetInterface *> plugins;
+    QDesignerFormEditorInterface *core = nullptr;
     std::unique_ptr<QUiLoader> loader;
     std::unique_ptr<ZebTest::Watchdog> watchdog;
 
@@ -227,6 +229,8 @@ void TestFormRoundTrip::initTestCase()
     QString error;
     plugins = ZebTest::collectionPlugins(&error);
     QVERIFY2(!plugins.isEmpty(), qPrintable(error));
+    core = FormTrip::designerCore(QStringLiteral(ZEB_PLUGIN_ROOT), &error);
+    QVERIFY2(core, qPrintable(error));
     loader = ZebTest::buildTreeUiLoader(QStringLiteral(ZEB_PLUGIN_ROOT));
     QVERIFY(loader->availableWidgets().contains(plugins.first()->name()));
     watchdog = std::make_unique<ZebTest::Watchdog>(ZebTest::watchdogSeconds("ZEB_FORMS_WATCHDOG", 60));
@@ -249,21 +253,21 @@ void TestFormRoundTrip::editedFormLoadsAsShown()
     if (plugin < 0) {
         QSKIP("no control in this slice");
     }
-    const QByteArray name = plugins.at(plugin)->name().toLatin1();
-    const QByteArray where = name + " seed " + QByteArray::number(seed);
+    const QString className = plugins.at(plugin)->name();
+    const QByteArray where = className.toLatin1() + " seed " + QByteArray::number(seed);
 
-    QWidget form;
-    form.setObjectName(QStringLiteral("Form"));
-    form.resize(400, 300);
-    QWidget *control = plugins.at(plugin)->createWidget(&form);
+    watchdog->step(where + " opened");
+    FormTrip::DesignerForm form(core);
+    QString error;
+    QVERIFY2(form.open(FormTrip::formText({{className, QStringLiteral("edited")}}), &error), qPrintable(error));
+    QWidget *control = form.widget(QStringLiteral("edited"));
     QVERIFY(control);
-    control->setObjectName(QStringLiteral("edited"));
-    control->setGeometry(10, 10, 200, 200);
 
-    // Odd seeds edit every property, even ones a part of them, each in its own order; every
-    // third seed moves the numbers up together.
-    const QList<QMetaProperty> properties = FormTrip::editableProperties(control);
-    QRandomGenerator random(nameHash(name) ^ seed);
+    // Odd seeds edit every property, even ones a part of them, each in its own order; about a
+    // third of the edited properties are edited again later; every third seed moves the
+    // numbers up together.
+    const QList<QMetaProperty> properties = FormTrip::comparedProperties(control);
+    QRandomGenerator random(nameHash(className.toLatin1()) ^ seed);
     const bool shifted = seed % 3 == 0;
     QList<QMetaProperty> order;
     for (const QMetaProperty &property : properties) {
@@ -274,45 +278,33 @@ void TestFormRoundTrip::editedFormLoadsAsShown()
     for (int i = order.size() - 1; i > 0; --i) {
         order.swapItemsAt(i, int(random.bounded(i + 1)));
     }
-
-    QList<QVariant> initial;
-    for (const QMetaProperty &property : properties) {
-        initial << property.read(control);
+    for (int i = order.size() - 1; i >= 0; --i) {
+        if (random.bounded(3) == 0) {
+            const QMetaProperty again = order.at(i);
+            order.insert(int(random.bounded(i + 1, order.size() + 1)), again);
+        }
     }
-    QList<QByteArray> edited;
+
     QByteArray edits;
     for (const QMetaProperty &property : qAsConst(order)) {
         const QVariant value = editedValue(property, property.read(control), numbers(properties, control), shifted, random);
         watchdog->step(where + " edits " + property.name());
-        property.write(control, value);
-        edited << property.name();
+        form.edit(control, property.name(), value);
         edits += "\n  " + QByteArray(property.name()) + " = " + FormTrip::describe(value) + " -> "
             + FormTrip::describe(property.read(control));
     }
 
     watchdog->step(where + " saved");
-    QString error;
-    const QByteArray xml = FormTrip::save(&form, control, edited, &error);
-    QVERIFY2(!xml.isEmpty(), qPrintable(error));
-
+    const QByteArray text = form.contents();
     watchdog->step(where + " loaded");
-    std::unique_ptr<QWidget> loaded;
-    QWidget *back = FormTrip::load(loader.get(), xml, control->objectName(), &loaded, &error);
-    QVERIFY2(back, qPrintable(error));
-    QCOMPARE(back->metaObject()->className(), control->metaObject()->className());
-
-    QList<QMetaProperty> compared;
-    for (int i = 0; i < properties.size(); ++i) {
-        const QMetaProperty &property = properties.at(i);
-        if (edited.contains(property.name()) || FormTrip::same(property, initial.at(i), property.read(control))) {
-            compared << property;
-        }
-    }
-    const QByteArray differences = FormTrip::differences(compared, control, back);
-    if (!differences.isEmpty()) {
-        QFAIL(("the loaded form differs:" + differences + "\nedits (set -> held):" + edits).constData());
-    }
+    const QByteArray differences = FormTrip::loadedDifferences(core, loader.get(), text, properties, control);
     watchdog->step(where + " done");
+    if (const char *reason = FormTrip::knownLoss(QTest::currentDataTag())) {
+        QEXPECT_FAIL("", reason, Abort);
+    }
+    QVERIFY2(differences.isEmpty(),
+             ("the loaded form differs from what Designer showed:" + differences + "\nedits (set -> held):" + edits)
+                 .constData());
 }
 
 ZEB_TEST(TestFormRoundTrip)

@@ -7,6 +7,7 @@
 #include <QLibrary>
 #include <QPluginLoader>
 #include <QPointer>
+#include <QProcess>
 #include <QSet>
 #include <QUiLoader>
 #include <QtTest>
@@ -130,6 +131,7 @@ private Q_SLOTS:
     void pluginDescriptions_data();
     void pluginDescriptions();
     void initializeOnce();
+    void needsNoDesignerLibrary();
     void createWidgets_data();
     void createWidgets();
     void extraIcons_data();
@@ -351,6 +353,24 @@ void TestPlugin::initializeOnce()
         QVERIFY(plugin->isInitialized());
         plugin->initialize(nullptr);
         QVERIFY(plugin->isInitialized());
+    }
+}
+
+// The plugin follows Designer's forms, yet applications link the same library: it may name
+// nothing that only Designer's own libraries hold, neither a library it needs nor a symbol it
+// leaves to be found (ldd -r resolves every symbol as the dynamic linker would).
+void TestPlugin::needsNoDesignerLibrary()
+{
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {QStringLiteral("-r"), QStringLiteral(ZEB_LIBRARY_FILE)});
+    QVERIFY2(ldd.waitForFinished(60000), qPrintable(ldd.errorString()));
+    const QByteArray report = ldd.readAllStandardOutput() + ldd.readAllStandardError();
+    QCOMPARE(ldd.exitCode(), 0);
+    QVERIFY2(report.contains("libQt5Widgets"), report.constData());
+    for (const QByteArray &line : report.split('\n')) {
+        for (const char *designer : {"Designer", "QExtension", "QAbstractExtension", "QAbstractFormBuilder"}) {
+            QVERIFY2(!line.contains(designer), line.constData());
+        }
     }
 }
 

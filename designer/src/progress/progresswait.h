@@ -24,6 +24,8 @@ class ZEBWIDGETS_EXPORT ProgressWait : public QWidget
     // order.
     Q_PROPERTY(int maxValue READ getMaxValue WRITE setMaxValue)
     Q_PROPERTY(int currentValue READ getCurrentValue WRITE setCurrentValue)
+    // The step counts round by itself: Designer writes it only when the user sets it.
+    Q_CLASSINFO("movesByItself", "currentValue")
     Q_PROPERTY(int interval READ getInterval WRITE setInterval) // milliseconds between frames
 
     Q_PROPERTY(BarStyle barStyle READ getBarStyle WRITE setBarStyle)
