@@ -173,41 +173,6 @@ bool same(const QMetaProperty &property, const QVariant &first, const QVariant &
     }
 }
 
-const char *knownLoss(const char *dataTag)
-{
-    static const struct {
-        const char *row;
-        const char *reason;
-    } losses[] = {
-        // An index that its strings decide, set before them: uic sets translatable strings
-        // after everything else, and QUiLoader sets them a second time after everything.
-        {"ButtonGroup: other texts, then an index", "uic sets the texts after the index, and they reset it"},
-        {"NavBar: the second of two equal texts",
-         "the current item, written because the index moved it, is set after the index and picks the first equal text"},
-        // The styled lists declare itemTexts before itemCount: Designer, reopening a form that
-        // holds both, sets the count after the texts and generates new captions over them.
-        {"XListWidget seed 1", "Designer sets itemCount after itemTexts and regenerates the captions"},
-        {"XListWidgetVS seed 3", "Designer sets itemCount after itemTexts and regenerates the captions"},
-        {"XListWidgetVS seed 5", "Designer sets itemCount after itemTexts and regenerates the captions"},
-        {"XListWidgetVT seed 4", "Designer sets itemCount after itemTexts and regenerates the captions"},
-        // Setters that code from uic does not find under the property's name: the form does
-        // not compile once the property is edited, or the value is cut to an int.
-        {"GaugeWeather", "innerRing*Color's setters are setInner*Color"},
-        {"ProgressColor", "step, space and radius are double, uic calls the int setters"},
-        {"ColorPanelBar", "hsbMode's setter is setHSBMode"},
-        {"ImageSwitch", "isChecked's setter is setChecked"},
-        {"PanelItem", "isAlarm's and isEnable's setters are setAlarm and setEnable"},
-        {"IPAddress", "ip's setter is setIP"},
-        {"VideoWidget", "the osd1* and osd2* setters are setOSD1* and setOSD2*"},
-    };
-    for (const auto &loss : losses) {
-        if (qstrcmp(loss.row, dataTag) == 0) {
-            return loss.reason;
-        }
-    }
-    return nullptr;
-}
-
 QByteArray describe(const QVariant &value)
 {
     QString text;

@@ -56,10 +56,6 @@ QByteArray describe(const QVariant &value);
 // agree.  `properties` belong to the live control's class.
 QByteArray differences(const QList<QMetaProperty> &properties, const QObject *live, const QObject *loaded);
 
-// Why the test row `dataTag` still loses a value, or null when it must not lose any: the row
-// is expected to fail for that reason (QEXPECT_FAIL), and comes off the list once mended.
-const char *knownLoss(const char *dataTag);
-
 } // namespace FormTrip
 
 #endif // ZEBTEST_FORMTRIP_H

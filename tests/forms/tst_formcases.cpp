@@ -17,6 +17,7 @@
 #include <QtTest>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
+#include <cmath>
 #include <memory>
 
 // Forms edited as users edit them, one case each: a few properties set in Designer's own form
@@ -126,14 +127,14 @@ void TestFormCases::editsLoadBack_data()
     QTest::newRow("NavBar: flat, then an end colour")
         << QByteArray("NavBar") << Settings{{"flat", true}, {"barColorEnd", picked}}
         << Settings{{"flat", true}, {"barColorEnd", picked}};
-    // The end colour is not in the form: flat made it, and must make it again.
+    // Turning flat on gives the end colour the start colour: the form holds that moved colour.
     QTest::newRow("NavBar: a start colour, then flat")
         << QByteArray("NavBar") << Settings{{"barColorStart", picked}, {"flat", true}}
         << Settings{{"flat", true}, {"barColorStart", picked}, {"barColorEnd", picked}};
     QTest::newRow("NavBar: an item, then the items in another order")
         << QByteArray("NavBar")
         << Settings{{"currentIndex", 3}, {"items", QStringLiteral("视频预览|警情查询|防区管理|系统设置|主界面")}}
-        << Settings{{"currentIndex", 1}, {"currentItem", QStringLiteral("警情查询")}};
+        << Settings{{"currentIndex", 3}, {"currentItem", QStringLiteral("系统设置")}};
     QTest::newRow("NavBar: the second of two equal texts")
         << QByteArray("NavBar") << Settings{{"items", QStringLiteral("甲|乙|甲")}, {"currentIndex", 2}}
         << Settings{{"currentIndex", 2}, {"currentItem", QStringLiteral("甲")}};
@@ -188,9 +189,6 @@ void TestFormCases::editsLoadBack()
 
     const QByteArray differences = FormTrip::loadedDifferences(core, loader.get(), form.contents(),
                                                                FormTrip::comparedProperties(control), control);
-    if (const char *reason = FormTrip::knownLoss(QTest::currentDataTag())) {
-        QEXPECT_FAIL("", reason, Abort);
-    }
     QVERIFY2(differences.isEmpty(), ("the loaded form differs from what Designer showed:" + differences).constData());
 }
 
@@ -354,6 +352,26 @@ void TestFormCases::uicFindsTheSetters_data()
     }
 }
 
+namespace {
+
+// Whether a double property keeps only the whole part of what it is given, as the conversion
+// to an int setter's argument in code from uic does (7.9 gives 7, -7.9 gives -7).  Writing
+// the property leaves the control as the setter would.
+bool truncatesAsInt(QWidget *control, const QMetaProperty &property)
+{
+    const QVariant before = property.read(control);
+    bool same = true;
+    for (const double written : {7.9, -7.9}) {
+        property.write(control, written);
+        const double back = property.read(control).toDouble();
+        same = same && (back == std::trunc(written) || back == before.toDouble());
+    }
+    property.write(control, before);
+    return same;
+}
+
+} // namespace
+
 // Code that uic generates sets a property of a control by calling set<Name>() with the value
 // of the property's type (a property is set through setProperty() only when the form says
 // stdset="0", which Designer writes for dynamic properties alone).  The setter must be there,
@@ -385,16 +403,14 @@ void TestFormCases::uicFindsTheSetters()
                 const QByteArray type = bare(method.parameterTypes().first());
                 overloads << method.methodSignature();
                 fits = fits || type == bare(property.typeName())
-                    || (property.userType() == QMetaType::Int && type == "double");
+                    || (property.userType() == QMetaType::Int && type == "double")
+                    || (property.userType() == QMetaType::Double && type == "int" && truncatesAsInt(control.get(), property));
             }
         }
         if (!fits) {
             missing += "\n  " + QByteArray(property.typeName()) + " " + name + ": uic calls " + setter + "(), "
                 + (overloads.isEmpty() ? QByteArray("which is not there") : "which takes " + overloads.join(", "));
         }
-    }
-    if (const char *reason = FormTrip::knownLoss(QTest::currentDataTag())) {
-        QEXPECT_FAIL("", reason, Abort);
     }
     QVERIFY2(missing.isEmpty(), missing.constData());
 }

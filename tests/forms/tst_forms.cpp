@@ -299,9 +299,6 @@ void TestFormRoundTrip::editedFormLoadsAsShown()
     watchdog->step(where + " loaded");
     const QByteArray differences = FormTrip::loadedDifferences(core, loader.get(), text, properties, control);
     watchdog->step(where + " done");
-    if (const char *reason = FormTrip::knownLoss(QTest::currentDataTag())) {
-        QEXPECT_FAIL("", reason, Abort);
-    }
     QVERIFY2(differences.isEmpty(),
              ("the loaded form differs from what Designer showed:" + differences + "\nedits (set -> held):" + edits)
                  .constData());

@@ -193,6 +193,8 @@ public Q_SLOTS:
     void setStaticMode(bool staticMode);
     void setOutMode(bool outMode);
     void setHSBMode(bool hsbMode);
+    // Code that uic generates calls set<Property>(): the same setters under the property's name.
+    void setHsbMode(bool hsbMode) { setHSBMode(hsbMode); }
     void setShowValue(bool showValue);
 
     // The minimum stays below the maximum: a bound set onto or past the other one pushes the

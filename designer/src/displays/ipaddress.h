@@ -62,6 +62,8 @@ public Q_SLOTS:
     // Takes four numbers from 0 to 255 of one to three digits (leading zeros allowed, and
     // shown) separated by dots; any other text is ignored.
     void setIP(const QString &ip);
+    // Code that uic generates calls set<Property>(): the same setters under the property's name.
+    void setIp(const QString &ip) { setIP(ip); }
     // Empties the four fields and gives the keyboard focus to the first.
     void clear();
 

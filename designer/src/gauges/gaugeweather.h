@@ -213,6 +213,9 @@ public Q_SLOTS:
     void setInnerNegativeColor(const QColor &innerNegativeColor);
     // The arc's colour below zero.
     void setInnerPositiveColor(const QColor &innerPositiveColor);
+    // Code that uic generates calls set<Property>(): the same setters under the property's name.
+    void setInnerRingNegativeColor(const QColor &color) { setInnerNegativeColor(color); }
+    void setInnerRingPositiveColor(const QColor &color) { setInnerPositiveColor(color); }
 
     // Divisions of the inner scale's numbers; below 1 is ignored.
     void setInnerScaleMajor(int innerScaleMajor);

@@ -53,6 +53,8 @@ public:
 
 public Q_SLOTS:
     void setChecked(bool isChecked);
+    // Code that uic generates calls set<Property>(): the same setters under the property's name.
+    void setIsChecked(bool isChecked) { setChecked(isChecked); }
     // Also resizes the switch to the style's picture size (87 x 28, 87 x 28, 96 x 38).
     void setButtonStyle(const ButtonStyle &buttonStyle);
 };

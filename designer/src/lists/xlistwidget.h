@@ -25,11 +25,13 @@ class ZEBWIDGETS_EXPORT XListWidget : public QListWidget
     Q_PROPERTY(QColor selectBgColor READ getSelectBgColor WRITE setSelectBgColor)
     Q_PROPERTY(QColor hoverTextColor READ getHoverTextColor WRITE setHoverTextColor)
     Q_PROPERTY(QColor hoverBgColor READ getHoverBgColor WRITE setHoverBgColor)
+    // The count comes before the texts: a form sets them in this order, and a count set after
+    // the texts would make new captions over them.
+    Q_PROPERTY(int itemCount READ getItemCount WRITE setItemCount)
     Q_PROPERTY(QString itemTexts READ getItemTexts WRITE setItemTexts)
     Q_PROPERTY(QPixmap normalPixmap READ getNormalPixmap WRITE setNormalPixmap)
     Q_PROPERTY(QPixmap selectPixmap READ getSelectPixmap WRITE setSelectPixmap)
     Q_PROPERTY(QPixmap hoverPixmap READ getHoverPixmap WRITE setHoverPixmap)
-    Q_PROPERTY(int itemCount READ getItemCount WRITE setItemCount)
     Q_PROPERTY(int itemWidth READ getItemWidth WRITE setItemWidth)
     Q_PROPERTY(int itemHeight READ getItemHeight WRITE setItemHeight)
     Q_PROPERTY(int scrollWidth READ getScrollWidth WRITE setScrollWidth)

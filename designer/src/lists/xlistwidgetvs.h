@@ -33,9 +33,11 @@ class ZEBWIDGETS_EXPORT XListWidgetVS : public QListWidget
     Q_PROPERTY(QColor hoverBgColor READ getHoverBgColor WRITE setHoverBgColor)
     Q_PROPERTY(QString title READ getTitle WRITE setTitle)
     Q_PROPERTY(QColor titleColor READ getTitleColor WRITE setTitleColor)
+    // The count comes before the texts: a form sets them in this order, and a count set after
+    // the texts would make new captions over them.
+    Q_PROPERTY(int itemCount READ getItemCount WRITE setItemCount)
     Q_PROPERTY(QString itemTexts READ getItemTexts WRITE setItemTexts)
     Q_PROPERTY(QColor itemColor READ getItemColor WRITE setItemColor)
-    Q_PROPERTY(int itemCount READ getItemCount WRITE setItemCount)
     Q_PROPERTY(int itemWidth READ getItemWidth WRITE setItemWidth)
     Q_PROPERTY(int itemHeight READ getItemHeight WRITE setItemHeight)
     Q_PROPERTY(int scrollWidth READ getScrollWidth WRITE setScrollWidth)

@@ -120,6 +120,9 @@ public Q_SLOTS:
     // Greys the frame and title and disables every widget inside, at any depth, or enables
     // them all again; the panel blinks again if its alarm is still raised.
     void setEnable(bool enable);
+    // Code that uic generates calls set<Property>(): the same setters under the property's name.
+    void setIsAlarm(bool alarm) { setAlarm(alarm); }
+    void setIsEnable(bool enable) { setEnable(enable); }
 
     void setTitleHeight(int titleHeight);
     void setTitleText(const QString &titleText);

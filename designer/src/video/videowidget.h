@@ -236,6 +236,21 @@ public Q_SLOTS:
     void setOSD2Image(const QImage &osd2Image);
     void setOSD2Format(const OSDFormat &osd2Format);
     void setOSD2Position(const OSDPosition &osd2Position);
+    // Code that uic generates calls set<Property>(): the same setters under the property's name.
+    void setOsd1Visible(bool visible) { setOSD1Visible(visible); }
+    void setOsd1FontSize(int fontSize) { setOSD1FontSize(fontSize); }
+    void setOsd1Text(const QString &text) { setOSD1Text(text); }
+    void setOsd1Color(const QColor &color) { setOSD1Color(color); }
+    void setOsd1Image(const QImage &image) { setOSD1Image(image); }
+    void setOsd1Format(const OSDFormat &format) { setOSD1Format(format); }
+    void setOsd1Position(const OSDPosition &position) { setOSD1Position(position); }
+    void setOsd2Visible(bool visible) { setOSD2Visible(visible); }
+    void setOsd2FontSize(int fontSize) { setOSD2FontSize(fontSize); }
+    void setOsd2Text(const QString &text) { setOSD2Text(text); }
+    void setOsd2Color(const QColor &color) { setOSD2Color(color); }
+    void setOsd2Image(const QImage &image) { setOSD2Image(image); }
+    void setOsd2Format(const OSDFormat &format) { setOSD2Format(format); }
+    void setOsd2Position(const OSDPosition &position) { setOSD2Position(position); }
 
     // Stores the source path in the dynamic property "url".
     void setUrl(const QString &url);
