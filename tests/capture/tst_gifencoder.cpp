@@ -1,7 +1,10 @@
+#include "fulldisk.h"
 #include "gifcheck.h"
 #include "gifencoder_p.h"
+#include "pipewatch.h"
 #include "zebtest.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -259,18 +262,61 @@ private Q_SLOTS:
         QVERIFY(!encoder.close(&state));
     }
 
+    void fullDiskIsReported_data() { FullDisk::addRows(); }
+
+    // A disk that fills up during the recording: the failed writes are reported, and a file
+    // of the name recorded before keeps every byte, with nothing left beside it.
     void fullDiskIsReported()
     {
-        if (!QFile::exists(QStringLiteral("/dev/full"))) {
-            QSKIP("no /dev/full");
+        QFETCH(FullDisk::Kind, disk);
+        FullDisk full(disk);
+        if (!full.unavailable().isEmpty()) {
+            QSKIP(qPrintable(full.unavailable()));
         }
+        const QString name = full.path() + QStringLiteral("/film.gif");
+        const QImage frame = noisyPicture(QSize(8, 8), 5, 2);
+        QVERIFY(encode(name, {frame}, 10));
+        QFile before(name);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray recorded = before.readAll();
+        before.close();
+        const QString anchor = full.path() + QStringLiteral("/anchor");
+        QFile(anchor).open(QIODevice::WriteOnly);
+        const QStringList files = QDir(full.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        QVERIFY(full.fill(anchor, 0));
+
         GifEncoder encoder;
         GifFileState state;
-        const QImage frame = noisyPicture(QSize(8, 8), 5, 2).convertToFormat(QImage::Format_RGBA8888);
-        QVERIFY(encoder.open(&state, "/dev/full", 8, 8, 10));
-        QVERIFY(!encoder.addFrame(&state, frame.constBits(), 8, 8, 10));
+        const QImage rgba = noisyPicture(QSize(64, 64), 200, 3).convertToFormat(QImage::Format_RGBA8888);
+        QVERIFY(encoder.open(&state, QFile::encodeName(name).constData(), 64, 64, 10));
+        bool added = true;
+        for (int i = 0; i < 4; ++i) {
+            added = encoder.addFrame(&state, rgba.constBits(), 64, 64, 10) && added;
+        }
+        QVERIFY(!added);
         QVERIFY(!encoder.close(&state));
         QVERIFY(!state.file);
+        full.release();
+        QFile after(name);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), recorded);
+        QCOMPARE(QDir(full.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), files);
+    }
+
+    // A named pipe given as the file would hold the recorder until another process read it:
+    // it is a file that cannot be created, and stays a pipe.
+    void pipeIsNotOpened()
+    {
+        const QString name = path("pipe.gif");
+        ZebTest::PipeWatch pipe(name);
+        QVERIFY(pipe.isValid());
+        GifEncoder encoder;
+        GifFileState state;
+        QVERIFY(!encoder.open(&state, QFile::encodeName(name).constData(), 4, 4, 10));
+        QVERIFY(!state.file);
+        QVERIFY(!state.previousFrame);
+        QVERIFY2(!pipe.blocked(), "the encoder opened the pipe");
+        QVERIFY(!QFileInfo(name).isFile());
     }
 
     void singleChangedPixelFillsOnlyTheTopEntry()

@@ -1,9 +1,12 @@
+#include "fulldisk.h"
 #include "gifcheck.h"
 #include "gifwidget.h"
+#include "pipewatch.h"
 #include "screenpatch.h"
 #include "zebtest.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +14,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
+
+#include <memory>
 
 // Receives what the recorder hands to the desktop services instead of a real viewer.
 class UrlCatcher : public QObject
@@ -198,21 +203,52 @@ private Q_SLOTS:
 
     void writeFailuresSayTheRecordingFailed_data()
     {
-        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("where");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unwritable path") << "/nonexistent-folder/x.gif" << QStringLiteral("录制失败：无法创建文件");
-        QTest::newRow("full disk") << "/dev/full" << QStringLiteral("录制失败：文件写入出错");
+        const QString notCreated = QStringLiteral("录制失败：无法创建文件");
+        const QString notWritten = QStringLiteral("录制失败：文件写入出错");
+        QTest::newRow("unwritable path") << "missing folder" << notCreated;
+        QTest::newRow("device") << "device" << notCreated;
+        QTest::newRow("named pipe") << "pipe" << notCreated;
+        QTest::newRow("full disk, file size limit") << "size limit" << notWritten;
+        QTest::newRow("full disk, 64 KB tmpfs") << "tmpfs" << notWritten;
     }
 
     void writeFailuresSayTheRecordingFailed()
     {
-        QFETCH(QString, file);
+        QFETCH(QString, where);
         QFETCH(QString, message);
+        std::unique_ptr<FullDisk> full;
+        std::unique_ptr<ZebTest::PipeWatch> pipe;
+        QString file = QStringLiteral("/nonexistent-folder/x.gif");
+        if (where == "device") {
+            file = QStringLiteral("/dev/full");
+        } else if (where == "pipe") {
+            file = dir.filePath(QStringLiteral("pipe.gif"));
+            pipe.reset(new ZebTest::PipeWatch(file));
+            QVERIFY(pipe->isValid());
+        } else if (where != "missing folder") {
+            full.reset(new FullDisk(where == "tmpfs" ? FullDisk::Tmpfs : FullDisk::SizeLimit));
+            if (!full->unavailable().isEmpty()) {
+                QSKIP(qPrintable(full->unavailable()));
+            }
+            file = full->path() + QStringLiteral("/film.gif");
+            const QString anchor = full->path() + QStringLiteral("/anchor");
+            QFile(anchor).open(QIODevice::WriteOnly);
+            QVERIFY(full->fill(anchor, 0));
+        }
         GifWidget widget;
         showRecorder(&widget, QSize(200, 60));
         widget.setFileName(file);
         ZebTest::invoke(&widget, "record");
         ZebTest::invoke(&widget, "saveImage");
+        if (full) {
+            full->release();
+            QVERIFY(!QFile::exists(file));
+        }
+        if (pipe) {
+            QVERIFY2(!pipe->blocked(), "the recorder opened the pipe");
+        }
         QCOMPARE(text(&widget, "labStatus"), message);
         QCOMPARE(text(&widget, "btnStart"), QStringLiteral("开始"));
         QVERIFY(catcher.urls.isEmpty());

@@ -1,9 +1,11 @@
+#include "pipewatch.h"
 #include "screenpatch.h"
 #include "screenselection_p.h"
 #include "screenwidget.h"
 #include "zebtest.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -222,6 +224,32 @@ private Q_SLOTS:
         QCOMPARE(image.size(), size);
         ZEB_COMPARE_COLOR(QColor(image.pixel(size == QSize(60, 40) ? QPoint(0, 0) : patchRect.topLeft())),
                           QColor(30, 30, 220), 0);
+    }
+
+    void shotThatCannotBeWrittenIsSaid_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::newRow("area as") << QByteArray("saveScreenOther");
+        QTest::newRow("whole as") << QByteArray("saveFullOther");
+    }
+
+    // A name that is a named pipe is not waited on: nothing is written, the tool tip says so
+    // and the overlay stays open for a save elsewhere.
+    void shotThatCannotBeWrittenIsSaid()
+    {
+        QFETCH(QByteArray, slot);
+        const QString file = dir.filePath(QString::fromLatin1(slot) + QStringLiteral(".png"));
+        ZebTest::PipeWatch pipe(file);
+        QVERIFY(pipe.isValid());
+        ScreenWidget widget;
+        widget.setFileName(file);
+        showOver(&widget);
+        select(&widget, patchRect.topLeft() + QPoint(10, 10), patchRect.topLeft() + QPoint(70, 50));
+        ZebTest::invoke(&widget, slot.constData());
+        QVERIFY2(!pipe.blocked(), "the screenshot was written to the pipe");
+        QVERIFY(widget.isVisible());
+        QVERIFY(!QFileInfo(file).isFile());
+        QCOMPARE(QToolTip::text(), QStringLiteral("截图未能保存：%1").arg(file));
     }
 
     void draggingAgainstTheEdgeKeepsTheSize()

@@ -34,9 +34,29 @@ QList<int> carrying(AdsWidget *ads, const QString &sheet)
     return PictureTest::carrying(indicators(ads), sheet);
 }
 
-QString backgroundSheet(AdsWidget *ads)
+// Pictures of one colour each in a scratch folder, named after their colour: names("red||blue")
+// gives their paths joined as the banner takes them, empty parts kept.
+class ColourPictures
 {
-    return ads->findChild<QWidget *>(QStringLiteral("widgetBg"))->styleSheet();
+public:
+    QString names(const QString &colours) const
+    {
+        QStringList paths;
+        for (const QString &colour : colours.split(QLatin1Char('|'))) {
+            paths << (colour.isEmpty() ? QString()
+                                       : PictureTest::solidPicture(dir, colour + QStringLiteral(".png"), QColor(colour)));
+        }
+        return paths.join(QLatin1Char('|'));
+    }
+
+private:
+    QTemporaryDir dir;
+};
+
+// The colour the banner shows away from its indicators: transparent with no picture.
+QColor shownColour(AdsWidget *ads)
+{
+    return ZebTest::pixel(ZebTest::render(ads, 300, 120), 150, 40);
 }
 
 } // namespace
@@ -72,7 +92,8 @@ void TestAdsWidget::freshBannerShowsSecondPicture()
     // Setting the names advances once, so the second picture is the first shown.
     QCOMPARE(carrying(&ads, currentSheet), QList<int>{1});
     QCOMPARE(carrying(&ads, otherSheet), (QList<int>{0, 2}));
-    QCOMPARE(backgroundSheet(&ads), QStringLiteral("QWidget#widgetBg{border-image:url(:/image/ad2.png);}"));
+    // The default pictures are not there: the banner shows none.
+    ZEB_COMPARE_COLOR(shownColour(&ads), QColor(Qt::transparent), 0);
 
     auto *timer = ads.findChild<QTimer *>();
     QVERIFY(timer->isActive());
@@ -81,13 +102,17 @@ void TestAdsWidget::freshBannerShowsSecondPicture()
 
 void TestAdsWidget::ticksWrapAround()
 {
+    const ColourPictures pictures;
     AdsWidget ads;
-    ZebTest::invoke(&ads, "changedAds");
+    ads.setImageNames(pictures.names(QStringLiteral("red|lime|blue")));
     QCOMPARE(carrying(&ads, currentSheet), QList<int>{2});
-    QCOMPARE(backgroundSheet(&ads), QStringLiteral("QWidget#widgetBg{border-image:url(:/image/ad3.png);}"));
+    ZEB_COMPARE_COLOR(shownColour(&ads), QColor(Qt::blue), 0);
     ZebTest::invoke(&ads, "changedAds");
     QCOMPARE(carrying(&ads, currentSheet), QList<int>{0});
-    QCOMPARE(backgroundSheet(&ads), QStringLiteral("QWidget#widgetBg{border-image:url(:/image/ad1.png);}"));
+    ZEB_COMPARE_COLOR(shownColour(&ads), QColor(Qt::red), 0);
+    ZebTest::invoke(&ads, "changedAds");
+    QCOMPARE(carrying(&ads, currentSheet), QList<int>{1});
+    ZEB_COMPARE_COLOR(shownColour(&ads), QColor(Qt::green), 0);
 }
 
 void TestAdsWidget::indicatorsSitBottomLeft()
@@ -109,48 +134,51 @@ void TestAdsWidget::indicatorsSitBottomLeft()
 
 void TestAdsWidget::namesMakeOneIndicatorEach_data()
 {
-    QTest::addColumn<QString>("names");
+    QTest::addColumn<QString>("colours"); // each a picture of that colour, joined by "|"
     QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("afterTick");
+    QTest::addColumn<QColor>("shown");
+    QTest::addColumn<QColor>("afterTick");
 
-    QTest::newRow("empty string: one indicator, no picture") << QString() << QStringList{"1"} << QString() << QString();
+    const QColor none(Qt::transparent);
+    QTest::newRow("empty string: one indicator, no picture") << QString() << QStringList{"1"} << none << none;
     // A fresh banner's index is 1, and setting the names advances it once.
-    QTest::newRow("empty part between bars") << QStringLiteral("a.png||c.png") << QStringList{"1", "2", "3"}
-                                             << QStringLiteral("c.png") << QStringLiteral("a.png");
-    QTest::newRow("empty last part") << QStringLiteral("a.png|") << QStringList{"1", "2"}
-                                     << QStringLiteral("a.png") << QString();
-    QTest::newRow("one picture shows itself again") << QStringLiteral("only.png") << QStringList{"1"}
-                                                    << QStringLiteral("only.png") << QStringLiteral("only.png");
+    QTest::newRow("empty part between bars") << QStringLiteral("red||blue") << QStringList{"1", "2", "3"}
+                                             << QColor(Qt::blue) << QColor(Qt::red);
+    QTest::newRow("empty last part") << QStringLiteral("red|") << QStringList{"1", "2"} << QColor(Qt::red) << none;
+    QTest::newRow("one picture shows itself again") << QStringLiteral("blue") << QStringList{"1"}
+                                                    << QColor(Qt::blue) << QColor(Qt::blue);
 }
 
 void TestAdsWidget::namesMakeOneIndicatorEach()
 {
-    QFETCH(QString, names);
+    QFETCH(QString, colours);
     QFETCH(QStringList, texts);
-    QFETCH(QString, shown);
-    QFETCH(QString, afterTick);
+    QFETCH(QColor, shown);
+    QFETCH(QColor, afterTick);
 
-    const QString sheet = QStringLiteral("QWidget#widgetBg{border-image:url(%1);}");
+    const ColourPictures pictures;
+    const QString names = pictures.names(colours);
     AdsWidget ads;
     ads.setImageNames(names);
     QCOMPARE(ads.getImageNames(), names);
     QCOMPARE(::texts(&ads), texts);
-    QCOMPARE(backgroundSheet(&ads), sheet.arg(shown));
+    ZEB_COMPARE_COLOR(shownColour(&ads), shown, 0);
     ZebTest::invoke(&ads, "changedAds");
-    QCOMPARE(backgroundSheet(&ads), sheet.arg(afterTick));
+    ZEB_COMPARE_COLOR(shownColour(&ads), afterTick, 0);
 }
 
 void TestAdsWidget::clickShowsItsPictureAndRestartsTimer()
 {
+    const ColourPictures pictures;
     AdsWidget ads;
+    ads.setImageNames(pictures.names(QStringLiteral("red|lime|blue")));
     ads.setInterval(5000);
     auto *timer = ads.findChild<QTimer *>();
     timer->start(10); // the countdown nearly run out
 
     QTest::mouseClick(indicators(&ads).at(0), Qt::LeftButton);
     QCOMPARE(carrying(&ads, currentSheet), QList<int>{0});
-    QCOMPARE(backgroundSheet(&ads), QStringLiteral("QWidget#widgetBg{border-image:url(:/image/ad1.png);}"));
+    ZEB_COMPARE_COLOR(shownColour(&ads), QColor(Qt::red), 0);
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 5000);
     QVERIFY(timer->remainingTime() > 4000);
@@ -166,16 +194,20 @@ void TestAdsWidget::bannerStyleAppliesAtOnce()
 {
     const QString minCurrent = QStringLiteral("QLabel{background:#084279;}");
     const QString minOther = QStringLiteral("QLabel{background:#4380A8;}");
+    const ColourPictures pictures;
     AdsWidget ads;
+    // Three pictures, the second shown, as in a fresh banner.
+    ads.setImageNames(pictures.names(QStringLiteral("red|lime|blue")));
+    ZebTest::invoke(&ads, "changedAds");
+    ZebTest::invoke(&ads, "changedAds");
     auto *timer = ads.findChild<QTimer *>();
     timer->start(60000);
-    const QString shown = backgroundSheet(&ads);
 
     ads.setBannerStyle(AdsWidget::BannerStyle_Min);
     QCOMPARE(texts(&ads), (QStringList{"", "", ""}));
     QCOMPARE(carrying(&ads, minCurrent), QList<int>{1});
     QCOMPARE(carrying(&ads, minOther), (QList<int>{0, 2}));
-    QCOMPARE(backgroundSheet(&ads), shown);
+    ZEB_COMPARE_COLOR(shownColour(&ads), QColor(Qt::green), 0);
     QVERIFY(timer->remainingTime() > 50000);
 
     ZebTest::invoke(&ads, "changedAds");

@@ -1,7 +1,11 @@
+#include "fulldisk.h"
 #include "iconeditor.h"
+#include "largestallocation.h"
+#include "picturebytes.h"
 #include "pipewatch.h"
 #include "zebtest.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPaintEvent>
 #include <QTemporaryDir>
@@ -88,6 +92,9 @@ private Q_SLOTS:
     void saveBgSavesWhatShows();
     void pipeIsNotOpened_data();
     void pipeIsNotOpened();
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
+    void hugePictureIsRefused();
     void hugeFactorPaintsOnlyWhatShows();
     void keptSquaresFollowChanges_data();
     void keptSquaresFollowChanges();
@@ -391,6 +398,89 @@ void TestIconEditor::pipeIsNotOpened()
     QVERIFY2(!pipe.blocked(), "the editor opened the pipe");
     QVERIFY(!saved);
     QCOMPARE(editor.getIconImage().isNull(), use == "load");
+}
+
+void TestIconEditor::fullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<FullDisk::Kind>("disk");
+    QTest::addColumn<QString>("use");
+    QTest::addColumn<bool>("existing");
+    for (const FullDisk::Kind disk : {FullDisk::SizeLimit, FullDisk::Tmpfs}) {
+        const QByteArray where = disk == FullDisk::SizeLimit ? "file size limit" : "full 64 KB tmpfs";
+        for (const char *use : {"saveIcon", "saveBg"}) {
+            QTest::newRow((where + ", " + use + " over an icon").constData()) << disk << QString::fromLatin1(use) << true;
+            QTest::newRow((where + ", " + use + " to a new name").constData()) << disk << QString::fromLatin1(use) << false;
+        }
+    }
+}
+
+// A disk with no room left: the save says it failed, an icon already there keeps every byte,
+// a new name gets no file at all, and nothing is left beside them.  With room again the same
+// save writes the whole picture.
+void TestIconEditor::fullDiskKeepsTheOldFile()
+{
+    QFETCH(FullDisk::Kind, disk);
+    QFETCH(QString, use);
+    QFETCH(bool, existing);
+    FullDisk full(disk);
+    if (!full.unavailable().isEmpty()) {
+        QSKIP(qPrintable(full.unavailable()));
+    }
+    const QString path = full.path() + QStringLiteral("/icon.png");
+    QByteArray before;
+    if (existing) {
+        QVERIFY(filled(QSize(2, 2), qRgb(9, 8, 7)).save(path));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        before = old.readAll();
+    }
+    // An empty file, which the disk's fill is measured from: a new file gets no room.
+    const QString anchor = full.path() + QStringLiteral("/anchor");
+    QFile(anchor).open(QIODevice::WriteOnly);
+    const QStringList files = QDir(full.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QVERIFY(full.fill(anchor, 0));
+
+    IconEditor editor;
+    editor.setIconImage(patterned());
+    const auto save = [&]() { return use == "saveIcon" ? editor.saveIcon(path) : editor.saveBg(path); };
+    QVERIFY(!save());
+    full.release();
+    QCOMPARE(QDir(full.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), files);
+    if (existing) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), before);
+    }
+
+    QVERIFY(save());
+    const QImage back(path);
+    QCOMPARE(back.size(), use == "saveIcon" ? QSize(12, 10) : editor.size());
+}
+
+// A file of a few hundred bytes that declares 40000 x 40000 pixels is no icon: it is refused
+// before anything is taken for its pixels, and the editor holds no picture.
+void TestIconEditor::hugePictureIsRefused()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("huge.png");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(ZebTest::pngDeclaring(QSize(40000, 40000)));
+    file.close();
+
+    IconEditor editor;
+    qint64 largest = 0;
+    {
+        ZebTest::LargestAllocation watch;
+        editor.setIconImage(path);
+        ZebTest::render(&editor, 65, 65);
+        largest = watch.bytes();
+    }
+    QVERIFY(editor.getIconImage().isNull());
+    QCOMPARE(editor.sizeHint(), QSize(1, 1));
+    if (ZebTest::LargestAllocation::available()) {
+        QVERIFY2(largest < 16 * 1024 * 1024, qPrintable(QStringLiteral("%1 bytes in one block").arg(largest)));
+    }
 }
 
 void TestIconEditor::hugeFactorPaintsOnlyWhatShows()

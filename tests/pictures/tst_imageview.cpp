@@ -81,6 +81,7 @@ private Q_SLOTS:
     void missingFolderIgnored();
     void unreadablePictureCountedButNotDrawn_data();
     void unreadablePictureCountedButNotDrawn();
+    void pictureSwappedForAPipeAfterListing();
     void fillStretches();
     void buttonsAndBadgePlaced();
     void destroyedWhileItsMenuIsOpen();
@@ -343,6 +344,26 @@ void TestImageView::unreadablePictureCountedButNotDrawn()
     ZEB_COMPARE_COLOR(centre(&view), middleGrey, 1);
     view.moveNext();
     ZEB_COMPARE_COLOR(centre(&view), QColor(Qt::red), 0);
+}
+
+// The folder is listed once; a picture that another process replaces by a named pipe
+// afterwards is a name that cannot be read when its turn comes, not one to wait on.
+void TestImageView::pictureSwappedForAPipeAfterListing()
+{
+    Folder folder;
+    folder.picture("z.png", Qt::blue);
+    folder.picture("a.png", Qt::red);
+    ImageView view;
+    view.load(folder.path());
+    ZEB_COMPARE_COLOR(centre(&view), QColor(Qt::blue), 0);
+
+    QVERIFY(QFile::remove(folder.dir.filePath("a.png")));
+    ZebTest::PipeWatch pipe(folder.dir.filePath("a.png"));
+    QVERIFY(pipe.isValid());
+    view.moveNext();
+    QVERIFY2(!pipe.blocked(), "the viewer opened the pipe");
+    QCOMPARE(badgeState(&view), qMakePair(1, 2));
+    ZEB_COMPARE_COLOR(centre(&view), middleGrey, 1);
 }
 
 void TestImageView::fillStretches()

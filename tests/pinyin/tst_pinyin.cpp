@@ -307,11 +307,11 @@ void TestPinYin::filesThatAreNoDictionaries_data()
     // whose 银 one lacks), and the simplified form of 國 (fanti).
     QTest::addColumn<QStringList>("found");
 
-    const qint64 largest = 16 * 1024 * 1024;
+    const qint64 largest = 2 * 1024 * 1024;
     QTest::newRow("pinyin_one.txt a named pipe") << "pinyin_one.txt" << qint64(-1) << QStringList{"", "yín háng", "国"};
     QTest::newRow("pinyin_group.txt a named pipe") << "pinyin_group.txt" << qint64(-1) << QStringList{"rén", "银 xíng", "国"};
     QTest::newRow("pinyin_fanti.txt a named pipe") << "pinyin_fanti.txt" << qint64(-1) << QStringList{"rén", "yín háng", "國"};
-    QTest::newRow("pinyin_one.txt of 16 MB is read") << "pinyin_one.txt" << largest << QStringList{"rén", "yín háng", "国"};
+    QTest::newRow("pinyin_one.txt of 2 MB is read") << "pinyin_one.txt" << largest << QStringList{"rén", "yín háng", "国"};
     QTest::newRow("pinyin_one.txt a byte larger") << "pinyin_one.txt" << largest + 1 << QStringList{"", "yín háng", "国"};
 }
 

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 QByteArray local(const QString &text)
@@ -46,6 +48,55 @@ QByteArray earlierRuns(int rows, qint64 size = 0)
     return table;
 }
 
+// A folder in which no new file can be made while it lives, its table writable or not.
+// Permissions bind every user but the superuser: a test run by it makes them bind by acting
+// as another user meanwhile, where that user can reach the folder.
+class NoNewFiles
+{
+public:
+    NoNewFiles(const QString &folder, const QString &table, bool tableWritable) : folder(folder), table(table)
+    {
+        const QFile::Permissions all = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        const QFile::Permissions enter = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        const QFile::Permissions write = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+        QFile::setPermissions(table, tableWritable ? all | write : all);
+        QFile::setPermissions(folder, all | enter);
+        if (::geteuid() == 0) {
+            switchedUser = ::seteuid(65534) == 0;
+            if (!switchedUser) {
+                problem = QStringLiteral("cannot act as another user");
+            }
+        }
+        QFile reach(table);
+        if (problem.isEmpty() && !reach.open(QIODevice::ReadOnly)) {
+            problem = QStringLiteral("the folder cannot be reached as another user");
+        }
+        QFile probe(folder + QStringLiteral("/.probe"));
+        if (problem.isEmpty() && probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            problem = QStringLiteral("files are still made in a read-only folder");
+        }
+    }
+    ~NoNewFiles()
+    {
+        if (switchedUser) {
+            QVERIFY(::seteuid(0) == 0);
+        }
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(table, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    NoNewFiles(const NoNewFiles &) = delete;
+    NoNewFiles &operator=(const NoNewFiles &) = delete;
+
+    QString unavailable() const { return problem; }
+
+private:
+    const QString folder;
+    const QString table;
+    bool switchedUser = false;
+    QString problem;
+};
+
 } // namespace
 
 class TestSaveRunTime : public QObject
@@ -71,6 +122,10 @@ private Q_SLOTS:
     void rowThatDoesNotFitIsNotWritten_data();
     void rowThatDoesNotFitIsNotWritten();
     void pipeInPlaceOfTheTable();
+    void noNewFileBesideTheTable_data();
+    void noNewFileBesideTheTable();
+    void tableThatCannotBeUpdatedIsSaidOnce_data();
+    void tableThatCannotBeUpdatedIsSaidOnce();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -78,15 +133,27 @@ private:
     std::unique_ptr<SaveRunTime> recorder;
 
     QString folder;
+    QString appName;
 
     QString file(int year = 2019) const
     {
-        return folder + QStringLiteral("/app_runtime_%1.txt").arg(year);
+        return folder + QStringLiteral("/%1_runtime_%2.txt").arg(appName).arg(year);
     }
     void useFolder(const QString &path)
     {
         folder = path;
         recorder->setPath(path);
+    }
+    void useName(const QString &name)
+    {
+        appName = name;
+        recorder->setName(name);
+    }
+    // A name that makes the table's file name as long as a file name may be: a new file
+    // named after it, as a replacing write makes beside it, cannot be made.
+    void useLongestName()
+    {
+        useName(QString(255 - int(qstrlen("_runtime_2019.txt")), QLatin1Char('n')));
     }
     QByteArray content(int year = 2019) const;
     void write(const QByteArray &bytes) const;
@@ -99,7 +166,7 @@ void TestSaveRunTime::init()
     // The start time is taken when the recorder is made.
     recorder.reset(new SaveRunTime);
     useFolder(dir->path());
-    recorder->setName(QStringLiteral("app"));
+    useName(QStringLiteral("app"));
 }
 
 void TestSaveRunTime::cleanup()
@@ -175,7 +242,7 @@ void TestSaveRunTime::elapsedText()
     machine->clock = QDateTime(QDate(2019, 1, 1), QTime(0, 0, 0));
     recorder.reset(new SaveRunTime);
     useFolder(dir->path());
-    recorder->setName(QStringLiteral("app"));
+    useName(QStringLiteral("app"));
     write(Header + row(1, QStringLiteral("2019-01-01 00:00:00"), QStringLiteral("2019-01-01 00:00:00"),
                        QStringLiteral("0 天 0 时 0 分")));
     machine->clock = machine->clock.addSecs(seconds);
@@ -280,11 +347,11 @@ void TestSaveRunTime::fullDiskLeavesTheTable()
     full.release();
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList({QStringLiteral("app_runtime_2019.txt")}));
 
-    // Room again: the last row (the run's own was never written) is rewritten, the rest kept.
+    // Room again: the run's own row was never written, so the save appends it whole; the
+    // last row, an earlier run's, is kept as it was.
     recorder->saveLog();
-    const int lastRow = before.lastIndexOf("31\t");
-    QCOMPARE(content(), before.left(lastRow) + row(31, QStringLiteral("2019-11-07 08:00:00"), QStringLiteral("2019-12-30 09:15:02"),
-                                                   QStringLiteral("0 天 1 时 0 分")));
+    QCOMPARE(content(), before + row(32, QStringLiteral("2019-12-30 08:15:02"), QStringLiteral("2019-12-30 09:15:02"),
+                                     QStringLiteral("0 天 1 时 0 分")));
 }
 
 void TestSaveRunTime::rowThatDoesNotFitIsNotWritten_data()
@@ -292,8 +359,9 @@ void TestSaveRunTime::rowThatDoesNotFitIsNotWritten_data()
     FullDisk::addRows();
 }
 
-// A few bytes left: the new row is not written at all rather than cut, and the next run's
-// row starts a line of its own, numbered after the last whole one.
+// A few bytes left: the new row is not written at all rather than cut.  The timer's saves,
+// once there is room again, append it whole instead of rewriting the earlier run's row above
+// it, and from then on rewrite it; the next run's row starts a line of its own.
 void TestSaveRunTime::rowThatDoesNotFitIsNotWritten()
 {
     QFETCH(FullDisk::Kind, disk);
@@ -309,12 +377,26 @@ void TestSaveRunTime::rowThatDoesNotFitIsNotWritten()
 
     recorder->initLog();
     recorder->appendLog();
+    machine->clock = machine->clock.addSecs(60);
+    recorder->saveLog();
     full.release();
     QCOMPARE(content(), before);
 
+    machine->clock = machine->clock.addSecs(60);
+    recorder->saveLog();
+    const QByteArray withRow = before + row(65, QStringLiteral("2019-12-30 08:15:02"), QStringLiteral("2019-12-30 08:17:02"),
+                                            QStringLiteral("0 天 0 时 2 分"));
+    QCOMPARE(content(), withRow);
+    machine->clock = machine->clock.addSecs(60);
+    recorder->saveLog();
+    QCOMPARE(content(), before + row(65, QStringLiteral("2019-12-30 08:15:02"), QStringLiteral("2019-12-30 08:18:02"),
+                                     QStringLiteral("0 天 0 时 3 分")));
+
     recorder->start();
-    QCOMPARE(content(), before + row(65, QStringLiteral("2019-12-30 08:15:02"), QStringLiteral("2019-12-30 08:15:02"),
-                                     QStringLiteral("0 天 0 时 0 分")));
+    QCOMPARE(content(), before + row(65, QStringLiteral("2019-12-30 08:15:02"), QStringLiteral("2019-12-30 08:18:02"),
+                                     QStringLiteral("0 天 0 时 3 分"))
+                 + row(66, QStringLiteral("2019-12-30 08:15:02"), QStringLiteral("2019-12-30 08:18:02"),
+                       QStringLiteral("0 天 0 时 3 分")));
 }
 
 // A named pipe in place of the table would hold the recorder until some other process opened
@@ -329,6 +411,106 @@ void TestSaveRunTime::pipeInPlaceOfTheTable()
     QVERIFY2(!pipe.blocked(), "the recorder opened the pipe");
     QVERIFY(!QFileInfo(file()).isFile());
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::System), QStringList({QStringLiteral("app_runtime_2019.txt")}));
+}
+
+void TestSaveRunTime::noNewFileBesideTheTable_data()
+{
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::newRow("name too long for a new file beside it") << false;
+    QTest::newRow("folder that takes no new files") << true;
+}
+
+// The table can be written but no new file can be made beside it to replace it: the last row
+// is still rewritten, in place, and the earlier ones kept byte for byte.
+void TestSaveRunTime::noNewFileBesideTheTable()
+{
+    QFETCH(bool, readOnlyFolder);
+    if (!readOnlyFolder) {
+        useLongestName();
+    }
+    const QByteArray before = earlierRuns(3);
+    write(before);
+    std::unique_ptr<NoNewFiles> folderClosed;
+    if (readOnlyFolder) {
+        folderClosed.reset(new NoNewFiles(folder, file(), true));
+        if (!folderClosed->unavailable().isEmpty()) {
+            QSKIP(qPrintable(folderClosed->unavailable()));
+        }
+    }
+    recorder->start();
+    machine->clock = machine->clock.addSecs(3 * 3600 + 120);
+    recorder->saveLog();
+    folderClosed.reset();
+    QCOMPARE(content(), before + row(4, QStringLiteral("2019-12-30 08:15:02"), QStringLiteral("2019-12-30 11:17:02"),
+                                     QStringLiteral("0 天 3 时 2 分")));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::System).size(), 1);
+}
+
+namespace {
+
+QStringList saidWarnings;
+
+void collectWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg) {
+        saidWarnings << message;
+    }
+}
+
+} // namespace
+
+void TestSaveRunTime::tableThatCannotBeUpdatedIsSaidOnce_data()
+{
+    QTest::addColumn<int>("disk"); // a FullDisk::Kind, or -1 for a read-only table with room
+    QTest::newRow("read-only table") << -1;
+    QTest::newRow("row longer than the room, file size limit") << int(FullDisk::SizeLimit);
+    QTest::newRow("row longer than the room, full 64 KB tmpfs") << int(FullDisk::Tmpfs);
+}
+
+// No new file can be made beside the table, and the table itself cannot take the new row: a
+// row that does not fit is cut off again and the old one written back, the table stays
+// whole, and the log hears of it once, not at every save.
+void TestSaveRunTime::tableThatCannotBeUpdatedIsSaidOnce()
+{
+    QFETCH(int, disk);
+    std::unique_ptr<FullDisk> full;
+    if (disk >= 0) {
+        full.reset(new FullDisk(FullDisk::Kind(disk)));
+        if (!full->unavailable().isEmpty()) {
+            QSKIP(qPrintable(full->unavailable()));
+        }
+        useFolder(full->path());
+    }
+    // On a full disk the run's row ends a byte short of where the disk's room does.
+    const QByteArray ownRow = row(4, QStringLiteral("2019-12-30 08:15:02"), QStringLiteral("2019-12-30 08:15:02"),
+                                  QStringLiteral("0 天 0 时 0 分"));
+    const QByteArray earlier = full ? earlierRuns(3, full->sizeLeaving(earlierRuns(3).size() + ownRow.size(), 1) - ownRow.size())
+                                    : earlierRuns(3);
+    write(earlier);
+    recorder->start();
+    QCOMPARE(content(), earlier + ownRow);
+    if (full) {
+        QVERIFY(full->fill(file(), 1));
+    }
+    std::unique_ptr<NoNewFiles> closed(new NoNewFiles(folder, file(), full != nullptr));
+    if (!closed->unavailable().isEmpty()) {
+        QSKIP(qPrintable(closed->unavailable()));
+    }
+
+    // Ten hours and ten minutes on, the elapsed time takes two bytes more.
+    machine->clock = machine->clock.addSecs(10 * 3600 + 10 * 60);
+    saidWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarning);
+    recorder->saveLog();
+    recorder->saveLog();
+    qInstallMessageHandler(previous);
+    closed.reset();
+    if (full) {
+        full->release();
+    }
+    QCOMPARE(content(), earlier + ownRow);
+    QCOMPARE(saidWarnings.size(), 1);
+    QVERIFY2(saidWarnings.first().contains(QLatin1String("cannot be updated")), qPrintable(saidWarnings.first()));
 }
 
 ZEB_TEST(TestSaveRunTime)

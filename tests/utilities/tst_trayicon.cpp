@@ -1,10 +1,14 @@
+#include "picturebytes.h"
+#include "pipewatch.h"
 #include "trayicon.h"
 #include "zebtest.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -73,6 +77,72 @@ private Q_SLOTS:
         tray.setIcon(QStringLiteral(":/ico/tiledbg.png"));
         tray.setVisible(true);
         QTRY_VERIFY(!icon(&tray)->geometry().isEmpty());
+    }
+
+    void iconFromAFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("picture") << "picture";
+        QTest::newRow("icon of two sizes") << "icon";
+        QTest::newRow("named pipe") << "pipe";
+        QTest::newRow("picture declaring 40000 x 40000") << "huge";
+    }
+
+    // An icon file gives the tray what Qt's own loader gives it, pixel for pixel and size for
+    // size; a named pipe is not waited on and a picture past the bounds is not decoded: both
+    // give no icon.
+    void iconFromAFile()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(kind == "icon" ? QStringLiteral("tray.ico") : QStringLiteral("tray.png"));
+        std::unique_ptr<ZebTest::PipeWatch> pipe;
+        if (kind == "pipe") {
+            pipe.reset(new ZebTest::PipeWatch(path));
+            QVERIFY(pipe->isValid());
+        } else if (kind == "huge") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(ZebTest::pngDeclaring(QSize(40000, 40000)));
+        } else {
+            QImage picture(24, 20, QImage::Format_ARGB32);
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    picture.setPixel(x, y, qRgba(x * 10, y * 12, 90, (x + y) % 4 == 0 ? 100 : 255));
+                }
+            }
+            if (kind == "picture") {
+                QVERIFY(picture.save(path));
+            } else {
+                // Two sizes in one file, as icons come.
+                QByteArray pngs[2];
+                for (int i = 0; i < 2; ++i) {
+                    QFile png(dir.filePath(QStringLiteral("%1.png").arg(i)));
+                    QVERIFY(picture.scaled(QSize(16, 16) * (i + 1)).save(png.fileName()));
+                    QVERIFY(png.open(QIODevice::ReadOnly));
+                    pngs[i] = png.readAll();
+                }
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(ZebTest::iconOf({pngs[0], pngs[1]}, {16, 32}));
+            }
+        }
+
+        TrayIcon tray;
+        tray.setIcon(path);
+        const QIcon shown = icon(&tray)->icon();
+        if (pipe) {
+            QVERIFY2(!pipe->blocked(), "the tray icon opened the pipe");
+        }
+        if (kind == "pipe" || kind == "huge") {
+            QVERIFY(shown.isNull());
+            return;
+        }
+        const QIcon qtOwn(path);
+        QCOMPARE(shown.availableSizes(), qtOwn.availableSizes());
+        for (const int side : {16, 22, 32, 64}) {
+            QCOMPARE(shown.pixmap(side, side).toImage(), qtOwn.pixmap(side, side).toImage());
+        }
     }
 
     void menuGoesWithTheTray()

@@ -1,4 +1,6 @@
 #include "fixedsource.h"
+#include "largestallocation.h"
+#include "picturebytes.h"
 #include "pipewatch.h"
 #include "videowidget.h"
 #include "zebtest.h"
@@ -6,6 +8,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFontDatabase>
 #include <QMimeData>
 #include <QPainterPath>
@@ -100,6 +103,7 @@ private Q_SLOTS:
     void failedOpenStartsTheStallCheck();
     void pipeIsNotOpened_data();
     void pipeIsNotOpened();
+    void hugePictureIsRefused();
     void fitKeepsTheAspectRatio();
     void osdPlacedByPosition_data();
     void osdPlacedByPosition();
@@ -301,6 +305,32 @@ void TestVideoWidget::pipeIsNotOpened()
     QVERIFY2(!pipe.blocked(), "the display opened the pipe");
     QVERIFY(video.getImage().isNull());
     QVERIFY(stallTimer(video)->isActive());
+}
+
+// A source of a few hundred bytes that declares 40000 x 40000 pixels is refused before
+// anything is taken for its pixels: a source that does not load.
+void TestVideoWidget::hugePictureIsRefused()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("frame.png"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(ZebTest::pngDeclaring(QSize(40000, 40000)));
+    file.close();
+
+    VideoWidget video;
+    video.setUrl(path);
+    qint64 largest = 0;
+    {
+        ZebTest::LargestAllocation watch;
+        video.open();
+        largest = watch.bytes();
+    }
+    QVERIFY(video.getImage().isNull());
+    QVERIFY(stallTimer(video)->isActive());
+    if (ZebTest::LargestAllocation::available()) {
+        QVERIFY2(largest < 16 * 1024 * 1024, qPrintable(QStringLiteral("%1 bytes in one block").arg(largest)));
+    }
 }
 
 void TestVideoWidget::fitKeepsTheAspectRatio()

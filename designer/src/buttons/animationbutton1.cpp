@@ -2,6 +2,7 @@
 
 #include "cache/cachewatch.h"
 #include "cache/scaledpicture.h"
+#include "files/regularfile.h"
 #include "motion/frameticker.h"
 #include "motion/shownmotion.h"
 
@@ -104,7 +105,7 @@ void AnimationButton1::setImageName(const QString &imageName)
     if (this->imageName == imageName) {
         return;
     }
-    const QImage image(imageName);
+    const QImage image = RegularFile::readImage(imageName);
     if (image.isNull()) {
         return;
     }

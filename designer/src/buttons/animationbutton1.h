@@ -56,7 +56,9 @@ public:
     QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
-    // A picture that does not load is refused and the current one kept.
+    // A picture that does not load is refused and the current one kept: so is a name that is
+    // not a regular file or a resource (a named pipe is never opened) and a picture of more
+    // than 16384 pixels a side or 2^26 pixels in all, which is not decoded.
     void setImageName(const QString &imageName);
 };
 

@@ -1,5 +1,6 @@
 #include "animationbutton2.h"
 
+#include "files/regularfile.h"
 #include "motion/frameticker.h"
 #include "motion/shownmotion.h"
 #include "values/assign.h"
@@ -118,7 +119,7 @@ QSize AnimationButton2::minimumSizeHint() const
 void AnimationButton2::setNormalImage(const QString &normalImage)
 {
     if (assignChanged(this->normalImage, normalImage)) {
-        normalPixmap = QPixmap(normalImage);
+        normalPixmap = QPixmap::fromImage(RegularFile::readImage(normalImage));
         update();
     }
 }
@@ -128,7 +129,7 @@ void AnimationButton2::setEnterImage(const QString &enterImage)
     if (this->enterImage == enterImage) {
         return;
     }
-    const QPixmap strip(enterImage);
+    const QPixmap strip = QPixmap::fromImage(RegularFile::readImage(enterImage));
     if (strip.isNull()) {
         return;
     }
@@ -142,7 +143,7 @@ void AnimationButton2::setLeaveImage(const QString &leaveImage)
     if (this->leaveImage == leaveImage) {
         return;
     }
-    const QPixmap strip(leaveImage);
+    const QPixmap strip = QPixmap::fromImage(RegularFile::readImage(leaveImage));
     if (strip.isNull()) {
         return;
     }

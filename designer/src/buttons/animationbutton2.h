@@ -63,7 +63,10 @@ public Q_SLOTS:
     // Stored even when the picture does not load.  The normal picture shows, centred,
     // while no frame of a strip is drawn (before any strip is loaded).
     void setNormalImage(const QString &normalImage);
-    // A strip that does not load is refused and the current frames kept.
+    // A strip that does not load is refused and the current frames kept.  Every picture
+    // name is read only from a resource or a regular file (a named pipe is never opened),
+    // and a picture of more than 16384 pixels a side or 2^26 pixels in all is not decoded:
+    // either loads nothing.
     void setEnterImage(const QString &enterImage);
     void setLeaveImage(const QString &leaveImage);
 };

@@ -1,6 +1,7 @@
 #include "lunarcalendaritem.h"
 
 #include "cache/facecache.h"
+#include "files/regularfile.h"
 #include "lunarcellcolors_p.h"
 #include "values/enumvalue.h"
 
@@ -271,7 +272,7 @@ void LunarCalendarItem::setBgImage(const QString &bgImage)
         return;
     }
     // Loaded once here rather than on every paint of the mark.
-    markImage = QImage(bgImage);
+    markImage = RegularFile::readImage(bgImage);
     markSize = QSize();
     changeLook();
 }

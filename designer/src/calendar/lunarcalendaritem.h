@@ -139,6 +139,9 @@ public:
 public Q_SLOTS:
     void setSelect(bool select);
     void setShowLunar(bool showLunar);
+    // The picture of the image mark, read only from a resource or a regular file (a named
+    // pipe is never opened) and not decoded past 16384 pixels a side or 2^26 pixels in all:
+    // such a name draws no mark, as one that does not load.
     void setBgImage(const QString &bgImage);
     void setSelectType(const SelectType &selectType);
 

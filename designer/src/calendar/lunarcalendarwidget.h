@@ -165,6 +165,7 @@ public Q_SLOTS:
     void setWeekBgColor(const QColor &weekBgColor);
 
     void setShowLunar(bool showLunar);
+    // Handed to every day cell, which reads it as LunarCalendarItem::setBgImage says.
     void setBgImage(const QString &bgImage);
     void setSelectType(const SelectType &selectType);
 

@@ -1,7 +1,20 @@
 #include "gifencoder_p.h"
 
+#include "files/regularfile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -27,6 +40,29 @@ void putString(std::FILE *file, const char *text)
 
 // Flushes the stream and remembers a failure; a full disk shows only here, as the
 // library buffers the bytes until then.
+// A stream of its own over the new file's descriptor, which the writer buffers and closes.
+std::FILE *streamOver(QSaveFile &file)
+{
+    const int handle = file.handle();
+    if (handle < 0) {
+        return nullptr;
+    }
+#ifdef Q_OS_WIN
+    const int own = ::_dup(handle);
+    std::FILE *stream = own < 0 ? nullptr : ::_fdopen(own, "wb");
+    if (!stream && own >= 0) {
+        ::_close(own);
+    }
+#else
+    const int own = ::fcntl(handle, F_DUPFD_CLOEXEC, 0);
+    std::FILE *stream = own < 0 ? nullptr : ::fdopen(own, "wb");
+    if (!stream && own >= 0) {
+        ::close(own);
+    }
+#endif
+    return stream;
+}
+
 bool settle(GifFileState *state)
 {
     if (std::fflush(state->file) != 0 || std::ferror(state->file)) {
@@ -50,11 +86,14 @@ bool GifEncoder::open(GifFileState *state, const char *fileName, uint32_t width,
     if (!previousFrame) {
         return false;
     }
-    state->file = std::fopen(fileName, "wb");
-    if (!state->file) {
+    std::unique_ptr<QSaveFile> target = RegularFile::startReplacing(QFile::decodeName(fileName));
+    std::FILE *file = target ? streamOver(*target) : nullptr;
+    if (!file) {
         std::free(previousFrame);
         return false;
     }
+    state->file = file;
+    state->target = target.release();
 
     state->firstFrame = true;
     state->writeFailed = false;
@@ -124,8 +163,15 @@ bool GifEncoder::close(GifFileState *state)
     if (std::fclose(state->file) != 0) {
         state->writeFailed = true;
     }
+    if (state->writeFailed) {
+        state->target->cancelWriting();
+    } else if (!RegularFile::commit(*state->target)) {
+        state->writeFailed = true;
+    }
+    delete state->target;
     std::free(state->previousFrame);
     state->file = nullptr;
+    state->target = nullptr;
     state->previousFrame = nullptr;
     return !state->writeFailed;
 }

@@ -7,11 +7,16 @@
 #include <cstdint>
 #include <cstdio>
 
+class QSaveFile;
+
 // One output file: its stream, what the viewer shows so far and the frame size it was
 // opened with.
 struct GifFileState
 {
     std::FILE *file = nullptr;
+    // The new file that `file` writes, beside the named one, whose place it takes on a close
+    // after which every byte is written.
+    QSaveFile *target = nullptr;
     // Per pixel, row-major: the red, green and blue that the viewer shows, and in the fourth
     // byte the colour index written for the pixel in the last frame.
     uint8_t *previousFrame = nullptr;
@@ -48,9 +53,12 @@ class GifEncoder
 public:
     static const int TransparentIndex = 0;
 
-    // Creates or truncates `fileName` and writes the header; false, with nothing made, when
-    // a size does not fit the file's 16 bits, the frame buffer cannot be had or the file
-    // cannot be created.
+    // Starts the file `fileName` and writes the header; false, with nothing made, when a size
+    // does not fit the file's 16 bits, the frame buffer cannot be had, the name is there but
+    // is not a regular file (a named pipe is never opened) or no file can be made beside it.
+    // The frames go to a new file that takes the name's place only on a close after which
+    // every byte was written: until then, and after a failed write, a file of that name stays
+    // as it was.
     // A delay other than 0 adds the looping block (repeat forever).
     bool open(GifFileState *state, const char *fileName, uint32_t width, uint32_t height,
               uint32_t delay, int bitDepth = 8, bool dither = false);
@@ -59,8 +67,8 @@ public:
     // failed.
     bool addFrame(GifFileState *state, const uint8_t *image, uint32_t width, uint32_t height,
                   uint32_t delay, int bitDepth = 8, bool dither = false);
-    // Writes the trailer and closes the file; false when no file was open or any write of
-    // the file failed.
+    // Writes the trailer and closes the file, which then replaces the named one; false, with
+    // the named one left as it was, when no file was open or any write of the file failed.
     bool close(GifFileState *state);
 
     // Colour table and mapping (the quantiser).

@@ -1,5 +1,6 @@
 #include "screenwidget.h"
 
+#include "files/regularfile.h"
 #include "interaction/singleinstance.h"
 #include "screenselection_p.h"
 
@@ -20,6 +21,18 @@ namespace {
 QString timeStamp()
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HH-mm-ss"));
+}
+
+// Writes the shot whole or not at all.  A shot that cannot be written (a full disk, a name
+// that is not a regular file) is said where the pointer is, and the overlay stays open so
+// that it can still be saved elsewhere.
+bool saveShot(QWidget *overlay, const QPixmap &shot, const QString &fileName)
+{
+    if (RegularFile::saveImage(shot.toImage(), fileName, "png")) {
+        return true;
+    }
+    QToolTip::showText(QCursor::pos(), QStringLiteral("截图未能保存：%1").arg(fileName), overlay);
+    return false;
 }
 
 } // namespace
@@ -170,15 +183,17 @@ void ScreenWidget::saveScreen()
         return;
     }
     const QString fileName = QStringLiteral("%1/screen_%2.png").arg(QCoreApplication::applicationDirPath(), timeStamp());
-    fullScreen.copy(selectedArea()).save(fileName, "png");
-    close();
+    if (saveShot(this, fullScreen.copy(selectedArea()), fileName)) {
+        close();
+    }
 }
 
 void ScreenWidget::saveFullScreen()
 {
     const QString fileName = QStringLiteral("%1/full_%2.png").arg(QCoreApplication::applicationDirPath(), timeStamp());
-    fullScreen.save(fileName, "png");
-    close();
+    if (saveShot(this, fullScreen, fileName)) {
+        close();
+    }
 }
 
 void ScreenWidget::saveScreenOther()
@@ -190,8 +205,9 @@ void ScreenWidget::saveScreenOther()
     if (fileName.isEmpty()) {
         return;
     }
-    fullScreen.copy(selectedArea()).save(fileName, "png");
-    close();
+    if (saveShot(this, fullScreen.copy(selectedArea()), fileName)) {
+        close();
+    }
 }
 
 void ScreenWidget::saveFullOther()
@@ -200,6 +216,7 @@ void ScreenWidget::saveFullOther()
     if (fileName.isEmpty()) {
         return;
     }
-    fullScreen.save(fileName, "png");
-    close();
+    if (saveShot(this, fullScreen, fileName)) {
+        close();
+    }
 }

@@ -15,7 +15,10 @@ class ScreenSelection;
 
 // A screenshot overlay, shown full screen: it photographs the desktop when shown, veils it
 // in grey and lets the user drag out an area that shows un-veiled inside a dotted frame and
-// can be dragged about.  The context menu saves the area or the whole screen as PNG.
+// can be dragged about.  The context menu saves the area or the whole screen as PNG, whole
+// or not at all: a shot that cannot be written (a full disk, a name that is not a regular
+// file or a new one) leaves any file of that name as it was, says so in a tool tip and keeps
+// the overlay open.
 class ZEBWIDGETS_EXPORT ScreenWidget : public QWidget
 {
     Q_OBJECT

@@ -48,7 +48,9 @@ public:
 public Q_SLOTS:
     // A value outside the enumeration is stored but keeps the current picture.
     void setPilotStyle(const PilotStyle &pilotStyle);
-    // Any picture the image loader reads; a later colour change replaces it again.
+    // Any picture the image loader reads from a resource or a regular file, up to 16384
+    // pixels a side and 2^26 pixels in all (a named pipe is never opened, a larger picture is
+    // not decoded: both leave no picture); a later colour change replaces it again.
     void setImage(const QString &imgFile);
 };
 

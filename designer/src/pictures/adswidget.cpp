@@ -1,5 +1,6 @@
 #include "adswidget.h"
 
+#include "adsbackground_p.h"
 #include "cache/facecache.h"
 #include "cache/keptbutton.h"
 #include "values/assign.h"
@@ -197,7 +198,7 @@ void AdsWidget::initWidget()
     verticalLayout->setSpacing(0);
     verticalLayout->setContentsMargins(0, 0, 0, 0);
 
-    widgetBg = new QWidget(this);
+    widgetBg = new AdsBackground(this);
     widgetBg->setObjectName(QStringLiteral("widgetBg"));
     verticalLayout->addWidget(widgetBg);
 
@@ -282,12 +283,7 @@ void AdsWidget::changedAds(QLabel *lab)
         return;
     }
     currentIndex = index;
-    widgetBg->setStyleSheet(QStringLiteral("QWidget#widgetBg{border-image:url(%1);}").arg(names.at(currentIndex)));
-    // Qt keeps the background's previous look when a new sheet arrives while children of it
-    // carry sheets of their own (the indicators do): polish it again so the picture shows.
-    widgetBg->style()->unpolish(widgetBg);
-    widgetBg->style()->polish(widgetBg);
-    widgetBg->update();
+    widgetBg->showPicture(names.at(currentIndex));
 }
 
 int AdsWidget::getInterval() const { return interval; }

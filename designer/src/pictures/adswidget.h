@@ -5,14 +5,15 @@
 
 #include <QWidget>
 
+class AdsBackground;
 class QLabel;
 class QTimer;
 
 // A plain advert banner: one picture of a list at a time, stretched over the whole control,
 // changing to the next every `interval` ms without animation.  A row of small indicators at
 // the bottom-left corner marks the shown picture; clicking one shows its picture.  Built
-// from stock widgets only: the picture is the border image of a background widget's style
-// sheet, the indicators are labels.
+// from stock widgets: the picture is stretched over a background widget as a style sheet's
+// border image would be, the indicators are labels.
 class ZEBWIDGETS_EXPORT AdsWidget : public QWidget
 {
     Q_OBJECT
@@ -47,7 +48,7 @@ private:
     QTimer *timer;
     QList<QLabel *> labs;  // one indicator per picture name, in order
     QStringList names;     // split from imageNames on "|", empty parts kept
-    QWidget *widgetBg;     // carries the picture as its border image
+    AdsBackground *widgetBg; // shows the picture stretched over the control
     QWidget *widgetBanner; // the indicator row
 
     void fixLabelSize(QLabel *lab) const;
@@ -77,7 +78,9 @@ public Q_SLOTS:
     // Changes the indicator texts and colours at once; the shown picture stays.
     void setBannerStyle(const BannerStyle &bannerStyle);
     // Picture file or resource names joined by "|"; one indicator per name (an empty string
-    // gives one indicator with no picture).  Advances once, as a timer tick does.
+    // gives one indicator with no picture).  Advances once, as a timer tick does.  A picture
+    // is read only from a resource or a regular file (a named pipe is never opened) and is
+    // not decoded past 16384 pixels a side or 2^26 pixels in all: such a name shows no picture.
     void setImageNames(const QString &imageNames);
 };
 

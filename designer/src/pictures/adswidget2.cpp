@@ -1,5 +1,6 @@
 #include "adswidget2.h"
 
+#include "files/regularfile.h"
 #include "motion/frameticker.h"
 #include "motion/shownmotion.h"
 #include "values/assign.h"
@@ -37,7 +38,7 @@ public:
     explicit Picture(const QString &name)
     {
         if (!name.isEmpty()) {
-            source.load(name);
+            source = RegularFile::readImage(name);
         }
     }
 

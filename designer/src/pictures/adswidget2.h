@@ -167,7 +167,9 @@ public Q_SLOTS:
     void setTipColor(const QColor &tipColor);
     void setDarkColor(const QColor &darkColor);
 
-    // Names and captions joined by "|"; an empty string is ignored.
+    // Names and captions joined by "|"; an empty string is ignored.  A picture is read only
+    // from a resource or a regular file (a named pipe is never opened) and is not decoded past
+    // 16384 pixels a side or 2^26 pixels in all: such a name shows no picture.
     void setImageNames(const QString &imageNames);
     void setImageTips(const QString &imageTips);
 

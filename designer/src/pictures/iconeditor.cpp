@@ -271,7 +271,7 @@ void IconEditor::setIconImage(const QString &iconFile)
 
 bool IconEditor::saveIcon(const QString &file)
 {
-    return RegularFile::isWritable(file) && iconImage.save(file, formatOf(file).constData());
+    return RegularFile::saveImage(iconImage, file, formatOf(file).constData());
 }
 
 bool IconEditor::saveBg(const QString &file)
@@ -280,5 +280,5 @@ bool IconEditor::saveBg(const QString &file)
         return false;
     }
     const QPixmap shot = grab(QRect(0, 0, width(), height()));
-    return shot.save(file, formatOf(file).constData());
+    return RegularFile::saveImage(shot.toImage(), file, formatOf(file).constData());
 }

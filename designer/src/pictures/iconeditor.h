@@ -78,15 +78,19 @@ public Q_SLOTS:
     // Stored as QImage::Format_ARGB32; the size hint follows the picture.
     void setIconImage(const QImage &iconImage);
     // A file that does not load gives a null picture, as does a name that is not a regular
-    // file: a named pipe is never opened, so it cannot block the editor.
+    // file (a named pipe is never opened, so it cannot block the editor) and a picture of
+    // more than 16384 pixels a side or 2^26 pixels in all, which is not decoded.
     void setIconImage(const QString &iconFile);
 
     // Saves the picture; the format is the part of the name after its last dot.  Returns
     // whether the file was written.  Only a regular file or a new name is written to: a
-    // named pipe or a device is refused.
+    // named pipe or a device is refused.  The picture goes to a new file beside the name,
+    // which takes its place only once all of it is written and flushed: a full disk, or a
+    // folder where no file can be made, leaves an existing file as it was and returns false.
     bool saveIcon(const QString &file);
     // Saves what the editor shows (grid, squares and what shows behind them), the format
-    // taken from the name as saveIcon does.  Returns whether the file was written.
+    // taken from the name and the file written as saveIcon does.  Returns whether the file
+    // was written.
     bool saveBg(const QString &file);
 };
 

@@ -85,6 +85,9 @@ public Q_SLOTS:
     void setFactor(float factor);
 
     // A new name loads the picture and starts the transition; the same name does nothing.
+    // Only a resource or a regular file is read (a named pipe is never opened), and a
+    // picture of more than 16384 pixels a side or 2^26 pixels in all is not decoded: either
+    // leaves the picture missing.
     void setImageName1(const QString &imageName1);
     void setImageName2(const QString &imageName2);
     // Takes the picture (the name becomes empty) and starts the transition, every time.

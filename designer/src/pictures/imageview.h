@@ -103,8 +103,9 @@ public Q_SLOTS:
     void movePrevious();
     void moveNext();
     // Shows the picture at `index`; an index outside the list changes nothing.  A listed
-    // name that cannot be read, or that is not a regular file (a link to a named pipe), shows
-    // nothing while the badge still counts it.
+    // name that cannot be read, that is not a regular file (a link to a named pipe, or a
+    // pipe put in a picture's place since the folder was listed) or that declares more than
+    // 16384 pixels a side or 2^26 pixels in all shows nothing while the badge still counts it.
     void moveTo(int index);
 
 Q_SIGNALS:

@@ -9,9 +9,11 @@
 
 namespace {
 
-// The shipped dictionaries are under 1 MB: a file of more is no dictionary (a picture or a
-// log given the name), and reading it would hold the caller for seconds.
-constexpr qint64 pinyinLargestDict = 16 * 1024 * 1024;
+// The largest shipped dictionary, the phrases, takes some 430 KB; one of more than 2 MB is no
+// dictionary (a picture or a log given the name).  A map of the lines of a dense file takes
+// some fifty times its size and its reading blocks the caller: 2 MB of lines cost some 100 MB
+// and a fraction of a second.
+constexpr qint64 pinyinLargestDict = 2 * 1024 * 1024;
 
 // Character i carries the vowel i / 4 of pinyinVowels with tone i % 4 + 1.
 const QString pinyinToneMarks = QStringLiteral("āáǎàēéěèīíǐìōóǒòūúǔùǖǘǚǜ");

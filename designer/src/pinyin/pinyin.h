@@ -19,9 +19,10 @@
 // the phrase file knows wins, other characters take their first reading.  The library
 // installs the three files in "config" beside the programs, where initPath() without a
 // folder reads them.
-// A dictionary is read only from a regular file of at most 16 MB (16 * 1024 * 1024 bytes;
-// the shipped ones are under 1 MB): a named pipe, a device, a folder or a larger file gives
-// an empty dictionary, as a missing file does, so a wrong name cannot block the caller.
+// A dictionary is read only from a regular file of at most 2 MB (2 * 1024 * 1024 bytes,
+// some five times the largest shipped one): a named pipe, a device, a folder or a larger file
+// gives an empty dictionary, as a missing file does, so a wrong name can neither block the
+// caller nor fill its memory.
 class ZEBWIDGETS_EXPORT PinYin : public QObject
 {
     Q_OBJECT

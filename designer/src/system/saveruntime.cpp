@@ -11,10 +11,27 @@
 #include <QSaveFile>
 #include <QTextCodec>
 #include <QTimer>
+#include <QtGlobal>
+
+#include <memory>
 
 namespace {
 
 const char *const TimeFormat = "yyyy-MM-dd HH:mm:ss";
+
+// A row takes some 70 bytes: a table of more than 64 MB would hold a run every minute for
+// more than a year.  Such a file is no run-time table (a wrong name) and is not read.
+constexpr qint64 largestTable = 64 * 1024 * 1024;
+
+// The whole table, read from the open `file`; false for a file past the bound.
+bool readTable(QFile &file, QByteArray *content)
+{
+    if (file.size() > largestTable) {
+        return false;
+    }
+    *content = file.read(largestTable + 1);
+    return content->size() <= largestTable;
+}
 
 // The table is text in the system locale's 8-bit encoding with CR LF after every line on
 // every platform, so it is written as bytes, never through text-mode translation.
@@ -73,7 +90,9 @@ SaveRunTime::SaveRunTime(QObject *parent)
       name(executableBaseName()),
       lastID(0),
       saveInterval(60000),
-      startTime(SystemServices::now())
+      startTime(SystemServices::now()),
+      row(RowNotAppended),
+      saidUnsaved(false)
 {
     timerSave = new QTimer(this);
     timerSave->setInterval(saveInterval);
@@ -123,15 +142,15 @@ void SaveRunTime::stop()
 void SaveRunTime::initLog()
 {
     QFile file(currentFileName());
+    QByteArray content;
     if (file.size() == 0) {
         if (RegularFile::open(file, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             appendWholeLine(file, headerLine());
             file.close();
             lastID = 0;
         }
-    } else if (RegularFile::open(file, QIODevice::ReadOnly)) {
-        const QList<QByteArray> lines = tableLines(file.readAll());
-        file.close();
+    } else if (RegularFile::open(file, QIODevice::ReadOnly) && readTable(file, &content)) {
+        const QList<QByteArray> lines = tableLines(content);
         const QByteArray last = lines.isEmpty() ? QByteArray() : withoutLineEnd(lines.last());
         lastID = last.split('\t').first().toInt();
     }
@@ -141,64 +160,116 @@ void SaveRunTime::initLog()
 void SaveRunTime::appendLog()
 {
     QFile file(currentFileName());
+    row = RowLost;
     if (!RegularFile::open(file, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         return;
     }
     const QDateTime now = SystemServices::now();
-    appendWholeLine(file, encode(QStringLiteral("%1\t%2\t").arg(lastID).arg(startTime.toString(QLatin1String(TimeFormat))))
-                              + rowTail(now) + "\r\n");
+    if (appendWholeLine(file, encode(QStringLiteral("%1\t%2\t").arg(lastID).arg(startTime.toString(QLatin1String(TimeFormat))))
+                                  + rowTail(now) + "\r\n")) {
+        row = RowInTable;
+    }
     file.close();
+}
+
+// The table with its last row's end and elapsed time rewritten: the lines before the last
+// row as they are, then the new row.  Empty when there is no row to rewrite: at most a
+// header, or a last line that is not a whole row (an edited file), which is left alone rather
+// than rewritten from fields that are not there.  `rowStart` is where the last row begins.
+QByteArray SaveRunTime::rewrittenTable(const QByteArray &content, qint64 *rowStart)
+{
+    QList<QByteArray> lines = tableLines(content);
+    if (lines.size() < 2) {
+        return QByteArray();
+    }
+    const QList<QByteArray> fields = withoutLineEnd(lines.takeLast()).split('\t');
+    if (fields.size() < 4) {
+        return QByteArray();
+    }
+    QByteArray table;
+    for (const QByteArray &line : qAsConst(lines)) {
+        table += line;
+    }
+    *rowStart = table.size();
+    table += fields.at(0) + '\t' + fields.at(1) + '\t' + rowTail(SystemServices::now());
+    for (int i = 4; i < fields.size(); ++i) {
+        table += '\t' + fields.at(i);
+    }
+    return table + "\r\n";
 }
 
 void SaveRunTime::saveLog()
 {
     const QString fileName = currentFileName();
-    QFile file(fileName);
-    if (file.size() == 0) {
+    // A run whose row could not be appended (a full disk) has no row of its own to rewrite:
+    // the last row is an earlier run's.  The row is appended whole at the save that finds
+    // room for it, numbered after the last row then.
+    if (QFile(fileName).size() == 0 || row == RowLost) {
         initLog();
         appendLog();
         return;
     }
-    if (!RegularFile::open(file, QIODevice::ReadOnly)) {
+    QFile file(fileName);
+    QByteArray content;
+    if (!RegularFile::open(file, QIODevice::ReadOnly) || !readTable(file, &content)) {
         return;
     }
-    QList<QByteArray> lines = tableLines(file.readAll());
     file.close();
-    if (lines.size() < 2) {
+    qint64 rowStart = 0;
+    const QByteArray table = rewrittenTable(content, &rowStart);
+    if (table.isEmpty()) {
         return;
-    }
-
-    // A last line that is not a whole row (an edited file) is left alone rather than
-    // rewritten from fields that are not there.
-    QList<QByteArray> fields = withoutLineEnd(lines.takeLast()).split('\t');
-    if (fields.size() < 4) {
-        return;
-    }
-    const QByteArray head = fields.at(0) + '\t' + fields.at(1) + '\t';
-    QByteArray row = head + rowTail(SystemServices::now());
-    for (int i = 4; i < fields.size(); ++i) {
-        row += '\t' + fields.at(i);
     }
 
     // Written to a new file that then replaces the table, so a crash or a full disk
-    // half-way never leaves a cut table behind.  Every byte must have reached the new file
-    // before it does: a write that fails only when the buffer is flushed still lets the
-    // commit's close succeed, and the commit would then put an empty or cut table in place
-    // of the whole one.  On any failure the new file is dropped and the table stays as it was.
-    QByteArray table;
-    for (const QByteArray &line : qAsConst(lines)) {
-        table += line;
+    // half-way never leaves a cut table behind.  A write that fails (a full disk) drops the
+    // new file and leaves the table as it was, for the next save to try again.
+    if (const std::unique_ptr<QSaveFile> out = RegularFile::startReplacing(fileName)) {
+        if (out->write(table) != table.size() || !out->flush()) {
+            out->cancelWriting();
+            return;
+        }
+        if (out->commit()) {
+            saidUnsaved = false;
+            return;
+        }
     }
-    table += row + "\r\n";
-    QSaveFile out(fileName);
-    if (!out.open(QIODevice::WriteOnly)) {
-        return;
+    // No new file can be made beside the table, or none can take its name (a folder that
+    // takes no new files, while the table itself may be written): the last row alone is
+    // rewritten in place.
+    if (rewriteLastRow()) {
+        saidUnsaved = false;
+    } else if (!saidUnsaved) {
+        saidUnsaved = true;
+        qWarning("SaveRunTime: the run-time table %s cannot be updated", qUtf8Printable(fileName));
     }
-    if (out.write(table) != table.size() || !out.flush()) {
-        out.cancelWriting();
-        return;
+}
+
+// Cuts the table where its last row begins and appends the new row, on one open file.
+// Nothing before the last row is touched, and a new row that does not fit (a full disk) is
+// cut off again and the old one written back, into the room it left.  Only a crash between
+// the cut and the write can lose the row, and only the row.
+bool SaveRunTime::rewriteLastRow()
+{
+    QFile file(logFile);
+    QByteArray content;
+    if (!RegularFile::open(file, QIODevice::ReadWrite | QIODevice::Unbuffered) || !readTable(file, &content)) {
+        return false;
     }
-    out.commit();
+    qint64 rowStart = 0;
+    const QByteArray table = rewrittenTable(content, &rowStart);
+    if (table.isEmpty()) {
+        return true;
+    }
+    const QByteArray newRow = table.mid(int(rowStart));
+    if (file.resize(rowStart) && file.seek(rowStart) && appendWholeLine(file, newRow)) {
+        return true;
+    }
+    const QByteArray oldRow = content.mid(int(rowStart));
+    if (file.resize(rowStart) && file.seek(rowStart)) {
+        appendWholeLine(file, oldRow);
+    }
+    return false;
 }
 
 void SaveRunTime::setPath(const QString &path)

@@ -1,5 +1,6 @@
 #include "trayicon.h"
 
+#include "files/regularfile.h"
 #include "interaction/singleinstance.h"
 
 #include <QAction>
@@ -7,6 +8,27 @@
 #include <QDesktopWidget>
 #include <QIcon>
 #include <QMenu>
+#include <QPixmap>
+
+namespace {
+
+// Resources are the library's own and go to Qt's icon loader as they are.  A file is read by
+// the library, so that a named pipe is never opened and a picture past the bounds is not
+// decoded, and Qt gets its pictures: every size an icon file holds, as Qt's loader takes
+// them (a scalable picture at its own size, which the tray scales).
+QIcon iconOf(const QString &name)
+{
+    if (name.startsWith(QLatin1Char(':'))) {
+        return QIcon(name);
+    }
+    QIcon icon;
+    for (const QImage &image : RegularFile::readImages(name)) {
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+} // namespace
 
 QScopedPointer<TrayIcon> TrayIcon::self;
 
@@ -89,7 +111,7 @@ void TrayIcon::showMessage(const QString &title, const QString &msg, QSystemTray
 void TrayIcon::setIcon(const QString &strIcon)
 {
     if (trayIcon) {
-        trayIcon->setIcon(QIcon(strIcon));
+        trayIcon->setIcon(iconOf(strIcon));
     }
 }
 

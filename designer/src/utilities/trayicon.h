@@ -53,7 +53,9 @@ public Q_SLOTS:
     void setMainWidget(QWidget *mainWidget);
     void showMessage(const QString &title, const QString &msg,
                      QSystemTrayIcon::MessageIcon icon = QSystemTrayIcon::Information, int msecs = 5000);
-    // A file or resource name.
+    // A file or resource name.  A file is read only when it is a regular file (a named pipe
+    // is never opened), up to 64 pictures and no picture past 16384 pixels a side or 2^26
+    // pixels in all; a file that holds none gives no icon.
     void setIcon(const QString &strIcon);
     void setToolTip(const QString &tip);
     void setVisible(bool visible);

@@ -257,7 +257,8 @@ public Q_SLOTS:
     // Loads the source as a picture; when it does not load and checkLive is on, the stall
     // check starts.  A clear still pending from close() is dropped, so the new picture stays.
     // Only a regular file is read: a named pipe does not load, rather than block the display
-    // until something writes to it.
+    // until something writes to it, and neither does a picture that declares more than 16384
+    // pixels a side or 2^26 pixels in all, which is not decoded.
     void open();
     // Stops the stall check (with checkLive on) and clears the picture 1 ms later, unless
     // open() comes first.  It leaves the widget open: QWidget::close() is hidden here.

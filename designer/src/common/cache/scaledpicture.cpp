@@ -1,5 +1,7 @@
 #include "cache/scaledpicture.h"
 
+#include "files/regularfile.h"
+
 #include <QPainter>
 #include <QWidget>
 
@@ -12,7 +14,7 @@ void ScaledPicture::setImage(const QImage &image)
 
 void ScaledPicture::load(const QString &path)
 {
-    setImage(QImage(path));
+    setImage(RegularFile::readImage(path));
 }
 
 qint64 ScaledPicture::bytes() const
