@@ -230,21 +230,40 @@ void TestOvenTimer::dialStaysSquare()
 void TestOvenTimer::scaleReadsOnTheFace_data()
 {
     QTest::addColumn<QColor>("window");
-    QTest::addColumn<QColor>("windowText");
+    QTest::addColumn<QColor>("windowText"); // active and inactive
+    QTest::addColumn<QColor>("disabledText");
+    QTest::addColumn<bool>("enabled");
     QTest::addColumn<QColor>("scale");
 
     const QColor black(Qt::black);
-    QTest::newRow("light palette: its black") << QColor(239, 239, 239) << black << black;
-    QTest::newRow("dark palette: white would vanish, black") << QColor(0x35, 0x35, 0x35) << QColor(Qt::white) << black;
-    QTest::newRow("navy reads on the whole face: kept") << QColor(239, 239, 239) << QColor(0, 0, 128)
+    const QColor light(239, 239, 239);
+    const QColor dark(0x35, 0x35, 0x35);
+    const QColor lightGrey(190, 190, 190);
+    const QColor midGrey(127, 127, 127);
+    QTest::newRow("light palette: its black") << light << black << lightGrey << true << black;
+    QTest::newRow("dark palette: white would vanish, black") << dark << QColor(Qt::white) << midGrey << true << black;
+    QTest::newRow("navy reads on the whole face: kept") << light << QColor(0, 0, 128) << lightGrey << true
                                                         << QColor(0, 0, 128);
-    QTest::newRow("red does not read on the dark grey: black") << QColor(239, 239, 239) << QColor(255, 0, 0) << black;
+    QTest::newRow("red does not read on the dark grey: black") << light << QColor(255, 0, 0) << lightGrey << true
+                                                               << black;
+    // Disabled, the scale greys as the palette greys its text, though that grey reads poorly
+    // on the face; where the palette's ink gave way to black, the black is greyed instead: at
+    // half strength on the white top of the face.
+    QTest::newRow("light palette disabled: its grey") << light << black << lightGrey << false << lightGrey;
+    QTest::newRow("navy disabled: the palette's grey") << light << QColor(0, 0, 128) << QColor(150, 150, 170) << false
+                                                       << QColor(150, 150, 170);
+    QTest::newRow("dark palette disabled: black greyed") << dark << QColor(Qt::white) << midGrey << false
+                                                         << QColor(128, 128, 128);
+    QTest::newRow("red disabled: black greyed") << light << QColor(255, 0, 0) << QColor(255, 160, 160) << false
+                                                << QColor(128, 128, 128);
 }
 
 void TestOvenTimer::scaleReadsOnTheFace()
 {
     QFETCH(QColor, window);
     QFETCH(QColor, windowText);
+    QFETCH(QColor, disabledText);
+    QFETCH(bool, enabled);
     QFETCH(QColor, scale);
 
     FixedSource machine;
@@ -252,9 +271,11 @@ void TestOvenTimer::scaleReadsOnTheFace()
     QPalette palette = oven.palette();
     palette.setColor(QPalette::Window, window);
     palette.setColor(QPalette::WindowText, windowText);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
     palette.setColor(QPalette::Base, QColor(0x23, 0x23, 0x23));
     palette.setColor(QPalette::Text, windowText);
     oven.setPalette(palette);
+    oven.setEnabled(enabled);
     const QImage image = ZebTest::renderAt(&oven, QSize(200, 200), 1, window);
 
     // The 0 mark under the marker, from 12 to 18 px, 3 px wide, and its number below it.
@@ -262,7 +283,7 @@ void TestOvenTimer::scaleReadsOnTheFace()
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, 100, 15), scale, 40);
     QVERIFY(ZebTest::hasColor(image, QRect(92, 19, 16, 18), scale, 40));
     // The marker lies on the window, where the palette's colour reads.
-    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 100, 3), windowText, 40);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, 100, 3), enabled ? windowText : disabledText, 40);
 }
 
 void TestOvenTimer::drawnLikeThePaint_data()

@@ -2,6 +2,7 @@
 #include "tumbler.h"
 #include "zebtest.h"
 
+#include <QPainter>
 #include <QtTest>
 
 namespace {
@@ -16,6 +17,21 @@ QRect inkBox(const QImage &image, const QRect &area)
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             if (!ZebTest::near(ZebTest::pixel(image, x, y), background, 6)) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+// The box around the grey and white pixels of `area`: the items' text, not the blue lines.
+QRect textBox(const QImage &image, const QRect &area)
+{
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor color = ZebTest::pixel(image, x, y);
+            if (color.red() > background.red() + 10 && qAbs(color.red() - color.blue()) < 12) {
                 box |= QRect(x, y, 1, 1);
             }
         }
@@ -47,6 +63,52 @@ struct Spies
     QSignalSpy value;
 };
 
+// The drum as its steps draw it with the painter's own text drawing: the background, the
+// lines, then each item in a font of (side - |offset|) / 8 pixels, centred in a rectangle of
+// its line's height (its advance across, on a horizontal drum).
+class TextDrawnTumbler : public Tumbler
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        drawBg(&painter);
+        drawLine(&painter);
+        const int index = getCurrentIndex();
+        const int step = side() / 3;
+        painter.setPen(getTextColor());
+        write(&painter, index, 0);
+        painter.setPen(getForeground());
+        if (index > 0) {
+            write(&painter, index - 1, -step);
+        }
+        if (index < getListValue().size() - 1) {
+            write(&painter, index + 1, step);
+        }
+    }
+
+private:
+    int side() const { return getHorizontal() ? width() : height(); }
+
+    void write(QPainter *painter, int index, int offset)
+    {
+        painter->save();
+        QFont font = painter->font();
+        font.setPixelSize((side() - qAbs(offset)) / 8);
+        painter->setFont(font);
+        const QString text = getListValue().at(index);
+        const QFontMetrics metrics(font);
+        if (getHorizontal()) {
+            const int textWidth = metrics.horizontalAdvance(text);
+            painter->drawText(QRect(width() / 2 + offset - textWidth / 2, 0, textWidth, height()), Qt::AlignCenter, text);
+        } else {
+            const int textHeight = metrics.height();
+            painter->drawText(QRect(0, height() / 2 + offset - textHeight / 2, width(), textHeight), Qt::AlignCenter, text);
+        }
+        painter->restore();
+    }
+};
 
 } // namespace
 
@@ -71,6 +133,8 @@ private Q_SLOTS:
     void repeatedItemsReachable();
     void tinyPickerKeepsSelection();
     void pickersIndependent();
+    void largeTextWhereTextDrawingPutsIt_data();
+    void largeTextWhereTextDrawingPutsIt();
 };
 
 void TestTumbler::defaults()
@@ -364,6 +428,64 @@ void TestTumbler::pickersIndependent()
     Drum::drag(&second, QPoint(25, 140), QPoint(25, 20));
     QCOMPARE(firstSpies.indexes(), (QList<int>{0, 1, 2, 3}));
     QCOMPARE(secondSpies.indexes(), (QList<int>{0, 1, 2, 3}));
+}
+
+// Text too large for the glyphs Qt keeps drawn is filled from outlines the drum keeps: it
+// lies where the painter's own text drawing puts it, clipped where that clips.  Outlines of
+// one glyph stand apart by a sixty-fourth of a pixel from one drawing to the next, so the
+// ink is compared by its extent and, loosely, by its shades.
+void TestTumbler::largeTextWhereTextDrawingPutsIt_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<QStringList>("items");
+
+    const QStringList years{"2026", "2027", "2028"};
+    const QStringList months{"9 月", "10 月", "11 月"};
+    QTest::newRow("300 px high at ratio 2") << QSize(60, 300) << qreal(2) << false << years;
+    QTest::newRow("300 px high at ratio 2, wider than the drum") << QSize(40, 300) << qreal(2) << false << years;
+    QTest::newRow("months at ratio 2") << QSize(50, 300) << qreal(2) << false << months;
+    QTest::newRow("520 px high at ratio 1") << QSize(120, 520) << qreal(1) << false << years;
+    QTest::newRow("horizontal, 300 px wide at ratio 2") << QSize(300, 60) << qreal(2) << true << years;
+    QTest::newRow("horizontal and low: clipped above and below") << QSize(300, 24) << qreal(2) << true << months;
+    QTest::newRow("horizontal, ink past the advances: clipped at the sides") << QSize(300, 60) << qreal(2) << true
+                                                                            << QStringList{"∫", "∫∫", "∫∫∫"};
+}
+
+void TestTumbler::largeTextWhereTextDrawingPutsIt()
+{
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, horizontal);
+    QFETCH(QStringList, items);
+
+    Tumbler tumbler;
+    TextDrawnTumbler drawn;
+    for (Tumbler *each : {&tumbler, static_cast<Tumbler *>(&drawn)}) {
+        each->setHorizontal(horizontal);
+        each->setListValue(items);
+        each->setCurrentIndex(1);
+    }
+    const QImage outlined = ZebTest::renderAt(&tumbler, size, ratio);
+    const QImage written = ZebTest::renderAt(&drawn, size, ratio);
+    const int step = (horizontal ? size.width() : size.height()) / 3 * ratio;
+    for (int row = 0; row < 3; ++row) {
+        const QRect band = horizontal ? QRect(row * step, 0, step, outlined.height())
+                                      : QRect(0, row * step, outlined.width(), step);
+        const QRect outlinedInk = textBox(outlined, band);
+        const QRect writtenInk = textBox(written, band);
+        QVERIFY(!writtenInk.isEmpty());
+        QVERIFY2(qAbs(outlinedInk.left() - writtenInk.left()) <= 1 && qAbs(outlinedInk.right() - writtenInk.right()) <= 1
+                     && qAbs(outlinedInk.top() - writtenInk.top()) <= 1
+                     && qAbs(outlinedInk.bottom() - writtenInk.bottom()) <= 1,
+                 qPrintable(QStringLiteral("row %1: outlines %2,%3 %4x%5, text %6,%7 %8x%9")
+                                .arg(row).arg(outlinedInk.x()).arg(outlinedInk.y()).arg(outlinedInk.width())
+                                .arg(outlinedInk.height()).arg(writtenInk.x()).arg(writtenInk.y())
+                                .arg(writtenInk.width()).arg(writtenInk.height())));
+    }
+    const int worst = ZebTest::largestDifference(outlined, written);
+    QVERIFY2(worst <= 48, qPrintable(QString::number(worst)));
 }
 
 ZEB_TEST(TestTumbler)

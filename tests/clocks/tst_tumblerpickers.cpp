@@ -5,6 +5,7 @@
 #include "tumblertime.h"
 #include "zebtest.h"
 
+#include <QPainter>
 #include <QtTest>
 
 #include <memory>
@@ -82,6 +83,8 @@ private Q_SLOTS:
     void timeDrumsNeverRebuild();
     void timePicker();
     void dateTimePicker();
+    void paintsTheSameWhateverCameBefore_data();
+    void paintsTheSameWhateverCameBefore();
 };
 
 void TestTumblerPickers::dateDefaults()
@@ -297,6 +300,68 @@ void TestTumblerPickers::dateTimePicker()
     QCOMPARE(picker.getMin(), 58);
     QCOMPARE(picker.getSec(), 7);
     QCOMPARE(drums(&picker).at(2)->getListValue(), Drum::numbers(1, 29));
+}
+
+// `text` written in the drums' family at each of `sizes` pixels into a picture of `ratio`:
+// glyphs rendered elsewhere before the picker paints again.
+static void writeElsewhere(const QString &text, const QList<int> &sizes, qreal ratio)
+{
+    QImage image(QSize(400, 100) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setPen(Qt::white);
+    QFont font(QStringLiteral("Arial"));
+    for (int size : sizes) {
+        font.setPixelSize(size);
+        painter.setFont(font);
+        painter.drawText(QRectF(0, 0, 400, 100), Qt::AlignCenter, text);
+    }
+}
+
+// At 300 x 300 and ratio 2 the middle row's text is 74 device pixels high, too large for
+// the glyphs Qt keeps drawn: it is filled from outlines.  The picker paints the same whatever
+// text was drawn before, at whatever size: the first time as every later time, and as a
+// fresh picker does.
+void TestTumblerPickers::paintsTheSameWhateverCameBefore_data()
+{
+    QTest::addColumn<QString>("between");
+
+    QTest::newRow("a paint at ratio 1") << "ratio 1";
+    QTest::newRow("a paint at ratio 1.5") << "ratio 1.5";
+    QTest::newRow("its digits at other sizes") << "digits";
+    QTest::newRow("the month's character at other sizes") << "month";
+    QTest::newRow("a smaller picker at ratio 2") << "smaller";
+}
+
+void TestTumblerPickers::paintsTheSameWhateverCameBefore()
+{
+    QFETCH(QString, between);
+
+    const QSize size(300, 300);
+    TumblerDateTime picker;
+    picker.setDateTime(2027, 10, 28, 19, 46, 53);
+    const QImage first = ZebTest::renderAt(&picker, size, 2);
+
+    if (between == "ratio 1") {
+        ZebTest::renderAt(&picker, size, 1);
+    } else if (between == "ratio 1.5") {
+        ZebTest::renderAt(&picker, size, 1.5);
+    } else if (between == "digits") {
+        writeElsewhere(QStringLiteral("0123456789"), {29, 37, 43, 61}, 1);
+    } else if (between == "month") {
+        writeElsewhere(QStringLiteral("10 月 11 月"), {31, 37, 47}, 1);
+    } else {
+        TumblerDateTime smaller;
+        smaller.setDateTime(2027, 10, 28, 19, 46, 53);
+        ZebTest::renderAt(&smaller, QSize(240, 260), 2);
+    }
+    QCOMPARE(ZebTest::largestDifference(ZebTest::renderAt(&picker, size, 2), first), 0);
+
+    TumblerDateTime fresh;
+    fresh.setDateTime(2027, 10, 28, 19, 46, 53);
+    QCOMPARE(ZebTest::largestDifference(ZebTest::renderAt(&fresh, size, 2), first), 0);
 }
 
 ZEB_TEST(TestTumblerPickers)

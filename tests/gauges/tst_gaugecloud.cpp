@@ -69,6 +69,8 @@ private Q_SLOTS:
     void noAutoRepeat();
     void repeatPaceChangesAtOnce_data();
     void repeatPaceChangesAtOnce();
+    void repeatsComeBackWithAValidPace_data();
+    void repeatsComeBackWithAValidPace();
     void holdMovesToAnotherArea();
     void highlight();
     void styles();
@@ -287,6 +289,52 @@ void TestGaugeCloud::repeatPaceChangesAtOnce()
         QCOMPARE(pressed.count(), 1);
     }
     QTest::mouseRelease(&pad, Qt::LeftButton, {}, areaMiddle(2));
+}
+
+// A negative interval stops the repetitions of a held button, and a valid one set while the
+// button is still held past the delay brings them back at its pace; the delay and the release
+// keep their say.  Steps: "delay" fires the delay, "release" lets go, a number is a new interval.
+void TestGaugeCloud::repeatsComeBackWithAValidPace_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("repeating");
+
+    QTest::newRow("-1 then 200 after the delay") << QStringList{"delay", "-1", "200"} << true;
+    QTest::newRow("-1 then 0 after the delay") << QStringList{"delay", "-1", "0"} << true;
+    QTest::newRow("-1 when the delay ends, then 200") << QStringList{"-1", "delay", "200"} << true;
+    QTest::newRow("-1 then 200 within the delay: it waits") << QStringList{"-1", "200"} << false;
+    QTest::newRow("... until the delay ends") << QStringList{"-1", "200", "delay"} << true;
+    QTest::newRow("-1, released, then 200") << QStringList{"delay", "-1", "release", "200"} << false;
+    QTest::newRow("-1 then -5 after the delay") << QStringList{"delay", "-1", "-5"} << false;
+}
+
+void TestGaugeCloud::repeatsComeBackWithAValidPace()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, repeating);
+
+    GaugeCloud pad;
+    pad.resize(200, 200);
+    const RepeatTimers timers(&pad);
+    QSignalSpy pressed(&pad, &GaugeCloud::mousePressed);
+    QTest::mousePress(&pad, Qt::LeftButton, {}, areaMiddle(5));
+    for (const QString &step : steps) {
+        if (step == "delay") {
+            QMetaObject::invokeMethod(timers.delay, "timeout", Qt::DirectConnection);
+        } else if (step == "release") {
+            QTest::mouseRelease(&pad, Qt::LeftButton, {}, areaMiddle(5));
+        } else {
+            pad.setAutoRepeatInterval(step.toInt());
+        }
+    }
+    QCOMPARE(timers.pace->isActive(), repeating);
+    if (repeating) {
+        QCOMPARE(timers.pace->interval(), qMax(1, pad.getAutoRepeatInterval()));
+        QMetaObject::invokeMethod(timers.pace, "timeout", Qt::DirectConnection);
+        QCOMPARE(ZebTest::arguments<int>(pressed), (QList<int>{5, 5}));
+    } else {
+        QCOMPARE(pressed.count(), 1);
+    }
 }
 
 void TestGaugeCloud::holdMovesToAnotherArea()

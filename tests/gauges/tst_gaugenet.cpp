@@ -24,7 +24,8 @@ private Q_SLOTS:
     void rateTexts_data();
     void rateTexts();
     void timedSweep();
-    void sweepRestsWhileHidden();
+    void sweepRunsOnTheClockWhileHidden_data();
+    void sweepRunsOnTheClockWhileHidden();
     void sweepEndsFullWhereverHidden_data();
     void sweepEndsFullWhereverHidden();
     void sweepSettings();
@@ -220,33 +221,89 @@ void TestGaugeNet::timedSweep()
     QVERIFY(netDark(image, 5));
 }
 
-// Off screen the sweep rests, its clock too: shown again after a long time it goes on from
-// where it was, and ends its time limit later by as long as it rested.
-void TestGaugeNet::sweepRestsWhileHidden()
+// Off screen the sweep's timer rests, but the sweep runs on the clock: shown again, it shows
+// what a sweep that stayed in view shows at that moment, and goes on or has ended with it.
+void TestGaugeNet::sweepRunsOnTheClockWhileHidden_data()
 {
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("ticksInView"); // before it goes off screen; -1: started off screen
+    QTest::addColumn<int>("restMs");      // how long it stays off screen
+    QTest::addColumn<bool>("runsOn");     // the sweep still runs when it is back
+
+    QTest::newRow("4 s sweep off screen from 1 s to 9 s: ended, full") << 4 << 10 << 8000 << false;
+    QTest::newRow("4 s sweep off screen from 1 s to 3 s") << 4 << 10 << 2000 << true;
+    QTest::newRow("4 s sweep off screen from 1 s to 5.95 s: full, not ended") << 4 << 10 << 4950 << true;
+    QTest::newRow("4 s sweep off screen from 1 s to 6 s: ended") << 4 << 10 << 5000 << false;
+    QTest::newRow("off screen for 250 ms") << 4 << 10 << 250 << true;
+    QTest::newRow("off screen for less than a period") << 4 << 10 << 60 << true;
+    QTest::newRow("15 s sweep off screen from 2 s to 7.05 s") << 15 << 20 << 5050 << true;
+    QTest::newRow("started off screen, shown at 2.5 s") << 4 << -1 << 2500 << true;
+    QTest::newRow("started off screen, shown after its time") << 4 << -1 << 7000 << false;
+}
+
+void TestGaugeNet::sweepRunsOnTheClockWhileHidden()
+{
+    QFETCH(int, seconds);
+    QFETCH(int, ticksInView);
+    QFETCH(int, restMs);
+    QFETCH(bool, runsOn);
+
     FixedSource machine;
-    GaugeNet gauge;
-    gauge.setValue(3072);
-    gauge.setScaleStyle(GaugeNet::ScaleStyle_Time);
-    QVERIFY(ZebTest::showExposed(&gauge, netSize));
-    QTimer *timer = netSweepTimer(&gauge);
-    gauge.start();
-    ZebTest::invoke(&gauge, "updateScale", 50);
+    GaugeNet hidden;
+    GaugeNet seen; // never off screen: its window is never made, so its timer never rests
+    for (GaugeNet *gauge : {&hidden, &seen}) {
+        gauge->setValue(3072);
+        gauge->setScaleStyle(GaugeNet::ScaleStyle_Time);
+        gauge->setSeconds(seconds);
+    }
+    QVERIFY(ZebTest::showExposed(&hidden, netSize));
+    QTimer *timer = netSweepTimer(&hidden);
+    QTimer *seenTimer = netSweepTimer(&seen);
+    const auto tick = [&machine](const QList<GaugeNet *> &gauges) {
+        machine.clock = machine.clock.addMSecs(100);
+        for (GaugeNet *gauge : gauges) {
+            ZebTest::invoke(gauge, "updateScale");
+        }
+    };
 
-    gauge.hide();
+    if (ticksInView < 0) {
+        hidden.hide();
+    }
+    hidden.start();
+    seen.start();
+    for (int i = 0; i < ticksInView; ++i) {
+        tick({&hidden, &seen});
+    }
+    hidden.hide();
     QVERIFY(!timer->isActive());
-    machine.clock = machine.clock.addSecs(60);
-    gauge.show();
-    QVERIFY(timer->isActive());
-    ZebTest::invoke(&gauge, "updateScale");
-    QVERIFY(timer->isActive());
-    QImage image = ZebTest::render(&gauge, netSize);
-    QVERIFY(netLit(image, 90.5));
-    QVERIFY(netDark(image, 93.5));
 
-    machine.clock = machine.clock.addSecs(17);
-    ZebTest::invoke(&gauge, "updateScale");
+    const QDateTime away = machine.clock;
+    for (int ms = 100; ms <= restMs && seenTimer->isActive(); ms += 100) {
+        tick({&seen});
+    }
+    machine.clock = away.addMSecs(restMs);
+    hidden.show();
+    QCOMPARE(timer->isActive(), runsOn);
+    QCOMPARE(seenTimer->isActive(), runsOn);
+    QImage image = ZebTest::render(&hidden, netSize);
+    QCOMPARE(ZebTest::largestDifference(image, ZebTest::render(&seen, netSize)), 0);
+    if (!runsOn) {
+        QVERIFY(netLit(image, 268.5));
+    }
+
+    // From there the two go on in step, from the period's phase the clock has reached, and
+    // end together.
+    machine.clock = away.addMSecs((restMs / 100 + 1) * 100);
+    for (int ticks = 0; (timer->isActive() || seenTimer->isActive()) && ticks < 100; ++ticks) {
+        ZebTest::invoke(&hidden, "updateScale");
+        ZebTest::invoke(&seen, "updateScale");
+        QCOMPARE(timer->isActive(), seenTimer->isActive());
+        machine.clock = machine.clock.addMSecs(100);
+    }
     QVERIFY(!timer->isActive());
+    image = ZebTest::render(&hidden, netSize);
+    QCOMPARE(ZebTest::largestDifference(image, ZebTest::render(&seen, netSize)), 0);
+    QVERIFY(netLit(image, 268.5));
 }
 
 // Runs the sweep's ticks as its timer would, the clock moving on by the period before each,
@@ -263,26 +320,30 @@ static int netRunSweep(GaugeNet *gauge, FixedSource *machine, int limit = 1000)
     return ticks;
 }
 
-// A sweep lights the whole scale before its time runs out, wherever it rested off screen:
+// A sweep lights the whole scale by the end of its time, wherever it rested off screen:
 // started there, taken there part-way by a switch of tabs, or found there by a tick before
 // its window was first shown; and for however long, the sweep's whole time included.  Its
-// clock rests with it, so the time it has on screen is the whole sweep.
+// clock runs on meanwhile, so back on screen it goes on, or has already ended, full.
 void TestGaugeNet::sweepEndsFullWhereverHidden_data()
 {
     QTest::addColumn<QString>("way");
-    QTest::addColumn<int>("restMs"); // how long it stays off screen
+    QTest::addColumn<int>("restMs");  // how long it stays off screen
+    QTest::addColumn<bool>("runsOn"); // the sweep still runs when it is back
 
-    QTest::newRow("started hidden, shown after 2.5 s") << "started hidden" << 2500;
-    QTest::newRow("started hidden, shown after the sweep's time") << "started hidden" << 4500;
-    QTest::newRow("tab switched away part-way for 1 s") << "tab switched" << 1000;
-    QTest::newRow("tab switched away part-way for a minute") << "tab switched" << 60000;
-    QTest::newRow("on a tab not shown when the window came") << "window shown" << 6000;
+    QTest::newRow("started hidden, shown after 2.5 s") << "started hidden" << 2500 << true;
+    QTest::newRow("started hidden, shown after the sweep's time") << "started hidden" << 4500 << true;
+    QTest::newRow("started hidden, shown after its time ran out") << "started hidden" << 6500 << false;
+    QTest::newRow("tab switched away part-way for 1 s") << "tab switched" << 1000 << true;
+    QTest::newRow("tab switched away part-way for a minute") << "tab switched" << 60000 << false;
+    QTest::newRow("on a tab not shown when the window came") << "window shown" << 6000 << false;
+    QTest::newRow("on a tab not shown when the window came, for 1 s") << "window shown" << 1000 << true;
 }
 
 void TestGaugeNet::sweepEndsFullWhereverHidden()
 {
     QFETCH(QString, way);
     QFETCH(int, restMs);
+    QFETCH(bool, runsOn);
 
     FixedSource machine;
     QTabWidget tabs;
@@ -325,10 +386,10 @@ void TestGaugeNet::sweepEndsFullWhereverHidden()
     QVERIFY(!timer->isActive());
     machine.clock = machine.clock.addMSecs(restMs);
     tabs.setCurrentIndex(1);
-    QVERIFY(timer->isActive());
+    QCOMPARE(timer->isActive(), runsOn);
 
     // 40 ticks of 6.75 degrees fill the scale; the timer stops once more than 5 whole seconds
-    // of the sweep's own time have passed, and the scale stays lit.
+    // of the sweep's time have passed, and the scale stays lit.
     const int left = netRunSweep(gauge, &machine);
     QVERIFY(!timer->isActive());
     const QImage image = ZebTest::render(gauge, netSize);

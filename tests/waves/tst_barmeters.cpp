@@ -39,6 +39,8 @@ private Q_SLOTS:
     void meterLevelClampedBeforeDrawn();
     void meterCachedPartsMatchSteps_data();
     void meterCachedPartsMatchSteps();
+    void meterOutlinesTakeTheTextColour_data();
+    void meterOutlinesTakeTheTextColour();
     void meterStretchedFarStillWrites_data();
     void meterStretchedFarStillWrites();
     void meterOutlinesSitWhereTextWould_data();
@@ -87,6 +89,22 @@ public:
         drawBar(&painter);
         drawValue(&painter);
         return image;
+    }
+};
+
+// The meter's three drawing steps run by a painter on the widget, as its paint once ran them:
+// the painter starts with the widget's own pen.
+class WidgetSteppedMeter : public BarVUMeter
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        painter.setWindow(0, 0, 100, 540);
+        drawBorder(&painter);
+        drawBar(&painter);
+        drawValue(&painter);
     }
 };
 
@@ -573,6 +591,46 @@ void TestBarMeters::meterCachedPartsMatchSteps()
     const int worst = ZebTest::largestDifference(cached, stepped);
     // Blending a cached layer rounds once more than painting straight through.
     QVERIFY2(worst <= 2, qPrintable(QStringLiteral("largest channel difference %1").arg(worst)));
+}
+
+// The bars, their covers and the number boxes are outlined in the window text colour, as the
+// steps on a widget draw them, however the meter keeps them.
+void TestBarMeters::meterOutlinesTakeTheTextColour_data()
+{
+    QTest::addColumn<QColor>("windowText");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("red") << QColor(255, 0, 0) << QSize(100, 540);
+    QTest::newRow("red, 200 x 400") << QColor(255, 0, 0) << QSize(200, 400);
+    QTest::newRow("red, twice the window") << QColor(255, 0, 0) << QSize(200, 1080);
+    QTest::newRow("white, twice the window") << QColor(Qt::white) << QSize(200, 1080);
+    QTest::newRow("black, twice the window") << QColor(Qt::black) << QSize(200, 1080);
+}
+
+void TestBarMeters::meterOutlinesTakeTheTextColour()
+{
+    QFETCH(QColor, windowText);
+    QFETCH(QSize, size);
+
+    BarVUMeter meter;
+    WidgetSteppedMeter stepped;
+    for (BarVUMeter *each : {static_cast<BarVUMeter *>(&meter), static_cast<BarVUMeter *>(&stepped)}) {
+        QPalette palette = each->palette();
+        palette.setColor(QPalette::WindowText, windowText);
+        each->setPalette(palette);
+        each->setLeftValue(40);
+        each->setRightValue(75);
+    }
+    const QImage kept = ZebTest::render(&meter, size);
+    const QImage steps = ZebTest::render(&stepped, size);
+    const int worst = ZebTest::largestDifference(kept, steps);
+    QVERIFY2(worst <= 2, qPrintable(QStringLiteral("largest channel difference %1").arg(worst)));
+    // The left edge of the left bar below its cover, from 39 to 41 px across at twice the
+    // window: the outline over the bar's green.
+    if (size == QSize(200, 1080)) {
+        ZEB_COMPARE_COLOR(ZebTest::pixel(kept, 39, 800), windowText, 8);
+        ZEB_COMPARE_COLOR(ZebTest::pixel(kept, 40, 800), windowText, 8);
+    }
 }
 
 void TestBarMeters::meterStretchedFarStillWrites_data()

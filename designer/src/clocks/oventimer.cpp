@@ -181,15 +181,24 @@ QPen ovenThinPen(const QBrush &ink)
 
 // The marker and the dial's rim lie on the window, where the palette's window text reads.
 // The scale and its numbers lie on the face, whose shading is fixed, from dark grey at the
-// bottom to white at the top: they keep that colour where it reads as marks on the whole
-// face (the numbers grow with the dial), and turn black where it does not (a dark palette's
-// light text would vanish on the silver).
+// bottom to white at the top: they keep the palette's ink where it reads as marks on the
+// whole face (the numbers grow with the dial), and turn black where it does not (a dark
+// palette's light text would vanish on the silver).  Which of the two is decided on the
+// active colours, so a disabled dial greys its scale as the palette greys its text: with the
+// palette's own disabled ink, or with the black or white at half strength, still seen on the
+// whole face but plainly fainter than the enabled marks.
 QBrush scaleInk(const QPalette &palette)
 {
-    const QBrush windowText = palette.windowText();
-    const QColor ink = ReadableInk::on(windowText.color(), {QColor(Qt::darkGray), QColor(Qt::white)},
-                                       ReadableInk::MarkContrast);
-    return ink == windowText.color() ? windowText : QBrush(ink);
+    const QColor active = palette.color(QPalette::Active, QPalette::WindowText);
+    const QColor ink = ReadableInk::on(active, {QColor(Qt::darkGray), QColor(Qt::white)}, ReadableInk::MarkContrast);
+    if (ink == active) {
+        return palette.windowText();
+    }
+    QColor replaced = ink;
+    if (palette.currentColorGroup() == QPalette::Disabled) {
+        replaced.setAlphaF(0.5);
+    }
+    return QBrush(replaced);
 }
 
 } // namespace

@@ -29,6 +29,7 @@ GaugeCloud::GaugeCloud(QWidget *parent)
     , hover(false)
     , pressed(false)
     , areaPressed(false)
+    , repeating(false)
     , position(0)
     , picture(new KeyedFace<double>(true))
 {
@@ -43,6 +44,7 @@ GaugeCloud::GaugeCloud(QWidget *parent)
     // A negative interval repeats nothing; 0 waits a millisecond between repetitions rather
     // than keep a core busy while the button is held.
     connect(delayTimer, &QTimer::timeout, this, [this] {
+        repeating = true;
         if (autoRepeatInterval >= 0) {
             timer->start();
         }
@@ -100,6 +102,7 @@ void GaugeCloud::leaveEvent(QEvent *)
 void GaugeCloud::mousePressEvent(QMouseEvent *event)
 {
     pressed = true;
+    repeating = false;
     lastPoint = event->pos();
     const int area = areaAt(event->localPos());
     if (area >= 0) {
@@ -136,6 +139,7 @@ void GaugeCloud::mouseReleaseEvent(QMouseEvent *)
     timer->stop();
     pressed = false;
     areaPressed = false;
+    repeating = false;
     update();
     emit mouseReleased(position);
 }
@@ -414,10 +418,13 @@ void GaugeCloud::setAutoRepeatInterval(int autoRepeatInterval)
 {
     if (assignChanged(this->autoRepeatInterval, autoRepeatInterval)) {
         // Held repetitions take the new pace at once; a negative interval ends them, as it
-        // would have given none had it been set before the press.
+        // would have given none had it been set before the press, and a valid one after it
+        // starts them again while the button is still held past the delay.
         timer->setInterval(qMax(1, autoRepeatInterval));
         if (autoRepeatInterval < 0) {
             timer->stop();
+        } else if (repeating && !timer->isActive()) {
+            timer->start();
         }
     }
 }

@@ -80,6 +80,7 @@ private:
     bool hover;           // the pointer is over the pad
     bool pressed;         // a button is held since a press on the pad
     bool areaPressed;     // that press, or a move while it lasted, hit an area
+    bool repeating;       // the repeat delay has passed with the button held
     QPoint lastPoint;     // the pointer's last place, in widget pixels
     int position;         // the area of the current or last press
     QTimer *delayTimer;   // from the press to the first repetition

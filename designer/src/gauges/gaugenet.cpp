@@ -160,26 +160,16 @@ void GaugeNet::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-// The sweep's timer has come back (its filter sees the show first): the sweep's clock skips
-// the time since it last moved on.  It may have gone off screen with a hide, at its start, or
-// at a tick that found it there with no hide at all (its window shown for the first time
-// with the gauge on a page not in view), so the rest is counted from its last step.
+// The sweep's timer has come back (its filter sees the show first).  It may have gone off
+// screen with a hide, at its start, or at a tick that found it there with no hide at all (its
+// window shown for the first time with the gauge on a page not in view): the ticks it missed
+// are counted from its last one.
 void GaugeNet::showEvent(QShowEvent *event)
 {
     if (scaleTimer->isActive() && lastStep.isValid()) {
-        const QDateTime now = SystemServices::now();
-        startTime = startTime.addMSecs(qMax<qint64>(0, lastStep.msecsTo(now)));
-        lastStep = now;
+        catchUpSweep();
     }
     QWidget::showEvent(event);
-}
-
-void GaugeNet::hideEvent(QHideEvent *event)
-{
-    if (scaleTimer->isRunning()) {
-        lastStep = SystemServices::now();
-    }
-    QWidget::hideEvent(event);
 }
 
 // The scale's piecewise-linear map, read either way: from `x` measured in the breakpoints'
@@ -341,22 +331,64 @@ QString GaugeNet::unitText() const
 void GaugeNet::updateScale()
 {
     lastStep = SystemServices::now();
-    const qint64 elapsed = startTime.secsTo(lastStep);
-    if (elapsed > qint64(seconds) + 1) {
+    if (sweepTimeUp(lastStep)) {
         scaleTimer->stop();
         update();
         return;
     }
+    advanceSweep(1);
+    update();
+}
 
+bool GaugeNet::sweepTimeUp(const QDateTime &at) const
+{
+    return startTime.secsTo(at) > qint64(seconds) + 1;
+}
+
+// The lit angle moved on by `ticks` steps, each as one tick moves it.  Added one at a time, as
+// the ticks add them, so a sweep brought up to its clock lights what it would have lit on
+// screen; the additions stop once the scale is full, so there are never more of them than
+// the sweep's own ticks.
+void GaugeNet::advanceSweep(qint64 ticks)
+{
     const double span = scaleSpan();
-    const qint64 ticks = qint64(seconds) * 1000 / interval;
-    if (ticks <= 0) {
+    const qint64 count = qint64(seconds) * 1000 / interval;
+    if (count <= 0) {
         rotation = span;
     } else {
-        const double step = span / double(ticks);
-        rotation = rotation <= span - step ? rotation + step : span;
+        const double step = span / double(count);
+        for (; ticks > 0; --ticks) {
+            rotation = rotation <= span - step ? rotation + step : span;
+            if (rotation == span) {
+                break;
+            }
+        }
     }
     timeValue = getValueByRotate(rotation);
+}
+
+// The sweep runs on the clock whether the gauge is seen or not, while its timer rests off
+// screen: shown again, it takes the ticks the timer would have given since its last one, a
+// period apart, up to the first that finds its time run out, which ends it.
+void GaugeNet::catchUpSweep()
+{
+    const qint64 missed = qMax<qint64>(0, lastStep.msecsTo(SystemServices::now())) / interval;
+    if (missed == 0) {
+        return;
+    }
+    const auto tickAt = [this](qint64 tick) { return lastStep.addMSecs(tick * interval); };
+    // The time runs out once for good, so the ticks that find time left come first.
+    qint64 moved = 0;           // ticks known to find time left
+    qint64 ending = missed + 1; // the first tick known to find it run out, or one past the missed
+    while (ending - moved > 1) {
+        const qint64 middle = moved + (ending - moved) / 2;
+        (sweepTimeUp(tickAt(middle)) ? ending : moved) = middle;
+    }
+    advanceSweep(moved);
+    if (ending <= missed) {
+        scaleTimer->stop();
+    }
+    lastStep = tickAt(qMin(ending, missed));
     update();
 }
 

@@ -70,9 +70,9 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override;
     void changeEvent(QEvent *event) override;
-    // The timed sweep rests while the gauge is off screen, and its clock with it.
+    // The timed sweep's timer rests while the gauge is off screen; shown again, the sweep is
+    // brought to where its clock has taken it meanwhile.
     void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
     void drawArc(QPainter *painter);
     void drawScale(QPainter *painter);
     void drawScaleNum(QPainter *painter);
@@ -107,8 +107,8 @@ private:
 
     double rotation;     // the lit angle of the timed sweep, in degrees along the scale
     double timeValue;    // the scale value at that angle, which lights the ticks
-    QDateTime startTime; // when the sweep began, moved on by the time it rested off screen
-    QDateTime lastStep;  // when the sweep last moved on: its start, a tick, or going off screen
+    QDateTime startTime; // when the sweep began
+    QDateTime lastStep;  // the sweep's start or its last tick, on which the ticks to come fall
     ShownTimer *scaleTimer;
 
     QFont valueFont; // the widget font at 30 px
@@ -123,6 +123,9 @@ private:
     double pointerAngle() const;
     QString valueText() const;
     QString unitText() const;
+    bool sweepTimeUp(const QDateTime &at) const;
+    void advanceSweep(qint64 ticks);
+    void catchUpSweep();
 
     static double getRotateByValue(double value);
     static double getValueByRotate(double rotate);

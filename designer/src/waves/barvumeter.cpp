@@ -130,6 +130,14 @@ BarVUMeter::BarVUMeter(QWidget *parent)
 
 BarVUMeter::~BarVUMeter() = default;
 
+// The bars, their covers and the number boxes are outlined with the pen a painter on the
+// widget starts with, in the palette's text colour; a cache's painter starts with black.
+static void startAsOnWidget(QPainter *painter, const QWidget *widget)
+{
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter->setPen(QPen(widget->palette().brush(widget->foregroundRole()), 1));
+}
+
 void BarVUMeter::paintEvent(QPaintEvent *)
 {
     // The same steps as drawBorder, drawBar and drawValue in the same order, blitted from two
@@ -138,16 +146,14 @@ void BarVUMeter::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     face->draw(&painter, this, [this](QPainter *p) {
-        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        startAsOnWidget(p, this);
         toWindow(p);
         drawBorder(p);
         drawFullBars(p);
         drawBoxes(p);
     });
     levels->draw(&painter, this, {leftValue, rightValue, minValue, maxValue}, [this](QPainter *p) {
-        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        // The covers are outlined with the pen a painter on the widget starts with.
-        p->setPen(QPen(palette().brush(foregroundRole()), 1));
+        startAsOnWidget(p, this);
         toWindow(p);
         drawCovers(p);
         drawSegments(p);
