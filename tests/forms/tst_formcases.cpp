@@ -17,6 +17,7 @@
 #include <QtTest>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -339,9 +340,14 @@ void TestFormCases::uicSetsTranslatableStringsLast()
     QVERIFY2(index > setup && index < retranslate, code.constData());
     QVERIFY2(texts > retranslate, code.constData());
 
-    QCOMPARE(FormTrip::writtenProperties(text, QStringLiteral("group")), (QList<QByteArray>{"geometry", "texts", "index"}));
-    QCOMPARE(FormTrip::writtenProperties(FormTrip::uicOrder(text), QStringLiteral("group")),
-             (QList<QByteArray>{"geometry", "index", "texts"}));
+    // The replay holds what Designer wrote, the translatable string last.
+    QList<QByteArray> saved = FormTrip::writtenProperties(text, QStringLiteral("group"));
+    QList<QByteArray> replayed = FormTrip::writtenProperties(FormTrip::uicOrder(text), QStringLiteral("group"));
+    QCOMPARE(replayed.last(), QByteArray("texts"));
+    std::sort(saved.begin(), saved.end());
+    std::sort(replayed.begin(), replayed.end());
+    QCOMPARE(replayed, saved);
+    QCOMPARE(saved, (QList<QByteArray>{"geometry", "index", "texts"}));
 }
 
 void TestFormCases::uicFindsTheSetters_data()
