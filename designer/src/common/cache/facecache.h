@@ -158,7 +158,7 @@ public:
     void invalidate() { face.invalidate(); }
 
     // Draws the layer for `key` at the widget's origin; `paint` gets what a face's painter
-    // gets, or the widget's own painter while the layer paints straight.
+    // gets, or the widget's own painter so set up while the layer paints straight.
     void draw(QPainter *painter, const QWidget *widget, const Key &key, const FaceCache::Painter &paint)
     {
         // Compared in place: a paint at rest builds nothing.
@@ -167,9 +167,7 @@ public:
             paintedKey = key;
             face.invalidate();
             if (whileMoving == WhileMoving::PaintStraight) {
-                painter->save();
-                paint(painter);
-                painter->restore();
+                KeptPicture::paintInPlace(painter, widget, paint);
                 return;
             }
         }
