@@ -3,6 +3,8 @@
 #include "cache/cachebounds.h"
 #include "pixels/pixelscan.h"
 
+#include <QtMath>
+
 #include <algorithm>
 
 namespace {

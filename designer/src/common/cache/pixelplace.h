@@ -6,9 +6,10 @@
 #include <QPainter>
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
+#include <QSize>
 
 #include <memory>
-
 
 // Where a point of a widget lands on the pixels a painter paints on, for the pictures kept
 // of what the widget paints.  A painter on a widget maps widget units to pixels by the ratio
@@ -20,6 +21,8 @@
 //
 // All is read from the painter's transform to the pixels, not from the widget's geometry: a
 // widget rendered into a picture or through another painter lands where that painter says.
+// (Qt maps a child's origin to its exact place: (11, 7) at 1.5 is (16.5, 10.5) on the window's
+// pixels, and its paint is kept to the pixels from the rounded corners, (17, 11) on.)
 class PixelPlace
 {
 public:
