@@ -3,6 +3,7 @@
 #include "cache/cachewatch.h"
 #include "cache/facecache.h"
 #include "cache/keptpictures.h"
+#include "cache/pixelplace.h"
 #include "colorpixels_p.h"
 #include "values/assign.h"
 #include "values/valuerange.h"
@@ -263,7 +264,12 @@ void ColorPanelBar::drawOverlay(QPainter *painter)
     const double overlayHeight = std::trunc(barHeight - percent / 100 * barHeight);
     const qint64 top = outMode ? bw + percentHeight / 2 : bw;
 
+    // Where whole units are whole pixels a plain fill covers what the smoothed one would.
+    const bool smooth = painter->testRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::Antialiasing,
+                           !PixelPlace::of(painter, WatchedCache::paintRatio(painter, this)).wholeUnits());
     painter->fillRect(QRect(bound(bw), bound(top), bound(overlayWidth), bound(overlayHeight)), overlayColor);
+    painter->setRenderHint(QPainter::Antialiasing, smooth);
 }
 
 // The text is made again only when the number it shows has moved.

@@ -2,6 +2,7 @@
 
 #include "cache/cachewatch.h"
 #include "cache/keptpictures.h"
+#include "cache/pixelplace.h"
 #include "colorpixels_p.h"
 #include "pixels/pixelscan.h"
 #include "values/assign.h"
@@ -176,9 +177,11 @@ void ColorPanelHSB::drawBorder(QPainter *painter)
         painter->restore();
         return;
     }
-    // The frame's pen lies on whole pixels, its corners mitred square: four fills that do
+    // The frame's pen lies on whole units, its corners mitred square: four fills that do
     // not overlap cover what it strokes, and a translucent colour is laid on once.
     painter->save();
+    painter->setRenderHint(QPainter::Antialiasing,
+                           !PixelPlace::of(painter, WatchedCache::paintRatio(painter, this)).wholeUnits());
     painter->fillRect(QRect(0, 0, w, border), borderColor);
     painter->fillRect(QRect(0, h - border, w, border), borderColor);
     painter->fillRect(QRect(0, border, border, h - 2 * border), borderColor);

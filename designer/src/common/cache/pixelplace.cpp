@@ -46,6 +46,11 @@ PixelPlace PixelPlace::of(const QPainter *painter, qreal ratio, const QPointF &a
     return place;
 }
 
+bool PixelPlace::wholeUnits() const
+{
+    return keepable && whole(scale) && whole(origin.x()) && whole(origin.y());
+}
+
 QRect PixelPlace::widgetPixels(const QSize &size) const
 {
     const QPoint from(qRound(origin.x()), qRound(origin.y()));

@@ -41,6 +41,10 @@ public:
     qreal ratio() const { return scale; }
     // The widget's origin in pixels.
     QPointF widgetOrigin() const { return origin; }
+    // Whether every whole widget unit is a whole pixel here (a whole ratio, the origin on a
+    // pixel): a fill of whole units then needs no smoothing, which Qt charges for even where
+    // it changes no pixel.
+    bool wholeUnits() const;
     // The pixels Qt gives a widget of `size` there, counted from pixel(): those its paint is
     // kept to.
     QRect widgetPixels(const QSize &size) const;
