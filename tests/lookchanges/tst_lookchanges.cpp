@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
+#include <functional>
 #include <memory>
 
 // A control paints the same after a change of its font, palette, style or the pixel ratio it is
@@ -199,12 +200,15 @@ private:
     std::unique_ptr<LookStyles> styles;
 
     QImage freshPicture(int plugin, Change change, qreal ratio);
+    void compareWithFresh(const QByteArray &where, const QImage &changed, const std::function<QImage()> &fresh);
 
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void changeAfterPaint_data();
     void changeAfterPaint();
+    void halfPixelOrigin_data();
+    void halfPixelOrigin();
 };
 
 void TestLookChanges::initTestCase()
@@ -308,6 +312,92 @@ void TestLookChanges::changeAfterPaint()
     }
     QVERIFY2(difference <= 2,
              qPrintable(QStringLiteral("the changed control differs from a fresh one by %1").arg(difference)));
+    watchdog->step(where + " (destroyed)");
+}
+
+// As changeAfterPaint compares, for the half-pixel cases.
+void TestLookChanges::compareWithFresh(const QByteArray &where, const QImage &changed,
+                                       const std::function<QImage()> &freshPicture)
+{
+    const QImage fresh = freshPicture();
+    const int difference = ZebTest::largestDifference(changed, fresh);
+    if (difference > 2) {
+        // A control whose fresh pictures differ from each other cannot be compared.
+        const int unsteady = ZebTest::largestDifference(fresh, freshPicture());
+        QVERIFY2(unsteady <= 2, qPrintable(QStringLiteral("two fresh controls differ by %1").arg(unsteady)));
+        if (!qEnvironmentVariableIsEmpty("ZEB_LOOK_PICTURES")) {
+            const QString file = QDir(qEnvironmentVariable("ZEB_LOOK_PICTURES"))
+                                     .filePath(QString::fromLatin1(where).replace(QRegularExpression("\\W+"), "-"));
+            changed.save(file + "-changed.png");
+            fresh.save(file + "-fresh.png");
+        }
+    }
+    QVERIFY2(difference <= 2,
+             qPrintable(QStringLiteral("the changed control differs from a fresh one by %1").arg(difference)));
+}
+
+namespace {
+
+// Where a control sits in its parent for the half-pixel cases: at a ratio of 1.5 the first
+// place is on a whole pixel, the second falls half a pixel into one each way.
+const QPoint wholeOrigin(12, 8);
+const QPoint halfPixelPlace(11, 7);
+constexpr qreal halfPixelRatio = 1.5;
+
+// The parent of `control` (a child at `at`) rendered with it, at the ratio of the half-pixel
+// cases, twice as changeAfterPaint paints.
+QImage renderAsChild(QWidget *parent, QWidget *control, const QPoint &at)
+{
+    control->move(at);
+    control->resize(controlSize);
+    control->ensurePolished();
+    QCoreApplication::sendPostedEvents();
+    return ZebTest::renderAt(parent, parent->size(), halfPixelRatio, Qt::transparent, QImage::Format_ARGB32);
+}
+
+} // namespace
+
+void TestLookChanges::halfPixelOrigin_data()
+{
+    QTest::addColumn<int>("plugin");
+    for (int i = 0; i < plugins.size(); ++i) {
+        const QString name = plugins.at(i)->name();
+        if (!ZebTest::selected(i, name, "ZEB_LOOK_SLICE", "ZEB_LOOK_CONTROLS")
+            || qEnvironmentVariable("ZEB_LOOK_EXCLUDE").split(QLatin1Char(',')).contains(name)) {
+            continue;
+        }
+        QTest::newRow(qPrintable(name + QStringLiteral(": moved onto a half pixel at ratio 1.5"))) << i;
+    }
+}
+
+// A child that moves to where its origin falls between two pixels (a place within a pixel
+// that what it kept was not painted at) paints as one made there.
+void TestLookChanges::halfPixelOrigin()
+{
+    QFETCH(int, plugin);
+    const QString name = plugins.at(plugin)->name();
+    if (unrepeatable.contains(name)) {
+        QSKIP(qPrintable(unrepeatable.value(name)));
+    }
+    const QByteArray where = QTest::currentDataTag();
+    FixedSource source; // every clock shows the same moment
+    const QSize parentSize = controlSize + QSize(20, 20);
+
+    watchdog->step(where + " (painted, moved, painted)");
+    QWidget parent;
+    parent.resize(parentSize);
+    QWidget *control = plugins.at(plugin)->createWidget(&parent);
+    renderAsChild(&parent, control, wholeOrigin);
+    const QImage moved = renderAsChild(&parent, control, halfPixelPlace);
+
+    watchdog->step(where + " (fresh)");
+    compareWithFresh(where, moved, [&] {
+        QWidget freshParent;
+        freshParent.resize(parentSize);
+        QWidget *fresh = plugins.at(plugin)->createWidget(&freshParent);
+        renderAsChild(&freshParent, fresh, halfPixelPlace);
+        return renderAsChild(&freshParent, fresh, halfPixelPlace);
+    });
     watchdog->step(where + " (destroyed)");
 }
 

@@ -1,4 +1,5 @@
 #include "adswidget2.h"
+#include "heapbytes.h"
 #include "picturetest.h"
 #include "zebtest.h"
 
@@ -97,6 +98,7 @@ private Q_SLOTS:
     void hoverStopsRotation();
     void hiddenCarouselRotatesWithoutSliding();
     void longThinPictureStaysSmall();
+    void hiddenCarouselFreesItsScaledPictures();
     void resizedCarouselMatchesFreshOne();
 };
 
@@ -417,6 +419,35 @@ void TestAdsWidget2::longThinPictureStaysSmall()
     const QImage shot = ZebTest::render(&ads, 300, 100);
     ZEB_COMPARE_COLOR(ZebTest::pixel(shot, 0, 0), QColor(Qt::blue), 0);
     ZEB_COMPARE_COLOR(ZebTest::pixel(shot, 299, 99), QColor(Qt::blue), 0);
+}
+
+// The pictures scaled to the control's size go when it is hidden, and come back at the next
+// paint.
+void TestAdsWidget2::hiddenCarouselFreesItsScaledPictures()
+{
+    QTemporaryDir dir;
+    QImage small(30, 20, QImage::Format_RGB32);
+    small.fill(Qt::darkGreen);
+    small.save(dir.filePath("small.png"));
+    const QSize size(1000, 800);
+    const qint64 scaled = qint64(size.width()) * size.height() * 4;
+
+    AdsWidget2 ads;
+    ads.setImageNames(dir.filePath("small.png"));
+    showStill(&ads, size);
+    slide(&ads)->setCurrentTime(1000);
+    const qint64 before = ZebTest::heapBytes();
+    ZebTest::render(&ads, size);
+    const qint64 shown = ZebTest::heapBytes() - before;
+    QVERIFY2(shown > scaled / 2, qPrintable(QString("holds %1 KiB shown").arg(shown / 1024)));
+    ads.hide();
+    QCoreApplication::processEvents();
+    const qint64 hidden = ZebTest::heapBytes() - before;
+    QVERIFY2(hidden < scaled / 4, qPrintable(QString("keeps %1 KiB hidden").arg(hidden / 1024)));
+
+    ads.show();
+    const QImage shot = ZebTest::render(&ads, size);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(shot, 500, 400), QColor(Qt::darkGreen), 0);
 }
 
 void TestAdsWidget2::resizedCarouselMatchesFreshOne()

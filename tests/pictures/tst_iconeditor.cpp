@@ -531,8 +531,9 @@ void TestIconEditor::keptSquaresFollowChanges()
     QFETCH(QSize, size);
 
     // The grid and squares are kept between paints and an edit draws its square again: a
-    // change after a paint shows as on an editor that had it from the start.
-    for (qreal ratio : {1.0, 2.0}) {
+    // change after a paint shows as on an editor that had it from the start.  At ratios whose
+    // squares end between pixels an edit draws the whole layer again.
+    for (qreal ratio : {1.0, 2.0, 1.5, 1.25}) {
         auto make = [](IconEditor *editor) {
             editor->setIconImage(patterned());
             editor->setZoomFactor(12);

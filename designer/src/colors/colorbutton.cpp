@@ -123,18 +123,13 @@ qint64 ColorButton::inset() const
 }
 
 // The picture is kept scaled by itself; the painted look is kept whole until a setting or
-// the press changes it, and blitted where it lands on the pixels it was painted for.
+// the press changes it.
 void ColorButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     if (!picture->isNull()) {
         drawBg(&painter);
-        return;
-    }
-    if (!WatchedCache::wholePixels(&painter)) {
-        drawBg(&painter);
-        drawText(&painter);
         return;
     }
     face->draw(&painter, this, [this](QPainter *p) {

@@ -3,6 +3,7 @@
 #include "cache/cachewatch.h"
 #include "cache/facecache.h"
 #include "cache/keptpictures.h"
+#include "cache/pixelplace.h"
 #include "colorpixels_p.h"
 #include "values/assign.h"
 #include "values/valuerange.h"
@@ -226,15 +227,10 @@ void ColorPanelBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    // The kept bar is blitted where it lands on the pixels it was painted for.
-    if (WatchedCache::wholePixels(&painter)) {
-        face->draw(&painter, this, [this](QPainter *p) {
-            p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-            drawBg(p);
-        });
-    } else {
-        drawBg(&painter);
-    }
+    face->draw(&painter, this, [this](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        drawBg(p);
+    });
     drawOverlay(&painter);
     drawPercent(&painter);
 }
@@ -268,9 +264,10 @@ void ColorPanelBar::drawOverlay(QPainter *painter)
     const double overlayHeight = std::trunc(barHeight - percent / 100 * barHeight);
     const qint64 top = outMode ? bw + percentHeight / 2 : bw;
 
-    // On whole pixels of the picture a plain fill covers what the antialiased one would.
+    // Where whole units are whole pixels a plain fill covers what the smoothed one would.
     const bool smooth = painter->testRenderHint(QPainter::Antialiasing);
-    painter->setRenderHint(QPainter::Antialiasing, !WatchedCache::wholePixels(painter));
+    painter->setRenderHint(QPainter::Antialiasing,
+                           !PixelPlace::of(painter, WatchedCache::paintRatio(painter, this)).wholeUnits());
     painter->fillRect(QRect(bound(bw), bound(top), bound(overlayWidth), bound(overlayHeight)), overlayColor);
     painter->setRenderHint(QPainter::Antialiasing, smooth);
 }
@@ -304,11 +301,6 @@ void ColorPanelBar::drawPercent(QPainter *painter)
         handleBoxText = text;
     }
     const int down = bound(y + double(inset)) - handle.y();
-    // A sprite lands on the pixels it was painted for only on whole pixels of the picture.
-    if (!WatchedCache::wholePixels(painter)) {
-        drawHandle(painter, handle.translated(0, down), text);
-        return;
-    }
     handles->draw(painter, this, qMakePair(isEnabled(), text), handleBox,
                   [this, &handle, &text](QPainter *p) {
                       p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);

@@ -2,6 +2,7 @@
 
 #include "cache/cachewatch.h"
 #include "cache/keptpictures.h"
+#include "cache/pixelplace.h"
 #include "colorpixels_p.h"
 #include "pixels/pixelscan.h"
 #include "values/assign.h"
@@ -154,16 +155,6 @@ void ColorPanelHSB::drawBg(QPainter *painter)
 
 void ColorPanelHSB::drawCursor(QPainter *painter)
 {
-    // A sprite lands on the pixels it was painted for only on whole pixels of the picture.
-    if (!WatchedCache::wholePixels(painter)) {
-        painter->save();
-        painter->setPen(QPen(cursorColor, 1));
-        painter->setBrush(Qt::NoBrush);
-        painter->translate(cursor);
-        painter->drawPath(cursorShape);
-        painter->restore();
-        return;
-    }
     // The outline reaches half the pen and a pixel of smoothing past the glyph's path.
     const QRect box = cursorShape.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
     cursorSprite->draw(painter, this, 0, box, [this](QPainter *p) {
@@ -186,11 +177,11 @@ void ColorPanelHSB::drawBorder(QPainter *painter)
         painter->restore();
         return;
     }
-    // The frame's pen lies on whole pixels, its corners mitred square: four fills that do
-    // not overlap cover what it strokes, and a translucent colour is laid on once.  On whole
-    // pixels of the picture the fills need no smoothing.
+    // The frame's pen lies on whole units, its corners mitred square: four fills that do
+    // not overlap cover what it strokes, and a translucent colour is laid on once.
     painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, !WatchedCache::wholePixels(painter));
+    painter->setRenderHint(QPainter::Antialiasing,
+                           !PixelPlace::of(painter, WatchedCache::paintRatio(painter, this)).wholeUnits());
     painter->fillRect(QRect(0, 0, w, border), borderColor);
     painter->fillRect(QRect(0, h - border, w, border), borderColor);
     painter->fillRect(QRect(0, border, border, h - 2 * border), borderColor);

@@ -1,7 +1,8 @@
 #include "verifiedcode.h"
 
-#include "cache/cachewatch.h"
+#include "cache/cachebounds.h"
 #include "cache/facecache.h"
+#include "cache/keptpictures.h"
 #include "values/assign.h"
 
 #include <QPainter>
@@ -21,7 +22,7 @@ VerifiedCode::VerifiedCode(QWidget *parent)
     , lineCount(5)
     , noise(QRandomGenerator::system()->generate())
     , codeLayer(new FaceCache(true))
-    , pointHooks(new CacheHooks(nullptr, [this] { pointSheet = QImage(); }, [this] { return pointSheet.sizeInBytes(); }))
+    , points(new KeptPictures<int>(CacheBounds::NoisePoints))
 {
     const QStringList colorNames = QColor::colorNames();
     colors.reserve(colorNames.size());
@@ -59,14 +60,10 @@ void VerifiedCode::paintEvent(QPaintEvent *)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     drawRoise(&painter);
     drawLine(&painter);
-    if (WatchedCache::wholePixels(&painter)) {
-        codeLayer->draw(&painter, this, [this](QPainter *p) {
-            p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-            drawCode(p);
-        });
-    } else {
-        drawCode(&painter);
-    }
+    codeLayer->draw(&painter, this, [this](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        drawCode(p);
+    });
 }
 
 QPoint VerifiedCode::randomPoint()
@@ -104,31 +101,14 @@ void VerifiedCode::drawRoise(QPainter *painter)
         return;
     }
     painter->save();
-    const bool blit = WatchedCache::wholePixels(painter);
-    if (blit) {
-        const qreal ratio = WatchedCache::paintRatio(painter, this);
-        if (pointSheet.isNull() || pointSheet.devicePixelRatio() != ratio) {
-            pointSheet = QImage(QSize(pointSide * colors.size(), pointSide) * ratio, QImage::Format_ARGB32_Premultiplied);
-            pointSheet.setDevicePixelRatio(ratio);
-            pointSheet.fill(Qt::transparent);
-            QPainter sheet(&pointSheet);
-            sheet.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-            for (int color = 0; color < colors.size(); ++color) {
-                paintPoint(&sheet, color, QPoint(color * pointSide + pointReach, pointReach));
-            }
-        }
-        pointHooks->watch(this);
-    }
-    const qreal ratio = pointSheet.devicePixelRatio();
+    const QRect box(-pointReach, -pointReach, pointSide, pointSide);
     for (int i = 0; i < count; ++i) {
         const int color = randomColor();
         const QPoint at = randomPoint();
-        if (blit) {
-            const QRectF cell(color * pointSide * ratio, 0, pointSide * ratio, pointSide * ratio);
-            painter->drawImage(QRectF(at.x() - pointReach, at.y() - pointReach, pointSide, pointSide), pointSheet, cell);
-        } else {
-            paintPoint(painter, color, at);
-        }
+        points->draw(painter, this, color, box, [this, color](QPainter *p) {
+            p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            paintPoint(p, color, QPoint());
+        }, at);
     }
     painter->restore();
 }

@@ -4,7 +4,6 @@
 #include "zebwidgets_global.h"
 
 #include <QColor>
-#include <QImage>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <QVector>
@@ -12,8 +11,8 @@
 
 #include <memory>
 
-class CacheHooks;
 class FaceCache;
+template <typename Key> class KeptPictures;
 
 // A captcha: a short random code of digits and letters drawn twice, along a wave in
 // rainbow hues and straight over it, under scattered noise points and random lines that
@@ -58,13 +57,10 @@ private:
     QRandomGenerator noise;  // places and colours of the noise points and lines
 
     // The code stays while the noise moves: it is painted once over nothing and laid over
-    // each paint's noise.  A noise point is the same few pixels wherever it falls: the
-    // points of every colour are painted once side by side, and each point is a blit.
+    // each paint's noise.  A noise point is the same few pixels wherever it falls (at each
+    // phase of a pixel): a sprite of each colour, and each point is a blit.
     std::unique_ptr<FaceCache> codeLayer;
-    QImage pointSheet;
-    // Its own picture, not kept sprites: one sheet holding a point of every named colour,
-    // indexed by colour; a hash of as many sprites would cost more per point.
-    std::unique_ptr<CacheHooks> pointHooks; // frees the points while hidden
+    std::unique_ptr<KeptPictures<int>> points;
 
     void updateCode();
     QPoint randomPoint();

@@ -2,6 +2,7 @@
 
 #include "cache/cachewatch.h"
 #include "cache/facecache.h"
+#include "cache/pixelplace.h"
 #include "drawing/designbox.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
@@ -71,12 +72,17 @@ void GaugeColor::paintEvent(QPaintEvent *)
     // kept; a face that lets the band through is painted with the band.
     const bool opaqueFace = borderColor1.alpha() == 255 && borderColor2.alpha() == 255;
     const double fraction = gauge->drawnFraction();
-    if (!dialValid || dial.size() != pixels || dial.devicePixelRatio() != ratio) {
-        FaceCache::paint(&dial, this, ratio, [this](QPainter *p) { paintDial(p, QRegion(), false); });
-        dialValid = true;
+    const PixelPlace place = PixelPlace::of(&painter, ratio);
+    if (place.exact()
+        && (!dialValid || dial.size() != KeptPicture::pixelsOf(size(), ratio, place.phase())
+            || dial.devicePixelRatio() != ratio || dialPhase != place.phase())) {
+        dialValid = FaceCache::paint(&dial, this, place, [this](QPainter *p) { paintDial(p, QRegion(), false); });
+        dialPhase = place.phase();
         dialFraction = -1;
     }
-    if (fraction != dialFraction) {
+    if (!place.exact() || !dialValid) {
+        KeptPicture::paintInPlace(&painter, this, [this](QPainter *p) { paintDial(p, QRegion(), false); });
+    } else if (fraction != dialFraction) {
         // The whole dial is painted as the ring is, so that the ring's pixels do not depend
         // on how the dial was made.
         const QPair<QSize, bool> clipKey(size(), !opaqueFace);
@@ -85,19 +91,19 @@ void GaugeColor::paintEvent(QPaintEvent *)
             bandClipKey = clipKey;
         }
         const QRegion clip = bandClip;
-        QPainter p(&dial);
-        p.setFont(font());
-        p.setClipRegion(clip);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.fillRect(rect(), Qt::transparent);
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        paintDial(&p, clip, opaqueFace);
+        PlacedPainter placed(&dial, dialPhase);
+        QPainter *p = placed.painter();
+        p->setFont(font());
+        p->setClipRegion(clip);
+        p->setCompositionMode(QPainter::CompositionMode_Source);
+        p->fillRect(rect(), Qt::transparent);
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        paintDial(p, clip, opaqueFace);
         dialFraction = fraction;
     }
-    painter.save();
-    painter.resetTransform();
-    painter.drawImage(QPointF(0, 0), dial);
-    painter.restore();
+    if (place.exact() && dialValid) {
+        place.blit(&painter, dial);
+    }
 
     toDesignBox(&painter, this);
     GaugePointer::drawStyle(this, &painter, pointerStyle, &GaugeColor::drawPointerCircle, &GaugeColor::drawPointerIndicator,

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPair>
+#include <QPointF>
 #include <QRegion>
 #include <QWidget>
 
@@ -103,6 +104,7 @@ private:
     // The rim, band and face at the drawn value, the one picture of the gauge's size; as the
     // value moves only the band's ring is painted again.
     QImage dial;
+    QPointF dialPhase; // of the widget's origin within a pixel, that the dial is painted at
     bool dialValid = false;
     double dialFraction = -1; // of the scale the dial's band covers
     // Its own picture, not a keyed face: as the value moves the band's ring is repainted in

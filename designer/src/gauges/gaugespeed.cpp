@@ -2,6 +2,7 @@
 
 #include "cache/cachewatch.h"
 #include "cache/facecache.h"
+#include "cache/pixelplace.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
@@ -138,10 +139,14 @@ bool GaugeSpeed::eventFilter(QObject *watched, QEvent *event)
     }
     QPainter painter(lcdValue);
     const qreal ratio = WatchedCache::paintRatio(&painter, lcdValue);
-    if (digits.size() != lcdValue->size() * ratio || digits.devicePixelRatio() != ratio) {
+    // Qt's own rendering makes the picture at a whole pixel: it shows what the read-out paints
+    // only where the read-out starts on one.
+    const PixelPlace place = PixelPlace::of(&painter, ratio);
+    if (digits.size() != lcdValue->size() * ratio || digits.devicePixelRatio() != ratio || !place.exact()
+        || !place.phase().isNull()) {
         return false;
     }
-    painter.drawImage(QPointF(0, 0), digits);
+    place.blit(&painter, digits);
     return true;
 }
 

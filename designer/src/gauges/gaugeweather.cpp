@@ -1,5 +1,6 @@
 #include "gaugeweather.h"
 
+#include "cache/cachebounds.h"
 #include "cache/facecache.h"
 #include "cache/keptpictures.h"
 #include "drawing/designbox.h"
@@ -115,7 +116,8 @@ GaugeWeather::GaugeWeather(QWidget *parent)
     , iconLooks(new KeptPictures<bool>)
     , outerLayer(new KeyedFace<double>(true, KeyedFace<double>::WhileMoving::PaintStraight))
     , innerLayer(new KeyedFace<double>(true, KeyedFace<double>::WhileMoving::PaintStraight))
-    , textLooks(new KeptPictures<QString>)
+    , textLooks(new KeptPictures<QString>(CacheBounds::ValueTexts, KeptPicture::Cut::Whole,
+                                          KeptPictures<QString>::WhenFull::StartAgain))
 {
     inner->setRange(-50, 50);
     connect(outer->timer, &QTimer::timeout, this, &GaugeWeather::updateOuterValue);
@@ -162,35 +164,23 @@ void GaugeWeather::paintEvent(QPaintEvent *)
     // The texts are measured only when a layer is drawn: a gauge at rest blits its layers
     // without looking up the font or shaping a text.
     outerLayer->draw(&painter, this, outer->currentValue, [this](QPainter *p) {
-        const QFontMetricsF metrics(valueFont, this);
         toDesignBox(p, this);
         drawOuterRing(p);
-        const QString humidity = humidityText();
-        drawKeptText(p, humidity, QRectF(5, 0, metrics.horizontalAdvance(humidity), metrics.height()),
-                     &GaugeWeather::drawHumidity);
+        drawKeptText(p, humidityText(), humidityBox(), &GaugeWeather::drawHumidity);
     });
     innerLayer->draw(&painter, this, inner->currentValue, [this](QPainter *p) {
-        const QFontMetricsF metrics(valueFont, this);
         toDesignBox(p, this);
         drawInnerRing(p);
-        const QString temperature = temperatureText();
-        drawKeptText(p, temperature, QRectF(5, -metrics.height(), metrics.horizontalAdvance(temperature), metrics.height()),
-                     &GaugeWeather::drawTemperature);
+        drawKeptText(p, temperatureText(), temperatureBox(), &GaugeWeather::drawTemperature);
     });
 }
 
 // Draws a value text with `step` from a picture kept for it; `box` holds the text in the
-// design box.  Only the last few texts are kept: a glide shows each of its texts once.
+// design box.  Only the last few texts are kept (a glide shows each of its texts once): past
+// them the texts kept start again.
 void GaugeWeather::drawKeptText(QPainter *painter, const QString &text, const QRectF &box,
                                 void (GaugeWeather::*step)(QPainter *))
 {
-    if (!keptTexts.contains(text)) {
-        if (keptTexts.size() >= 4) {
-            textLooks->clear();
-            keptTexts.clear();
-        }
-        keptTexts.append(text);
-    }
     // Glyphs may reach a little past their advance: a few pixels to spare all round.
     const QRect pixels = painter->transform().mapRect(box).toAlignedRect().adjusted(-3, -3, 3, 3);
     textLooks->draw(painter, this, text, pixels, [this, step](QPainter *p) {
@@ -312,23 +302,31 @@ void GaugeWeather::drawHumidity(QPainter *painter)
 {
     painter->save();
     painter->setFont(valueFont);
-    const QFontMetricsF metrics = painter->fontMetrics();
-    const QString humidity = humidityText();
     painter->setPen(outerValueTextColor);
-    painter->drawText(QRectF(5, 0, metrics.horizontalAdvance(humidity), metrics.height()),
-                      Qt::AlignHCenter | Qt::AlignTop, humidity);
+    painter->drawText(humidityBox(), Qt::AlignHCenter | Qt::AlignTop, humidityText());
     painter->restore();
+}
+
+// Where the value texts lie in the design box: right of the centre, the humidity below the
+// centre line and the temperature above it, each as wide as its text in the value font.
+QRectF GaugeWeather::humidityBox() const
+{
+    const QFontMetricsF metrics(valueFont, this);
+    return QRectF(5, 0, metrics.horizontalAdvance(humidityText()), metrics.height());
+}
+
+QRectF GaugeWeather::temperatureBox() const
+{
+    const QFontMetricsF metrics(valueFont, this);
+    return QRectF(5, -metrics.height(), metrics.horizontalAdvance(temperatureText()), metrics.height());
 }
 
 void GaugeWeather::drawTemperature(QPainter *painter)
 {
     painter->save();
     painter->setFont(valueFont);
-    const QFontMetricsF metrics = painter->fontMetrics();
-    const QString temperature = temperatureText();
     painter->setPen(belowZero() ? innerPositiveValueTextColor : innerNegativeValueTextColor);
-    painter->drawText(QRectF(5, -metrics.height(), metrics.horizontalAdvance(temperature), metrics.height()),
-                      Qt::AlignHCenter | Qt::AlignVCenter, temperature);
+    painter->drawText(temperatureBox(), Qt::AlignHCenter | Qt::AlignVCenter, temperatureText());
     painter->restore();
 }
 

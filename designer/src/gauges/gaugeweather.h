@@ -131,8 +131,9 @@ private:
     // The value texts, kept for the last few texts shown: Qt draws text straight onto an
     // image without premultiplied alpha in other colours than into a layer.
     std::unique_ptr<KeptPictures<QString>> textLooks;
-    QStringList keptTexts;
     void drawKeptText(QPainter *painter, const QString &text, const QRectF &box, void (GaugeWeather::*step)(QPainter *));
+    QRectF humidityBox() const;
+    QRectF temperatureBox() const;
 
     bool belowZero() const;
     void changeFonts();

@@ -1,5 +1,8 @@
 #include "glassoverlay_p.h"
 
+#include "cache/facecache.h"
+#include "cache/pixelplace.h"
+
 #include <QLinearGradient>
 #include <QPaintDevice>
 #include <QPainter>
@@ -41,28 +44,40 @@ void GlassOverlay::draw(QPainter *painter, const QColor &color, const QWidget *w
 {
     watch(widget);
     const QTransform world = painter->worldTransform();
-    const qreal ratio = painter->device()->devicePixelRatioF();
-    if (image.isNull() || world != transform || color.rgb() != rgb || image.devicePixelRatio() != ratio) {
+    const qreal ratio = paintRatio(painter, widget);
+    const QTransform shape = QTransform().rotate(-20) * world;
+    const QRect bounds = shape.map(crescent()).boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+    // The image lands where painting in place would only at the same place within a pixel.
+    const PixelPlace place = PixelPlace::of(painter, ratio, bounds.topLeft());
+    if (!place.exact()) {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        paintCrescent(painter, color);
+        painter->restore();
+        return;
+    }
+    if (image.isNull() || world != transform || color.rgb() != rgb || image.devicePixelRatio() != ratio
+        || phase != place.phase()) {
         transform = world;
         rgb = color.rgb();
-
-        // Whole pixels of offset keep the image's pixels on the widget's pixel grid, so the
-        // antialiased edges come out as if drawn in place.
-        const QTransform shape = QTransform().rotate(-20) * world;
-        const QRect bounds = shape.map(crescent()).boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
-        image = QImage(bounds.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        phase = place.phase();
+        image = QImage(KeptPicture::pixelsOf(bounds.size(), ratio, phase), QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::transparent);
-        origin = bounds.topLeft();
 
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setWorldTransform(world * QTransform::fromTranslate(-origin.x(), -origin.y()));
-        paintCrescent(&p, color);
+        PlacedPainter placed(&image, phase);
+        if (!placed.isActive()) {
+            image = QImage();
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing);
+            paintCrescent(painter, color);
+            painter->restore();
+            return;
+        }
+        QPainter *p = placed.painter();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setWorldTransform(world * QTransform::fromTranslate(-bounds.left(), -bounds.top()));
+        paintCrescent(p, color);
     }
-
-    painter->save();
-    painter->setWorldTransform(QTransform());
-    painter->drawImage(origin, image);
-    painter->restore();
+    place.blit(painter, image);
 }

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointF>
 #include <QTransform>
 
 class QPainter;
@@ -18,7 +19,7 @@ class QWidget;
 //
 // Filling the gradient costs more than the rest of a dial together, so the crescent is
 // painted once into an image of its own bounds and blitted until the painter's transform,
-// the device's pixel ratio or the colour changes, and freed when `widget`, the dial it is
+// the pixel ratio, the place of its corner within a pixel or the colour changes, and freed when `widget`, the dial it is
 // drawn for, is hidden.
 // Its own holder, not a kept sprite: its box follows the painter's transform in design units,
 // not the widget's size.
@@ -35,7 +36,7 @@ protected:
 
 private:
     QImage image;
-    QPoint origin;        // top left of the image in the painter's unscaled coordinates
+    QPointF phase;        // of the image's corner within a pixel (see PixelPlace)
     QTransform transform; // the painter's transform the image was painted for
     QRgb rgb = 0;         // the colour it was painted in
 };

@@ -1,65 +1,14 @@
 #include "panelwidget.h"
 
-#include "cache/facecache.h"
 #include "cache/keptbutton.h"
 #include "values/assign.h"
 
 #include <QBoxLayout>
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QScrollArea>
-#include <QScrollBar>
-#include <QStyleOptionFrame>
 
 namespace {
-
-// A stock scroll area (to style sheets and casts it is one: it declares no class of its own)
-// that keeps the frame its style painted round the viewport until the frame's look changes:
-// the frame stands still whatever the panels inside do, and each repaint of it is then a
-// blit of its edges.  The look comes from the frame's style option, compared in full at
-// every paint, and from style sheets, whose changes reach the area as a style or palette
-// change, which drops the picture.  With a scroll bar shown the style may paint the corner
-// between the bars as well: the area then paints as a stock one, nothing kept.
-class PanelKeptScrollArea : public QScrollArea
-{
-public:
-    explicit PanelKeptScrollArea(QWidget *parent) : QScrollArea(parent) {}
-
-protected:
-    bool event(QEvent *event) override
-    {
-        if (event->type() != QEvent::Paint || horizontalScrollBar()->isVisibleTo(this)
-            || verticalScrollBar()->isVisibleTo(this)) {
-            return QScrollArea::event(event);
-        }
-        FrameLook look;
-        initStyleOption(&look.option);
-        QPainter painter(this);
-        face.draw(&painter, this, look, [this](QPainter *p) {
-            KeptButtonLook::begin(p, this);
-            drawFrame(p);
-        });
-        return true;
-    }
-
-private:
-    // The frame's style option as the key of its picture.
-    struct FrameLook
-    {
-        QStyleOptionFrame option;
-
-        bool operator==(const FrameLook &other) const
-        {
-            const QStyleOptionFrame &look = other.option;
-            return KeptButtonLook::sameBase(option, look) && option.lineWidth == look.lineWidth
-                && option.midLineWidth == look.midLineWidth && option.features == look.features
-                && option.frameShape == look.frameShape;
-        }
-    };
-
-    KeyedFace<FrameLook> face{true};
-};
 
 // Margins and spacing beyond the largest widget size mean nothing, and the layout adds
 // them up in int.  A negative value keeps its Qt meaning: the style's default.
@@ -79,7 +28,7 @@ PanelWidget::PanelWidget(QWidget *parent)
     , gridMargins(0, 0, 0, 0)
     , columnCount(0)
 {
-    scrollArea = new PanelKeptScrollArea(this);
+    scrollArea = new KeptScrollArea(this);
     scrollArea->setObjectName(QStringLiteral("scrollAreaMain"));
     scrollArea->setWidgetResizable(true);
 

@@ -1,7 +1,6 @@
 #include "adswidget.h"
 
 #include "adsbackground_p.h"
-#include "cache/facecache.h"
 #include "cache/keptbutton.h"
 #include "values/assign.h"
 #include "values/enumvalue.h"
@@ -9,167 +8,8 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPicture>
-#include <QStyle>
-#include <QStyleOption>
-#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-
-// A stock label (to style sheets, casts and the click filter it is one: it declares no class
-// of its own) that keeps what it painted, its sheet's background included, until something
-// it shows changes.  The indicators stand still for seconds between two pictures while the
-// window repaints them with the banner: each such paint is then a blit.  The label paints
-// the sheet's background itself, into the kept picture under its frame and text, where the
-// window would have painted it just before.  What is painted comes from the label's style
-// option and text settings, compared in full at every paint, and from the sheets, whose
-// changes reach the label as a style or palette change, which drops the picture.  Plain
-// text only: rich text, pictures, films, selectable text and mnemonics paint as a stock
-// label does, nothing kept.
-class AdsKeptLabel : public QLabel
-{
-public:
-    AdsKeptLabel() = default;
-
-protected:
-    bool event(QEvent *event) override
-    {
-        const bool done = QLabel::event(event);
-        if (event->type() == QEvent::Polish) {
-            takeStyledBackground();
-        }
-        return done;
-    }
-
-    void changeEvent(QEvent *event) override
-    {
-        QLabel::changeEvent(event);
-        if (event->type() == QEvent::StyleChange) {
-            takeStyledBackground();
-        }
-    }
-
-    void paintEvent(QPaintEvent *event) override
-    {
-        if (testAttribute(Qt::WA_StyledBackground)) {
-            // Polished again on a way that told the label nothing: the window has painted
-            // the background on this frame already; from the next one the label paints it.
-            takeStyledBackground();
-            face.invalidate();
-            QLabel::paintEvent(event);
-            return;
-        }
-        if (!keepable()) {
-            face.invalidate();
-            if (styledBackground) {
-                QPainter background(this);
-                drawStyledBackground(&background);
-            }
-            QLabel::paintEvent(event);
-            return;
-        }
-        const Look look = currentLook();
-        QPainter painter(this);
-        face.draw(&painter, this, look, [this, &look](QPainter *p) {
-            KeptButtonLook::begin(p, this);
-            drawStyledBackground(p);
-            drawFrame(p);
-            const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-            const int flags = int(QStyle::visualAlignment(direction, alignment()))
-                | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
-            style()->drawItemText(p, textRect(direction), flags, look.option.palette, isEnabled(), text(),
-                                  foregroundRole());
-        });
-    }
-
-private:
-    struct Look
-    {
-        QStyleOption option;
-        QString text;
-        QVector<int> settings; // alignment, frame, margins, indent, roles
-        QFont font;
-
-        bool operator==(const Look &other) const
-        {
-            return KeptButtonLook::sameBase(option, other.option) && text == other.text
-                && settings == other.settings && font == other.font && font.resolve() == other.font.resolve();
-        }
-    };
-
-    Look currentLook() const
-    {
-        Look now;
-        now.option.initFrom(this);
-        now.text = text();
-        const QMargins margins = contentsMargins();
-        now.settings = {int(alignment()), frameStyle(), lineWidth(), midLineWidth(), margin(), indent(),
-                        margins.left(), margins.top(), margins.right(), margins.bottom(),
-                        int(foregroundRole()), int(backgroundRole()), styledBackground ? 1 : 0};
-        now.font = font();
-        return now;
-    }
-
-    // Plain text as a stock label lays it out and paints it without a text document.
-    bool keepable() const
-    {
-        return !movie() && picture(Qt::ReturnByValue).isNull() && pixmap(Qt::ReturnByValue).isNull() && !buddy() && !wordWrap()
-            && !autoFillBackground() && textFormat() != Qt::RichText
-            && !(textFormat() == Qt::AutoText && Qt::mightBeRichText(text()))
-            && !(textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable));
-    }
-
-    // Where a stock label puts its plain text: the contents less the margin and the indent,
-    // a framed label without an indent taking half an "x" from the sides it is aligned to.
-    QRect textRect(Qt::LayoutDirection direction) const
-    {
-        QRect rect = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-        const int align = int(QStyle::visualAlignment(direction, alignment()));
-        int indentBy = indent();
-        if (indentBy < 0 && frameWidth()) {
-            indentBy = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
-        }
-        if (indentBy > 0) {
-            if (align & Qt::AlignLeft) {
-                rect.setLeft(rect.left() + indentBy);
-            }
-            if (align & Qt::AlignRight) {
-                rect.setRight(rect.right() - indentBy);
-            }
-            if (align & Qt::AlignTop) {
-                rect.setTop(rect.top() + indentBy);
-            }
-            if (align & Qt::AlignBottom) {
-                rect.setBottom(rect.bottom() - indentBy);
-            }
-        }
-        return rect;
-    }
-
-    void drawStyledBackground(QPainter *painter) const
-    {
-        if (styledBackground) {
-            QStyleOption option;
-            option.initFrom(this);
-            style()->drawPrimitive(QStyle::PE_Widget, &option, painter, this);
-        }
-    }
-
-    // The style asks for a styled background after each polish: the label takes it over.
-    void takeStyledBackground()
-    {
-        styledBackground = testAttribute(Qt::WA_StyledBackground);
-        setAttribute(Qt::WA_StyledBackground, false);
-        face.invalidate();
-    }
-
-    KeyedFace<Look> face;
-    bool styledBackground = false;
-};
-
-} // namespace
 
 AdsWidget::AdsWidget(QWidget *parent)
     : QWidget(parent)
@@ -341,7 +181,7 @@ void AdsWidget::setImageNames(const QString &imageNames)
     names = imageNames.split(QLatin1Char('|'), Qt::KeepEmptyParts, Qt::CaseSensitive);
 
     for (int i = 0; i < names.size(); ++i) {
-        auto *lab = new AdsKeptLabel;
+        auto *lab = new KeptLabel;
         widgetBanner->layout()->addWidget(lab);
         fixLabelSize(lab);
         lab->setAlignment(Qt::AlignCenter);

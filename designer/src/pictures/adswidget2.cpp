@@ -1,5 +1,6 @@
 #include "adswidget2.h"
 
+#include "cache/cachewatch.h"
 #include "files/regularfile.h"
 #include "motion/frameticker.h"
 #include "motion/shownmotion.h"
@@ -31,8 +32,8 @@ int boundedSize(qint64 size)
 // control with its aspect ratio kept and its top-left corner at the control's top-left
 // corner, so only the top-left part of the size of the control ever shows: only that part
 // is scaled (a long, thin picture does not become a huge one), and it is kept until the
-// control's size changes.
-class AdsWidget2::Picture
+// control's size changes, and freed while the control is hidden.
+class AdsWidget2::Picture : public WatchedCache
 {
 public:
     explicit Picture(const QString &name)
@@ -42,8 +43,9 @@ public:
         }
     }
 
-    const QPixmap &covering(const QSize &size)
+    const QPixmap &covering(const QSize &size, const QWidget *owner)
     {
+        watch(owner);
         if (size != cacheSize) {
             cacheSize = size;
             cache = QPixmap();
@@ -61,6 +63,16 @@ public:
             }
         }
         return cache;
+    }
+
+    qint64 bytes() const override { return qint64(cache.width()) * cache.height() * cache.depth() / 8; }
+
+protected:
+    void lookChanged() override {}
+    void hidden() override
+    {
+        cache = QPixmap();
+        cacheSize = QSize();
     }
 
 private:
@@ -335,7 +347,7 @@ void AdsWidget2::drawPicture(QPainter *painter, int index, qint64 x)
     if (index < 0 || index >= int(pictures.size())) {
         return;
     }
-    const QPixmap &pixmap = pictures.at(size_t(index))->covering(size());
+    const QPixmap &pixmap = pictures.at(size_t(index))->covering(size(), this);
     if (!pixmap.isNull()) {
         painter->drawPixmap(int(x), 0, pixmap);
     }

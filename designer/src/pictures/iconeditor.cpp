@@ -1,11 +1,15 @@
 #include "iconeditor.h"
 
 #include "cache/cachewatch.h"
+#include "cache/facecache.h"
+#include "cache/pixelplace.h"
 #include "files/regularfile.h"
 #include "values/assign.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <cmath>
 
 namespace {
 
@@ -69,6 +73,8 @@ QSize IconEditor::layerSize() const
 
 // Draws `area` of the layer afresh: cleared, then the grid and the squares over it as the
 // editor draws them, kept to `area` (a paint of that area draws nothing beyond it either).
+// Only squares that end on whole pixels of the layer are drawn so: the pixels they share with
+// their neighbours would lose the neighbours' part.
 void IconEditor::drawLayer(const QRect &area)
 {
     QPainter painter(&layer);
@@ -79,6 +85,21 @@ void IconEditor::drawLayer(const QRect &area)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     QPaintEvent event(area);
     drawIcon(&painter, &event);
+}
+
+// Draws the whole layer afresh for `place` (see PixelPlace); false when it cannot be drawn
+// there.
+bool IconEditor::drawWholeLayer(const PixelPlace &place)
+{
+    layer.fill(Qt::transparent);
+    PlacedPainter placed(&layer, place.phase(), place.widgetPixels(size()));
+    if (!placed.isActive()) {
+        return false;
+    }
+    placed.painter()->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    QPaintEvent event(QRect(QPoint(), layerSize()));
+    drawIcon(placed.painter(), &event);
+    return true;
 }
 
 QRect IconEditor::pixelRect(int i, int j) const
@@ -126,31 +147,40 @@ void IconEditor::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    // The layer is blitted where it lands on the pixels it was drawn for.
-    if (!WatchedCache::wholePixels(&painter)) {
+    const qreal ratio = WatchedCache::paintRatio(&painter, this);
+    const PixelPlace place = PixelPlace::of(&painter, ratio);
+    if (!place.exact()) {
         drawIcon(&painter, event);
         return;
     }
-    const qreal ratio = WatchedCache::paintRatio(&painter, this);
     const QSize size = layerSize();
     if (size.isEmpty() || iconImage.isNull()) {
         return;
     }
     layerHooks->watch(this);
-    if (!layerValid || layer.size() != size * ratio || layer.devicePixelRatio() != ratio) {
-        if (layer.size() != size * ratio || layer.devicePixelRatio() != ratio) {
-            layer = QImage(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    const QSize pixels = KeptPicture::pixelsOf(size, ratio, place.phase());
+    // The squares end on whole pixels at a whole ratio with the origin on a pixel; elsewhere an
+    // edit draws the layer again whole.
+    const bool squaresOnPixels = ratio == std::floor(ratio) && place.phase().isNull();
+    if (!layerValid || layer.size() != pixels || layer.devicePixelRatio() != ratio || layerPhase != place.phase()
+        || (!stale.isEmpty() && !squaresOnPixels)) {
+        if (layer.size() != pixels || layer.devicePixelRatio() != ratio) {
+            layer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
             layer.setDevicePixelRatio(ratio);
         }
-        drawLayer(QRect(QPoint(), size));
-        layerValid = true;
+        layerPhase = place.phase();
+        layerValid = drawWholeLayer(place);
+        if (!layerValid) {
+            drawIcon(&painter, event);
+            return;
+        }
     } else {
         for (const QRect &square : stale) {
             drawLayer(square.intersected(QRect(QPoint(), size)));
         }
     }
     stale = QRegion();
-    painter.drawImage(QPointF(0, 0), layer);
+    place.blit(&painter, layer);
 }
 
 void IconEditor::drawBg(QPainter *painter)

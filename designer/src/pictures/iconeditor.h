@@ -4,12 +4,14 @@
 #include "zebwidgets_global.h"
 
 #include <QImage>
+#include <QPointF>
 #include <QRegion>
 #include <QWidget>
 
 #include <memory>
 
 class CacheHooks;
+class PixelPlace;
 
 // A magnified pixel editor for a small icon: every pixel of a 32-bit ARGB picture shows as
 // a square of `zoomFactor` screen pixels, with grid lines between them from a factor of 3
@@ -44,9 +46,11 @@ private:
     QImage iconImage; // always QImage::Format_ARGB32
 
     // The grid and the squares as drawn, over what the picture covers of the widget: a
-    // paint blits it, and an edit draws again only the square it changed.
+    // paint blits it, and an edit draws again only the square it changed (where squares end
+    // on whole pixels).
     QImage layer;
     QRegion stale; // squares edited since the layer was drawn, in widget pixels
+    QPointF layerPhase; // of the widget's origin, that the layer is drawn at
     bool layerValid = false;
     // Its own picture, not a kept face: an edit repaints one square of it in place.
     std::unique_ptr<CacheHooks> layerHooks; // forgets the layer on a look change, frees it while hidden
@@ -54,6 +58,7 @@ private:
     void changeLayer();
     QSize layerSize() const;
     void drawLayer(const QRect &area);
+    bool drawWholeLayer(const PixelPlace &place);
 
     // Paints (true) or erases (false) the picture pixel under a widget position.
     void setImagePixel(const QPoint &pos, bool opaque);

@@ -29,6 +29,11 @@ constexpr qint64 SharedScratchPixels = 1024 * 1024;
 
 // Small pictures moved by whole pixels (a ring at each radius it grows through).
 constexpr Pictures Sprites{64, 0, 1024 * 1024}; // 4 MB
+// A gauge's value texts as they glide: the last few kept, the rest painted on a fresh start.
+constexpr Pictures ValueTexts{4, 0, 0};
+// The noise points of a code picture: a point of each of Qt's 148 named colours, at up to
+// four phases of a pixel.
+constexpr Pictures NoisePoints{600, 0, 64 * 1024}; // 256 KB
 // Whole-widget pictures of a cycle of a few looks (a breath, a crawl of dashes).
 constexpr Pictures Frames{16, 400 * 400, 0};
 // The looks of each part of the fish as it sways.

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QWidget>
 
-#include <cmath>
 
 WatchedCache::WatchedCache(const WatchedCache &other)
 {
@@ -40,20 +39,6 @@ qreal WatchedCache::paintRatio(const QPainter *painter, const QWidget *widget)
         return engine->paintDevice()->devicePixelRatioF();
     }
     return widget->devicePixelRatioF();
-}
-
-bool WatchedCache::wholePixels(const QPainter *painter)
-{
-    const QTransform device = painter->deviceTransform();
-    const auto whole = [](qreal value) { return value == std::floor(value); };
-    return device.type() <= QTransform::TxScale && whole(device.m11()) && whole(device.m22()) && whole(device.dx())
-        && whole(device.dy());
-}
-
-bool WatchedCache::wholePixels(const QPainter *painter, const QPointF &at)
-{
-    const QPointF corner = painter->deviceTransform().map(at);
-    return corner == QPointF(std::floor(corner.x()), std::floor(corner.y()));
 }
 
 void WatchedCache::watch(const QWidget *widget)

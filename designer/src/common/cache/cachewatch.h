@@ -8,7 +8,6 @@
 #include <functional>
 
 class QPainter;
-class QPointF;
 class QWidget;
 class CacheWatch;
 
@@ -35,15 +34,6 @@ public:
     // screen, another when the widget is rendered into a picture of another ratio.  A cache
     // made at one ratio is made again at another.
     static qreal paintRatio(const QPainter *painter, const QWidget *widget);
-    // Whether whole units of what `painter` paints in are whole pixels of the picture it
-    // paints on: a whole ratio, and an origin on a pixel (a child of a widget rendered at a
-    // ratio such as 1.5 may sit between two).  A picture made for whole pixels is blitted
-    // exactly only then.
-    static bool wholePixels(const QPainter *painter);
-    // Whether `at`, in what `painter` paints in, is the corner of a pixel of the picture it
-    // paints on: a picture made at the painter's ratio and blitted with its corner there
-    // lands on the pixels it was painted for.
-    static bool wholePixels(const QPainter *painter, const QPointF &at);
 
 protected:
     // From now on the cache hears of `widget`'s changes; every draw may call it.

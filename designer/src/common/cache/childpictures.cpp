@@ -1,5 +1,6 @@
 #include "cache/childpictures.h"
 
+#include "cache/pixelplace.h"
 #include "pixels/pixelscan.h"
 
 #include <QAbstractButton>
@@ -10,6 +11,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QtMath>
+
+#include <memory>
 
 namespace {
 
@@ -172,8 +175,18 @@ bool ChildPictures::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+// A child is painted by Qt's own rendering into its picture, which sets its place on the
+// pixels itself: its picture is kept only where it starts on a whole pixel, as it then falls
+// across the pixels as on the screen.  Elsewhere (a child at an odd place at a ratio such as
+// 1.5) it paints itself.
+bool ChildPictures::onWholePixels(const PixelPlace &place)
+{
+    return place.exact() && place.phase().isNull();
+}
+
 void ChildPictures::refresh(QWidget *parent, const QRegion &region)
 {
+    std::unique_ptr<QPainter> probe;
     qreal ratio = 0;
     for (QObject *object : parent->children()) {
         const auto kept = pictures.find(object);
@@ -184,11 +197,15 @@ void ChildPictures::refresh(QWidget *parent, const QRegion &region)
         if (child->isHidden() || !region.intersects(child->geometry()) || !keepable(child)) {
             continue;
         }
-        if (ratio == 0) {
+        if (!probe) {
             watch(control);
-            // The ratio the children are about to be painted at is the parent's.
-            QPainter probe(parent);
-            ratio = paintRatio(&probe, parent);
+            // The ratio the children are about to be painted at is the parent's, and their
+            // places on the pixels follow from the parent's.
+            probe.reset(new QPainter(parent));
+            ratio = paintRatio(probe.get(), parent);
+        }
+        if (!onWholePixels(PixelPlace::of(probe.get(), ratio, child->pos()))) {
+            continue;
         }
         if (kept->image.isNull() || kept->look != lookOf(child, ratio)) {
             paintPicture(child, &*kept, ratio);
@@ -243,10 +260,12 @@ bool ChildPictures::blit(QWidget *child)
         return false;
     }
     QPainter painter(child);
-    if (kept->look != lookOf(child, paintRatio(&painter, child))) {
+    const qreal ratio = paintRatio(&painter, child);
+    const PixelPlace place = PixelPlace::of(&painter, ratio);
+    if (kept->look != lookOf(child, ratio) || !onWholePixels(place)) {
         return false;
     }
-    painter.drawImage(QPoint(), kept->image);
+    place.blit(&painter, kept->image);
     kept->used = ++clock;
     return true;
 }

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 
+class PixelPlace;
 class QWidget;
 
 // The styled children of a control (swatch buttons, captioned panes, seat buttons) painted
@@ -22,7 +23,8 @@ class QWidget;
 // It is blitted while the child's look is the one it was painted in: its size, the pixel
 // ratio painted at, its text, picture and state (enabled, focus, hover, pressed, checked...).
 // Changes that reach a child as events (style sheet, font, palette, layout direction, window
-// activation) forget its picture; a child that paints in any other look paints itself.
+// activation) forget its picture; a child that paints in any other look paints itself, as
+// does one that starts between two pixels (at a ratio such as 1.5).
 //
 // Only children whose look follows from those (labels and buttons, with no children of their
 // own) are kept.  All pictures together take at most one picture of the control's size: the
@@ -74,6 +76,7 @@ private:
         quint64 used = 0; // when it was last blitted or made
     };
 
+    static bool onWholePixels(const PixelPlace &place);
     // Whether `child` can be kept as it is now (a label showing a movie cannot).
     static bool keepable(const QWidget *child);
     static Look lookOf(const QWidget *child, qreal ratio);

@@ -3,6 +3,8 @@
 #include "cache/cachebounds.h"
 #include "pixels/pixelscan.h"
 
+#include <QtMath>
+
 #include <algorithm>
 
 namespace {
@@ -167,9 +169,10 @@ private:
 // Paints `image` with `paint` as a painter on the widget would: made `pixels` large at
 // `ratio` when it is not (a picture painted again at its size reuses its memory), at the
 // widget's resolution so that fonts in points keep their size, cleared, in the widget's font,
-// with `origin` (widget units) at its top left corner.
-void paintPicture(QImage *image, const QWidget *widget, const QSize &pixels, qreal ratio, const QPoint &origin,
-                  const KeptPicture::Painter &paint)
+// with `origin` (widget units) at `phase` within its first pixel, kept to `clip` (pixels of the
+// picture) as Qt keeps a paint to the widget.  False when the phase cannot be painted at.
+bool paintPicture(QImage *image, const QWidget *widget, const QSize &pixels, qreal ratio, const QPoint &origin,
+                  const QPointF &phase, const QRect &clip, const KeptPicture::Painter &paint)
 {
     if (image->size() != pixels || image->devicePixelRatio() != ratio) {
         *image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -179,30 +182,52 @@ void paintPicture(QImage *image, const QWidget *widget, const QSize &pixels, qre
     image->setDotsPerMeterY(qRound(widget->logicalDpiY() / 0.0254));
     image->fill(Qt::transparent);
 
-    QPainter painter(image);
-    painter.setFont(widget->font());
-    if (!origin.isNull()) {
-        painter.translate(-origin);
+    PlacedPainter placed(image, phase, clip);
+    if (!placed.isActive()) {
+        return false;
     }
-    paint(&painter);
+    QPainter *painter = placed.painter();
+    painter->setFont(widget->font());
+    if (!origin.isNull()) {
+        painter->translate(-origin);
+    }
+    paint(painter);
+    return true;
 }
 
 } // namespace
 
-void KeptPicture::paint(const QWidget *widget, qreal ratio, Cut cut, const Painter &paint)
+QSize KeptPicture::pixelsOf(const QSize &size, qreal ratio, const QPointF &phase)
 {
-    const QSize pixels = widget->size() * ratio;
+    // Up to the pixel the far edge falls in; a hair less than a whole pixel is none.
+    const auto span = [](qreal from, qreal length) { return qMax(0, qCeil(from + length - 1e-6)); };
+    return QSize(span(phase.x(), size.width() * ratio), span(phase.y(), size.height() * ratio));
+}
+
+bool KeptPicture::paint(const QWidget *widget, const PixelPlace &place, Cut cut, const Painter &paint)
+{
+    const qreal ratio = place.ratio();
+    const QPointF phase = place.phase();
+    const QRect clip = place.widgetPixels(widget->size());
+    const QSize pixels = pixelsOf(widget->size(), ratio, phase);
+    whole = pixels;
     if (cut == Cut::Whole) {
         if (parts.size() != 1) {
             parts = QVector<Part>(1);
         }
-        paintPicture(&parts.first().pixels, widget, pixels, ratio, QPoint(), paint);
-        return;
+        parts.first().at = QPoint();
+        if (!paintPicture(&parts.first().pixels, widget, pixels, ratio, QPoint(), phase, clip, paint)) {
+            clear();
+            return false;
+        }
+        return true;
     }
 
     ScratchPicture scratch(pixels, ratio);
-    paintPicture(&scratch.picture, widget, pixels, ratio, QPoint(), paint);
     parts.clear();
+    if (!paintPicture(&scratch.picture, widget, pixels, ratio, QPoint(), phase, clip, paint)) {
+        return false;
+    }
     for (const QRect &rect : paintedParts(scratch.picture)) {
         for (const QPair<QRect, bool> &rows : opaqueRows(scratch.picture, rect)) {
             QImage part = scratch.picture.copy(rows.first);
@@ -210,30 +235,49 @@ void KeptPicture::paint(const QWidget *widget, qreal ratio, Cut cut, const Paint
             if (rows.second) {
                 part.reinterpretAsFormat(QImage::Format_RGB32);
             }
-            parts.append({QPointF(rows.first.topLeft()) / ratio, part});
+            parts.append({rows.first.topLeft(), part});
         }
     }
+    return true;
 }
 
-void KeptPicture::paintBox(const QWidget *widget, qreal ratio, const QRect &box, const Painter &paint)
+bool KeptPicture::paintBox(const QWidget *widget, const PixelPlace &place, const QRect &box, const Painter &paint)
 {
+    const qreal ratio = place.ratio();
+    const QPointF phase = place.phase();
     if (parts.size() != 1) {
         parts = QVector<Part>(1);
     }
+    whole = pixelsOf(box.size(), ratio, phase);
     Part &part = parts.first();
-    part.at = box.topLeft();
-    paintPicture(&part.pixels, widget, box.size() * ratio, ratio, box.topLeft(), paint);
+    part.at = QPoint();
+    // A sprite shows at other places than the one it is painted for: it is not kept to the
+    // widget.
+    if (!paintPicture(&part.pixels, widget, whole, ratio, box.topLeft(), phase, QRect(), paint)) {
+        clear();
+        return false;
+    }
+    return true;
 }
 
-void KeptPicture::blit(QPainter *painter, const QPoint &at) const
+void KeptPicture::blit(QPainter *painter, const PixelPlace &place) const
 {
     if (parts.isEmpty()) {
         return;
     }
-    UntransformedPainter untransformed(painter);
+    PixelBlit blit(painter, place);
     for (const Part &part : parts) {
-        painter->drawImage(part.at + at, part.pixels);
+        blit.draw(part.pixels, part.at);
     }
+}
+
+void KeptPicture::paintInPlace(QPainter *painter, const QWidget *widget, const Painter &paint)
+{
+    painter->save();
+    painter->resetTransform();
+    painter->setFont(widget->font());
+    paint(painter);
+    painter->restore();
 }
 
 qint64 KeptPicture::bytes() const
@@ -245,13 +289,13 @@ qint64 KeptPicture::bytes() const
     return total;
 }
 
-bool KeptPicture::opaque(const QSize &pixels) const
+bool KeptPicture::opaque() const
 {
     if (parts.size() != 1) {
         return false;
     }
     const Part &part = parts.first();
-    return part.at.isNull() && part.pixels.size() == pixels && part.pixels.format() == QImage::Format_RGB32;
+    return part.at.isNull() && part.pixels.size() == whole && part.pixels.format() == QImage::Format_RGB32;
 }
 
 void FaceCache::paint(QImage *image, const QWidget *widget, const Painter &paintFace)
@@ -261,7 +305,13 @@ void FaceCache::paint(QImage *image, const QWidget *widget, const Painter &paint
 
 void FaceCache::paint(QImage *image, const QWidget *widget, qreal ratio, const Painter &paintFace)
 {
-    paintPicture(image, widget, widget->size() * ratio, ratio, QPoint(), paintFace);
+    paintPicture(image, widget, widget->size() * ratio, ratio, QPoint(), QPointF(), QRect(), paintFace);
+}
+
+bool FaceCache::paint(QImage *image, const QWidget *widget, const PixelPlace &place, const Painter &paintFace)
+{
+    return paintPicture(image, widget, KeptPicture::pixelsOf(widget->size(), place.ratio(), place.phase()),
+                        place.ratio(), QPoint(), place.phase(), place.widgetPixels(widget->size()), paintFace);
 }
 
 QFont FaceCache::widgetFont(const QWidget *widget, const QFont &font)
@@ -291,11 +341,16 @@ void FaceCache::draw(QPainter *painter, const QWidget *widget, const Painter &pa
     }
 
     watch(widget);
-    if (!valid || paintedSize != pixels || paintedRatio != ratio) {
-        picture.paint(widget, ratio, cut, paintFace);
+    const PixelPlace place = PixelPlace::of(painter, ratio);
+    if (place.exact() && (!valid || paintedSize != pixels || paintedRatio != ratio || paintedPhase != place.phase())) {
+        valid = picture.paint(widget, place, cut, paintFace);
         paintedSize = pixels;
         paintedRatio = ratio;
-        valid = true;
+        paintedPhase = place.phase();
     }
-    picture.blit(painter);
+    if (!place.exact() || !valid) {
+        KeptPicture::paintInPlace(painter, widget, paintFace);
+        return;
+    }
+    picture.blit(painter, place);
 }

@@ -12,8 +12,8 @@
 #include <QSize>
 #include <QWidget>
 
-// The pictures of what a control draws over and over as it moves, one per look, each drawn
-// once and blitted whenever the look comes back:
+// The pictures of what a control draws over and over as it moves, one per look (and phase,
+// see PixelPlace), each drawn once and blitted whenever the look comes back:
 // - sprites: small pictures of a box, moved by whole pixels (a ring at each radius it grows
 //   through, an avatar at each radius of its pulse); a look that moves is kept once, its box
 //   given round a fixed point and `at` moving it;
@@ -62,16 +62,17 @@ public:
         const qreal ratio = paintRatio(painter, widget);
         watch(widget);
         follow(widget, ratio);
-        UntransformedPainter untransformed(painter);
-        // A sprite lands on the pixels it was painted for only where its corner is a whole
-        // pixel of the picture: at a ratio such as 1.5 a look elsewhere is drawn as it comes.
-        if (!wholePixels(painter, box.topLeft() + at)) {
+        // A look moved by whole units falls otherwise across the pixels at each phase of its
+        // corner (at a ratio of 1.5, every other unit): it is kept for each.
+        const PixelPlace place = PixelPlace::of(painter, ratio, box.topLeft() + at);
+        if (!place.exact()) {
             drawAsItComes(painter, box, paint, at);
             return;
         }
-        auto kept = pictures.find(key);
+        const Placed placed{key, place.phase()};
+        auto kept = pictures.find(placed);
         if (kept == pictures.end() || kept->box != box) {
-            const QSize pixels = box.size() * ratio;
+            const QSize pixels = KeptPicture::pixelsOf(box.size(), ratio, place.phase());
             const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
             if (kept != pictures.end()) {
                 keptBytes -= kept->picture.bytes();
@@ -82,11 +83,15 @@ public:
                 drawAsItComes(painter, box, paint, at);
                 return;
             }
-            kept = pictures.insert(key, Kept{box, KeptPicture()});
-            kept->picture.paintBox(widget, ratio, box, paint);
+            kept = pictures.insert(placed, Kept{box, KeptPicture()});
+            if (!kept->picture.paintBox(widget, place, box, paint)) {
+                pictures.erase(kept);
+                drawAsItComes(painter, box, paint, at);
+                return;
+            }
             keptBytes += kept->picture.bytes();
         }
-        kept->picture.blit(painter, at);
+        kept->picture.blit(painter, place);
     }
 
     // Draws the frame of `key` at the widget's origin: from its kept picture, painted first
@@ -101,32 +106,31 @@ public:
         }
         watch(widget);
         follow(widget, ratio);
-        // As a sprite's corner, the widget's origin must be a whole pixel of the picture for a
-        // frame to land on the pixels it was painted for.
-        bool whole;
-        {
-            UntransformedPainter untransformed(painter);
-            whole = wholePixels(painter, QPointF());
-        }
-        if (!whole) {
-            paint(painter);
+        const PixelPlace place = PixelPlace::of(painter, ratio);
+        if (!place.exact()) {
+            KeptPicture::paintInPlace(painter, widget, paint);
             return;
         }
-        auto kept = pictures.find(key);
+        const Placed placed{key, place.phase()};
+        auto kept = pictures.find(placed);
         if (kept == pictures.end()) {
             // The size of a picture cut to what it holds is known only once it is painted:
             // it is kept while those kept so far stay below the bound.
             startAgainWhenFull();
             if (!within(bounds.widgetPixels, qint64(pixels.width()) * pixels.height())
                 || pictures.size() >= bounds.count || (bounds.keptPixels > 0 && keptBytes >= bounds.keptPixels * 4)) {
-                paint(painter);
+                KeptPicture::paintInPlace(painter, widget, paint);
                 return;
             }
-            kept = pictures.insert(key, Kept());
-            kept->picture.paint(widget, ratio, cut, paint);
+            kept = pictures.insert(placed, Kept());
+            if (!kept->picture.paint(widget, place, cut, paint)) {
+                pictures.erase(kept);
+                KeptPicture::paintInPlace(painter, widget, paint);
+                return;
+            }
             keptBytes += kept->picture.bytes();
         }
-        kept->picture.blit(painter);
+        kept->picture.blit(painter, place);
     }
 
     qint64 bytes() const override { return keptBytes; }
@@ -140,6 +144,17 @@ protected:
     }
 
 private:
+    // A look at the phase it was painted at.
+    struct Placed
+    {
+        Key key;
+        QPointF phase;
+        bool operator==(const Placed &other) const { return key == other.key && phase == other.phase; }
+        friend uint qHash(const Placed &placed, uint seed = 0)
+        {
+            return qHash(placed.key, seed) ^ qHash(placed.phase.x(), seed) ^ (qHash(placed.phase.y(), seed) << 1);
+        }
+    };
     struct Kept
     {
         QRect box; // of a sprite
@@ -179,7 +194,7 @@ private:
     CacheBounds::Pictures bounds;
     KeptPicture::Cut cut;
     WhenFull whenFull;
-    QHash<Key, Kept> pictures;
+    QHash<Placed, Kept> pictures;
     qint64 keptBytes = 0;
     QSize size;
     qreal ratio = 0;

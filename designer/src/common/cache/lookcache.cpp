@@ -74,13 +74,18 @@ void LookCache::take(const Step &step)
 void LookCache::draw(QPainter *painter, const QWidget *widget, qint64 look, const Painter &paintLook)
 {
     const qreal ratio = paintRatio(painter, widget);
-    const QSize pixels = widget->size() * ratio;
-    if (pixels.isEmpty()) {
+    if ((widget->size() * ratio).isEmpty()) {
         return;
     }
     watch(widget);
-    if (valid && (image.size() != pixels || image.devicePixelRatio() != ratio)) {
-        invalidate(); // the kept steps are of another size
+    const PixelPlace place = PixelPlace::of(painter, ratio);
+    if (!place.exact()) {
+        KeptPicture::paintInPlace(painter, widget, paintLook);
+        return;
+    }
+    const QSize pixels = KeptPicture::pixelsOf(widget->size(), ratio, place.phase());
+    if (valid && (image.size() != pixels || image.devicePixelRatio() != ratio || phase != place.phase())) {
+        invalidate(); // the kept steps are of another size or phase
     }
     if (!valid || look != shown) {
         const QPair<qint64, qint64> key(shown, look);
@@ -88,8 +93,9 @@ void LookCache::draw(QPainter *painter, const QWidget *widget, qint64 look, cons
         if (step != steps.constEnd()) {
             take(step.value());
         } else {
-            FaceCache::paint(&next, widget, ratio, paintLook);
-            if (next.isNull()) {
+            if (!FaceCache::paint(&next, widget, place, paintLook)) {
+                invalidate();
+                KeptPicture::paintInPlace(painter, widget, paintLook);
                 return;
             }
             if (valid && keptBytes < CacheBounds::KeptStepBytes) {
@@ -100,10 +106,8 @@ void LookCache::draw(QPainter *painter, const QWidget *widget, qint64 look, cons
             std::swap(image, next);
         }
         shown = look;
+        phase = place.phase();
         valid = true;
     }
-    painter->save();
-    painter->resetTransform();
-    painter->drawImage(QPointF(0, 0), image);
-    painter->restore();
+    place.blit(painter, image);
 }

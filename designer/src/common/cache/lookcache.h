@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPair>
+#include <QPointF>
 #include <QVector>
 
 #include <functional>
@@ -18,8 +19,8 @@ class QWidget;
 // each step between two looks changes.  The first time the picture goes from one look to
 // another it is painted whole and the pixels that differ are kept (within a few megabytes);
 // the same step later writes only those, and the picture is the one a whole paint gives.
-// Everything is forgotten when the widget's font, palette or style changes, and freed when
-// the widget is hidden.
+// Everything is forgotten when the widget's font, palette or style changes or its origin falls
+// at another phase of a pixel (see PixelPlace), and freed when the widget is hidden.
 class LookCache : public WatchedCache
 {
 public:
@@ -54,6 +55,7 @@ private:
     QImage image; // the look shown
     QImage next;  // a look painted whole, to be compared with the one shown
     qint64 shown = 0;
+    QPointF phase; // of the widget's origin, that the looks are painted at
     bool valid = false;
     QHash<QPair<qint64, qint64>, Step> steps; // by the looks from and to
     qint64 keptBytes = 0;

@@ -1,0 +1,135 @@
+#ifndef ZEB_PIXELPLACE_H
+#define ZEB_PIXELPLACE_H
+
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QSize>
+
+#include <memory>
+
+// Where a point of a widget lands on the pixels a painter paints on, for the pictures kept
+// of what the widget paints.  A painter on a widget maps widget units to pixels by the ratio
+// and the widget's place in what is painted; at a ratio such as 1.25 or 1.5 that place is
+// seldom a whole pixel (a child at (11, 7) starts at (16.5, 10.5) at 1.5), and Qt draws at
+// that very place: a line, a text or an edge falls across pixels otherwise than it would a
+// pixel over.  A kept picture shows what a paint in place shows only when it was painted with
+// its corner at the same place within a pixel, the phase, and is blitted onto whole pixels.
+//
+// All is read from the painter's transform to the pixels, not from the widget's geometry: a
+// widget rendered into a picture or through another painter lands where that painter says.
+// (Qt maps a child's origin to its exact place: (11, 7) at 1.5 is (16.5, 10.5) on the window's
+// pixels, and its paint is kept to the pixels from the rounded corners, (17, 11) on.)
+class PixelPlace
+{
+public:
+    // The place of `at` (widget units) under `painter`, whatever transformation the control
+    // set on it, for pictures made at `ratio` pixels per widget unit.
+    static PixelPlace of(const QPainter *painter, qreal ratio, const QPointF &at = QPointF());
+
+    // Whether a picture made at the ratio and the phase shows there what a paint in place
+    // shows: false when the painter turns, shears or scales otherwise than by the ratio (a
+    // widget rendered through a scaled painter), where only a paint in place is right.
+    bool exact() const { return keepable; }
+    // The pixel in which `at` lies, where the picture's first pixel is blitted.
+    QPoint pixel() const { return corner; }
+    // Where `at` lies within that pixel, each coordinate in [0, 1).
+    QPointF phase() const { return within; }
+    qreal ratio() const { return scale; }
+    // The widget's origin in pixels.
+    QPointF widgetOrigin() const { return origin; }
+    // Whether every whole widget unit is a whole pixel here (a whole ratio, the origin on a
+    // pixel): a fill of whole units then needs no smoothing, which Qt charges for even where
+    // it changes no pixel.
+    bool wholeUnits() const;
+    // The pixels Qt gives a widget of `size` there, counted from pixel(): those its paint is
+    // kept to.
+    QRect widgetPixels(const QSize &size) const;
+
+    // Blits `image`, made at the ratio, with its first pixel on `pixel() + offset`: the
+    // pixels as they are, under the painter's clip and opacity.
+    void blit(QPainter *painter, const QImage &image, const QPoint &offset = QPoint()) const;
+
+private:
+    bool keepable = false;
+    QPoint corner;
+    QPointF within;
+    qreal scale = 1;
+    QPointF origin; // the widget's origin in pixels
+};
+
+// Blits pictures at a place one after another (the parts of a picture), with the painter set
+// up once.
+class PixelBlit
+{
+public:
+    PixelBlit(QPainter *painter, const PixelPlace &place);
+    ~PixelBlit();
+    PixelBlit(const PixelBlit &) = delete;
+    PixelBlit &operator=(const PixelBlit &) = delete;
+
+    // As PixelPlace::blit.
+    void draw(const QImage &image, const QPoint &offset = QPoint());
+
+private:
+    QPainter *painter;
+    const PixelPlace &place;
+    bool inUnits;
+    bool saved;
+};
+
+// A painter on a picture (at its device pixel ratio) that draws as a painter on the widget
+// does with the widget's origin at `shift` pixels from the picture's corner: the shift holds
+// the phase, so what is drawn falls across the pixels as it does on the widget.
+//
+// The shift is not a transformation of the painter: drawing steps reset theirs, set windows
+// and viewports, as they do on the widget, where the widget's place is kept below all of
+// them.  The painter handed out shares one opened on the picture's pixels, as a widget's
+// painter shares the one that renders the widget, and so keeps the shift below everything
+// the steps do; it maps widget units exactly as the widget's own painter does, a whole
+// number of pixels apart.  When that cannot be had, the painter is not active and the
+// picture is not to be kept.
+class PlacedPainter
+{
+public:
+    // `clip` (pixels of the picture), when given, keeps the painting to what Qt keeps a
+    // widget's paint to: a thin line cut by the edge of a widget is drawn otherwise than one
+    // drawn whole.
+    PlacedPainter(QImage *image, const QPointF &shift, const QRect &clip = QRect());
+    ~PlacedPainter();
+    PlacedPainter(const PlacedPainter &) = delete;
+    PlacedPainter &operator=(const PlacedPainter &) = delete;
+
+    bool isActive() const { return active; }
+    QPainter *painter() { return inner ? inner.get() : &outer; }
+
+private:
+    // The picture, as a device whose painters share the one already open on it.
+    class Shared : public QPaintDevice
+    {
+    public:
+        Shared(const QImage *image, QPainter *outer) : image(image), outer(outer) {}
+        QPaintEngine *paintEngine() const override;
+
+    protected:
+        int metric(PaintDeviceMetric metric) const override;
+        QPainter *sharedPainter() const override { return outer; }
+
+    private:
+        const QImage *image;
+        QPainter *outer;
+    };
+
+    bool cut;
+    QImage pixels; // the picture's pixels at a ratio of 1, while shifted or clipped
+    QPainter outer;
+    Shared shared;
+    // A painter that has shared another cannot be opened again: each try takes a new one.
+    std::unique_ptr<QPainter> inner;
+    bool active = false;
+};
+
+#endif // ZEB_PIXELPLACE_H
