@@ -162,9 +162,6 @@ void TitledList::shelve(QWidget *widget, int row)
         shelves[shelf].reset(new QWidget);
     }
     widget->hide();
-    if (auto *titled = dynamic_cast<TitledRow *>(widget)) {
-        titled->left();
-    }
     widget->setParent(shelves[shelf].get());
     holdBack(widget);
 }
@@ -174,25 +171,12 @@ void TitledList::unshelve(QWidget *widget)
     if (shelved(widget)) {
         widget->setParent(list->viewport());
         holdBack(widget);
-        if (auto *titled = dynamic_cast<TitledRow *>(widget)) {
-            titled->joined();
-        }
     }
-}
-
-void TitledList::shelveRows()
-{
-    QVector<QPersistentModelIndex> kept;
-    QWidget *focus = QApplication::focusWidget();
-    for (const QPersistentModelIndex &row : qAsConst(shownRows)) {
-        QWidget *widget = list->indexWidget(row);
-        if (widget && focus && (focus == widget || widget->isAncestorOf(focus))) {
-            kept << row;
-        } else if (widget) {
-            shelve(widget, row.row());
-        }
+    auto *row = dynamic_cast<TitledRow *>(widget);
+    if (row && !row->hasJoined) {
+        row->hasJoined = true;
+        row->joined();
     }
-    shownRows = kept;
 }
 
 void TitledList::holdBack(QWidget *row)

@@ -71,11 +71,11 @@ class TitledRow
 public:
     virtual ~TitledRow() = default;
     virtual QWidget *widget() = 0;
-    // The widget comes into the view from a shelf, or leaves it for one.  Style sheets of its
-    // own are set only while it is in the view: they would be resolved again at every move.
+    // The widget has come into the view for the first time.  Style sheets of its own set
+    // before would be resolved again each time it moves between a shelf and the view.
     virtual void joined() {}
-    virtual void left() {}
     bool held = false;
+    bool hasJoined = false;
 };
 
 template <typename Widget>
@@ -141,9 +141,6 @@ public:
     // Places and shows the widgets of the rows in and near the view, and hides those of rows
     // a view's height or more out of view.
     void showRowsInView();
-    // Puts every row's widget on its shelf but the one with the focus: the list is hidden, and
-    // the rows it showed at its size hold what their sheets made for them.
-    void shelveRows();
     // Gives every caption row the stored row size.
     void resizeRows();
     // The title row as wide as the list leaves room for, then the side bar in place.
@@ -275,11 +272,6 @@ private:
     { \
         QListWidget::showEvent(event); \
         updateEditorGeometries(); \
-    } \
-    void Class::hideEvent(QHideEvent *event) \
-    { \
-        rows->shelveRows(); \
-        QListWidget::hideEvent(event); \
     } \
     void Class::placeRow(QWidget *widget, const QModelIndex &row) \
     { \

@@ -53,8 +53,6 @@ protected:
     void updateEditorGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
     void showEvent(QShowEvent *event) override;
-    // Puts the rows' widgets away: shown again, the list shows those of the rows in view.
-    void hideEvent(QHideEvent *event) override;
     // Watches the item buttons: a press and a move past the start-drag distance start a drag.
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -11,7 +11,7 @@
 
 // One seat: the name of what was dropped on it above its caption.  It takes drags that
 // carry text only, so nothing else can wipe a name.  Its buttons take their own style
-// sheets while the seat is in the view.
+// sheets once the seat first comes into view.
 class XListWidgetBox : public TitledRowWidget<QWidget>
 {
     Q_OBJECT
@@ -22,7 +22,6 @@ public:
     QString getName() const;
     QString getPosition() const;
     void joined() override;
-    void left() override;
 
     QPushButton *const btnName;
     QPushButton *const btnPosition;
@@ -71,12 +70,6 @@ void XListWidgetBox::joined()
 {
     btnName->setStyleSheet(emptySeatSheet);
     btnPosition->setStyleSheet(QStringLiteral("color:#F3F9FB;background:#687078;"));
-}
-
-void XListWidgetBox::left()
-{
-    btnName->setStyleSheet(QString());
-    btnPosition->setStyleSheet(QString());
 }
 
 QString XListWidgetBox::getName() const

@@ -52,8 +52,6 @@ protected:
     void updateEditorGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
     void showEvent(QShowEvent *event) override;
-    // Puts the rows' widgets away: shown again, the list shows those of the rows in view.
-    void hideEvent(QHideEvent *event) override;
 
 private:
     std::unique_ptr<TitledList> rows;
