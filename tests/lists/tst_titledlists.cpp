@@ -2,13 +2,11 @@
 #include "xlistwidgetvt.h"
 #include "zebtest.h"
 
-#include <QColor>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QVariant>
 #include <QtTest>
 
 #include <climits>
@@ -101,8 +99,6 @@ private Q_SLOTS:
     void everyRowHasItsWidget();
     void rowChangeAfterPaint_data();
     void rowChangeAfterPaint();
-    void restyleReachesRowsNearView_data();
-    void restyleReachesRowsNearView();
 };
 
 void TestTitledLists::defaults_data()
@@ -436,79 +432,6 @@ void TestTitledLists::rowChangeAfterPaint()
     fresh->setProperty("itemTexts", captions.join(QLatin1Char('|')));
     list->setProperty("itemTexts", captions.join(QLatin1Char('|')));
     const ZebTest::ChangeRenders renders = ZebTest::rendersAroundChange(fresh.get(), list.get(), size, apply);
-    QVERIFY(ZebTest::largestDifference(renders.before, renders.expected) > 16);
-    QCOMPARE(ZebTest::largestDifference(renders.after, renders.expected), 0);
-}
-
-// A new colour or side bar of a list of thousands of rows restyles the rows in and near the
-// view, not every row's widget (each takes some 50 microseconds, in the sanitized build many
-// times that): the style changes that reach widgets are counted.  A row scrolled into view
-// afterwards shows as on a list that had the setting from the start.
-void TestTitledLists::restyleReachesRowsNearView_data()
-{
-    addKinds();
-    QTest::addColumn<QByteArray>("property");
-    QTest::addColumn<QVariant>("value");
-    for (const char *kind : {"source", "target"}) {
-        QTest::addRow("%s itemColor", kind) << QString::fromLatin1(kind) << QByteArray("itemColor")
-                                            << QVariant(QColor(200, 60, 20));
-        QTest::addRow("%s textColor", kind) << QString::fromLatin1(kind) << QByteArray("textColor")
-                                            << QVariant(QColor(250, 250, 0));
-        QTest::addRow("%s bgColor", kind) << QString::fromLatin1(kind) << QByteArray("bgColor")
-                                          << QVariant(QColor(90, 20, 90));
-        QTest::addRow("%s scrollWidth", kind) << QString::fromLatin1(kind) << QByteArray("scrollWidth") << QVariant(16);
-        QTest::addRow("%s scrollLeft", kind) << QString::fromLatin1(kind) << QByteArray("scrollLeft")
-                                             << QVariant(kind == QLatin1String("target"));
-    }
-}
-
-void TestTitledLists::restyleReachesRowsNearView()
-{
-    QFETCH(QString, kind);
-    QFETCH(QByteArray, property);
-    QFETCH(QVariant, value);
-
-    class StyleChanges : public QObject
-    {
-    public:
-        int count = 0;
-
-    protected:
-        bool eventFilter(QObject *watched, QEvent *event) override
-        {
-            if (event->type() == QEvent::StyleChange && watched->isWidgetType()) {
-                ++count;
-            }
-            return false;
-        }
-    };
-
-    const int rows = 2000;
-    QStringList captions;
-    for (int i = 0; i < rows; ++i) {
-        captions << QStringLiteral("c%1").arg(i);
-    }
-    const QSize size(300, 250);
-    std::unique_ptr<QListWidget> fresh = makeTitledList(kind);
-    std::unique_ptr<QListWidget> list = makeTitledList(kind);
-    fresh->setProperty("itemTexts", captions.join(QLatin1Char('|')));
-    list->setProperty("itemTexts", captions.join(QLatin1Char('|')));
-
-    StyleChanges changes;
-    const std::function<void(QListWidget *, QSize *)> apply = [&](QListWidget *target, QSize *) {
-        if (target == list.get()) {
-            qApp->installEventFilter(&changes);
-        }
-        QVERIFY(target->setProperty(property.constData(), value));
-        QCoreApplication::processEvents();
-        qApp->removeEventFilter(&changes);
-        target->verticalScrollBar()->setValue(target->verticalScrollBar()->maximum() / 2);
-    };
-    const ZebTest::ChangeRenders renders = ZebTest::rendersAroundChange(fresh.get(), list.get(), size, apply);
-    QVERIFY(!renders.after.isNull());
-    // The rows of two views' height, with their buttons, and the title and the side bar: a
-    // few dozen widgets, each restyled a few times.
-    QVERIFY2(changes.count > 0 && changes.count < 300, qPrintable(QStringLiteral("%1 style changes").arg(changes.count)));
     QVERIFY(ZebTest::largestDifference(renders.before, renders.expected) > 16);
     QCOMPARE(ZebTest::largestDifference(renders.after, renders.expected), 0);
 }

@@ -111,8 +111,6 @@ void TitledList::buildRows()
 {
     list->clear();
     shownRows.clear();
-    // The old rows' widgets are only due for deletion: they go now, with their shelves.
-    shelves.clear();
     buildTitle();
     fitTitleAndBar();
 
@@ -138,45 +136,11 @@ void TitledList::buildRows()
             row->held = true;
             list->setItemWidget(item, widget);
             row->held = false;
-            // The view takes a widget as the row's by moving it into its viewport itself; it
-            // goes on to a shelf at once, hidden.
-            shelve(widget, i);
+            row->joined();
+            holdBack(widget);
         }
     }
     showRowsInView();
-}
-
-bool TitledList::shelved(const QWidget *widget) const
-{
-    return widget && widget->parentWidget() != list->viewport();
-}
-
-void TitledList::shelve(QWidget *widget, int row)
-{
-    constexpr int rowsPerShelf = 32;
-    const size_t shelf = size_t(qMax(0, row - 1) / rowsPerShelf);
-    if (shelves.size() <= shelf) {
-        shelves.resize(shelf + 1);
-    }
-    if (!shelves[shelf]) {
-        shelves[shelf].reset(new QWidget);
-    }
-    widget->hide();
-    widget->setParent(shelves[shelf].get());
-    holdBack(widget);
-}
-
-void TitledList::unshelve(QWidget *widget)
-{
-    if (shelved(widget)) {
-        widget->setParent(list->viewport());
-        holdBack(widget);
-    }
-    auto *row = dynamic_cast<TitledRow *>(widget);
-    if (row && !row->hasJoined) {
-        row->hasJoined = true;
-        row->joined();
-    }
 }
 
 void TitledList::holdBack(QWidget *row)
@@ -231,7 +195,7 @@ void TitledList::showRowsInView()
             placeRow(widget, row);
             kept << row;
         } else {
-            shelve(widget, row.row());
+            widget->hide();
         }
     }
 
@@ -258,7 +222,6 @@ void TitledList::showRowsInView()
         const QModelIndex index = model->index(row, 0);
         QWidget *widget = list->indexWidget(index);
         if (widget && widget->isHidden() && rect.intersects(wanted)) {
-            unshelve(widget);
             placeRow(widget, index);
             widget->show();
             kept << index;

@@ -16,7 +16,6 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 class ChildPictures;
 class QListWidget;
@@ -35,13 +34,6 @@ class QWidget;
 // showing and resizing the list quadratic, and slow.  So the rows are all inserted before any
 // widget is set, the widgets are set hidden and unpolished, and the view shows, places and
 // hides them as their rows come near the view and leave it.
-//
-// A new style sheet on the list is resolved again for every widget below it, hidden or not,
-// some 50 microseconds a button: a colour set on a list of thousands of rows would hold up the
-// interface for most of a second.  So the widgets of rows away from the view wait outside the
-// list, on shelves that are never shown, and join the view's viewport as their rows come near
-// it: a new sheet reaches the title, the side bar and the rows in and near the view, and a
-// row that joins later takes the sheet it finds.
 
 // A widget of a caption row, or a part of one, polished when it is first shown rather than
 // soon after it is made: a styled widget's polish resolves its style sheet and measures its
@@ -71,11 +63,10 @@ class TitledRow
 public:
     virtual ~TitledRow() = default;
     virtual QWidget *widget() = 0;
-    // The widget has come into the view for the first time.  Style sheets of its own set
-    // before would be resolved again each time it moves between a shelf and the view.
+    // The widget has become the row's, a child of the view.  Style sheets of its own set
+    // before would be resolved once more as it moves into the view.
     virtual void joined() {}
     bool held = false;
-    bool hasJoined = false;
 };
 
 template <typename Widget>
@@ -150,9 +141,6 @@ public:
     // Rows are being built: no widget is placed or shown until they all are there.
     bool building = false;
 
-    // Whether a row's widget waits on a shelf, away from the view.
-    bool shelved(const QWidget *widget) const;
-
 private:
     // Leaves a hidden row's widget without the events due to a widget first shown.
     static void holdBack(QWidget *row);
@@ -160,18 +148,9 @@ private:
     // others paint from kept pictures.  (The row buttons keep their pictures themselves.)
     void keepPictures(QWidget *row);
 
-    // Moves the widget of caption row `row`, hidden, onto its shelf, or back into the view.
-    void shelve(QWidget *widget, int row);
-    void unshelve(QWidget *widget);
-
     const RowFactory makeRow;
     const RowPlacer placeRow;
     std::unique_ptr<ChildPictures> pictures;
-    // The parents of the widgets of rows away from the view, one for each run of rows: windows
-    // never shown, outside the list, so that no sheet, font or palette set on the list walks
-    // through them.  A widget that changes windows is taken out of the old window's focus
-    // chain by a walk through all of that chain, so no shelf holds more than a few dozen.
-    std::vector<std::unique_ptr<QWidget>> shelves;
     QVector<QPersistentModelIndex> shownRows; // the caption rows whose widgets are shown
     bool showing = false; // showRowsInView() runs; the layout it may start calls it again
 };
