@@ -1,8 +1,19 @@
 #include "heapbytes.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+// A sanitizer that brings its own allocator (address, thread, memory) counts its blocks
+// itself, and must keep its own malloc: GCC says so with __SANITIZE_*__, Clang with
+// __has_feature.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ZEB_SANITIZER_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define ZEB_SANITIZER_ALLOCATOR 1
+#endif
+#endif
 
-// The address sanitizer's count of the bytes allocated and not yet freed.
+#if defined(ZEB_SANITIZER_ALLOCATOR)
+
+// The sanitizer's count of the bytes allocated and not yet freed.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 
 qint64 ZebTest::heapBytes()
@@ -23,8 +34,8 @@ qint64 ZebTest::heapBytes()
 // library's for every library the program loads (Qt's operator new included); the C library
 // supports this as long as all of them are replaced together.  They only count: each block's
 // usable size is added when it is handed out and taken off when it is freed, so the count is
-// what the blocks hold, a few bytes above what was asked for.  A test that never asks for
-// heapBytes() does not link this file and keeps the library's own functions.
+// what the blocks hold, a few bytes above what was asked for (the sanitizer counts what was
+// asked for).  Only the test programs that link zebtest_heapbytes have them.
 extern "C" {
 void *__libc_malloc(size_t size);
 void __libc_free(void *block);
