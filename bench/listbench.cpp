@@ -10,6 +10,10 @@
 // - "lists/scroll/<Control>/<rows>": a built list scrolled from top to bottom a page at a
 //   time, painted after each page; "us/page" held to 16 ms (a frame at 60 Hz) at 5,000 rows,
 //   and "bytes/row" once every row has been in view.
+// - "lists/restyle/<Control>/<property>/<rows>": a built and shown list takes a new colour of
+//   its rows (itemColor, two colours in turn) or a new side bar width (scrollWidth) and runs
+//   the event loop once, so the time counts the new style sheet reaching the rows and the
+//   paint after it; "ms" held to 50 at 5,000 rows: a setter must not hold up the interface.
 //
 // The times the table reads are CPU time of the process, all of it the GUI thread's, which
 // the load of a shared machine does not stretch.
@@ -19,11 +23,13 @@
 #include "xlistwidgetvs.h"
 #include "xlistwidgetvt.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QScrollBar>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <benchmark/benchmark.h>
 
@@ -128,6 +134,34 @@ void registerScroll(const std::string &name, int rows)
 }
 
 template <typename Control>
+void registerRestyle(const std::string &name, const char *property, int rows)
+{
+    const std::string entry = "lists/restyle/" + name + "/" + property + "/" + std::to_string(rows);
+    benchmark::RegisterBenchmark(entry.c_str(), [property, rows](benchmark::State &state) {
+        Control list;
+        list.resize(300, 250);
+        list.show();
+        list.setItemTexts(captions(rows));
+        settle();
+        const bool width = std::string(property) == "scrollWidth";
+        const QVariant values[2] = {width ? QVariant(12) : QVariant(QColor(90, 120, 150)),
+                                    width ? QVariant(10) : QVariant(QColor(104, 112, 120))};
+        double seconds = 0;
+        int turn = 0;
+        for (auto _ : state) {
+            const double start = ControlSet::cpuSeconds();
+            list.setProperty(property, values[turn]);
+            QCoreApplication::processEvents();
+            const double took = ControlSet::cpuSeconds() - start;
+            state.SetIterationTime(took);
+            seconds += took;
+            turn = 1 - turn;
+        }
+        state.counters["ms"] = seconds * 1e3 / double(state.iterations());
+    })->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+template <typename Control>
 void registerLists(const std::string &name)
 {
     const std::string build = "lists/build/" + name + "/";
@@ -138,6 +172,9 @@ void registerLists(const std::string &name)
     RatioTable::compare(build + "10000", build + "5000", 2.2);
     registerScroll<Control>(name, 5000);
     RatioTable::limit("lists/scroll/" + name + "/5000", "us/page", 16000);
+    registerRestyle<Control>(name, "itemColor", 5000);
+    registerRestyle<Control>(name, "scrollWidth", 5000);
+    RatioTable::limit("lists/restyle/" + name + "/", "ms", 50);
 }
 
 const bool registered = [] {

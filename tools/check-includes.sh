@@ -111,14 +111,16 @@ while IFS=$'\t' read -r dir cmd file; do
     esac
 done < "$work/entries"
 
-# Only our own sources: generated ones (moc output, resources) live in the build tree.
+# Only our own sources: generated ones (moc output, resources) live in the build tree.  "ours"
+# keeps every target that compiles one, "own" the first.
 awk -F'\t' -v root="$root/" -v build="$build/" \
-    'index($2, root) == 1 && index($2, build) != 1 && !seen[$2]++' "$work/sources" > "$work/own"
+    'index($2, root) == 1 && index($2, build) != 1' "$work/sources" > "$work/ours"
+awk -F'\t' '!seen[$2]++' "$work/ours" > "$work/own"
 # Those the build compiled alone need no second look (they still vouch for their headers below).
 awk -F'\t' '$3 == 1 { print $2 }' "$work/sources" > "$work/built-alone"
 
-# The headers each object reads (Ninja keeps them): a header is checked with the flags of a
-# target that compiles it.
+# The headers each object reads (Ninja keeps them): a header that no one target owns by its
+# folder (see owner() below) is checked with the flags of a target that compiles it.
 : > "$work/headerflags"
 if [ -f "$build/build.ninja" ] && command -v ninja >/dev/null; then
     (cd "$build" && ninja -t deps) | awk -v root="$root/" -v build="$build/" -v objects="$work/objects" '
@@ -244,17 +246,43 @@ else
     cut -f2 "$work/own" > "$work/wanted"
     grep '\.h$' "$work/project" >> "$work/wanted" || true
 fi
-awk -F'\t' -v named=$# '
+awk -F'\t' -v named=$# -v root="$root/" '
+    # The flags of the one target that compiles the sources below the nearest folder of f
+    # (its own, else the one above it, and so on) that has any; none when several do.  The
+    # shared pieces are one target below one folder, and a header of theirs must compile
+    # with the flags of that target, which reach no family.
+    function owner(f,    dir, s, found) {
+        dir = f; sub(/[^\/]*$/, "", dir)
+        while (index(dir, root) == 1) {
+            found = ""
+            for (s in ids) if (index(s, dir) == 1) {
+                if (found == "") found = ids[s]
+                if (ids[s] != found || found ~ / /) return ""
+            }
+            if (found != "") return found
+            sub(/[^\/]*\/$/, "", dir)
+        }
+        return ""
+    }
     FILENAME == ARGV[1] { if (!($2 in srcid)) srcid[$2] = $1; next }
-    FILENAME == ARGV[5] { alone[$1] = 1; next }
+    FILENAME == ARGV[6] { alone[$1] = 1; next }
     FILENAME == ARGV[2] { hdrid[$1] = $2; next }
     FILENAME == ARGV[3] { items[$1] = $2; fragment[$1] = $3; first[$1] = $4; unsafe[$1] = $5; next }
     FILENAME == ARGV[4] {
+        if (!(($2, $1) in seen)) {
+            seen[$2, $1] = 1
+            if ($2 in ids) ids[$2] = ids[$2] " " $1
+            else ids[$2] = $1
+        }
+        next
+    }
+    FILENAME == ARGV[5] {
         f = $1
         if (f in id) next
         if (f ~ /\.h$/) {
             if (fragment[f] == 1) next
-            if (f in hdrid) id[f] = hdrid[f]
+            if ((o = owner(f)) != "") id[f] = o
+            else if (f in hdrid) id[f] = hdrid[f]
             else {
                 # No object of this tree reads it: a source of its folder tells the target.
                 dir = f; sub(/\/[^\/]*$/, "/", dir)
@@ -285,7 +313,7 @@ awk -F'\t' -v named=$# '
             print f "\t" id[f] "\t" item[f]
         }
     }
-' "$work/own" "$work/headerflags" "$work/scan" "$work/wanted" "$work/built-alone" > "$work/jobs"
+' "$work/own" "$work/headerflags" "$work/scan" "$work/ours" "$work/wanted" "$work/built-alone" > "$work/jobs"
 
 # The precompiled headers that at least two files want, one per group and item.
 build_pch() {

@@ -130,6 +130,11 @@ void TestGaugeCaches::settingAfterPaint_data()
         {"GaugeSpeed", "text", QStringLiteral("Gbps")},
         {"GaugeSpeed", "precision", 1},
         {"GaugeSpeed", "digitCount", 8},
+        {"GaugePanel", "pointerColor", color},
+        {"GaugePanel", "textColor", color},
+        {"GaugePanel", "text", QStringLiteral("电流")},
+        {"GaugePanel", "unit", QStringLiteral("mA")},
+        {"GaugePanel", "precision", 2},
     };
     for (const auto &c : cover) {
         QTest::newRow(qPrintable(QString("%1.%2").arg(std::get<0>(c), std::get<1>(c))))

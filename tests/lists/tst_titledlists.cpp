@@ -2,11 +2,14 @@
 #include "xlistwidgetvt.h"
 #include "zebtest.h"
 
+#include <QColor>
+#include <QFont>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QVariant>
 #include <QtTest>
 
 #include <climits>
@@ -99,6 +102,8 @@ private Q_SLOTS:
     void everyRowHasItsWidget();
     void rowChangeAfterPaint_data();
     void rowChangeAfterPaint();
+    void restyleReachesRowsNearView_data();
+    void restyleReachesRowsNearView();
 };
 
 void TestTitledLists::defaults_data()
@@ -432,6 +437,101 @@ void TestTitledLists::rowChangeAfterPaint()
     fresh->setProperty("itemTexts", captions.join(QLatin1Char('|')));
     list->setProperty("itemTexts", captions.join(QLatin1Char('|')));
     const ZebTest::ChangeRenders renders = ZebTest::rendersAroundChange(fresh.get(), list.get(), size, apply);
+    QVERIFY(ZebTest::largestDifference(renders.before, renders.expected) > 16);
+    QCOMPARE(ZebTest::largestDifference(renders.after, renders.expected), 0);
+}
+
+// A new look of a list of thousands of rows reaches the rows in and near the view, not every
+// row's widget (a new sheet takes some 50 microseconds a widget, in the sanitized build many
+// times that): the look changes that reach widgets are counted.  A row that comes into view
+// afterwards shows as on a list that was scrolled to it before the change.
+void TestTitledLists::restyleReachesRowsNearView_data()
+{
+    addKinds();
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    for (const char *kind : {"source", "target"}) {
+        QTest::addRow("%s itemColor", kind) << QString::fromLatin1(kind) << QByteArray("itemColor")
+                                            << QVariant(QColor(200, 60, 20));
+        QTest::addRow("%s textColor", kind) << QString::fromLatin1(kind) << QByteArray("textColor")
+                                            << QVariant(QColor(250, 250, 0));
+        QTest::addRow("%s bgColor", kind) << QString::fromLatin1(kind) << QByteArray("bgColor")
+                                          << QVariant(QColor(90, 20, 90));
+        QTest::addRow("%s scrollWidth", kind) << QString::fromLatin1(kind) << QByteArray("scrollWidth") << QVariant(16);
+        QTest::addRow("%s scrollLeft", kind) << QString::fromLatin1(kind) << QByteArray("scrollLeft")
+                                             << QVariant(QString::fromLatin1(kind) == QLatin1String("target"));
+        QFont large;
+        large.setPixelSize(19);
+        large.setBold(true);
+        QTest::addRow("%s font", kind) << QString::fromLatin1(kind) << QByteArray("font") << QVariant(large);
+        QTest::addRow("%s right to left", kind) << QString::fromLatin1(kind) << QByteArray("layoutDirection")
+                                                << QVariant(int(Qt::RightToLeft));
+    }
+}
+
+void TestTitledLists::restyleReachesRowsNearView()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+
+    class LookChanges : public QObject
+    {
+    public:
+        int count = 0;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            switch (event->type()) {
+            case QEvent::StyleChange:
+            case QEvent::FontChange:
+            case QEvent::PaletteChange:
+            case QEvent::LayoutDirectionChange:
+                count += watched->isWidgetType() ? 1 : 0;
+                break;
+            default:
+                break;
+            }
+            return false;
+        }
+    };
+
+    const int rows = 2000;
+    QStringList captions;
+    for (int i = 0; i < rows; ++i) {
+        captions << QStringLiteral("c%1").arg(i);
+    }
+    std::unique_ptr<QListWidget> fresh = makeTitledList(kind);
+    std::unique_ptr<QListWidget> list = makeTitledList(kind);
+    fresh->setProperty("itemTexts", captions.join(QLatin1Char('|')));
+    list->setProperty("itemTexts", captions.join(QLatin1Char('|')));
+
+    LookChanges changes;
+    const auto change = [&](QListWidget *target) {
+        QVERIFY(target->setProperty(property.constData(), value));
+        QCoreApplication::processEvents();
+    };
+    const auto scroll = [](QListWidget *target) {
+        target->verticalScrollBar()->setValue(target->verticalScrollBar()->maximum() / 2);
+    };
+    // The expected rows are in the view when the change comes; the others come into it later.
+    const std::function<void(QListWidget *, QSize *)> apply = [&](QListWidget *target, QSize *) {
+        if (target == fresh.get()) {
+            scroll(target);
+            change(target);
+            return;
+        }
+        qApp->installEventFilter(&changes);
+        change(target);
+        qApp->removeEventFilter(&changes);
+        scroll(target);
+    };
+    const ZebTest::ChangeRenders renders = ZebTest::rendersAroundChange(fresh.get(), list.get(), QSize(300, 250), apply);
+    QVERIFY(!renders.after.isNull());
+    // The rows of two views' height, with their buttons, the title and the side bar: some
+    // dozens of widgets, each told a time or two.  Every row's widget would be thousands.
+    QVERIFY2(changes.count > 0 && changes.count < 400, qPrintable(QStringLiteral("%1 look changes").arg(changes.count)));
     QVERIFY(ZebTest::largestDifference(renders.before, renders.expected) > 16);
     QCOMPARE(ZebTest::largestDifference(renders.after, renders.expected), 0);
 }

@@ -30,7 +30,8 @@ constexpr qint64 layerBytes = qint64(1500) * 1500 * 4;
 constexpr qint64 keptWhenHidden = 256 * 1024;
 
 // Lists that lay out their rows for the size they get on a resize (the view's own layout,
-// not a picture of their size), which stays as long as the rows do.
+// not a picture of their size), and make the widgets of the rows that size brings into view
+// as they come (styled, laid out, some kilobytes a row), which stays as long as the rows do.
 const QStringList laidOutOnResize{
     QStringLiteral("XListWidgetVS"), QStringLiteral("XListWidgetVT"),
 };
@@ -110,6 +111,12 @@ void TestCacheMemory::boundedShownFreedHidden()
     control->repaint();
     control->hide();
     control->setGeometry(QRect(QPoint(), size));
+    // A list brings the rows of the size into view once before the count, unpainted: what
+    // the count sees is what painting at the size keeps.
+    if (laidOutOnResize.contains(plugins.at(plugin)->name())) {
+        control->show();
+        control->hide();
+    }
     settle();
     const qint64 before = ZebTest::heapBytes();
     control->show();

@@ -3,27 +3,16 @@
 
 #include <QtGlobal>
 
-#if defined(__SANITIZE_ADDRESS__)
-// The address sanitizer's count of the bytes allocated and not yet freed.
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-#endif
-
 namespace ZebTest {
 
-// The bytes the process holds allocated now, for tests of what a control keeps: the
-// sanitizer's count when it runs, else the heap's arena and the large blocks mapped on their
-// own outside it (as big pictures are).
-inline qint64 heapBytes()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return qint64(__sanitizer_get_current_allocated_bytes());
-#else
-    const struct mallinfo2 info = mallinfo2();
-    return qint64(info.uordblks) + qint64(info.hblkhd);
-#endif
-}
+// The bytes of the blocks the process holds allocated now, for tests of what a control keeps:
+// the address sanitizer's count when it runs, else the count of this test program's own
+// allocation functions (heapbytes.cpp), which stand in front of the C library's and add up the
+// blocks they hand out.  Both count what is allocated and not yet freed, and nothing of the
+// allocator's own: the C library's statistics count the blocks' headers too, and as in use
+// the freed blocks it keeps at hand for the next allocations (some hundred kilobytes after a
+// widget tree goes), so a bound that holds under the sanitizer would fail there.
+qint64 heapBytes();
 
 } // namespace ZebTest
 

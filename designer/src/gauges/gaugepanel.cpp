@@ -28,6 +28,7 @@ GaugePanel::GaugePanel(QWidget *parent)
     , unit(QStringLiteral("V"))
     , text(QStringLiteral("电压"))
     , face(new FaceCache)
+    , cover(new KeyedFace<QString>(true))
 {
     connect(gauge->timer, &QTimer::timeout, this, &GaugePanel::updateValue);
     changeFonts();
@@ -72,7 +73,15 @@ void GaugePanel::paintEvent(QPaintEvent *)
     painter.translate(width / 2, height / 2);
     painter.scale(side / 200.0, side / 200.0);
     drawPointer(&painter);
-    drawValue(&painter);
+
+    // Laying out the two texts costs more than all the rest of a paint at rest: they are
+    // kept, as the value they show, over the pointer.
+    cover->draw(&painter, this, valueText(), [width, height, side, this](QPainter *p) {
+        p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        p->translate(width / 2, height / 2);
+        p->scale(side / 200.0, side / 200.0);
+        drawValue(p);
+    });
 }
 
 // The fonts made from the widget's font follow a new one, set here or inherited from the
@@ -127,16 +136,27 @@ void GaugePanel::drawValue(QPainter *painter)
     painter->save();
     painter->setPen(textColor);
     painter->setFont(valueFont);
-    const QString value = QString("%1").arg(gauge->currentValue, 0, 'f', precision);
-    painter->drawText(QRectF(-100, 100 / 3.5, 200, 100 / 3.5), Qt::AlignCenter, QString("%1 %2").arg(value, unit));
+    painter->drawText(QRectF(-100, 100 / 3.5, 200, 100 / 3.5), Qt::AlignCenter, valueText());
     painter->setFont(textFont);
     painter->drawText(QRectF(-100, 40, 200, 40), Qt::AlignCenter, text);
     painter->restore();
 }
 
+QString GaugePanel::valueText() const
+{
+    const QString value = QString("%1").arg(gauge->currentValue, 0, 'f', precision);
+    return QString("%1 %2").arg(value, unit);
+}
+
 void GaugePanel::changeFace()
 {
     face->invalidate();
+    update();
+}
+
+void GaugePanel::changeCover()
+{
+    cover->invalidate();
     update();
 }
 
@@ -245,7 +265,7 @@ void GaugePanel::setBgColor(const QColor &bgColor)
 void GaugePanel::setTextColor(const QColor &textColor)
 {
     if (assignChanged(this->textColor, textColor)) {
-        update();
+        changeCover();
     }
 }
 
@@ -259,6 +279,6 @@ void GaugePanel::setUnit(const QString &unit)
 void GaugePanel::setText(const QString &text)
 {
     if (assignChanged(this->text, text)) {
-        update();
+        changeCover();
     }
 }

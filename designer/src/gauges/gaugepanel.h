@@ -9,6 +9,7 @@
 
 class FaceCache;
 class GaugeValue;
+template <typename Key> class KeyedFace;
 
 // A plain panel meter: one coloured ring along the scale, ticks crossing it outward,
 // numbers outside the ticks with a precision of their own, a kite-shaped pointer, and
@@ -73,12 +74,15 @@ private:
     QString unit;
     QString text;
 
-    std::unique_ptr<FaceCache> face; // background, ring, ticks and numbers
-    QFont valueFont;                 // the widget font at 15 px
-    QFont textFont;                  // the widget font at 12 px, for the caption
+    std::unique_ptr<FaceCache> face;           // background, ring, ticks and numbers
+    std::unique_ptr<KeyedFace<QString>> cover; // value text and caption, over the pointer
+    QFont valueFont;                           // the widget font at 15 px
+    QFont textFont;                            // the widget font at 12 px, for the caption
     void changeFonts();
 
     void changeFace();
+    void changeCover();
+    QString valueText() const; // the drawn value at its precision, then the unit
 
 private Q_SLOTS:
     void updateValue();

@@ -24,10 +24,9 @@ constexpr int maxItemCount = 100000;
 
 // The most captions setItemCount generates in the two titled lists, whose rows each have
 // their widget: a caption button row holds some 4.5 kB once built and 7.5 kB once it has
-// been in view, a seat row 9 kB and 20 kB (the list benchmark measures them), and a new
-// style sheet reaches every row's widget, some 0.2 ms a seat.  1,000 rows take up to 7.5 or
-// 20 MB and restyle in a fraction of a second.  setItemTexts takes more; building stays
-// linear, 5,000 rows in well under a second.
+// been in view, a seat row 9 kB and 20 kB (the list benchmark measures them).  1,000 rows
+// take up to 7.5 or 20 MB.  setItemTexts takes more; building stays linear, 5,000 rows in
+// well under a second, and a new style sheet reaches only the rows near the view.
 constexpr int maxWidgetRowCount = 1000;
 
 // Row sizes and the side bar's width are used up to this many pixels; a row wider than any

@@ -111,6 +111,12 @@ void TitledList::buildRows()
 {
     list->clear();
     shownRows.clear();
+    // The view has let the old rows' widgets go, to be deleted later; their shelves go with
+    // them.
+    for (std::unique_ptr<QWidget> &shelf : shelves) {
+        shelf.release()->deleteLater();
+    }
+    shelves.clear();
     buildTitle();
     fitTitleAndBar();
 
@@ -126,8 +132,9 @@ void TitledList::buildRows()
             }
         }
         // Widgets only once every row is in: a new row moves the persistent index of every
-        // widget already set.  They join the view hidden, and stay so when the view shows
-        // them: the rows near the view show theirs next.
+        // widget already set.  The view takes a widget as the row's by moving it into its
+        // viewport and showing it: it stays hidden, and goes on to its shelf at once.  The
+        // rows near the view bring theirs back next.
         for (int i = 1; i < list->count(); ++i) {
             QListWidgetItem *item = list->item(i);
             TitledRow *row = makeRow(item);
@@ -136,24 +143,38 @@ void TitledList::buildRows()
             row->held = true;
             list->setItemWidget(item, widget);
             row->held = false;
-            row->joined();
-            holdBack(widget);
+            shelve(widget, i);
         }
     }
     showRowsInView();
 }
 
-void TitledList::holdBack(QWidget *row)
+bool TitledList::shelved(const QWidget *widget) const
 {
-    // A widget made or moved while hidden is due its first move and resize events, which any
-    // paint of the window through render() hands out to every widget in it, hidden or not:
-    // a resized row lays itself out, measuring and so polishing its buttons.  A row far out
-    // of view has no use for them: it takes its place, and its events, when it is shown.
-    QList<QWidget *> widgets = row->findChildren<QWidget *>();
-    widgets << row;
-    for (QWidget *widget : qAsConst(widgets)) {
-        widget->setAttribute(Qt::WA_PendingMoveEvent, false);
-        widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+    return widget && widget->parentWidget() != list->viewport();
+}
+
+void TitledList::shelve(QWidget *widget, int row)
+{
+    constexpr int rowsPerShelf = 32;
+    const size_t shelf = size_t(qMax(0, row - 1) / rowsPerShelf);
+    if (shelves.size() <= shelf) {
+        shelves.resize(shelf + 1);
+    }
+    if (!shelves[shelf]) {
+        shelves[shelf].reset(new QWidget);
+    }
+    widget->hide();
+    widget->setParent(shelves[shelf].get());
+}
+
+void TitledList::unshelve(QWidget *widget)
+{
+    widget->setParent(list->viewport());
+    auto *row = dynamic_cast<TitledRow *>(widget);
+    if (row && !row->hasJoined) {
+        row->hasJoined = true;
+        row->joined();
     }
 }
 
@@ -195,7 +216,7 @@ void TitledList::showRowsInView()
             placeRow(widget, row);
             kept << row;
         } else {
-            widget->hide();
+            shelve(widget, row.row());
         }
     }
 
@@ -221,7 +242,8 @@ void TitledList::showRowsInView()
         }
         const QModelIndex index = model->index(row, 0);
         QWidget *widget = list->indexWidget(index);
-        if (widget && widget->isHidden() && rect.intersects(wanted)) {
+        if (shelved(widget) && rect.intersects(wanted)) {
+            unshelve(widget);
             placeRow(widget, index);
             widget->show();
             kept << index;

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class ChildPictures;
 class QListWidget;
@@ -32,8 +33,16 @@ class QWidget;
 // for the next paint, which walks all its later siblings for each one marked, and a styled
 // widget shown is polished and laid out: thousands of shown widgets would make building,
 // showing and resizing the list quadratic, and slow.  So the rows are all inserted before any
-// widget is set, the widgets are set hidden and unpolished, and the view shows, places and
-// hides them as their rows come near the view and leave it.
+// widget is set, the widgets are set hidden and unpolished, and the view shows and places
+// them as their rows come near the view.
+//
+// A new style sheet on the list is resolved again for every widget below it, shown or not,
+// some 50 microseconds a button: a colour set on a list of thousands of rows would hold up
+// the interface for most of a second.  So the widgets of rows away from the view wait outside
+// the list, on shelves (windows that are never shown), and move into the view's viewport as
+// their rows come near it: a new sheet, font or palette of the list reaches the title, the
+// side bar and the rows near the view at once, and a row that comes later takes what it
+// finds there as it moves in.
 
 // A widget of a caption row, or a part of one, polished when it is first shown rather than
 // soon after it is made: a styled widget's polish resolves its style sheet and measures its
@@ -63,10 +72,12 @@ class TitledRow
 public:
     virtual ~TitledRow() = default;
     virtual QWidget *widget() = 0;
-    // The widget has become the row's, a child of the view.  Style sheets of its own set
-    // before would be resolved once more as it moves into the view.
+    // The widget has come into the view for the first time.  Style sheets of its own wait
+    // until then: each move between the shelf and the view resolves them again, and the
+    // widgets of rows that never come into view need none.
     virtual void joined() {}
     bool held = false;
+    bool hasJoined = false;
 };
 
 template <typename Widget>
@@ -129,8 +140,8 @@ public:
     void buildTitle();
     // Every row anew: the title row, then one row with its widget for each non-empty caption.
     void buildRows();
-    // Places and shows the widgets of the rows in and near the view, and hides those of rows
-    // a view's height or more out of view.
+    // Places and shows the widgets of the rows in and near the view, and puts those of rows a
+    // view's height or more out of view on their shelves.
     void showRowsInView();
     // Gives every caption row the stored row size.
     void resizeRows();
@@ -142,8 +153,11 @@ public:
     bool building = false;
 
 private:
-    // Leaves a hidden row's widget without the events due to a widget first shown.
-    static void holdBack(QWidget *row);
+    // Whether a row's widget waits on a shelf, away from the view.
+    bool shelved(const QWidget *widget) const;
+    // Moves the widget of caption row `row`, hidden, onto its shelf, or into the viewport.
+    void shelve(QWidget *widget, int row);
+    void unshelve(QWidget *widget);
     // The title looks the same from frame to frame: the widgets of its row that hold no
     // others paint from kept pictures.  (The row buttons keep their pictures themselves.)
     void keepPictures(QWidget *row);
@@ -151,6 +165,10 @@ private:
     const RowFactory makeRow;
     const RowPlacer placeRow;
     std::unique_ptr<ChildPictures> pictures;
+    // The parents of the widgets of rows away from the view, one for each run of rows, outside
+    // the list.  A widget that changes windows is taken out of the old window's focus chain
+    // by a walk through all of that chain, so no shelf holds more than a few dozen rows.
+    std::vector<std::unique_ptr<QWidget>> shelves;
     QVector<QPersistentModelIndex> shownRows; // the caption rows whose widgets are shown
     bool showing = false; // showRowsInView() runs; the layout it may start calls it again
 };

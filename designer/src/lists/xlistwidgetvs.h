@@ -19,8 +19,9 @@ class TitledList;
 //
 // Every caption is a row with its button (itemWidget()) from the moment it is built; the
 // row's item keeps the caption as its accessible text too.  The buttons of rows far out of
-// view are hidden, so a list of thousands of captions builds, shows and scrolls in time
-// linear in the rows; the row with the keyboard focus keeps its button shown.
+// view are hidden and wait outside the list, so a list of thousands of captions builds,
+// shows and scrolls in time linear in the rows and a new colour restyles only the buttons
+// near the view; the row with the keyboard focus keeps its button shown.
 class ZEBWIDGETS_EXPORT XListWidgetVS : public QListWidget
 {
     Q_OBJECT

@@ -11,7 +11,7 @@
 
 // One seat: the name of what was dropped on it above its caption.  It takes drags that
 // carry text only, so nothing else can wipe a name.  Its buttons take their own style
-// sheets once the seat has joined its list.
+// sheets when the seat first comes into the view.
 class XListWidgetBox : public TitledRowWidget<QWidget>
 {
     Q_OBJECT

@@ -18,8 +18,9 @@ class TitledList;
 //
 // Every caption is a row with its seat widget (itemWidget()) from the moment it is built; the
 // row's item keeps the caption as its accessible text too.  The seats of rows far out of
-// view are hidden, so a list of thousands of seats builds, shows and scrolls in time linear
-// in the rows; the row with the keyboard focus keeps its seat shown.
+// view are hidden and wait outside the list, so a list of thousands of seats builds, shows
+// and scrolls in time linear in the rows and a new colour restyles only the seats near the
+// view; the row with the keyboard focus keeps its seat shown.
 class ZEBWIDGETS_EXPORT XListWidgetVT : public QListWidget
 {
     Q_OBJECT
