@@ -322,10 +322,8 @@ void TestColorPanelBar::formLoadsWhatWasShown()
     QFETCH(QList<double>, shown);
 
     ColorPanelBar edited;
-    const ZebTest::Settings form = ZebTest::formAfterEdits(&edited, edits);
     ColorPanelBar loaded;
-    ZebTest::loadForm(&loaded, form);
-    QCOMPARE(ZebTest::propertyDifferences(&edited, &loaded), QByteArray());
+    QCOMPARE(ZebTest::formTrip(&edited, &loaded, edits), QByteArray());
     QCOMPARE((QList<double>{edited.getMinValue(), edited.getMaxValue(), edited.getValue(), edited.getPercent()}), shown);
 }
 

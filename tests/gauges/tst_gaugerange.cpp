@@ -166,10 +166,8 @@ void TestGaugeRange::formLoadsWhatWasShown()
     QFETCH(QList<int>, shown);
 
     GaugeRange edited;
-    const ZebTest::Settings form = ZebTest::formAfterEdits(&edited, edits);
     GaugeRange loaded;
-    ZebTest::loadForm(&loaded, form);
-    QCOMPARE(ZebTest::propertyDifferences(&edited, &loaded), QByteArray());
+    QCOMPARE(ZebTest::formTrip(&edited, &loaded, edits), QByteArray());
     QCOMPARE((QList<int>{edited.getMinValue(), edited.getMaxValue(), edited.getLeftValue(), edited.getRightValue(),
                          edited.getValue()}),
              shown);

@@ -394,10 +394,8 @@ void TestRoundedBars::playFormLoadsWhatWasShown()
     QFETCH(QList<int>, shown);
 
     ProgressPlay edited;
-    const ZebTest::Settings form = ZebTest::formAfterEdits(&edited, edits);
     ProgressPlay loaded;
-    ZebTest::loadForm(&loaded, form);
-    QCOMPARE(ZebTest::propertyDifferences(&edited, &loaded), QByteArray());
+    QCOMPARE(ZebTest::formTrip(&edited, &loaded, edits), QByteArray());
     QCOMPARE((QList<int>{edited.getValueAll(), edited.getValueLoad(), edited.getValuePlay()}), shown);
 }
 

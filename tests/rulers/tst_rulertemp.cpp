@@ -100,10 +100,8 @@ void TestRulerTemp::formLoadsWhatWasShown()
     QFETCH(QList<double>, shown);
 
     RulerTemp edited;
-    const ZebTest::Settings form = ZebTest::formAfterEdits(&edited, edits);
     RulerTemp loaded;
-    ZebTest::loadForm(&loaded, form);
-    QCOMPARE(ZebTest::propertyDifferences(&edited, &loaded), QByteArray());
+    QCOMPARE(ZebTest::formTrip(&edited, &loaded, edits), QByteArray());
     QCOMPARE((QList<double>{edited.getMinValue(), edited.getMaxValue(), edited.getValue(), edited.getUserValue()}), shown);
 }
 

@@ -314,10 +314,8 @@ void TestSliderRange::formLoadsWhatWasShown()
     QFETCH(QList<int>, shown);
 
     SliderRange edited;
-    const ZebTest::Settings form = ZebTest::formAfterEdits(&edited, edits);
     SliderRange loaded;
-    ZebTest::loadForm(&loaded, form);
-    QCOMPARE(ZebTest::propertyDifferences(&edited, &loaded), QByteArray());
+    QCOMPARE(ZebTest::formTrip(&edited, &loaded, edits), QByteArray());
     QCOMPARE((QList<int>{edited.getMinValue(), edited.getMaxValue(), edited.getLeftValue(), edited.getRightValue()}), shown);
 }
 

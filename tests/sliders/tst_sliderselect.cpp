@@ -380,10 +380,8 @@ void TestSliderSelect::formLoadsWhatWasShown()
     QFETCH(QList<int>, shown);
 
     SliderSelect edited;
-    const ZebTest::Settings form = ZebTest::formAfterEdits(&edited, edits);
     SliderSelect loaded;
-    ZebTest::loadForm(&loaded, form);
-    QCOMPARE(ZebTest::propertyDifferences(&edited, &loaded), QByteArray());
+    QCOMPARE(ZebTest::formTrip(&edited, &loaded, edits), QByteArray());
     QCOMPARE((QList<int>{edited.getMinValue(), edited.getMaxValue(), edited.getLeftValue(), edited.getRightValue(),
                          edited.getRangeValue()}),
              shown);

@@ -102,4 +102,10 @@ QByteArray propertyDifferences(const QObject *shown, const QObject *loaded)
     return differences;
 }
 
+QByteArray formTrip(QObject *edited, QObject *loaded, const Settings &edits)
+{
+    loadForm(loaded, formAfterEdits(edited, edits));
+    return propertyDifferences(edited, loaded);
+}
+
 } // namespace ZebTest

@@ -26,6 +26,11 @@ void loadForm(QObject *control, const Settings &form);
 // line each with both values; empty when all agree.
 QByteArray propertyDifferences(const QObject *shown, const QObject *loaded);
 
+// Makes `edits` on `edited`, loads the form they leave into `loaded` (a fresh control of the
+// same class) and returns propertyDifferences(edited, loaded): empty when the form gives back
+// what the edits showed.
+QByteArray formTrip(QObject *edited, QObject *loaded, const Settings &edits);
+
 } // namespace ZebTest
 
 #endif // ZEBTEST_FORMORDER_H

@@ -375,10 +375,8 @@ void TestBarMeters::volumeFormLoadsWhatWasShown()
     QFETCH(int, value);
 
     BarVolume edited;
-    const ZebTest::Settings form = ZebTest::formAfterEdits(&edited, edits);
     BarVolume loaded;
-    ZebTest::loadForm(&loaded, form);
-    QCOMPARE(ZebTest::propertyDifferences(&edited, &loaded), QByteArray());
+    QCOMPARE(ZebTest::formTrip(&edited, &loaded, edits), QByteArray());
     QCOMPARE(edited.getStep(), step);
     QCOMPARE(edited.getValue(), value);
 }
@@ -408,10 +406,8 @@ void TestBarMeters::meterFormLoadsWhatWasShown()
     QFETCH(QList<double>, shown);
 
     BarVUMeter edited;
-    const ZebTest::Settings form = ZebTest::formAfterEdits(&edited, edits);
     BarVUMeter loaded;
-    ZebTest::loadForm(&loaded, form);
-    QCOMPARE(ZebTest::propertyDifferences(&edited, &loaded), QByteArray());
+    QCOMPARE(ZebTest::formTrip(&edited, &loaded, edits), QByteArray());
     QCOMPARE((QList<double>{edited.getMinValue(), edited.getMaxValue(), edited.getLeftValue()}), shown);
 }
 
