@@ -1,5 +1,7 @@
 #include "cache/cachewatch.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -131,6 +133,47 @@ CacheWatch *CacheWatch::of(QWidget *widget)
     return watch ? watch : new CacheWatch(widget);
 }
 
+// Heard before Qt tells the windows, so each window is told here first: a widget then always
+// resolves its font against a parent that has the new one.
+void CacheWatch::applicationFontChanged()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        followApplicationFont(window);
+    }
+}
+
+void CacheWatch::followApplicationFont(QWidget *widget)
+{
+    if (widget->isWindow()) {
+        QEvent change(QEvent::ApplicationFontChange);
+        QCoreApplication::sendEvent(widget, &change);
+    } else if (widget->testAttribute(Qt::WA_StyleSheet)) {
+        // Left as it was, it no longer agrees with its parent on what it does not set itself.
+        // It resolves as a widget with a style sheet resolves when it is made, against the
+        // application's font, keeping what it has of its own or from its style sheet and what
+        // it took from a parent that had it of its own (a size the control was given).
+        const QFont before = widget->font();
+        if (before != before.resolve(widget->parentWidget()->font())) {
+            QEvent change(QEvent::ApplicationFontChange);
+            QCoreApplication::sendEvent(widget, &change);
+            const QFont kept = before.resolve(QApplication::font(widget));
+            if (widget->font() != kept) {
+                widget->setFont(kept);
+            }
+        }
+    }
+    if (CacheWatch *watch = widget->findChild<CacheWatch *>(QLatin1String(Name), Qt::FindDirectChildrenOnly)) {
+        watch->lookChanged();
+        widget->update();
+    }
+    for (QObject *child : widget->children()) {
+        QWidget *part = qobject_cast<QWidget *>(child);
+        if (part && !part->isWindow()) {
+            followApplicationFont(part);
+        }
+    }
+}
+
 void CacheWatch::freeWhileHidden()
 {
     freeQueued = false;
@@ -209,3 +252,16 @@ bool CacheWatch::eventFilter(QObject *watched, QEvent *event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+namespace {
+
+void hearApplicationFont()
+{
+    if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        QObject::connect(qApp, &QGuiApplication::fontChanged, qApp, &CacheWatch::applicationFontChanged);
+    }
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(hearApplicationFont)
