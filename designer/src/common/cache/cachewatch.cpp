@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPointer>
+#include <QVector>
 #include <QWidget>
 
 #include <cmath>
@@ -137,13 +139,20 @@ CacheWatch *CacheWatch::of(QWidget *widget)
 // resolves its font against a parent that has the new one.
 void CacheWatch::applicationFontChanged()
 {
+    QVector<QPointer<QWidget>> windows;
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        followApplicationFont(window);
+        windows.append(window);
+    }
+    for (const QPointer<QWidget> &window : qAsConst(windows)) {
+        if (window) {
+            followApplicationFont(window);
+        }
     }
 }
 
 void CacheWatch::followApplicationFont(QWidget *widget)
 {
+    const QPointer<QWidget> alive(widget);
     if (widget->isWindow()) {
         QEvent change(QEvent::ApplicationFontChange);
         QCoreApplication::sendEvent(widget, &change);
@@ -154,21 +163,31 @@ void CacheWatch::followApplicationFont(QWidget *widget)
         // it took from a parent that had it of its own (a size the control was given).
         const QFont before = widget->font();
         if (before != before.resolve(widget->parentWidget()->font())) {
+            const QFont kept = before.resolve(QApplication::font(widget));
             QEvent change(QEvent::ApplicationFontChange);
             QCoreApplication::sendEvent(widget, &change);
-            const QFont kept = before.resolve(QApplication::font(widget));
-            if (widget->font() != kept) {
+            if (alive && widget->font() != kept) {
                 widget->setFont(kept);
             }
         }
+    }
+    if (!alive) {
+        return;
     }
     if (CacheWatch *watch = widget->findChild<CacheWatch *>(QLatin1String(Name), Qt::FindDirectChildrenOnly)) {
         watch->lookChanged();
         widget->update();
     }
+    // A part may make or delete parts of its own when its font changes.
+    QVector<QPointer<QWidget>> parts;
     for (QObject *child : widget->children()) {
         QWidget *part = qobject_cast<QWidget *>(child);
         if (part && !part->isWindow()) {
+            parts.append(part);
+        }
+    }
+    for (const QPointer<QWidget> &part : qAsConst(parts)) {
+        if (part) {
             followApplicationFont(part);
         }
     }
