@@ -31,7 +31,7 @@ bool numberOfItem(const QString &text, int &number)
 // A year or month box.  A combo box measures its smallest size once and keeps it when its
 // font changes, as it does only for a change of style; measured again, a bar squeezed to
 // its smallest size fits the new font as a bar made with it does.
-class MonthBox : public QComboBox
+class YearMonthBox : public QComboBox
 {
 public:
     using QComboBox::QComboBox;
@@ -97,13 +97,13 @@ void LunarCalendarWidget::initWidget()
     QToolButton *btnPrevMonth = arrowButton("btnPrevMonth", leftArrow, QSizePolicy::Preferred);
     QToolButton *btnNextMonth = arrowButton("btnNextMonth", rightArrow, QSizePolicy::Preferred);
 
-    cboxYear = new MonthBox(widgetTop);
+    cboxYear = new YearMonthBox(widgetTop);
     cboxYear->setObjectName(QStringLiteral("cboxYear"));
     for (int year = firstYear; year <= lastYear; ++year) {
         cboxYear->addItem(QStringLiteral("%1年").arg(year));
     }
 
-    cboxMonth = new MonthBox(widgetTop);
+    cboxMonth = new YearMonthBox(widgetTop);
     cboxMonth->setObjectName(QStringLiteral("cboxMonth"));
     for (int month = 1; month <= 12; ++month) {
         cboxMonth->addItem(QStringLiteral("%1月").arg(month));

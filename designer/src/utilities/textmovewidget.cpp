@@ -116,7 +116,7 @@ void TextMoveWidget::styleLabel()
 
 void TextMoveWidget::changeEvent(QEvent *event)
 {
-    // The font follows the application's family: the label is measured again with it.
+    // The label is sized by the font, whose family is the application's: a new one sizes it again.
     if (event->type() == QEvent::FontChange) {
         advance = -1;
         resizeLabel();
