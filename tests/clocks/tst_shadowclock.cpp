@@ -8,9 +8,12 @@
 #include <QFont>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QtMath>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -285,25 +288,36 @@ void TestShadowClock::textShowsMilliseconds()
 void TestShadowClock::textFollowsTheApplicationFont_data()
 {
     QTest::addColumn<bool>("painted");
+    QTest::addColumn<bool>("ownFont");
 
-    QTest::newRow("a clock painted before") << true;
-    QTest::newRow("a clock not painted yet") << false;
+    QTest::newRow("a clock painted before") << true << false;
+    QTest::newRow("a clock not painted yet") << false << false;
+    // Its font names a family and a size: it hears of no change of its own.
+    QTest::newRow("a clock with a font of its own") << true << true;
 }
 
-// The texts are in the application's family: a clock made before the application's font
-// changed writes them as a clock made after.
+// The texts are in the application's family, whatever the clock's own font: a clock made
+// before the application's font changed writes them as a clock made after.
 void TestShadowClock::textFollowsTheApplicationFont()
 {
     QFETCH(bool, painted);
+    QFETCH(bool, ownFont);
 
     FixedSource machine;
     machine.clock = QDateTime(QDate(2024, 5, 1), QTime(8, 30, 15, 250));
+    const QFont own(QStringLiteral("DejaVu Sans Mono"), 11);
     ShadowClock clock;
+    if (ownFont) {
+        clock.setFont(own);
+    }
     const QImage before = painted ? ZebTest::render(&clock, 200, 200) : QImage();
 
     const ApplicationFont serif(QFont(QStringLiteral("Liberation Serif"), 9));
     const QImage after = ZebTest::render(&clock, 200, 200);
     ShadowClock fresh;
+    if (ownFont) {
+        fresh.setFont(own);
+    }
     QCOMPARE(ZebTest::largestDifference(after, ZebTest::render(&fresh, 200, 200)), 0);
     if (painted) {
         QVERIFY(ZebTest::largestDifference(before, after) > 100);
@@ -335,15 +349,31 @@ void TestShadowClock::composedLikeThePainter_data()
     QTest::addColumn<int>("shadowWidth");
     QTest::addColumn<qreal>("ratio");
 
-    const QTime morning(8, 30, 15, 250);
-    const QTime late(23, 59, 59, 999);
+    struct Clock
+    {
+        const char *name;
+        QSize size;
+        int radiusWidth;
+        int shadowWidth;
+    };
+    const Clock clocks[] = {
+        {"design size", QSize(200, 200), 6, 4},
+        {"odd size, wide bands", QSize(151, 137), 20, 12},
+        {"odd size, no glow", QSize(151, 137), 6, 0},
+        {"the largest kept rings", QSize(400, 400), 6, 4},
+        {"beyond the kept rings", QSize(520, 480), 6, 4},
+    };
     for (const qreal ratio : {1.0, 2.0}) {
         const QByteArray at = ratio == 1 ? QByteArray() : QByteArray(", ratio 2");
-        QTest::newRow("design size" + at) << QSize(200, 200) << morning << 6 << 4 << ratio;
-        QTest::newRow("design size, the last millisecond" + at) << QSize(200, 200) << late << 6 << 4 << ratio;
-        QTest::newRow("odd size, wide bands" + at) << QSize(151, 137) << QTime(15, 45, 7, 3) << 20 << 12 << ratio;
-        QTest::newRow("odd size, no glow" + at) << QSize(151, 137) << morning << 6 << 0 << ratio;
-        QTest::newRow("beyond the kept rings" + at) << QSize(520, 480) << late << 6 << 4 << ratio;
+        QTest::newRow("design size, the last millisecond" + at) << QSize(200, 200) << QTime(23, 59, 59, 999) << 6 << 4 << ratio;
+        for (const Clock &clock : clocks) {
+            for (quint32 seed = 1; seed <= 6; ++seed) {
+                QRandomGenerator random(seed);
+                const QTime time = QTime(0, 0).addMSecs(int(random.bounded(24 * 3600 * 1000)));
+                QTest::newRow(QByteArray(clock.name) + ", seed " + QByteArray::number(seed) + at)
+                    << clock.size << time << clock.radiusWidth << clock.shadowWidth << ratio;
+            }
+        }
     }
 }
 
@@ -368,22 +398,37 @@ void TestShadowClock::composedLikeThePainter()
         ZebTest::renderAt(&clock, size, ratio);
     }
     machine.clock = QDateTime(QDate(2024, 5, 1), time);
-    const QImage shown = ZebTest::renderAt(&clock, size, ratio);
+    const QImage shown = ZebTest::renderAt(&clock, size, ratio).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QImage drawn = clock.paint(size, ratio, time);
-    const int difference = ZebTest::largestDifference(shown, drawn);
+
+    // The texts lie in the middle, inside the glow of the inner ring.
+    const double scale = qMin(size.width(), size.height()) / 200.0;
+    const double glowStart = 68 - radiusWidth - shadowWidth;
+    int text = 0;
+    int rings = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QPointF design = (QPointF(x + 0.5, y + 0.5) / ratio - QPointF(size.width(), size.height()) / 2) / scale;
+            const bool inText = qAbs(design.x()) < 60 && qAbs(design.y()) < 25 && std::hypot(design.x(), design.y()) < glowStart - 1;
+            const QRgb a = reinterpret_cast<const QRgb *>(shown.constScanLine(y))[x];
+            const QRgb b = reinterpret_cast<const QRgb *>(drawn.constScanLine(y))[x];
+            const int difference = qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))),
+                                        qMax(qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))));
+            int &largest = inText ? text : rings;
+            largest = qMax(largest, difference);
+        }
+    }
 
     // On whole pixels the paint shows the pictures it keeps, which stand apart from the steps
-    // by more than rounding in two places: a ring ends on its exact angle where the steps' pie
-    // ends where Qt's curve for its arc does (up to 12 levels apart), and where the outlines
-    // of two neighbouring glyphs meet, the kept text lays the larger of their two coverages
-    // where the steps' one stroke of the whole path lays their union (up to 23 levels apart).
+    // by more than rounding in two places (the largest gaps of three thousand random times).
+    // A ring ends on its exact angle where the steps' pie ends where Qt's curve for its arc
+    // does: up to 24 levels on the largest clock whose rings are kept, 13 at the design size.
+    // Where two glyphs cover parts of one pixel the kept text estimates the union of their
+    // coverages, where the steps' one stroke of the whole path lays the union of the shapes:
+    // up to 18 levels.
     const bool kept = ratio == 1;
-    const int keptGap = 24;
-    QVERIFY2(difference <= (kept ? keptGap : 2), qPrintable(QString::number(difference)));
-    if (kept) {
-        QEXPECT_FAIL("", "the kept rings' ends and glyph outlines stand apart from the steps", Continue);
-    }
-    QVERIFY2(difference <= 2, qPrintable(QString::number(difference)));
+    QVERIFY2(text <= (kept ? 18 : 2), qPrintable(QStringLiteral("the text differs by %1").arg(text)));
+    QVERIFY2(rings <= (kept ? 24 : 2), qPrintable(QStringLiteral("the rings differ by %1").arg(rings)));
 }
 
 void TestShadowClock::keptLooksFollowChanges_data()

@@ -2,6 +2,7 @@
 #include "zebtest.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QPalette>
 #include <QtTest>
@@ -13,6 +14,10 @@
 // activated or deactivated, whether the control heard of it while shown or not.  Between the
 // active and inactive groups only a difference of colours makes it drawn again; a disabled
 // control may be drawn otherwise whatever its colours.
+//
+// What it keeps is drawn again after a change of the application's font, with a font of its
+// own too, and the parts with style sheets that the control is made of take the fonts that
+// parts made after the change get.
 class TestCacheWatch : public QObject
 {
     Q_OBJECT
@@ -20,6 +25,10 @@ class TestCacheWatch : public QObject
 private Q_SLOTS:
     void colourGroupChangesReachKeptPictures_data();
     void colourGroupChangesReachKeptPictures();
+    void applicationFontReachesKeptPictures_data();
+    void applicationFontReachesKeptPictures();
+    void applicationFontReachesStyledParts_data();
+    void applicationFontReachesStyledParts();
 };
 
 namespace {
@@ -88,6 +97,60 @@ QPalette inkPalette(bool alike)
 // A change made on a shown window holding a shown child, the window active at first.
 using GroupChange = void (*)(QWidget *window, QWidget *child);
 
+// Another family and size than the application starts with.
+QFont changedApplicationFont()
+{
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setPointSize(15);
+    return font;
+}
+
+// Sets the application's font for as long as it lives, then puts the old one back.
+class ApplicationFont
+{
+public:
+    explicit ApplicationFont(const QFont &font) : before(QApplication::font()) { QApplication::setFont(font); }
+    ~ApplicationFont() { QApplication::setFont(before); }
+    ApplicationFont(const ApplicationFont &) = delete;
+    ApplicationFont &operator=(const ApplicationFont &) = delete;
+
+private:
+    const QFont before;
+};
+
+// A window holding a plain widget, in it a label with a style sheet, in that another label,
+// as a control is made of parts it styles.
+struct StyledParts
+{
+    std::unique_ptr<QWidget> window;
+    QLabel *part;
+    QLabel *inner;
+};
+
+StyledParts makeStyledParts(const QFont &windowFont, const QString &sheet)
+{
+    StyledParts parts;
+    parts.window = std::make_unique<QWidget>();
+    if (windowFont.resolve() != 0) {
+        parts.window->setFont(windowFont);
+    }
+    auto *middle = new QWidget(parts.window.get());
+    parts.part = new QLabel(QStringLiteral("part"), middle);
+    parts.part->setStyleSheet(sheet);
+    parts.inner = new QLabel(QStringLiteral("inner"), parts.part);
+    for (QWidget *widget : {parts.window.get(), middle, static_cast<QWidget *>(parts.part), static_cast<QWidget *>(parts.inner)}) {
+        widget->ensurePolished();
+    }
+    return parts;
+}
+
+QFont pixelFont(int pixels)
+{
+    QFont font;
+    font.setPixelSize(pixels);
+    return font;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(GroupChange)
@@ -154,6 +217,56 @@ void TestCacheWatch::colourGroupChangesReachKeptPictures()
     ZEB_COMPARE_COLOR(ZebTest::pixel(changed, 20, 15),
                       inkPalette(alike).color(QPalette::ColorGroup(group), QPalette::WindowText), 0);
     QCOMPARE(child->cache.made, made);
+}
+
+void TestCacheWatch::applicationFontReachesKeptPictures_data()
+{
+    QTest::addColumn<QFont>("ownFont");
+    QTest::newRow("the application's font") << QFont();
+    // Its font names a family and a size: it hears of no change of its own.
+    QTest::newRow("a font of its own") << QFont(QStringLiteral("DejaVu Sans Mono"), 11);
+}
+
+void TestCacheWatch::applicationFontReachesKeptPictures()
+{
+    QFETCH(QFont, ownFont);
+
+    InkCanvas canvas;
+    if (ownFont.resolve() != 0) {
+        canvas.setFont(ownFont);
+    }
+    ZebTest::render(&canvas, QSize(40, 30));
+    QCOMPARE(canvas.cache.made, 1);
+
+    ApplicationFont font(changedApplicationFont());
+    ZebTest::render(&canvas, QSize(40, 30));
+    QCOMPARE(canvas.cache.made, 2);
+    ZebTest::render(&canvas, QSize(40, 30));
+    QCOMPARE(canvas.cache.made, 2);
+}
+
+void TestCacheWatch::applicationFontReachesStyledParts_data()
+{
+    QTest::addColumn<QFont>("windowFont");
+    QTest::addColumn<QString>("sheet");
+
+    QTest::newRow("plain window") << QFont() << QStringLiteral("color: red;");
+    QTest::newRow("style sheet with a size") << QFont() << QStringLiteral("font-size: 30px;");
+    QTest::newRow("window with a size of its own") << pixelFont(20) << QStringLiteral("color: red;");
+    QTest::newRow("window with a font of its own")
+        << QFont(QStringLiteral("DejaVu Sans Mono"), 11) << QStringLiteral("color: red;");
+}
+
+void TestCacheWatch::applicationFontReachesStyledParts()
+{
+    QFETCH(QFont, windowFont);
+    QFETCH(QString, sheet);
+
+    const StyledParts changed = makeStyledParts(windowFont, sheet);
+    ApplicationFont font(changedApplicationFont());
+    const StyledParts fresh = makeStyledParts(windowFont, sheet);
+    QCOMPARE(changed.part->font().toString(), fresh.part->font().toString());
+    QCOMPARE(changed.inner->font().toString(), fresh.inner->font().toString());
 }
 
 ZEB_TEST(TestCacheWatch)

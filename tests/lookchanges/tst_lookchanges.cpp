@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLayout>
 #include <QPalette>
 #include <QPointer>
 #include <QStyle>
@@ -209,6 +210,8 @@ private Q_SLOTS:
     void changeAfterPaint();
     void halfPixelOrigin_data();
     void halfPixelOrigin();
+    void applicationFontAfterPaint_data();
+    void applicationFontAfterPaint();
 };
 
 void TestLookChanges::initTestCase()
@@ -398,6 +401,106 @@ void TestLookChanges::halfPixelOrigin()
         renderAsChild(&freshParent, fresh, halfPixelPlace);
         return renderAsChild(&freshParent, fresh, halfPixelPlace);
     });
+    watchdog->step(where + " (destroyed)");
+}
+
+namespace {
+
+// The application's font a control is given after its first paint: another family and size
+// than the one it was made with, nothing else, so that a control whose own font names a family
+// and a size hears of no change of its own.
+QFont changedApplicationFont()
+{
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setPointSize(15);
+    return font;
+}
+
+// Sets the application's font for as long as it lives, then puts the old one back.
+class ApplicationFont
+{
+public:
+    explicit ApplicationFont(const QFont &font) : before(QApplication::font()) { QApplication::setFont(font); }
+    ~ApplicationFont() { QApplication::setFont(before); }
+    ApplicationFont(const ApplicationFont &) = delete;
+    ApplicationFont &operator=(const ApplicationFont &) = delete;
+
+private:
+    const QFont before;
+};
+
+} // namespace
+
+void TestLookChanges::applicationFontAfterPaint_data()
+{
+    QTest::addColumn<int>("plugin");
+    QTest::addColumn<QFont>("ownFont");
+    QFont size;
+    size.setPixelSize(17);
+    for (int i = 0; i < plugins.size(); ++i) {
+        const QString name = plugins.at(i)->name();
+        if (!ZebTest::selected(i, name, "ZEB_LOOK_SLICE", "ZEB_LOOK_CONTROLS")
+            || qEnvironmentVariable("ZEB_LOOK_EXCLUDE").split(QLatin1Char(',')).contains(name)) {
+            continue;
+        }
+        QTest::newRow(qPrintable(name + QStringLiteral(": application font"))) << i << QFont();
+        QTest::newRow(qPrintable(name + QStringLiteral(": application font, a font of its own")))
+            << i << QFont(QStringLiteral("DejaVu Sans Mono"), 11);
+        QTest::newRow(qPrintable(name + QStringLiteral(": application font, a size of its own"))) << i << size;
+    }
+}
+
+// A control paints after a change of the application's font as a control made after it: what
+// it draws in the application's family follows, with a font of its own too (which hears of no
+// change), and so do the parts it took the application's font for when it was made.
+void TestLookChanges::applicationFontAfterPaint()
+{
+    QFETCH(int, plugin);
+    QFETCH(QFont, ownFont);
+    const QString name = plugins.at(plugin)->name();
+    if (unrepeatable.contains(name)) {
+        QSKIP(qPrintable(unrepeatable.value(name)));
+    }
+    const QByteArray where = QTest::currentDataTag();
+    FixedSource source;
+    const auto make = [&] {
+        std::unique_ptr<QWidget> control(plugins.at(plugin)->createWidget(nullptr));
+        if (ownFont.resolve() != 0) {
+            control->setFont(ownFont);
+        }
+        return control;
+    };
+
+    watchdog->step(where + " (painted, changed, painted)");
+    std::unique_ptr<QWidget> control = make();
+    // Painted twice: the first paint of a hidden control posts the freeing of what it made
+    // at its new size, the second keeps what it paints.
+    renderAt(control.get(), 1);
+    renderAt(control.get(), 1);
+    ApplicationFont font(changedApplicationFont());
+    // A shown window lays itself out again when its parts' fonts change; a hidden one only
+    // when it is next rendered, after renderAt resized it within the smallest size its old
+    // layout allowed.
+    if (QLayout *layout = control->layout()) {
+        layout->activate();
+    }
+    const QImage changed = renderAt(control.get(), 1);
+
+    watchdog->step(where + " (fresh)");
+    std::unique_ptr<QWidget> fresh = make();
+    // Painted as often as the changed control: some move on with every paint.
+    renderAt(fresh.get(), 1);
+    renderAt(fresh.get(), 1);
+    const QImage freshPicture = renderAt(fresh.get(), 1);
+    const int difference = ZebTest::largestDifference(changed, freshPicture);
+    if (difference > 2 && !qEnvironmentVariableIsEmpty("ZEB_LOOK_PICTURES")) {
+        const QString file = QDir(qEnvironmentVariable("ZEB_LOOK_PICTURES"))
+                                 .filePath(QString::fromLatin1(where).replace(QRegularExpression("\\W+"), "-"));
+        changed.save(file + "-changed.png");
+        freshPicture.save(file + "-fresh.png");
+    }
+    QVERIFY2(difference <= 2,
+             qPrintable(QStringLiteral("the changed control differs from a fresh one by %1").arg(difference)));
     watchdog->step(where + " (destroyed)");
 }
 

@@ -1,3 +1,4 @@
+#include "heapbytes.h"
 #include "progressround.h"
 #include "stretchprobe.h"
 #include "zebtest.h"
@@ -23,6 +24,8 @@ private Q_SLOTS:
     void gradientData();
     void sharpAtRatio2_data();
     void sharpAtRatio2();
+    void figureKeptWithinBound_data();
+    void figureKeptWithinBound();
 };
 
 // Widget pixel of the figure of a 200 x 200 widget: the figure is placed at
@@ -277,6 +280,44 @@ void TestProgressRound::sharpAtRatio2()
     ZEB_COMPARE_COLOR(ZebTest::pixel(two, 2 * 20, 2 * 49), QColor(200, 0, 0), 0);
     ZEB_COMPARE_COLOR(ZebTest::pixel(two, 2 * 128, 2 * 49), QColor(200, 0, 0), 0);
     ZEB_COMPARE_COLOR(ZebTest::pixel(two, 2 * (24 + 2) + 1, 2 * 49), round.getBaseColor(), 4);
+}
+
+void TestProgressRound::figureKeptWithinBound_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("600 px, kept") << 600 << true;
+    QTest::newRow("1100 px, made for each paint") << 1100 << false;
+}
+
+// The figure is kept between paints up to a bound on its pixels; a larger one is drawn all
+// the same.
+void TestProgressRound::figureKeptWithinBound()
+{
+    QFETCH(int, side);
+    QFETCH(bool, kept);
+
+    const QSize size(side, side);
+    // A first control fills what Qt keeps for the whole process (glyphs, gradients).
+    {
+        ProgressRound first;
+        first.setValue(30);
+        ZebTest::renderAt(&first, size, 1);
+    }
+    ProgressRound round;
+    round.setValue(30);
+    const qint64 before = ZebTest::heapBytes();
+    const QImage image = ZebTest::renderAt(&round, size, 1);
+    const qint64 held = ZebTest::heapBytes() - before - image.sizeInBytes();
+    const qint64 figure = qint64(side) * side * 4;
+    if (kept) {
+        QVERIFY2(held >= figure, qPrintable(QStringLiteral("holds %1 KiB").arg(held / 1024)));
+    } else {
+        QVERIFY2(held < figure / 4, qPrintable(QStringLiteral("holds %1 KiB").arg(held / 1024)));
+    }
+    // The base disc left of the centre, the progress pie right of it.
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, side / 10, side / 2), round.getBaseColor(), 4);
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, side - side / 10, side / 2 + side / 20), round.getProgressColor(), 4);
 }
 
 ZEB_TEST(TestProgressRound)

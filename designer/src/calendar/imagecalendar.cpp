@@ -1,6 +1,6 @@
 #include "imagecalendar.h"
 
-#include "cache/cachewatch.h"
+#include "cache/facecache.h"
 #include "imagecalendar_p.h"
 #include "interaction/actionsmenu.h"
 #include "values/enumvalue.h"
@@ -31,6 +31,7 @@ ImageCalendar::ImageCalendar(QWidget *parent)
     , smallFont(pixelFont(12))
     , lunarFont(pixelFont(11))
     , dayFont(pixelFont(50))
+    , card(new FaceCache(true))
 {
     setFont(QFont(QStringLiteral("Microsoft Yahei"), 9));
 
@@ -47,6 +48,8 @@ ImageCalendar::ImageCalendar(QWidget *parent)
     dateTime = QDateTime::currentDateTime();
 }
 
+ImageCalendar::~ImageCalendar() = default;
+
 // The context menu runs from a menu this control does not hold on the stack, so that the
 // control may be deleted while it is open.
 bool ImageCalendar::event(QEvent *event)
@@ -59,46 +62,40 @@ bool ImageCalendar::event(QEvent *event)
 
 void ImageCalendar::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    const qreal ratio = WatchedCache::paintRatio(&painter, this);
-    if (card.isNull() || card.devicePixelRatio() != ratio) {
-        drawCard(ratio);
-    }
-
     // The card keeps its size and sits in the middle: a larger control leaves the rest
     // unpainted, a smaller one clips it.  The middle is QRect::center, which lies half a
     // pixel up and left of the true middle, so at its own size the card starts at (-1, -1).
-    painter.drawImage(rect().center() - QPoint(cardSize.width() / 2, cardSize.height() / 2), card);
+    // It is kept at the pixels of the screen it is shown on: its texts are as sharp as the
+    // screen allows, even where the picture beneath them has only the pixels of its own size.
+    QPainter painter(this);
+    card->draw(&painter, this, [this](QPainter *p) {
+        p->translate(rect().center() - QPoint(cardSize.width() / 2, cardSize.height() / 2));
+        drawCard(p);
+    });
 }
 
-// The card has the pixels of the screen it is shown on: its texts are as sharp as the screen
-// allows, even where the picture beneath them has only the pixels of its own size.
-void ImageCalendar::drawCard(qreal ratio)
+void ImageCalendar::drawCard(QPainter *painter)
 {
     const ImageCalendarTexts texts = ImageCalendarTexts::of(dateTime);
 
-    card = QImage(cardSize * ratio, QImage::Format_ARGB32_Premultiplied);
-    card.setDevicePixelRatio(ratio);
-    card.fill(Qt::transparent);
-    QPainter painter(&card);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter->setClipRect(QRect(QPoint(0, 0), cardSize));
+    painter->drawImage(0, 0, bgImage);
 
-    painter.drawImage(0, 0, bgImage);
+    painter->setPen(QColor(250, 250, 250));
+    painter->setFont(smallFont);
+    painter->drawText(QRect(10, 26, 120, 20), Qt::AlignCenter, texts.yearMonth);
+    painter->drawText(QRect(10, 106, 120, 20), Qt::AlignCenter, texts.weekday);
 
-    painter.setPen(QColor(250, 250, 250));
-    painter.setFont(smallFont);
-    painter.drawText(QRect(10, 26, 120, 20), Qt::AlignCenter, texts.yearMonth);
-    painter.drawText(QRect(10, 106, 120, 20), Qt::AlignCenter, texts.weekday);
-
-    painter.setFont(lunarFont);
-    painter.drawText(QRect(10, 124, 120, 20), Qt::AlignCenter, texts.lunar);
+    painter->setFont(lunarFont);
+    painter->drawText(QRect(10, 124, 120, 20), Qt::AlignCenter, texts.lunar);
 
     // The day twice, the dark copy two pixels right of and below the light one.
-    painter.setFont(dayFont);
-    painter.setPen(QColor(50, 50, 50));
-    painter.drawText(QRect(12, 40, 120, 80), Qt::AlignCenter, texts.day);
-    painter.setPen(QColor(250, 250, 250));
-    painter.drawText(QRect(10, 38, 120, 80), Qt::AlignCenter, texts.day);
+    painter->setFont(dayFont);
+    painter->setPen(QColor(50, 50, 50));
+    painter->drawText(QRect(12, 40, 120, 80), Qt::AlignCenter, texts.day);
+    painter->setPen(QColor(250, 250, 250));
+    painter->drawText(QRect(10, 38, 120, 80), Qt::AlignCenter, texts.day);
 }
 
 void ImageCalendar::changeStyle()
@@ -118,7 +115,7 @@ void ImageCalendar::changeStyle()
 void ImageCalendar::changeDate()
 {
     dateTime = QDateTime::currentDateTime();
-    card = QImage();
+    card->invalidate();
     update();
 }
 
@@ -143,6 +140,6 @@ void ImageCalendar::setCalendarStyle(const CalendarStyle &calendarStyle)
         return;
     }
     bgImage = QImage(QStringLiteral(":/image/calendar_bg_%1.png").arg(styleNames.at(calendarStyle)));
-    card = QImage();
+    card->invalidate();
     update();
 }

@@ -8,6 +8,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
+class FaceCache;
+
 // A tear-off day calendar card of 140 x 158 pixels: a picture in one of six colours with
 // the year and month, the day in large digits with a drop shadow, the weekday and the
 // lunar date.  The colour is chosen from the context menu.  The card shows the moment it
@@ -30,6 +34,7 @@ public:
     Q_ENUM(CalendarStyle)
 
     explicit ImageCalendar(QWidget *parent = nullptr);
+    ~ImageCalendar() override;
 
 protected:
     bool event(QEvent *event) override;
@@ -44,9 +49,9 @@ private:
     QFont smallFont;        // year-month and weekday
     QFont lunarFont;
     QFont dayFont;
-    QImage card;            // the drawn card, redone when the style or the moment changes
+    std::unique_ptr<FaceCache> card; // the drawn card, redone when the style or the moment changes
 
-    void drawCard(qreal ratio);
+    void drawCard(QPainter *painter);
 
 private Q_SLOTS:
     void changeStyle();

@@ -6,6 +6,7 @@
 #include "values/enumvalue.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,6 +27,25 @@ bool numberOfItem(const QString &text, int &number)
     number = text.left(text.length() - 1).toInt(&ok);
     return ok;
 }
+
+// A year or month box.  A combo box measures its smallest size once and keeps it when its
+// font changes, as it does only for a change of style; measured again, a bar squeezed to
+// its smallest size fits the new font as a bar made with it does.
+class YearMonthBox : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        QComboBox::changeEvent(event);
+        if (event->type() == QEvent::FontChange) {
+            QEvent measure(QEvent::StyleChange);
+            QComboBox::changeEvent(&measure);
+        }
+    }
+};
 
 } // namespace
 
@@ -77,13 +97,13 @@ void LunarCalendarWidget::initWidget()
     QToolButton *btnPrevMonth = arrowButton("btnPrevMonth", leftArrow, QSizePolicy::Preferred);
     QToolButton *btnNextMonth = arrowButton("btnNextMonth", rightArrow, QSizePolicy::Preferred);
 
-    cboxYear = new QComboBox(widgetTop);
+    cboxYear = new YearMonthBox(widgetTop);
     cboxYear->setObjectName(QStringLiteral("cboxYear"));
     for (int year = firstYear; year <= lastYear; ++year) {
         cboxYear->addItem(QStringLiteral("%1年").arg(year));
     }
 
-    cboxMonth = new QComboBox(widgetTop);
+    cboxMonth = new YearMonthBox(widgetTop);
     cboxMonth->setObjectName(QStringLiteral("cboxMonth"));
     for (int month = 1; month <= 12; ++month) {
         cboxMonth->addItem(QStringLiteral("%1月").arg(month));

@@ -55,7 +55,10 @@ QVector<ShadowGlyphPlace> shadowClockPlace(const QString &text, const QFont &fon
 
 // The text of `glyphs` over `area` (device pixels), of each glyph the part within it: every
 // outline before every fill, each a union, so that where two glyphs' outlines meet the faint
-// colour is laid once, as one stroke of the whole text lays it.
+// colour is laid once, as one stroke of the whole text lays it.  Where two glyphs cover parts
+// of one pixel, those parts may overlap or lie side by side; the union is taken as of parts
+// that fall on the pixel independently, which lies between the two and stands at most about
+// half as far from the stroke's as either.
 QImage shadowClockCompose(const ShadowGlyph *const *glyphs, int count, const QRect &area,
                           const CoverageMask::Shade &outlineShade, const CoverageMask::Shade &fillShade)
 {
@@ -80,8 +83,8 @@ QImage shadowClockCompose(const ShadowGlyph *const *glyphs, int count, const QRe
             uchar *outlineTo = outline.data() + at;
             uchar *fillTo = fill.data() + at;
             for (int x = 0; x < part.width(); ++x) {
-                outlineTo[x] = qMax(outlineTo[x], outlineRow[x]);
-                fillTo[x] = qMax(fillTo[x], fillRow[x]);
+                outlineTo[x] = uchar(outlineTo[x] + outlineRow[x] - (outlineTo[x] * outlineRow[x] + 127) / 255);
+                fillTo[x] = uchar(fillTo[x] + fillRow[x] - (fillTo[x] * fillRow[x] + 127) / 255);
             }
         }
     }

@@ -30,8 +30,10 @@ class QWidget;
 // frame composes the texts from them: every outline under every fill, each the union of the
 // glyphs', as the one stroke of the whole path lays them.  The date line is composed once a
 // day, and of the time line only the columns of the glyphs that came or went.  The pixels are
-// the path's to within a level or two.  Kept up to 1 MB of coverage, painted on whole device
-// pixels; freed when the widget is hidden and when the application's font changes.
+// the path's to within a level or two, but where two glyphs cover parts of one pixel: there
+// the union of their coverages is estimated, up to 18 of 255 levels from the stroke's.  Kept
+// up to 1 MB of coverage, painted on whole device pixels; freed when the widget is hidden and
+// when the application's font changes.
 
 // One glyph of the text where it stands, in device pixels (to a 4096th), with the font it
 // comes from (the texts mix the bold font with a fallback for the Chinese characters).

@@ -28,7 +28,8 @@ class QWidget;
 // from twelve: a frame works out the pie's coverage only of the pixels about each ring's
 // moving end and composes those again.  The pixels are the pie's to within a level or two,
 // but at a ring's end, which lies on the exact angle where the painter's arc ends on its
-// curve (up to about 12 of 255 levels apart there).
+// curve: apart by up to 13 of 255 levels at the design size, and by up to 24 on the largest
+// clock kept, whose rings are the furthest out.
 // Kept for widgets of up to 400 x 400 pixels painted on whole device pixels; all of it is
 // freed when the widget is hidden.
 class ShadowRings : public WatchedCache

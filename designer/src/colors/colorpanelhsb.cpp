@@ -23,11 +23,12 @@ ColorPanelHSB::ColorPanelHSB(QWidget *parent)
     , sat(100)
     , border(10)
     , cursor(border, border)
-    , planeHooks(new CacheHooks(nullptr, [this] { plane = QImage(); }, [this] { return plane.sizeInBytes(); }))
+    , planeHooks(new CacheHooks([this] { cursorShape = QPainterPath(); }, [this] { plane = QImage(); },
+                                [this] { return plane.sizeInBytes(); }))
     , cursorSprite(new KeptPictures<int>)
 {
-    changeCursorShape();
-    // Shown again, the plane is built anew.
+    // Shown again, the plane is built anew; the "+" is a glyph of the application's font,
+    // made again after a change of look.
     planeHooks->watch(this);
 }
 
@@ -135,6 +136,9 @@ void ColorPanelHSB::paintEvent(QPaintEvent *)
     // A plane freed while hidden is built again when painted without being shown (render).
     if (plane.isNull()) {
         buildPlane();
+    }
+    if (cursorShape.isEmpty()) {
+        changeCursorShape();
     }
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);

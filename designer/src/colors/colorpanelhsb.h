@@ -59,8 +59,8 @@ private:
     QImage plane;             // the plane at the widget's size, opaque
     // Its own picture, not a face: its gradient columns are one widget pixel wide; at the
     // device ratio it would not be the same picture.
-    std::unique_ptr<CacheHooks> planeHooks; // frees the plane while hidden
-    QPainterPath cursorShape; // the "+" at the origin, rebuilt when percent changes
+    std::unique_ptr<CacheHooks> planeHooks; // frees the plane while hidden, forgets the "+"
+    QPainterPath cursorShape; // the "+" at the origin, made again when percent or the look changes
     // The stroked "+", drawn once and moved to the cursor by whole pixels.
     std::unique_ptr<KeptPictures<int>> cursorSprite;
 

@@ -20,33 +20,37 @@
 // makes a one- or two-digit number cost more than the rest of the gauge; while the editor
 // is not being edited it looks the same from paint to paint, so it keeps its last picture
 // and blits it.  With the focus (cursor, selection, typing) it paints as any line edit.
+//
+// The picture is the line edit's own paint, taken by rendering the editor from the gauge's
+// paint (a widget cannot render itself within its own paint event); the holders paint
+// through a function of the control instead, so the editor keeps the picture itself and
+// hears of new looks and of hiding from the watcher.
 class ValueEditor : public QLineEdit
 {
 public:
     explicit ValueEditor(QWidget *parent)
         : QLineEdit(parent)
+        , hooks([this] { valid = false; },
+                [this] {
+                    picture = QImage();
+                    valid = false;
+                },
+                [this] { return picture.sizeInBytes(); })
     {
         connect(this, &QLineEdit::textChanged, this, [this] { valid = false; });
         connect(this, &QLineEdit::selectionChanged, this, [this] { valid = false; });
+        hooks.watch(this);
     }
 
 protected:
+    // What the picture shows changes with the focus (it is taken without it) and with the
+    // direction the text runs, which are no change of look.
     bool event(QEvent *event) override
     {
         switch (event->type()) {
-        case QEvent::FontChange:
-        case QEvent::StyleChange:
-        case QEvent::PaletteChange:
-        case QEvent::Resize:
         case QEvent::FocusIn:
         case QEvent::FocusOut:
-        case QEvent::EnabledChange:
         case QEvent::LayoutDirectionChange:
-            valid = false;
-            break;
-        case QEvent::Hide:
-            // The picture is as large as the editor: a gauge shown large once must not keep it.
-            picture = QImage();
             valid = false;
             break;
         default:
@@ -92,6 +96,7 @@ private:
     QImage picture;
     bool valid = false;
     bool painting = false;
+    CacheHooks hooks; // forgets the picture on a new look, frees it while hidden
 };
 
 GaugeEdit::GaugeEdit(QWidget *parent)

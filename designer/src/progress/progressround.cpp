@@ -1,5 +1,6 @@
 #include "progressround.h"
 
+#include "cache/cachebounds.h"
 #include "cache/cachewatch.h"
 #include "values/enumvalue.h"
 #include "values/valuerange.h"
@@ -57,6 +58,12 @@ void ProgressRound::paintEvent(QPaintEvent *)
     painter.drawRect(rect());
     const QPoint centre = rect().center();
     painter.drawImage(QPoint(centre.x() - figureSide / 2, centre.y() - figureSide / 2), figure);
+
+    // A figure larger than is kept is made for each paint.
+    if (qint64(figure.width()) * figure.height() > CacheBounds::RoundFigurePixels) {
+        figure = QImage();
+        figureValid = false;
+    }
 }
 
 // The figure is a square of the smaller side in widget pixels, made with as many pixels as

@@ -88,8 +88,12 @@ private:
     QImage figure;      // the drawn figure, kept until a property, the size or the pixel ratio changes
     int figureSide = 0; // of the figure, in widget pixels
     bool figureValid;
-    // Its own picture, not a face: a square of the smaller side, centred, whose conical
-    // gradient stretches to the figure (StretchToDeviceMode), not to the widget.
+    // The figure is a picture of its own whatever is kept: its conical gradient stretches
+    // over that picture (StretchToDeviceMode), and the picture is drawn smoothed at the
+    // figure's corner, which lies between two pixels of a screen at a ratio such as 1.5.
+    // Keeping it keeps what each paint draws.  The holders keep what is drawn on the widget
+    // and paint on the widget past their bounds or between pixels, where the gradient would
+    // stretch over the widget instead.  Past its own bound it is made for each paint.
     std::unique_ptr<CacheHooks> figureHooks; // drops the figure on a new look, frees it while hidden
 
     void rebuildDataBrushIfNeeded();

@@ -106,6 +106,7 @@ int TextMoveWidget::textWidth() const
 void TextMoveWidget::resizeLabel()
 {
     labText->resize(int(qMin<qint64>(qint64(textWidth()) + 15, QWIDGETSIZE_MAX)), fontMetrics().height());
+    y = (height() - labText->height()) / 2;
 }
 
 void TextMoveWidget::styleLabel()
@@ -115,8 +116,10 @@ void TextMoveWidget::styleLabel()
 
 void TextMoveWidget::changeEvent(QEvent *event)
 {
+    // The label is sized by the font, whose family is the application's: a new one sizes it again.
     if (event->type() == QEvent::FontChange) {
         advance = -1;
+        resizeLabel();
     }
     QWidget::changeEvent(event);
 }

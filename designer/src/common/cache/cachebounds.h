@@ -58,6 +58,9 @@ constexpr qint64 TimelinePixels = 2048 * 1024;
 // The clock's glyph coverage, and the largest clock whose rings are kept composed.
 constexpr qint64 GlyphBytes = 1 * MiB;
 constexpr qint64 RingPixels = 400 * 400;
+// The round progress's figure, its own picture drawn smoothed onto the control, kept up to
+// this many pixels (4 MB).
+constexpr qint64 RoundFigurePixels = 1024 * 1024;
 // The calendar's spotlight ground kept up to this many pixels (1 MB).
 constexpr qint64 SpotlightPixels = 512 * 512;
 // The pinwheel's petal coverage, the largest pinwheel whose steps are kept, and the steps.

@@ -1,8 +1,12 @@
 #include "cache/cachewatch.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPointer>
+#include <QVector>
 #include <QWidget>
 
 
@@ -116,6 +120,64 @@ CacheWatch *CacheWatch::of(QWidget *widget)
     return watch ? watch : new CacheWatch(widget);
 }
 
+// Heard before Qt tells the windows, so each window is told here first: a widget then always
+// resolves its font against a parent that has the new one.
+void CacheWatch::applicationFontChanged()
+{
+    QVector<QPointer<QWidget>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        windows.append(window);
+    }
+    for (const QPointer<QWidget> &window : qAsConst(windows)) {
+        if (window) {
+            followApplicationFont(window);
+        }
+    }
+}
+
+void CacheWatch::followApplicationFont(QWidget *widget)
+{
+    const QPointer<QWidget> alive(widget);
+    if (widget->isWindow()) {
+        QEvent change(QEvent::ApplicationFontChange);
+        QCoreApplication::sendEvent(widget, &change);
+    } else if (widget->testAttribute(Qt::WA_StyleSheet)) {
+        // Left as it was, it no longer agrees with its parent on what it does not set itself.
+        // It resolves as a widget with a style sheet resolves when it is made, against the
+        // application's font, keeping what it has of its own or from its style sheet and what
+        // it took from a parent that had it of its own (a size the control was given).
+        const QFont before = widget->font();
+        if (before != before.resolve(widget->parentWidget()->font())) {
+            const QFont kept = before.resolve(QApplication::font(widget));
+            QEvent change(QEvent::ApplicationFontChange);
+            QCoreApplication::sendEvent(widget, &change);
+            if (alive && widget->font() != kept) {
+                widget->setFont(kept);
+            }
+        }
+    }
+    if (!alive) {
+        return;
+    }
+    if (CacheWatch *watch = widget->findChild<CacheWatch *>(QLatin1String(Name), Qt::FindDirectChildrenOnly)) {
+        watch->lookChanged();
+        widget->update();
+    }
+    // A part may make or delete parts of its own when its font changes.
+    QVector<QPointer<QWidget>> parts;
+    for (QObject *child : widget->children()) {
+        QWidget *part = qobject_cast<QWidget *>(child);
+        if (part && !part->isWindow()) {
+            parts.append(part);
+        }
+    }
+    for (const QPointer<QWidget> &part : qAsConst(parts)) {
+        if (part) {
+            followApplicationFont(part);
+        }
+    }
+}
+
 void CacheWatch::freeWhileHidden()
 {
     freeQueued = false;
@@ -194,3 +256,16 @@ bool CacheWatch::eventFilter(QObject *watched, QEvent *event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+namespace {
+
+void hearApplicationFont()
+{
+    if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        QObject::connect(qApp, &QGuiApplication::fontChanged, qApp, &CacheWatch::applicationFontChanged);
+    }
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(hearApplicationFont)

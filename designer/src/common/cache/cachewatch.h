@@ -12,12 +12,12 @@ class QWidget;
 class CacheWatch;
 
 // What a control keeps drawn between paints.  Once a cache has drawn for a widget it hears
-// of the widget's font, palette and style changes, and of the changes of the colour group
-// its palette paints in (the widget disabled or enabled, its window activated or not), after
-// which it forgets what it drew (a stale picture would otherwise show until some setter
-// ran), and of the widget's hiding, after which it frees what was made for the widget's
-// size: a control shown once at a large size must not hold its layers for as long as it
-// lives.  The next paint makes them again.
+// of the widget's font, palette and style changes, of the application's font changes, and of
+// the changes of the colour group its palette paints in (the widget disabled or enabled, its
+// window activated or not), after which it forgets what it drew (a stale picture would
+// otherwise show until some setter ran), and of the widget's hiding, after which it frees
+// what was made for the widget's size: a control shown once at a large size must not hold
+// its layers for as long as it lives.  The next paint makes them again.
 class WatchedCache
 {
 public:
@@ -38,7 +38,8 @@ public:
 protected:
     // From now on the cache hears of `widget`'s changes; every draw may call it.
     void watch(const QWidget *widget);
-    // The widget's font, palette, style or colour group changed: forget everything drawn.
+    // The widget's font, palette, style or colour group, or the application's font, changed:
+    // forget everything drawn.
     virtual void lookChanged() = 0;
     // The widget was hidden: free what depends on its size.
     virtual void hidden() = 0;
@@ -92,6 +93,16 @@ private:
 };
 
 // The one watcher of a widget's caches, a child of the widget that filters its events.
+//
+// The application's font reaches few widgets as an event: a text drawn in a font made afresh
+// (the application's family at a size the control chooses) follows it whatever the widget's
+// own font says, yet a control whose own font names a family and a size hears of no change.
+// So every watched widget's pictures go when the application's font changes.  And Qt passes
+// the application's font down from each window but leaves a widget with a style sheet, and
+// everything inside it, at the font it was made with; the controls put style sheets on their
+// own parts (an editor, buttons, labels, a viewport), which would keep the old family and
+// size beside a part made after the change.  Those widgets, in every window, take the font a
+// widget made after the change gets, parents first.
 class CacheWatch : public QObject
 {
     Q_OBJECT
@@ -105,11 +116,16 @@ public:
     // The watcher of `widget`, made on first use.
     static CacheWatch *of(QWidget *widget);
 
+    // The application's font changed: what it reaches is brought up to date, in every window.
+    // Called once per change, for the whole application, when the change is heard.
+    static void applicationFontChanged();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     explicit CacheWatch(QWidget *widget);
+    static void followApplicationFont(QWidget *widget);
     void freeWhileHidden();
     void lookChanged();
     void checkGroup();
