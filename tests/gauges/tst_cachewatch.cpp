@@ -1,7 +1,9 @@
+#include "applicationfont.h"
 #include "cache/cachewatch.h"
 #include "zebtest.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
@@ -17,18 +19,22 @@
 //
 // What it keeps is drawn again after a change of the application's font, with a font of its
 // own too, and the parts with style sheets that the control is made of take the fonts that
-// parts made after the change get.
+// parts made after the change get.  The application's own widgets are left as Qt leaves them,
+// beside a control, around one or inside a container, and its windows hear of the change once.
 class TestCacheWatch : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void colourGroupChangesReachKeptPictures_data();
     void colourGroupChangesReachKeptPictures();
     void applicationFontReachesKeptPictures_data();
     void applicationFontReachesKeptPictures();
     void applicationFontReachesStyledParts_data();
     void applicationFontReachesStyledParts();
+    void applicationWidgetsKeepTheirFont_data();
+    void applicationWidgetsKeepTheirFont();
 };
 
 namespace {
@@ -97,29 +103,34 @@ QPalette inkPalette(bool alike)
 // A change made on a shown window holding a shown child, the window active at first.
 using GroupChange = void (*)(QWidget *window, QWidget *child);
 
-// Another family and size than the application starts with.
-QFont changedApplicationFont()
-{
-    QFont font(QStringLiteral("Liberation Serif"));
-    font.setPointSize(15);
-    return font;
-}
+using ZebTest::ApplicationFont;
+using ZebTest::changedApplicationFont;
+using ZebTest::FontEvents;
 
-// Sets the application's font for as long as it lives, then puts the old one back.
-class ApplicationFont
+} // namespace
+
+// A control of the library, known as one by its class (registered in initTestCase).
+class OwnControl : public QWidget
 {
+    Q_OBJECT
+
 public:
-    explicit ApplicationFont(const QFont &font) : before(QApplication::font()) { QApplication::setFont(font); }
-    ~ApplicationFont() { QApplication::setFont(before); }
-    ApplicationFont(const ApplicationFont &) = delete;
-    ApplicationFont &operator=(const ApplicationFont &) = delete;
-
-private:
-    const QFont before;
+    using QWidget::QWidget;
 };
 
-// A window holding a plain widget, in it a label with a style sheet, in that another label,
-// as a control is made of parts it styles.
+// A container of the library, which holds the application's widgets.
+class OwnContainer : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+};
+
+namespace {
+
+// A window holding a control, in it a label with a style sheet, in that another label, as a
+// control is made of parts it styles.
 struct StyledParts
 {
     std::unique_ptr<QWidget> window;
@@ -134,7 +145,7 @@ StyledParts makeStyledParts(const QFont &windowFont, const QString &sheet)
     if (windowFont.resolve() != 0) {
         parts.window->setFont(windowFont);
     }
-    auto *middle = new QWidget(parts.window.get());
+    QWidget *middle = new OwnControl(parts.window.get());
     parts.part = new QLabel(QStringLiteral("part"), middle);
     parts.part->setStyleSheet(sheet);
     parts.inner = new QLabel(QStringLiteral("inner"), parts.part);
@@ -151,7 +162,51 @@ QFont pixelFont(int pixels)
     return font;
 }
 
+// Where the application puts a widget of its own, with a style sheet and a font, relative to
+// a control of the library that styles a part.
+enum class Place { BesideControl, AroundControl, InContainer, DeepInContainer };
+
+// An application's window holding its own styled widget and a control with a styled part,
+// placed as `place` says.
+struct PlacedWidgets
+{
+    std::unique_ptr<QWidget> window;
+    QWidget *own;
+    QLabel *part;
+};
+
+PlacedWidgets placeWidgets(Place place, const QFont &ownFont)
+{
+    PlacedWidgets placed;
+    placed.window = std::make_unique<QWidget>();
+    QWidget *controlParent = placed.window.get();
+    QWidget *ownParent = placed.window.get();
+    if (place == Place::InContainer || place == Place::DeepInContainer) {
+        controlParent = new OwnContainer(placed.window.get());
+        ownParent = place == Place::InContainer ? controlParent : new QWidget(controlParent);
+    }
+    if (place == Place::AroundControl) {
+        placed.own = new QFrame(ownParent);
+        controlParent = placed.own;
+    } else {
+        placed.own = new QLabel(QStringLiteral("own"), ownParent);
+    }
+    placed.own->setStyleSheet(QStringLiteral("color: blue;"));
+    placed.own->setFont(ownFont);
+    auto *control = new OwnControl(controlParent);
+    placed.part = new QLabel(QStringLiteral("part"), control);
+    placed.part->setStyleSheet(QStringLiteral("color: red;"));
+    const QList<QWidget *> widgets = placed.window->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        widget->ensurePolished();
+    }
+    placed.window->ensurePolished();
+    return placed;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Place)
 
 Q_DECLARE_METATYPE(GroupChange)
 
@@ -245,6 +300,12 @@ void TestCacheWatch::applicationFontReachesKeptPictures()
     QCOMPARE(canvas.cache.made, 2);
 }
 
+void TestCacheWatch::initTestCase()
+{
+    CacheWatch::ownClass(&OwnControl::staticMetaObject);
+    CacheWatch::ownClass(&OwnContainer::staticMetaObject, true);
+}
+
 void TestCacheWatch::applicationFontReachesStyledParts_data()
 {
     QTest::addColumn<QFont>("windowFont");
@@ -267,6 +328,48 @@ void TestCacheWatch::applicationFontReachesStyledParts()
     const StyledParts fresh = makeStyledParts(windowFont, sheet);
     QCOMPARE(changed.part->font().toString(), fresh.part->font().toString());
     QCOMPARE(changed.inner->font().toString(), fresh.inner->font().toString());
+}
+
+void TestCacheWatch::applicationWidgetsKeepTheirFont_data()
+{
+    QTest::addColumn<Place>("place");
+    QTest::addColumn<QFont>("ownFont");
+
+    const QList<QPair<const char *, Place>> places{
+        {"beside a control", Place::BesideControl},
+        {"around a control", Place::AroundControl},
+        {"in a container", Place::InContainer},
+        {"in a plain widget in a container", Place::DeepInContainer},
+    };
+    for (const auto &place : places) {
+        // Its family is the application's font's: a widget of the application with a style
+        // sheet keeps the old one, as Qt leaves it.
+        QTest::addRow("%s, a size of its own", place.first) << place.second << pixelFont(21);
+        QTest::addRow("%s, a family and size of its own", place.first)
+            << place.second << QFont(QStringLiteral("DejaVu Sans Mono"), 11);
+    }
+}
+
+void TestCacheWatch::applicationWidgetsKeepTheirFont()
+{
+    QFETCH(Place, place);
+    QFETCH(QFont, ownFont);
+
+    const PlacedWidgets changed = placeWidgets(place, ownFont);
+    const QFont before = changed.own->font();
+    FontEvents ownEvents(changed.own);
+    FontEvents windowEvents(changed.window.get());
+    ApplicationFont font(changedApplicationFont());
+
+    QCOMPARE(changed.own->font().toString(), before.toString());
+    QCOMPARE(changed.own->font().resolve(), before.resolve());
+    QCOMPARE(ownEvents.fontChanges, 0);
+    QCOMPARE(ownEvents.applicationFontChanges, 0);
+    // Qt tells the window itself.
+    QCOMPARE(windowEvents.applicationFontChanges, 1);
+    // The control's own part, in the same window, follows.
+    const PlacedWidgets fresh = placeWidgets(place, ownFont);
+    QCOMPARE(changed.part->font().toString(), fresh.part->font().toString());
 }
 
 ZEB_TEST(TestCacheWatch)

@@ -1,3 +1,4 @@
+#include "applicationfont.h"
 #include "collection.h"
 #include "fixedsource.h"
 #include "zebtest.h"
@@ -404,33 +405,6 @@ void TestLookChanges::halfPixelOrigin()
     watchdog->step(where + " (destroyed)");
 }
 
-namespace {
-
-// The application's font a control is given after its first paint: another family and size
-// than the one it was made with, nothing else, so that a control whose own font names a family
-// and a size hears of no change of its own.
-QFont changedApplicationFont()
-{
-    QFont font(QStringLiteral("Liberation Serif"));
-    font.setPointSize(15);
-    return font;
-}
-
-// Sets the application's font for as long as it lives, then puts the old one back.
-class ApplicationFont
-{
-public:
-    explicit ApplicationFont(const QFont &font) : before(QApplication::font()) { QApplication::setFont(font); }
-    ~ApplicationFont() { QApplication::setFont(before); }
-    ApplicationFont(const ApplicationFont &) = delete;
-    ApplicationFont &operator=(const ApplicationFont &) = delete;
-
-private:
-    const QFont before;
-};
-
-} // namespace
-
 void TestLookChanges::applicationFontAfterPaint_data()
 {
     QTest::addColumn<int>("plugin");
@@ -477,7 +451,8 @@ void TestLookChanges::applicationFontAfterPaint()
     // at its new size, the second keeps what it paints.
     renderAt(control.get(), 1);
     renderAt(control.get(), 1);
-    ApplicationFont font(changedApplicationFont());
+    // Another family and size than the control was made with, nothing else.
+    ZebTest::ApplicationFont font(ZebTest::changedApplicationFont());
     // A shown window lays itself out again when its parts' fonts change; a hidden one only
     // when it is next rendered, after renderAt resized it within the smallest size its old
     // layout allowed.

@@ -101,8 +101,11 @@ private:
 // the application's font down from each window but leaves a widget with a style sheet, and
 // everything inside it, at the font it was made with; the controls put style sheets on their
 // own parts (an editor, buttons, labels, a viewport), which would keep the old family and
-// size beside a part made after the change.  Those widgets, in every window, take the font a
-// widget made after the change gets, parents first.
+// size beside a part made after the change.  Those parts take the font a widget made after the
+// change gets, parents first: the styled widgets inside the library's controls, a control
+// itself included, and no others.  The application's widgets are the application's to change,
+// those that a container of the library holds among them, and its windows hear of the change
+// from Qt alone.
 class CacheWatch : public QObject
 {
     Q_OBJECT
@@ -116,16 +119,26 @@ public:
     // The watcher of `widget`, made on first use.
     static CacheWatch *of(QWidget *widget);
 
-    // The application's font changed: what it reaches is brought up to date, in every window.
-    // Called once per change, for the whole application, when the change is heard.
+    // The library's own controls are known by their classes, a class derived from one of them
+    // included: `meta` is one, a container (which holds the application's widgets) if
+    // `container`.  Registered when the application starts, before its font can change.
+    static void ownClass(const QMetaObject *meta, bool container = false);
+
+    // The application's font changed: the library's kept pictures and styled parts are brought
+    // up to date, in every window.  Called once per change, for the whole application, when the
+    // change is heard.
     static void applicationFontChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    enum class Owner { Application, Control, Container };
+
     explicit CacheWatch(QWidget *widget);
-    static void followApplicationFont(QWidget *widget);
+    // Whose `widget` is, told by its class.
+    static Owner ownerOf(const QWidget *widget);
+    static void followApplicationFont(QWidget *widget, bool inControl);
     void freeWhileHidden();
     void lookChanged();
     void checkGroup();
