@@ -5,6 +5,7 @@
 
 #include <QGradient>
 #include <QImage>
+#include <QPointF>
 #include <QWidget>
 
 #include <memory>
@@ -87,13 +88,14 @@ private:
 
     QImage figure;      // the drawn figure, kept until a property, the size or the pixel ratio changes
     int figureSide = 0; // of the figure, in widget pixels
+    QPointF figurePhase; // where its corner lies within a pixel
     bool figureValid;
     // Its own picture, not a face: a square of the smaller side, centred, whose conical
     // gradient stretches to the figure (StretchToDeviceMode), not to the widget.
     std::unique_ptr<CacheHooks> figureHooks; // drops the figure on a new look, frees it while hidden
 
     void rebuildDataBrushIfNeeded();
-    void paintFigure(qreal ratio);
+    void paintFigure(qreal ratio, const QPointF &phase);
     void changeFigure();
 
 public:
