@@ -1,6 +1,7 @@
 #include "imagecalendar.h"
 
 #include "cache/cachewatch.h"
+#include "cache/pixelplace.h"
 #include "imagecalendar_p.h"
 #include "interaction/actionsmenu.h"
 #include "values/enumvalue.h"
@@ -61,44 +62,58 @@ void ImageCalendar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const qreal ratio = WatchedCache::paintRatio(&painter, this);
-    if (card.isNull() || card.devicePixelRatio() != ratio) {
-        drawCard(ratio);
-    }
-
     // The card keeps its size and sits in the middle: a larger control leaves the rest
     // unpainted, a smaller one clips it.  The middle is QRect::center, which lies half a
     // pixel up and left of the true middle, so at its own size the card starts at (-1, -1).
-    painter.drawImage(rect().center() - QPoint(cardSize.width() / 2, cardSize.height() / 2), card);
+    const QPoint corner = rect().center() - QPoint(cardSize.width() / 2, cardSize.height() / 2);
+    // It is drawn for the place within a pixel where its corner lands (see PixelPlace); a
+    // painter that turns or scales otherwise than by the ratio draws it through its
+    // transformation.
+    const PixelPlace place = PixelPlace::of(&painter, ratio, corner);
+    const QPointF phase = place.exact() ? place.phase() : QPointF();
+    if (card.isNull() || card.devicePixelRatio() != ratio || cardPhase != phase) {
+        card = QImage(PixelPlace::span(cardSize, ratio, phase), QImage::Format_ARGB32_Premultiplied);
+        card.setDevicePixelRatio(ratio);
+        card.fill(Qt::transparent);
+        cardPhase = phase;
+        PlacedPainter placed(&card, phase);
+        if (placed.isActive()) {
+            drawCard(placed.painter());
+        }
+    }
+    if (place.exact()) {
+        place.blit(&painter, card);
+    } else {
+        painter.drawImage(corner, card);
+    }
 }
 
 // The card has the pixels of the screen it is shown on: its texts are as sharp as the screen
 // allows, even where the picture beneath them has only the pixels of its own size.
-void ImageCalendar::drawCard(qreal ratio)
+void ImageCalendar::drawCard(QPainter *painter)
 {
     const ImageCalendarTexts texts = ImageCalendarTexts::of(dateTime);
 
-    card = QImage(cardSize * ratio, QImage::Format_ARGB32_Premultiplied);
-    card.setDevicePixelRatio(ratio);
-    card.fill(Qt::transparent);
-    QPainter painter(&card);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter->save();
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
 
-    painter.drawImage(0, 0, bgImage);
+    painter->drawImage(0, 0, bgImage);
 
-    painter.setPen(QColor(250, 250, 250));
-    painter.setFont(smallFont);
-    painter.drawText(QRect(10, 26, 120, 20), Qt::AlignCenter, texts.yearMonth);
-    painter.drawText(QRect(10, 106, 120, 20), Qt::AlignCenter, texts.weekday);
+    painter->setPen(QColor(250, 250, 250));
+    painter->setFont(smallFont);
+    painter->drawText(QRect(10, 26, 120, 20), Qt::AlignCenter, texts.yearMonth);
+    painter->drawText(QRect(10, 106, 120, 20), Qt::AlignCenter, texts.weekday);
 
-    painter.setFont(lunarFont);
-    painter.drawText(QRect(10, 124, 120, 20), Qt::AlignCenter, texts.lunar);
+    painter->setFont(lunarFont);
+    painter->drawText(QRect(10, 124, 120, 20), Qt::AlignCenter, texts.lunar);
 
     // The day twice, the dark copy two pixels right of and below the light one.
-    painter.setFont(dayFont);
-    painter.setPen(QColor(50, 50, 50));
-    painter.drawText(QRect(12, 40, 120, 80), Qt::AlignCenter, texts.day);
-    painter.setPen(QColor(250, 250, 250));
-    painter.drawText(QRect(10, 38, 120, 80), Qt::AlignCenter, texts.day);
+    painter->setFont(dayFont);
+    painter->setPen(QColor(50, 50, 50));
+    painter->drawText(QRect(12, 40, 120, 80), Qt::AlignCenter, texts.day);
+    painter->setPen(QColor(250, 250, 250));
+    painter->drawText(QRect(10, 38, 120, 80), Qt::AlignCenter, texts.day);
+    painter->restore();
 }
 
 void ImageCalendar::changeStyle()

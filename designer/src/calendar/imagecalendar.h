@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QImage>
+#include <QPointF>
 #include <QStringList>
 #include <QWidget>
 
@@ -45,8 +46,9 @@ private:
     QFont lunarFont;
     QFont dayFont;
     QImage card;            // the drawn card, redone when the style or the moment changes
+    QPointF cardPhase;      // where the card's corner lay within a pixel when it was drawn
 
-    void drawCard(qreal ratio);
+    void drawCard(QPainter *painter);
 
 private Q_SLOTS:
     void changeStyle();
