@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPainter>
 #include <QPointer>
 #include <QTimer>
 #include <QtMath>
@@ -93,6 +94,8 @@ private Q_SLOTS:
     void pictures_data();
     void pictures();
     void faceAtItsOwnSize();
+    void throughAScalingPainter_data();
+    void throughAScalingPainter();
     void hands_data();
     void hands();
     void springOvershoots();
@@ -184,6 +187,38 @@ void TestImageClock::faceAtItsOwnSize()
     }
     QCOMPARE(ZebTest::pixel(large, 30, 100).alpha(), 0);
     QCOMPARE(ZebTest::pixel(large, 169, 100).alpha(), 0);
+}
+
+void TestImageClock::throughAScalingPainter_data()
+{
+    QTest::addColumn<int>("secondStyle");
+    QTest::newRow("second hand") << int(ImageClock::SecondStyle_Normal);
+    QTest::newRow("no second hand") << int(ImageClock::SecondStyle_Hide);
+}
+
+// Painted through a painter that scales (a scaled view, a print), the clock draws its kept
+// pictures as they come, one within the other: they land where they land on a screen of that
+// ratio, face and hands together.
+void TestImageClock::throughAScalingPainter()
+{
+    QFETCH(int, secondStyle);
+
+    FixedSource machine;
+    machine.clock = QDateTime(QDate(2024, 5, 1), QTime(10, 8, 21));
+    ImageClock clock;
+    clock.setSecondStyle(ImageClock::SecondStyle(secondStyle));
+    const QSize size(200, 180);
+    const QImage onScreen = ZebTest::renderAt(&clock, size, 2);
+
+    QImage scaled(size * 2, QImage::Format_ARGB32_Premultiplied);
+    scaled.fill(Qt::transparent);
+    QPainter painter(&scaled);
+    painter.scale(2, 2);
+    clock.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter.end();
+    scaled.setDevicePixelRatio(2);
+    QVERIFY2(ZebTest::largestDifference(scaled, onScreen) <= 2,
+             qPrintable(QString::number(ZebTest::largestDifference(scaled, onScreen))));
 }
 
 void TestImageClock::hands_data()

@@ -2,10 +2,14 @@
 #include "cache/facecache.h"
 #include "cache/keptpictures.h"
 #include "cache/lookcache.h"
+#include "cache/pixelplace.h"
 #include "fixedsource.h"
 #include "gaugekinds.h"
+#include "pixels/coveragemask.h"
 #include "zebtest.h"
 
+#include <QLinearGradient>
+#include <QPainterPath>
 #include <QtTest>
 
 #include <memory>
@@ -27,6 +31,8 @@ private Q_SLOTS:
     void holderFollowsAMove();
     void gaugeShowsThePaintInPlace_data();
     void gaugeShowsThePaintInPlace();
+    void coverageLayerShowsThePaintInPlace_data();
+    void coverageLayerShowsThePaintInPlace();
 };
 
 namespace {
@@ -141,9 +147,104 @@ const QPair<PlacedHolder, const char *> placedHolders[] = {
     {PlacedHolder::TrimmedFrame, "trimmed frame"}, {PlacedHolder::Looks, "look cache"},
 };
 
+// How a shape is written through a coverage layer, as the composers write theirs.
+enum class LayerWrite {
+    Solid,          // a colour through the kept coverage
+    Texture,        // a picture laid on the layer's pixels, through the kept coverage
+    TexturePainted, // the same picture as a brush, filled by the painter on the layer
+    Band,           // a colour on a layer of a band of rows
+};
+
+const QColor layerColour(30, 140, 200, 170);
+
+QLinearGradient layerGradient()
+{
+    QLinearGradient gradient(QPointF(0, 0), QPointF(47, 43));
+    gradient.setColorAt(0, QColor(250, 60, 20, 230));
+    gradient.setColorAt(1, QColor(20, 200, 90, 140));
+    return gradient;
+}
+
+// A smoothed round shape and a slanted one, apart.
+QPainterPath layerShape()
+{
+    QPainterPath path;
+    path.addEllipse(QPointF(14.3, 15.2), 10.4, 8.7);
+    path.moveTo(28.2, 4.1);
+    path.lineTo(43.5, 9.25);
+    path.lineTo(35.2, 38.6);
+    path.closeSubpath();
+    return path;
+}
+
+// Writes the shapes through a coverage layer, or paints them in place.
+class CoverageStamp : public QWidget
+{
+public:
+    CoverageStamp(LayerWrite write, bool inPlace, QWidget *parent)
+        : QWidget(parent)
+        , write(write)
+        , inPlace(inPlace)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QPainterPath shape = layerShape();
+        const bool textured = write == LayerWrite::Texture || write == LayerWrite::TexturePainted;
+        const QBrush brush = textured ? QBrush(layerGradient()) : QBrush(layerColour);
+        const PixelPlace place = PixelPlace::of(&painter, this);
+        const QTransform toLayer = place.toPixels();
+        const QRect box = CoverageMask::pathBox(shape, toLayer);
+        const bool begun = write == LayerWrite::Band ? layer.begin(this, place, box.top(), box.bottom() + 1)
+                                                     : layer.begin(this, place);
+        if (inPlace || !begun) {
+            painter.fillPath(shape, brush);
+            return;
+        }
+        if (textured) {
+            // The gradient laid on the layer's pixels, and a brush that lays it there.
+            QImage texture(box.size(), QImage::Format_ARGB32_Premultiplied);
+            texture.fill(Qt::transparent);
+            QPainter onTexture(&texture);
+            onTexture.setTransform(toLayer * QTransform::fromTranslate(-box.x(), -box.y()));
+            onTexture.fillRect(shape.boundingRect().adjusted(-2, -2, 2, 2), layerGradient());
+            onTexture.end();
+            QBrush laid(texture);
+            laid.setTransform(QTransform::fromTranslate(box.x(), box.y()) * toLayer.inverted());
+            layer.fill(1, box, texture, box.topLeft(), laid, write == LayerWrite::Texture,
+                       CoverageMask::pathShape(shape, toLayer));
+        } else {
+            layer.fill(1, box, CoverageMask::shade(layerColour), layerColour, CoverageMask::pathShape(shape, toLayer));
+        }
+        layer.draw(&painter);
+    }
+
+private:
+    LayerWrite write;
+    bool inPlace;
+    CoverageLayer layer;
+};
+
+QImage renderCoverageStamp(LayerWrite write, bool inPlace, const QPoint &offset, qreal ratio, int paints)
+{
+    QWidget parent;
+    CoverageStamp stamp(write, inPlace, &parent);
+    stamp.setGeometry(QRect(offset, placedStampSize));
+    QImage image;
+    for (int paint = 0; paint < paints; ++paint) {
+        image = ZebTest::renderAt(&parent, placedParentSize, ratio, placedBackground);
+    }
+    return image;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(PlacedHolder)
+Q_DECLARE_METATYPE(LayerWrite)
 
 void TestPixelPlaces::holderShowsThePaintInPlace_data()
 {
@@ -280,6 +381,51 @@ void TestPixelPlaces::gaugeShowsThePaintInPlace()
         kept.setDevicePixelRatio(1);
         const int difference = ZebTest::largestDifference(kept, inPlace);
         QVERIFY2(difference <= 2, qPrintable(QString("paint %1 differs by %2").arg(paint).arg(difference)));
+    }
+}
+
+void TestPixelPlaces::coverageLayerShowsThePaintInPlace_data()
+{
+    QTest::addColumn<LayerWrite>("write");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QPoint>("offset");
+
+    const QPair<LayerWrite, const char *> writes[] = {
+        {LayerWrite::Solid, "colour"},
+        {LayerWrite::Texture, "picture"},
+        {LayerWrite::TexturePainted, "picture painted"},
+        {LayerWrite::Band, "band"},
+    };
+    // Places where the widget's origin falls within a pixel.
+    for (const auto &write : writes) {
+        for (qreal ratio : {1.25, 1.5, 1.75}) {
+            for (const QPoint &offset : {QPoint(1, 1), QPoint(11, 7), QPoint(3, 2), QPoint(6, 13)}) {
+                QTest::newRow(qPrintable(QString("%1, ratio %2, at %3,%4")
+                                             .arg(QLatin1String(write.second))
+                                             .arg(ratio)
+                                             .arg(offset.x())
+                                             .arg(offset.y())))
+                    << write.first << ratio << offset;
+            }
+        }
+    }
+}
+
+// Shapes written through a coverage layer fall across the pixels as the painter's fills of
+// them in place, wherever the widget's origin lies within a pixel: the coverage is worked out
+// there, and the layer blitted onto whole pixels.
+void TestPixelPlaces::coverageLayerShowsThePaintInPlace()
+{
+    QFETCH(LayerWrite, write);
+    QFETCH(qreal, ratio);
+    QFETCH(QPoint, offset);
+
+    const QImage expected = renderCoverageStamp(write, true, offset, ratio, 1);
+    // The first paint makes the coverage, the second writes through it.
+    for (int paints = 1; paints <= 2; ++paints) {
+        const QImage image = renderCoverageStamp(write, false, offset, ratio, paints);
+        const int difference = ZebTest::largestDifference(image, expected);
+        QVERIFY2(difference <= 2, qPrintable(QString("paint %1 differs by %2").arg(paints).arg(difference)));
     }
 }
 

@@ -184,7 +184,7 @@ void ScanTanTan::drawScan(QPainter *painter)
     // The edge of the last frame comes off the sweep's frame before the sweep turns on.
     edges->restore(sweep.get());
     const bool swept = sweep->prepare(painter, this, QPointF(width() / 2, height() / 2), scanAngle,
-                                      [this](QPainter *p, const QBrush &brush, bool outline) {
+                                      QBrush(sweepGradient()), [this](QPainter *p, const QBrush &brush, bool outline) {
                                           transformToDesign(p);
                                           if (outline) {
                                               QPen pen;
@@ -198,7 +198,7 @@ void ScanTanTan::drawScan(QPainter *painter)
                                           }
                                           p->drawEllipse(sweepRect());
                                       });
-    const bool composed = swept && edges->compose(painter, this, sweep.get(), scanAngle, designBox(radius + penWidth), paintEdge);
+    const bool composed = swept && edges->compose(this, sweep.get(), scanAngle, designBox(radius + penWidth), paintEdge);
     if (swept) {
         sweep->blit(painter);
     }

@@ -41,9 +41,10 @@ void SweepDisc::setColor(const QColor &color)
     }
 }
 
-void SweepDisc::build(const QWidget *widget, qreal ratio, const QPointF &centre, const Shape &shape)
+void SweepDisc::build(const QWidget *widget, const QPointF &centre, const Shape &shape)
 {
-    const QSize pixels = widget->size() * ratio;
+    const QSize pixels = at.span(widget->size());
+    const qreal ratio = at.ratio();
     frame = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     frame.setDevicePixelRatio(ratio);
     frame.fill(Qt::transparent);
@@ -51,10 +52,10 @@ void SweepDisc::build(const QWidget *widget, qreal ratio, const QPointF &centre,
 
     const auto coverage = [&](bool outline) {
         QImage mask(pixels, QImage::Format_ARGB32_Premultiplied);
-        mask.setDevicePixelRatio(ratio);
         mask.fill(Qt::transparent);
         QPainter painter(&mask);
         painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(at.toPixels());
         shape(&painter, QBrush(Qt::white), outline);
         return mask;
     };
@@ -62,8 +63,8 @@ void SweepDisc::build(const QWidget *widget, qreal ratio, const QPointF &centre,
     const QImage outline = coverage(true);
 
     // The gradient's angle at each pixel's centre, counter-clockwise as seen on screen.
-    const double cx = centre.x() * ratio;
-    const double cy = centre.y() * ratio;
+    const double cx = centre.x() * ratio + at.phase().x();
+    const double cy = centre.y() * ratio + at.phase().y();
     const auto angleAt = [cx, cy](int x, int y) {
         double turns = std::atan2(cy - (y + 0.5), x + 0.5 - cx) / (2 * M_PI);
         if (turns < 0) {
@@ -138,19 +139,30 @@ void SweepDisc::hidden()
     edgePixels = QVector<EdgePixel>();
 }
 
-bool SweepDisc::prepare(const QPainter *painter, const QWidget *widget, const QPointF &centre, int angle, const Shape &shape)
+bool SweepDisc::prepare(const QPainter *painter, const QWidget *widget, const QPointF &centre, int angle,
+                        const QBrush &gradient, const Shape &shape)
 {
-    const qreal ratio = paintRatio(painter, widget);
-    if ((widget->size() * ratio).isEmpty()) {
+    const PixelPlace place = PixelPlace::of(painter, widget);
+    const QSize pixels = place.span(widget->size());
+    if (pixels.isEmpty()) {
         return false;
     }
     watch(widget);
-    if (!valid || frame.size() != widget->size() * ratio || frame.devicePixelRatio() != ratio || centre != builtCentre) {
-        build(widget, ratio, centre, shape);
+    asItComes = !place.exact();
+    if (asItComes) {
+        this->shape = shape;
+        this->gradient = gradient;
+        return true;
+    }
+    if (!valid || frame.size() != pixels || frame.devicePixelRatio() != place.ratio() || at.phase() != place.phase()
+        || centre != builtCentre) {
+        at = place;
+        build(widget, centre, shape);
         builtCentre = centre;
         valid = true;
         ++built;
     }
+    at = place;
     if (bands.isEmpty()) {
         return false;
     }
@@ -192,13 +204,19 @@ bool SweepDisc::blitCovers(int y, int left, int right) const
 
 void SweepDisc::blit(QPainter *painter) const
 {
-    const qreal ratio = frame.devicePixelRatio();
-    painter->save();
-    painter->resetTransform();
-    for (const QRect &part : qAsConst(bands)) {
-        painter->drawImage(QPointF(part.topLeft()) / ratio, frame, part);
+    if (asItComes) {
+        for (const bool outline : {false, true}) {
+            painter->save();
+            painter->resetTransform();
+            shape(painter, gradient, outline);
+            painter->restore();
+        }
+        return;
     }
-    painter->restore();
+    PixelBlit blit(painter, at);
+    for (const QRect &part : qAsConst(bands)) {
+        blit.draw(frame, part.topLeft(), part);
+    }
 }
 
 void ScanEdges::restore(SweepDisc *sweep)
@@ -214,19 +232,22 @@ void ScanEdges::restore(SweepDisc *sweep)
     onFrame = false;
 }
 
-bool ScanEdges::compose(const QPainter *painter, const QWidget *widget, SweepDisc *sweep, int angle, const QRect &box,
+bool ScanEdges::compose(const QWidget *widget, SweepDisc *sweep, int angle, const QRect &box,
                         const std::function<void(QPainter *p)> &paint)
 {
-    const qreal ratio = paintRatio(painter, widget);
+    if (sweep->straight()) {
+        return false;
+    }
     watch(widget);
-    if (ratio != keptRatio || widget->size() != keptSize) {
+    const QTransform place = sweep->place().toPixels();
+    if (place != keptPlace || widget->size() != keptSize) {
         clear();
-        keptRatio = ratio;
+        keptPlace = place;
         keptSize = widget->size();
     }
     auto edge = edges.constFind(angle);
     if (edge == edges.constEnd() && keptBytes < MaxBytes && !box.isEmpty()) {
-        edge = edges.insert(angle, make(box, ratio, paint, sweep));
+        edge = edges.insert(angle, make(box, paint, sweep));
         keptBytes += edge->rows.size() * qint64(sizeof(Row)) + edge->pixels.size() * qint64(sizeof(QRgb));
     }
     if (edge == edges.constEnd() || !edge->composable) {
@@ -259,15 +280,14 @@ void ScanEdges::hidden()
     onFrame = false;
 }
 
-ScanEdges::Edge ScanEdges::make(const QRect &box, qreal ratio, const std::function<void(QPainter *p)> &paint,
-                                const SweepDisc *sweep)
+ScanEdges::Edge ScanEdges::make(const QRect &box, const std::function<void(QPainter *p)> &paint, const SweepDisc *sweep)
 {
-    const QRect pixels(box.topLeft() * ratio, box.size() * ratio);
+    const QTransform toLayer = sweep->place().toPixels();
+    const QRect pixels = toLayer.mapRect(QRectF(box)).toAlignedRect();
     QImage alone(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    alone.setDevicePixelRatio(ratio);
     alone.fill(Qt::transparent);
     QPainter p(&alone);
-    p.translate(-box.topLeft());
+    p.setTransform(toLayer * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
     paint(&p);
     p.end();
 

@@ -3,6 +3,7 @@
 
 #include "cache/cachebounds.h"
 #include "cache/cachewatch.h"
+#include "cache/pixelplace.h"
 
 #include <QBrush>
 #include <QHash>
@@ -10,6 +11,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QSize>
+#include <QTransform>
 #include <QVector>
 
 #include <array>
@@ -29,6 +31,11 @@ class QWidget;
 // few degrees moves the gradient's 50 levels over about a third of the disc), then blits the
 // disc.  The pixels are the painter's to within a level or two.  All of it is freed when
 // the widget is hidden.
+//
+// The frame holds the pixels the widget is painted on, counted from the one its origin lies
+// in (see PixelPlace), and is made again when the widget lands elsewhere within a pixel.
+// Where no frame shows what a paint in place shows (a painter that turns or scales otherwise
+// than by the pixel ratio), the sweep is painted as it comes.
 class SweepDisc : public WatchedCache
 {
 public:
@@ -43,12 +50,18 @@ public:
     // Draws the sweep at the widget's origin, its gradient centred at `centre` (widget
     // pixels) and starting at `angle` degrees counter-clockwise from three o'clock, in two
     // steps, so that a caller can compose more over the sweep in between: bring the frame to
-    // `angle` (false when there is nothing to draw), then blit it.
-    bool prepare(const QPainter *painter, const QWidget *widget, const QPointF &centre, int angle, const Shape &shape);
+    // `angle` (false when there is nothing to draw), then blit it.  `gradient` is the brush
+    // the shape is filled and outlined with where the sweep is painted as it comes.
+    bool prepare(const QPainter *painter, const QWidget *widget, const QPointF &centre, int angle,
+                 const QBrush &gradient, const Shape &shape);
     void blit(QPainter *painter) const;
+    // Whether the sweep prepared last is painted as it comes, with nothing to compose over.
+    bool straight() const { return asItComes; }
     // The sweep as last prepared, transparent elsewhere; what a caller composed over it must
     // be taken off again before the next prepare().
     QImage *frameImage() { return &frame; }
+    // Where the frame lands.
+    const PixelPlace &place() const { return at; }
     // Whether the blit covers the frame's pixels of row `y` from `left` up to `right`.
     bool blitCovers(int y, int left, int right) const;
     // Changes whenever the frame is made anew, and with it whatever lay over it.
@@ -78,7 +91,7 @@ private:
         uchar outline;   // coverage by the outline
     };
 
-    void build(const QWidget *widget, qreal ratio, const QPointF &centre, const Shape &shape);
+    void build(const QWidget *widget, const QPointF &centre, const Shape &shape);
 
     std::array<QRgb, Steps> colors{};  // premultiplied, from the start angle round
     std::array<QRgb, Steps> shown{};   // the colour of each angle in the frame
@@ -87,7 +100,12 @@ private:
     bool valid = false;
     quint64 built = 0;
     QPointF builtCentre;
+    PixelPlace at;               // where the frame lands
     QImage frame;                // the sweep as last drawn, transparent elsewhere
+    // Painted as it comes: the shape and brush to paint it with at the blit.
+    bool asItComes = false;
+    Shape shape;
+    QBrush gradient;
     QVector<QRect> bands;        // the parts of the frame that hold the disc
 
     // Pixels wholly inside the disc and clear of the outline, by angle, in runs along a row:
@@ -137,7 +155,7 @@ public:
 
     // Composes the edge of `angle` over `sweep`'s frame when it is kept or can be; false when
     // it must be drawn with `paint` (widget coordinates) after the sweep.
-    bool compose(const QPainter *painter, const QWidget *widget, SweepDisc *sweep, int angle, const QRect &box,
+    bool compose(const QWidget *widget, SweepDisc *sweep, int angle, const QRect &box,
                  const std::function<void(QPainter *p)> &paint);
 
     qint64 bytes() const override { return keptBytes + under.capacity() * qint64(sizeof(QRgb)); }
@@ -151,11 +169,11 @@ private:
     static constexpr qint64 MaxBytes = CacheBounds::SweepEdgeBytes;
 
     // The edge painted alone over `box` (widget pixels), its painted stretch of each row.
-    static Edge make(const QRect &box, qreal ratio, const std::function<void(QPainter *p)> &paint, const SweepDisc *sweep);
+    static Edge make(const QRect &box, const std::function<void(QPainter *p)> &paint, const SweepDisc *sweep);
 
     QHash<int, Edge> edges;
     qint64 keptBytes = 0;
-    qreal keptRatio = 0;
+    QTransform keptPlace;
     QSize keptSize;
     // The frame's pixels under the edge composed last, row by row.
     QVector<QRgb> under;

@@ -120,8 +120,10 @@ void ImageClock::paintEvent(QPaintEvent *)
 
     QPainter painter(this);
     picture->draw(&painter, this, 0, box, [&](QPainter *p) {
-        // The kept pictures are laid on this one, whose origin is the box's corner.
-        const QPoint at = -box.topLeft();
+        // The kept pictures are laid where this painter puts widget units: on this picture,
+        // whose origin is the box's corner, or on the widget itself where the picture is
+        // drawn as it comes.
+        const QPoint at = p->worldTransform().map(QPointF()).toPoint();
         under->draw(p, this, 0, box, [&](QPainter *q) {
             hints(q);
             drawBg(q);

@@ -1,5 +1,6 @@
 #include "shadowclock.h"
 
+#include "cache/pixelplace.h"
 #include "motion/frameticker.h"
 #include "motion/shownmotion.h"
 #include "shadowglyphs_p.h"
@@ -167,10 +168,12 @@ void ShadowClock::paintEvent(QPaintEvent *)
         kept->frameDate = kept->wordDate(moment.date());
         kept->frameTime = timeText(moment);
     }
-    // Pictures kept in device pixels stand in for the steps while the widget lies on whole
-    // pixels; at a pixel ratio the steps draw.
-    QPoint offset;
-    const bool aligned = pixelAligned(&painter, &offset);
+    // Pictures kept in device pixels stand in for the steps while a widget unit is a device
+    // pixel and the widget's origin lies on one; at another pixel ratio, or between pixels,
+    // the steps draw.
+    const PixelPlace place = PixelPlace::of(&painter, this);
+    const bool aligned = place.onPixel() && place.ratio() == 1;
+    const QPoint offset = place.pixel();
 
     // Rings: the picture ShadowRings keeps composed stands in for drawArc (hours, minutes, seconds).
     const ShadowRings::Look look = {radiusWidth, shadowWidth, {hourColor, minuteColor, secondColor}};
@@ -262,19 +265,6 @@ void ShadowClock::drawArc(QPainter *painter, int radius, double angle, const QCo
     painter->setBrush(gradient);
     painter->drawPath(shadowClockSector(outer, hole, int(std::trunc(-angle * 16))));
     painter->restore();
-}
-
-bool ShadowClock::pixelAligned(const QPainter *painter, QPoint *offset)
-{
-    // What lies between the painter's own transform and the device: a whole-pixel shift (a
-    // render at an offset) keeps pictures in device pixels; a pixel ratio does not.
-    const QTransform extra = painter->worldTransform().inverted() * painter->deviceTransform();
-    if (extra.type() > QTransform::TxTranslate) {
-        return false;
-    }
-    const QPointF shift(extra.dx(), extra.dy());
-    *offset = shift.toPoint();
-    return std::abs(shift.x() - offset->x()) < 1e-6 && std::abs(shift.y() - offset->y()) < 1e-6;
 }
 
 QString ShadowClock::timeText(const QDateTime &now) const

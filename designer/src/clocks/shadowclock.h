@@ -46,7 +46,6 @@ protected:
 
 private:
     QRadialGradient ringGlow(int radius, const QColor &color, double *clearTo) const;
-    static bool pixelAligned(const QPainter *painter, QPoint *offset);
     QString timeText(const QDateTime &now) const;
     void tick();
 

@@ -1,5 +1,6 @@
 #include "pinwheel_p.h"
 
+#include "cache/pixelplace.h"
 #include "pixels/pixelblend.h"
 
 #include <QPainter>
@@ -49,7 +50,9 @@ public:
     int cell(int x, int y) const { return (y / Side) * columns + x / Side; }
     void markCell(int cell) { marked[cell] = 1; }
 
-    QRegion region(qreal ratio) const
+    // The widget pixels of the marked cells, for a layer whose pixels `place` maps widget
+    // units to.
+    QRegion region(const QTransform &place) const
     {
         QVector<QRect> rects;
         for (int start = 0; start < marked.size(); start += columns) {
@@ -66,13 +69,13 @@ public:
             }
         }
         QRegion region;
-        if (ratio == 1) {
+        if (place.isIdentity()) {
             // Rows of cells, left to right: the bands a region is made of.
             region.setRects(rects.constData(), rects.size());
         } else {
+            const QTransform toWidget = place.inverted();
             for (const QRect &rect : qAsConst(rects)) {
-                region += QRectF(rect.x() / ratio, rect.y() / ratio, rect.width() / ratio, rect.height() / ratio)
-                              .toAlignedRect();
+                region += toWidget.mapRect(QRectF(rect)).toAlignedRect();
             }
         }
         return region;
@@ -171,12 +174,12 @@ inline QVector<qint64> petalKeys(int count, int rotateAngle)
     return keys;
 }
 
-// The design box's transform to layer pixels, the petal turned by `key`.
-inline QTransform designToLayer(const QWidget *widget, qreal ratio, qint64 key)
+// The design box's transform to layer pixels (`place` from widget units), the petal turned by
+// `key`.
+inline QTransform designToLayer(const QWidget *widget, const QTransform &place, qint64 key)
 {
     const int side = qMin(widget->width(), widget->height());
-    QTransform world;
-    world.scale(ratio, ratio);
+    QTransform world = place;
     world.translate(widget->width() / 2, widget->height() / 2);
     world.scale(side / 200.0, side / 200.0);
     world.rotate(key / 1e6);
@@ -215,12 +218,16 @@ inline int changedSpans(const PinwheelMask::Row *from, const PinwheelMask::Row *
 bool Pinwheel::draw(QPainter *painter, const QWidget *widget, const QPainterPath &ring, const QPainterPath &petal,
                     const QList<QColor> &colors, const QColor &ringColor, int rotateAngle)
 {
-    const qreal ratio = paintRatio(painter, widget);
-    const QSize pixels = widget->size() * ratio;
+    const PixelPlace place = PixelPlace::of(painter, widget);
+    const QSize pixels = place.span(widget->size());
     if (pixels.isEmpty()) {
         return true;
     }
     watch(widget);
+    if (!place.exact()) {
+        // No layer of pixels shows there what a paint in place shows.
+        return false;
+    }
     if (pixels.width() > MaxWidth) {
         // Nothing kept for a smaller size is of use at this one.
         hidden();
@@ -228,18 +235,23 @@ bool Pinwheel::draw(QPainter *painter, const QWidget *widget, const QPainterPath
     }
     // A layer left at another angle (ticks that came while nothing was shown, or a paint
     // into another device) moves on through the pixels that change, like a tick.
-    if (!holds(pixels, ratio, rotateAngle) && !turn(widget, ratio, petal, colors, rotateAngle)) {
-        compose(widget, ratio, ring, petal, colors, ringColor, rotateAngle);
+    const QTransform toLayer = place.toPixels();
+    if (!holds(pixels, toLayer, rotateAngle)
+        && !(layerPlace == toLayer && turn(widget, place.ratio(), petal, colors, rotateAngle))) {
+        compose(widget, toLayer, ring, petal, colors, ringColor, rotateAngle);
     }
-    painter->drawImage(QRectF(QPointF(0, 0), widget->size()), layer);
+    place.blit(painter, layer);
     return true;
 }
 
 std::optional<QRegion> Pinwheel::turn(const QWidget *widget, qreal ratio, const QPainterPath &petal,
                                       const QList<QColor> &colors, int rotateAngle)
 {
-    const QSize pixels = widget->size() * ratio;
-    if (!composed || !holds(pixels, ratio, composedAngle) || colors.size() != shades.size()) {
+    // The layer turns on where it was composed last, at the place within a pixel it was
+    // composed for.
+    const QSize pixels = PixelPlace::span(widget->size(), ratio, QPointF(layerPlace.dx(), layerPlace.dy()));
+    if (!composed || layerPlace.m11() != ratio || !holds(pixels, layerPlace, composedAngle)
+        || colors.size() != shades.size()) {
         return std::nullopt;
     }
     const QVector<qint64> from = petalKeys(colors.size(), composedAngle);
@@ -247,8 +259,8 @@ std::optional<QRegion> Pinwheel::turn(const QWidget *widget, qreal ratio, const 
     QVector<const PinwheelMask *> before;
     QVector<const PinwheelMask *> after;
     for (int i = 0; i < colors.size(); ++i) {
-        before.append(kept(widget, ratio, petal, from.at(i)));
-        after.append(kept(widget, ratio, petal, to.at(i)));
+        before.append(kept(widget, petal, from.at(i)));
+        after.append(kept(widget, petal, to.at(i)));
         if (!before.last() || !after.last()) {
             composed = false;
             return std::nullopt;
@@ -287,7 +299,7 @@ std::optional<QRegion> Pinwheel::turn(const QWidget *widget, qreal ratio, const 
                 }
             }
             composedAngle = rotateAngle;
-            return cells.region(ratio);
+            return cells.region(layerPlace);
         }
         for (int i = 0; i < colors.size(); ++i) {
             const PinwheelMask *from = before.at(i);
@@ -317,7 +329,7 @@ std::optional<QRegion> Pinwheel::turn(const QWidget *widget, qreal ratio, const 
             }
         }
         composedAngle = rotateAngle;
-        return cells.region(ratio);
+        return cells.region(layerPlace);
     }
 
     // Row by row: the stretches where some petal's coverage may change, merged, and
@@ -392,7 +404,7 @@ std::optional<QRegion> Pinwheel::turn(const QWidget *widget, qreal ratio, const 
         }
     }
     composedAngle = rotateAngle;
-    return cells.region(ratio);
+    return cells.region(layerPlace);
 }
 
 void Pinwheel::hidden()
@@ -410,7 +422,7 @@ void Pinwheel::hidden()
 
 // The petal's coverage at `key`, kept while the kept coverage stays within its bound;
 // nothing beyond it.
-const PinwheelMask *Pinwheel::kept(const QWidget *widget, qreal ratio, const QPainterPath &petal, qint64 key)
+const PinwheelMask *Pinwheel::kept(const QWidget *widget, const QPainterPath &petal, qint64 key)
 {
     auto found = masks.constFind(key);
     if (found != masks.constEnd()) {
@@ -419,7 +431,7 @@ const PinwheelMask *Pinwheel::kept(const QWidget *widget, qreal ratio, const QPa
     if (keptBytes >= MaxBytes) {
         return nullptr;
     }
-    PinwheelMask mask(petal, designToLayer(widget, ratio, key), layer.rect());
+    PinwheelMask mask(petal, designToLayer(widget, layerPlace, key), layer.rect());
     keptBytes += mask.bytes();
     return &masks.insert(key, std::move(mask)).value();
 }
@@ -522,13 +534,16 @@ bool Pinwheel::sweptApart(const QVector<const PinwheelMask *> &before, const QVe
     return disjoint;
 }
 
-void Pinwheel::compose(const QWidget *widget, qreal ratio, const QPainterPath &ring, const QPainterPath &petal,
-                       const QList<QColor> &colors, const QColor &ringColor, int rotateAngle)
+void Pinwheel::compose(const QWidget *widget, const QTransform &place, const QPainterPath &ring,
+                       const QPainterPath &petal, const QList<QColor> &colors, const QColor &ringColor,
+                       int rotateAngle)
 {
-    const QSize pixels = widget->size() * ratio;
-    if (layer.size() != pixels || layer.devicePixelRatio() != ratio) {
+    const qreal ratio = place.m11();
+    const QSize pixels = PixelPlace::span(widget->size(), ratio, QPointF(place.dx(), place.dy()));
+    if (layer.size() != pixels || layer.devicePixelRatio() != ratio || layerPlace != place) {
         layer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         layer.setDevicePixelRatio(ratio);
+        layerPlace = place;
         ringMask.reset();
         masks.clear();
         apart.clear();
@@ -538,7 +553,7 @@ void Pinwheel::compose(const QWidget *widget, qreal ratio, const QPainterPath &r
     }
     layer.fill(Qt::transparent);
     if (!ringMask) {
-        ringMask.emplace(ring, designToLayer(widget, ratio, 0), layer.rect());
+        ringMask.emplace(ring, designToLayer(widget, place, 0), layer.rect());
     }
     ringShade = CoverageMask::shade(ringColor);
     shades.clear();
@@ -550,9 +565,9 @@ void Pinwheel::compose(const QWidget *widget, qreal ratio, const QPainterPath &r
     std::vector<PinwheelMask> passing; // coverage beyond the bound, for this frame only
     passing.reserve(size_t(colors.size()));
     for (int i = 0; i < colors.size(); ++i) {
-        const PinwheelMask *mask = kept(widget, ratio, petal, at.at(i));
+        const PinwheelMask *mask = kept(widget, petal, at.at(i));
         if (!mask) {
-            passing.emplace_back(petal, designToLayer(widget, ratio, at.at(i)), layer.rect());
+            passing.emplace_back(petal, designToLayer(widget, place, at.at(i)), layer.rect());
             mask = &passing.back();
         }
         petals.append(mask);

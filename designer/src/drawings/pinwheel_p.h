@@ -19,6 +19,7 @@
 #include <QList>
 #include <QPair>
 #include <QRegion>
+#include <QTransform>
 #include <QVector>
 
 #include <algorithm>
@@ -29,7 +30,6 @@ class QPainter;
 class QPainterPath;
 class QRect;
 class QSize;
-class QTransform;
 class QWidget;
 
 // One shape's antialiased coverage in layer pixels, row by row.  On a row the pixels from
@@ -166,12 +166,14 @@ public:
     static constexpr qint64 WholeRepaintArea = 320 * 320;
 
     // Paints the frame at `rotateAngle`, composing it first unless the layer holds it; false,
-    // with nothing painted, when the widget is wider than a layer's rows reach.
+    // with nothing painted, when the widget is wider than a layer's rows reach or no layer of
+    // pixels shows what a paint in place shows (see PixelPlace).
     bool draw(QPainter *painter, const QWidget *widget, const QPainterPath &ring, const QPainterPath &petal,
               const QList<QColor> &colors, const QColor &ringColor, int rotateAngle);
 
     // Moves the frame composed at `ratio` on to `rotateAngle` and tells the widget pixels
-    // that changed, or nothing when the frame must be composed whole at the next paint.
+    // that changed, or nothing when the frame must be composed whole at the next paint.  The
+    // frame turns where it was composed last, at the place within a pixel of that paint.
     std::optional<QRegion> turn(const QWidget *widget, qreal ratio, const QPainterPath &petal,
                                 const QList<QColor> &colors, int rotateAngle);
 
@@ -194,6 +196,7 @@ private:
     static constexpr qint64 MaxStepBytes = CacheBounds::PinwheelStepBytes;
 
     QImage layer; // the ring and the petals at composedAngle
+    QTransform layerPlace; // widget units to the layer's pixels (see PixelPlace::toPixels)
     bool composed = false;
     int composedAngle = 0;
     std::optional<PinwheelMask> ringMask;
@@ -205,15 +208,15 @@ private:
     QHash<QPair<qint64, qint64>, PinwheelStep> steps; // by the petal's angles before and after
     qint64 stepBytes = 0;
 
-    bool holds(const QSize &pixels, qreal ratio, int angle) const
+    bool holds(const QSize &pixels, const QTransform &place, int angle) const
     {
-        return composed && composedAngle == angle && layer.size() == pixels && layer.devicePixelRatio() == ratio;
+        return composed && composedAngle == angle && layer.size() == pixels && layerPlace == place;
     }
-    const PinwheelMask *kept(const QWidget *widget, qreal ratio, const QPainterPath &petal, qint64 key);
+    const PinwheelMask *kept(const QWidget *widget, const QPainterPath &petal, qint64 key);
     const PinwheelStep *keptStep(qint64 fromKey, qint64 toKey, const PinwheelMask &from, const PinwheelMask &to);
     bool sweptApart(const QVector<const PinwheelMask *> &before, const QVector<const PinwheelMask *> &after,
                     int fromAngle, int toAngle);
-    void compose(const QWidget *widget, qreal ratio, const QPainterPath &ring, const QPainterPath &petal,
+    void compose(const QWidget *widget, const QTransform &place, const QPainterPath &ring, const QPainterPath &petal,
                  const QList<QColor> &colors, const QColor &ringColor, int rotateAngle);
 };
 

@@ -2,6 +2,7 @@
 
 #include "cache/cachewatch.h"
 #include "cache/facecache.h"
+#include "cache/pixelplace.h"
 #include "drawing/designbox.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
@@ -64,8 +65,11 @@ protected:
         if (!painting && !hasFocus() && valid) {
             QPainter painter(this);
             const qreal ratio = WatchedCache::paintRatio(&painter, this);
-            if (picture.devicePixelRatio() == ratio && picture.size() == size() * ratio) {
-                painter.drawImage(QPointF(0, 0), picture);
+            // Qt's rendering of the editor into its picture puts its origin on a pixel: the
+            // picture shows what the editor paints only where it lies on one.
+            const PixelPlace place = PixelPlace::of(&painter, ratio);
+            if (picture.devicePixelRatio() == ratio && picture.size() == size() * ratio && place.onPixel()) {
+                place.blit(&painter, picture);
                 return;
             }
         }

@@ -2,6 +2,7 @@
 
 #include "cache/cachebounds.h"
 #include "cache/cachewatch.h"
+#include "cache/pixelplace.h"
 #include "values/enumvalue.h"
 #include "values/valuerange.h"
 
@@ -48,16 +49,26 @@ void ProgressRound::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const qreal ratio = WatchedCache::paintRatio(&painter, this);
     const int side = qMin(width(), height());
-    if (!figureValid || figureSide != side || figure.devicePixelRatio() != ratio) {
-        paintFigure(ratio);
+    const QPoint centre = rect().center();
+    const QPoint corner(centre.x() - side / 2, centre.y() - side / 2);
+    // The figure is painted for the place within a pixel where its corner lands (see
+    // PixelPlace); a painter that turns or scales otherwise than by the ratio draws it
+    // through its transformation.
+    const PixelPlace place = PixelPlace::of(&painter, ratio, corner);
+    const QPointF phase = place.exact() ? place.phase() : QPointF();
+    if (!figureValid || figureSide != side || figure.devicePixelRatio() != ratio || figurePhase != phase) {
+        paintFigure(ratio, phase);
     }
 
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setPen(Qt::NoPen);
     painter.setBrush(bgColor);
     painter.drawRect(rect());
-    const QPoint centre = rect().center();
-    painter.drawImage(QPoint(centre.x() - figureSide / 2, centre.y() - figureSide / 2), figure);
+    if (place.exact()) {
+        place.blit(&painter, figure);
+    } else {
+        painter.drawImage(corner, figure);
+    }
 
     // A figure larger than is kept is made for each paint.
     if (qint64(figure.width()) * figure.height() > CacheBounds::RoundFigurePixels) {
@@ -71,13 +82,14 @@ void ProgressRound::paintEvent(QPaintEvent *)
 // be softer than every control beside it.  The steps share one painter without saving it: a
 // pen set by one step is still in force in the next (the inner disc is outlined with
 // whatever pen drew last).
-void ProgressRound::paintFigure(qreal ratio)
+void ProgressRound::paintFigure(qreal ratio, const QPointF &phase)
 {
     const double side = qMin(width(), height());
     const QRectF baseRect(2, 2, side - 4, side - 4);
 
     figureSide = int(side);
-    figure = QImage(QSize(figureSide, figureSide) * ratio, QImage::Format_ARGB32);
+    figurePhase = phase;
+    figure = QImage(PixelPlace::span(QSize(figureSide, figureSide), ratio, phase), QImage::Format_ARGB32);
     figure.setDevicePixelRatio(ratio);
     figure.fill(Qt::transparent);
     figureValid = true;
@@ -85,7 +97,11 @@ void ProgressRound::paintFigure(qreal ratio)
         return;
     }
 
-    QPainter painter(&figure);
+    PlacedPainter placed(&figure, phase);
+    if (!placed.isActive()) {
+        return;
+    }
+    QPainter &painter = *placed.painter();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
 
     rebuildDataBrushIfNeeded();

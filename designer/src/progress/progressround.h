@@ -5,6 +5,7 @@
 
 #include <QGradient>
 #include <QImage>
+#include <QPointF>
 #include <QWidget>
 
 #include <memory>
@@ -87,6 +88,7 @@ private:
 
     QImage figure;      // the drawn figure, kept until a property, the size or the pixel ratio changes
     int figureSide = 0; // of the figure, in widget pixels
+    QPointF figurePhase; // where its corner lies within a pixel
     bool figureValid;
     // The figure is a picture of its own whatever is kept: its conical gradient stretches
     // over that picture (StretchToDeviceMode), and the picture is drawn smoothed at the
@@ -97,7 +99,7 @@ private:
     std::unique_ptr<CacheHooks> figureHooks; // drops the figure on a new look, frees it while hidden
 
     void rebuildDataBrushIfNeeded();
-    void paintFigure(qreal ratio);
+    void paintFigure(qreal ratio, const QPointF &phase);
     void changeFigure();
 
 public:

@@ -2,6 +2,7 @@
 
 #include "cache/cachebounds.h"
 #include "cache/facecache.h"
+#include "cache/pixelplace.h"
 #include "motion/shownmotion.h"
 #include "pixels/coveragemask.h"
 #include "values/assign.h"
@@ -11,6 +12,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QTimer>
+#include <QTransform>
 
 #include <cmath>
 
@@ -41,10 +43,13 @@ public:
     bool composed = false;
     double composedAngle = 0;
     QSize composedPixels;
-    // The shading of each pair of quarters over the whole square of the wheel: a quarter's
-    // shading does not turn with it, so the turning quarters are cut from these.
+    QTransform composedPlace;
+    // The shading of each pair of quarters over the whole square of the wheel, in layer
+    // pixels: a quarter's shading does not turn with it, so the turning quarters are cut from
+    // these.
     QImage shades[2];
     QRect shadedSquare;
+    QTransform shadedPlace;
 
     using WatchedCache::watch;
     qint64 bytes() const override { return shades[0].sizeInBytes() + shades[1].sizeInBytes(); }
@@ -64,6 +69,7 @@ protected:
         shades[0] = QImage();
         shades[1] = QImage();
         shadedSquare = QRect();
+        shadedPlace = QTransform();
     }
 };
 
@@ -125,8 +131,9 @@ void RoundCircle::drawPie(QPainter *painter)
     if (radius <= 0) {
         return;
     }
-    const qreal ratio = WatchedCache::paintRatio(painter, this);
-    const QSize pixels = size() * ratio;
+    const PixelPlace place = PixelPlace::of(painter, this);
+    const qreal ratio = place.ratio();
+    const QSize pixels = place.span(size());
     const QPointF centre = rect().center();
     const double reach = PieReach * radius;
     const QRectF square(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach);
@@ -139,41 +146,45 @@ void RoundCircle::drawPie(QPainter *painter)
     // coverage bound.  A larger wheel fills its quarters straight over the disc on every
     // paint instead: dearer per paint, though still a small share of a core at its ticks, and
     // it keeps no more than its disc.
-    const qint64 side = qint64(std::ceil((2 * (int(std::ceil(reach)) + 1)) * ratio));
+    const qint64 side = qint64(std::ceil((2 * (int(std::ceil(reach)) + 1)) * ratio)) + 1;
     if (qint64(pixels.width()) * pixels.height() * 4 + 2 * side * side * 4 > CacheBounds::CoverageBytes) {
         quarters->release();
         drawQuartersStraight(painter, square, start);
         return;
     }
-
     if (!quarters->layer) {
         quarters->layer.reset(new CoverageLayer);
         quarters->composed = false;
     }
-    if (!quarters->composed || quarters->composedAngle != angle || quarters->composedPixels != pixels) {
-        if (!quarters->layer->begin(this, ratio)) {
+    const QTransform toLayer = place.toPixels();
+    if (!quarters->composed || quarters->composedAngle != angle || quarters->composedPixels != pixels
+        || quarters->composedPlace != toLayer) {
+        quarters->composed = false;
+        if (!quarters->layer->begin(this, place)) {
+            drawQuartersStraight(painter, square, start);
             return;
         }
         quarters->watch(this);
-        shadeQuarters(ratio);
-        const QTransform toLayer = QTransform::fromScale(ratio, ratio);
+        shadeQuarters(toLayer);
+        const QPoint shaded = quarters->shadedSquare.topLeft();
         for (int i = 0; i < 4; ++i) {
             QPainterPath quarter(centre);
             quarter.arcTo(square, start + i * 90, 90);
             quarter.closeSubpath();
-            // A texture's brush transform counts in the texture's own pixels.
+            // The shading is laid pixel for pixel on the layer's pixels: its brush maps it to
+            // widget units, which the shape maps back to the layer.
             QBrush shade(quarters->shades[i % 2]);
-            const QPoint shaded = quarters->shadedSquare.topLeft();
-            shade.setTransform(QTransform::fromTranslate(shaded.x() * ratio, shaded.y() * ratio));
+            shade.setTransform(QTransform::fromTranslate(shaded.x(), shaded.y()) * toLayer.inverted());
             double key = std::fmod(start + i * 90, 360.0);
             key = key < 0 ? key + 360 : key;
-            // The shading is written pixel for pixel at a ratio of 1 only.
+            // The shading is written through the kept coverage at a ratio of 1 only.
             quarters->layer->fill(qRound64(key * 1e6), CoverageMask::pathBox(quarter, toLayer), quarters->shades[i % 2],
                                  shaded, shade, ratio == 1, CoverageMask::pathShape(quarter, toLayer));
         }
         quarters->composed = true;
         quarters->composedAngle = angle;
         quarters->composedPixels = pixels;
+        quarters->composedPlace = toLayer;
     }
     quarters->layer->draw(painter);
 }
@@ -198,26 +209,27 @@ void RoundCircle::drawQuartersStraight(QPainter *painter, const QRectF &square, 
     painter->restore();
 }
 
-// Paints the shading of both pairs of quarters, unless it is painted for this size already:
-// even quarters from pieColor2Start to pieColor2End, odd ones in the first pair, each over
-// the disc's radius from the centre.
-void RoundCircle::shadeQuarters(qreal ratio)
+// Paints the shading of both pairs of quarters in layer pixels (`toLayer` from widget units),
+// unless it is painted for this size and place already: even quarters from pieColor2Start to
+// pieColor2End, odd ones in the first pair, each over the disc's radius from the centre.
+void RoundCircle::shadeQuarters(const QTransform &toLayer)
 {
     const QPoint centre = rect().center();
     const int half = int(std::ceil(PieReach * radius)) + 1;
     const QRect square(centre - QPoint(half, half), QSize(2 * half, 2 * half));
+    const QRect pixels = toLayer.mapRect(QRectF(square)).toAlignedRect();
     QImage *shades = quarters->shades;
-    if (square == quarters->shadedSquare && !shades[0].isNull() && shades[0].devicePixelRatio() == ratio) {
+    if (pixels == quarters->shadedSquare && toLayer == quarters->shadedPlace && !shades[0].isNull()) {
         return;
     }
-    quarters->shadedSquare = square;
+    quarters->shadedSquare = pixels;
+    quarters->shadedPlace = toLayer;
     const QColor starts[2] = {pieColor2Start, pieColor1Start};
     const QColor ends[2] = {pieColor2End, pieColor1End};
     for (int i = 0; i < 2; ++i) {
-        shades[i] = QImage(square.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        shades[i].setDevicePixelRatio(ratio);
+        shades[i] = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&shades[i]);
-        painter.translate(-square.topLeft());
+        painter.setTransform(toLayer * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
         painter.fillRect(square, shading(centre, radius, starts[i], ends[i]));
     }
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class FaceCache;
+class QTransform;
 class RoundCircleQuarters;
 class ShownTimer;
 
@@ -52,7 +53,7 @@ private:
     std::unique_ptr<FaceCache> background;  // the disc under the wheel, which never turns
     std::unique_ptr<RoundCircleQuarters> quarters; // the pie at the current turn, and its shading
 
-    void shadeQuarters(qreal ratio);
+    void shadeQuarters(const QTransform &toLayer);
     void drawQuartersStraight(QPainter *painter, const QRectF &square, double start);
     void changeFace();
 

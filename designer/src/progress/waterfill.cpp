@@ -1,6 +1,7 @@
 #include "waterfill_p.h"
 
 #include "cache/cachebounds.h"
+#include "cache/pixelplace.h"
 #include "values/drawbounds.h"
 
 #include <QPainter>
@@ -25,41 +26,41 @@ void WaterFill::draw(QPainter *painter, const QWidget *widget, const Waves &wave
     }
 
     watch(widget);
-    // The water is blitted with the painter's transform reset to the widget's units.  A
-    // painter's combined transform also holds the scale to the pixels it paints on, which a
-    // reset leaves in place (a widget rendered into a picture of two pixels a unit paints
-    // through a scale of 2): that scale is taken out here and is the ratio of the tints.
+    const PixelPlace place = PixelPlace::of(painter, widget);
+    if (!place.exact()) {
+        drawAsItComes(painter, waves, offset, vessel, color);
+        return;
+    }
+    // The vessel and the waves are in the control's coordinates; the painter's transform
+    // less what a reset leaves in place (a widget rendered through another painter) maps them
+    // to widget units, and the place from there to the layer's pixels.
     const QTransform full = painter->combinedTransform();
     painter->save();
     painter->resetTransform();
-    const QTransform toDevice = full * painter->combinedTransform().inverted();
-    const qreal ratio = paintRatio(painter, widget);
-    const QPaintDevice *device = painter->device();
-    if (!painted || toDevice != transform || ratio != this->ratio || vessel != this->vessel
-        || color != this->color) {
-        paintTints(toDevice, ratio, QRect(0, 0, device->width(), device->height()), vessel, color);
+    const QTransform toLayer = full * painter->combinedTransform().inverted() * place.toPixels();
+    painter->restore();
+    const QRect clip = place.widgetPixels(widget->size());
+    if (!painted || toLayer != transform || clip != this->clip || vessel != this->vessel || color != this->color) {
+        paintTints(toLayer, clip, vessel, color);
     }
     if (area.isEmpty()) {
-        painter->restore();
         return;
     }
 
-    painter->setClipRect(area, Qt::IntersectClip);
     if (waves.surface == Surface::Full) {
         // Flat on the top of the box, which holds the whole vessel.
-        painter->drawImage(area.topLeft(), tints[0]);
-        painter->drawImage(area.topLeft(), tints[1]);
-        painter->restore();
+        PixelBlit blit(painter, place);
+        blit.draw(tints[0], area.topLeft());
+        blit.draw(tints[1], area.topLeft());
         return;
     }
 
     // The waves of one phase look the same on every pass of the cycle: below the band they
     // cross, the tints are blitted; the band itself is written through the coverage kept for
     // the phase, one layer a wave, each blitted as the painter would have filled it.
-    if (!sameShape(waves) || widget->size() * ratio != shapeSize) {
+    if (!sameShape(waves)) {
         forgetPhases();
         shape = waves;
-        shapeSize = widget->size() * ratio;
     }
     qint64 phase;
     static_assert(sizeof(phase) == sizeof(offset), "a phase is keyed by its bits");
@@ -67,67 +68,59 @@ void WaterFill::draw(QPainter *painter, const QWidget *widget, const Waves &wave
     auto known = deeps.constFind(phase);
     Surfaces surfaces;
     if (known == deeps.constEnd()) {
-        surfaces = walk(toDevice, waves, offset);
+        surfaces = walk(toLayer, area, waves, offset);
         known = deeps.size() < CacheBounds::WaterPhases ? deeps.insert(phase, surfaces.deep) : deeps.constEnd();
     }
     const QRect deep = known != deeps.constEnd() ? known.value() : surfaces.deep;
     if (!deep.isEmpty()) {
-        painter->save();
-        painter->setClipRect(deep, Qt::IntersectClip);
-        painter->drawImage(area.topLeft(), tints[0]);
-        painter->drawImage(area.topLeft(), tints[1]);
-        painter->restore();
+        const QRect rows = deep.translated(-area.topLeft());
+        PixelBlit blit(painter, place);
+        blit.draw(tints[0], deep.topLeft(), rows);
+        blit.draw(tints[1], deep.topLeft(), rows);
     }
 
-    const QRect box(area.topLeft() * ratio, area.size() * ratio);
-    const QPoint origin = box.topLeft();
+    // Above the blitted rows the waves cross; below them lies what the bottom of their
+    // outlines leaves of the area.  A pixel row's edge leaves the coverage on either side as
+    // the whole wave gives it.
+    const QRect above = deep.isEmpty() ? area : QRect(QPoint(area.left(), area.top()), QPoint(area.right(), deep.top() - 1));
+    const QRect below = deep.isEmpty() ? QRect() : QRect(QPoint(area.left(), deep.bottom() + 1), area.bottomRight());
     for (int i = 0; i < 2; ++i) {
-        if (!layers[i].begin(widget, ratio)) {
+        if (!layers[i].begin(widget, place)) {
             continue;
         }
-        // A texture's brush transform counts in the texture's own pixels.
+        // A texture's brush counts in its own pixels, here the layer's.
         QBrush water(tints[i]);
-        water.setTransform(QTransform::fromTranslate(origin.x(), origin.y()));
-        layers[i].fill(phase, box, tints[i], origin, water, true, [&](QPainter *p, const QBrush &brush) {
-            if (surfaces.bands[i].isEmpty()) {
-                surfaces = walk(toDevice, waves, offset);
+        water.setTransform(QTransform::fromTranslate(area.left(), area.top()));
+        const auto wave = [&](QPainter *p, const QBrush &brush) {
+            if (surfaces.waves[i].isEmpty()) {
+                surfaces = walk(toLayer, area, waves, offset);
             }
-            p->setTransform(QTransform::fromScale(ratio, ratio), true);
             p->setPen(Qt::NoPen);
             p->setBrush(brush);
-            p->drawPolygon(surfaces.bands[i]);
-        });
+            p->drawPolygon(surfaces.waves[i]);
+        };
+        layers[i].fill(phase, above, tints[i], area.topLeft(), water, true, wave);
+        if (!below.isEmpty()) {
+            layers[i].fill(0, below, tints[i], area.topLeft(), water, false, wave);
+        }
         layers[i].draw(painter);
     }
-
-    // What the box's bottom leaves of the area below the blitted rows, if anything.
-    if (!deep.isEmpty() && deep.bottom() < area.bottom()) {
-        if (surfaces.waves[0].isEmpty()) {
-            surfaces = walk(toDevice, waves, offset);
-        }
-        painter->setClipRect(QRect(QPoint(area.left(), deep.bottom() + 1), area.bottomRight()), Qt::IntersectClip);
-        painter->setPen(Qt::NoPen);
-        for (int i = 0; i < 2; ++i) {
-            QBrush water(tints[i]);
-            water.setTransform(QTransform::fromTranslate(origin.x(), origin.y()));
-            painter->setBrush(water);
-            painter->drawPolygon(surfaces.waves[i]);
-        }
-    }
-    painter->restore();
 }
 
-WaterFill::Surfaces WaterFill::walk(const QTransform &toDevice, const Waves &waves, double offset) const
+WaterFill::Surfaces WaterFill::walk(const QTransform &toLayer, const QRectF &within, const Waves &waves, double offset)
 {
     // Only the columns over the vessel are walked, one unit beyond each side.  The waves
     // are graphs over x, so points held to just outside the vessel's pixels cut away only
-    // what the vessel hides: the bottom corners, far coordinates of an absurd box.
-    const QRectF columns = toDevice.inverted().mapRect(QRectF(area));
-    const qint64 from = qMax<qint64>(waves.startX, qint64(std::floor(DrawBounds::coordinate(columns.left()))) - 1);
-    const qint64 to = qMin<qint64>(waves.endX, qint64(std::ceil(DrawBounds::coordinate(columns.right()))) + 1);
-    const QRectF reach = QRectF(area).adjusted(-1, -1, 1, 1);
-    auto place = [&toDevice, &reach](double x, double y) {
-        const QPointF p = toDevice.map(QPointF(x, DrawBounds::coordinate(y)));
+    // what the vessel hides: the bottom corners, far coordinates of an absurd box.  Nor do
+    // the waves end at the vessel's sides or bottom: a pixel there takes the vessel's
+    // coverage alone, as the water cut to the vessel covers it, and not that coverage twice.
+    const QRectF columns = toLayer.inverted().mapRect(within);
+    const qint64 from = qint64(std::floor(DrawBounds::coordinate(columns.left()))) - 1;
+    const qint64 to = qint64(std::ceil(DrawBounds::coordinate(columns.right()))) + 1;
+    const double floor = double(waves.endY) + 1;
+    const QRectF reach = within.adjusted(-1, -1, 1, 1);
+    auto place = [&toLayer, &reach](double x, double y) {
+        const QPointF p = toLayer.map(QPointF(x, DrawBounds::coordinate(y)));
         return QPointF(qBound(reach.left(), p.x(), reach.right()), qBound(reach.top(), p.y(), reach.bottom()));
     };
 
@@ -136,8 +129,8 @@ WaterFill::Surfaces WaterFill::walk(const QTransform &toDevice, const Waves &wav
     Surfaces surfaces;
     QPolygonF &first = surfaces.waves[0];
     QPolygonF &second = surfaces.waves[1];
-    first << place(waves.startX, waves.endY);
-    second << place(waves.startX, waves.endY);
+    first << place(from, floor);
+    second << place(from, floor);
     double lowestCrest = reach.top();
     for (qint64 x = from; x <= to; ++x) {
         const double wx = waves.density * double(x);
@@ -145,27 +138,44 @@ WaterFill::Surfaces WaterFill::walk(const QTransform &toDevice, const Waves &wav
         second << place(x, waves.amplitude * std::sin(waves.reverse ? -wx + offset + 10.0 : wx + offset + behind) + waves.level);
         lowestCrest = qMax(lowestCrest, qMax(first.last().y(), second.last().y()));
     }
-    first << place(waves.endX, waves.endY);
-    second << place(waves.endX, waves.endY);
+    first << place(to, floor);
+    second << place(to, floor);
 
-    // Below the lowest point of both waves and above the box's bottom, both cover every
-    // pixel of the area whole (their sides lie outside it): there the water is the two tints
-    // blitted one over the other, the same pixels as filling, at the cost of a copy.  Only
-    // the band that the waves cross is filled, with the waves closed along the top of the
-    // blitted rows: a horizontal edge on a pixel boundary leaves the coverage above it as
-    // it was.
+    // Below the lowest point of both waves and above the bottom of their outlines, both cover
+    // every pixel within whole (their sides lie outside it): there the water is the two tints
+    // blitted one over the other, the same pixels as filling, at the cost of a copy.
     const double bottom = qMin(first.last().y(), second.last().y());
     const int deepTop = int(std::ceil(lowestCrest)) + 1;
     const int deepBottom = int(std::floor(bottom)) - 1;
-    surfaces.deep = QRect(QPoint(area.left(), deepTop), QPoint(area.right(), deepBottom)) & area;
-    for (int i = 0; i < 2; ++i) {
-        surfaces.bands[i] = surfaces.waves[i];
-        if (!surfaces.deep.isEmpty()) {
-            surfaces.bands[i].first().setY(surfaces.deep.top());
-            surfaces.bands[i].last().setY(surfaces.deep.top());
-        }
-    }
+    const QRect rows = within.toAlignedRect();
+    surfaces.deep = QRect(QPoint(rows.left(), deepTop), QPoint(rows.right(), deepBottom)) & rows;
     return surfaces;
+}
+
+// Each wave cut to the vessel and filled, where no layer of pixels shows what a paint in
+// place shows (a painter that turns or scales otherwise than by the pixel ratio).
+void WaterFill::drawAsItComes(QPainter *painter, const Waves &waves, double offset, const QPainterPath &vessel,
+                              const QColor &color)
+{
+    const QRectF within = vessel.boundingRect();
+    const Surfaces surfaces = walk(QTransform(), within, waves, offset);
+    const int alphas[2] = {100, 200};
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    for (int i = 0; i < 2; ++i) {
+        QPainterPath wave;
+        if (waves.surface == Surface::Full) {
+            wave.addRect(within.adjusted(-1, -1, 1, 1));
+        } else {
+            wave.addPolygon(surfaces.waves[i]);
+            wave.closeSubpath();
+        }
+        QColor water = color;
+        water.setAlpha(alphas[i]);
+        painter->setBrush(water);
+        painter->drawPath(vessel.intersected(wave));
+    }
+    painter->restore();
 }
 
 bool WaterFill::sameShape(const Waves &waves) const
@@ -182,21 +192,20 @@ void WaterFill::forgetPhases()
     layers[1].clear();
 }
 
-void WaterFill::paintTints(const QTransform &transform, qreal ratio, const QRect &device, const QPainterPath &vessel,
+void WaterFill::paintTints(const QTransform &transform, const QRect &clip, const QPainterPath &vessel,
                            const QColor &color)
 {
     painted = true;
     forgetPhases();
     this->transform = transform;
-    this->ratio = ratio;
+    this->clip = clip;
     this->vessel = vessel;
     this->color = color;
-    area = (transform.mapRect(vessel.boundingRect()) & QRectF(device)).toAlignedRect() & device;
+    area = (transform.mapRect(vessel.boundingRect()) & QRectF(clip)).toAlignedRect() & clip;
 
     const int alphas[2] = {100, 200};
     for (int i = 0; i < 2; ++i) {
-        tints[i] = QImage(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        tints[i].setDevicePixelRatio(ratio);
+        tints[i] = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
         tints[i].fill(Qt::transparent);
         if (area.isEmpty()) {
             continue;
@@ -207,8 +216,7 @@ void WaterFill::paintTints(const QTransform &transform, qreal ratio, const QRect
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(water);
-        painter.translate(-area.topLeft());
-        painter.setTransform(transform, true);
+        painter.setTransform(transform * QTransform::fromTranslate(-area.left(), -area.top()));
         painter.drawPath(vessel);
     }
 }

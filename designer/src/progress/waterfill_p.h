@@ -20,7 +20,10 @@ class QWidget;
 // The water is what lies both inside the vessel and below a wave.  Rather than intersecting
 // the two shapes on every frame, the vessel is painted once in the water's colour and the
 // waves are filled with that picture: a pixel then takes the vessel's coverage times the
-// wave's, which is the intersection's but for a rounding at the vessel's rim.
+// wave's, which is the intersection's but for a rounding at the vessel's rim.  All of it is
+// worked out in the pixels the widget is painted on, from where its origin lies in them (see
+// PixelPlace); where no picture shows what a paint in place shows, the water is filled as it
+// comes, each wave cut to the vessel.
 // Its own holder, not kept pictures: every frame writes the water through two coverage
 // layers rather than blitting a picture it kept.
 class WaterFill : public WatchedCache
@@ -79,37 +82,38 @@ protected:
     }
 
 private:
-    // The vessel painted in the water's colour at alpha 100 and 200, in device pixels over
-    // `area`, for the transform, pixel ratio, vessel and colour they were painted for.
+    // The vessel painted in the water's colour at alpha 100 and 200 over `area` (layer
+    // pixels), for the transform to layer pixels, vessel and colour they were painted for.
     QImage tints[2];
     bool painted = false;
     QRect area;
     QTransform transform;
-    qreal ratio = 0;
+    QRect clip; // the layer pixels the widget's paint is kept to
     QPainterPath vessel;
     QColor color;
 
-    // The two waves of a phase, closed along the bottom of the box, and the same closed
-    // along the top of the rows below both, which are blitted.
+    // The two waves of a phase, closed along the bottom of the box, and the rows below both,
+    // which are blitted.
     struct Surfaces
     {
         QPolygonF waves[2];
-        QPolygonF bands[2];
         QRect deep;
     };
-    Surfaces walk(const QTransform &toDevice, const Waves &waves, double offset) const;
+    // The waves under `toLayer`, walked over the columns of `within` (in what `toLayer` maps
+    // to) and held to just outside it.
+    static Surfaces walk(const QTransform &toLayer, const QRectF &within, const Waves &waves, double offset);
 
-    // The waves of each phase seen, for the shape of waves and the size they were seen at:
+    // The waves of each phase seen, for the shape of waves and the place they were seen at:
     // the rows blitted below them, and the coverage of the band each wave crosses.
     Waves shape;
-    QSize shapeSize;
     QHash<qint64, QRect> deeps;
     CoverageLayer layers[2];
     bool sameShape(const Waves &waves) const;
     void forgetPhases();
 
-    void paintTints(const QTransform &transform, qreal ratio, const QRect &device, const QPainterPath &vessel,
-                    const QColor &color);
+    void paintTints(const QTransform &transform, const QRect &clip, const QPainterPath &vessel, const QColor &color);
+    static void drawAsItComes(QPainter *painter, const Waves &waves, double offset, const QPainterPath &vessel,
+                              const QColor &color);
 };
 
 #endif // ZEB_WATERFILL_P_H

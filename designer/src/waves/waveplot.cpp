@@ -1,6 +1,7 @@
 #include "waveplot.h"
 
 #include "cache/facecache.h"
+#include "cache/pixelplace.h"
 #include "motion/shownmotion.h"
 #include "pixels/coveragemask.h"
 #include "values/assign.h"
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <QTimer>
+#include <QTransform>
 #include <QtMath>
 
 #include <cmath>
@@ -48,8 +50,10 @@ void WavePlot::paintEvent(QPaintEvent *)
     // The ground and the wave band compose drawBg then drawLine (tst_wavecaches plotMatchesWavesFilledToTheBottom).
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    const qreal ratio = WatchedCache::paintRatio(&painter, this);
-    const double calm = calmLine(ratio);
+    // Where no layer of pixels shows what the steps paint, the ground is the background
+    // alone and the waves are filled over it to the bottom.
+    const PixelPlace place = PixelPlace::of(&painter, this);
+    const double calm = place.exact() ? calmLine(place) : height();
     ground->draw(&painter, this, [this, calm](QPainter *p) {
         p->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         drawBg(p);
@@ -69,9 +73,14 @@ void WavePlot::paintEvent(QPaintEvent *)
     }
     advance();
     // The rows the crests and troughs sweep, down to the calm row, in layer pixels.
+    const qreal ratio = place.ratio();
+    const double phaseY = place.phase().y();
     const double reach = height() * 0.5 - std::abs(height() * waterHeight);
-    const int top = std::isfinite(reach) ? int(qBound(0.0, std::floor(reach * ratio) - 2, double(height()) * ratio)) : 0;
-    if (!waves->begin(this, ratio, top, qRound(calm * ratio))) {
+    const int top = std::isfinite(reach)
+        ? int(qBound(0.0, std::floor(reach * ratio + phaseY) - 2, double(height()) * ratio))
+        : 0;
+    if (!waves->begin(this, place, top, qRound(calm * ratio + phaseY))) {
+        fillWaves(&painter);
         return;
     }
     QColor back = lineColor;
@@ -85,13 +94,14 @@ void WavePlot::paintEvent(QPaintEvent *)
     }
 
     // The outlines are walked only for a phase whose coverage is not kept.
+    const QTransform toLayer = waves->toLayer();
     QPolygonF outline[2];
     auto wave = [&, this](int i) {
         return [&, this, i](QPainter *p, const QBrush &brush) {
             if (outline[0].isEmpty()) {
                 outlines(&outline[0], &outline[1], calm);
             }
-            p->scale(ratio, ratio);
+            p->setTransform(toLayer, true);
             p->setPen(Qt::NoPen);
             p->setBrush(brush);
             p->drawPolygon(outline[i]);
@@ -102,17 +112,19 @@ void WavePlot::paintEvent(QPaintEvent *)
     waves->draw(&painter);
 }
 
-// The top of the first row of pixels, at `ratio` pixels a unit, that lies wholly below both
-// waves in every phase: below the lowest point any wave reaches, with a unit to spare for
-// rounding.  It lies on a pixel's edge, so that the rows below, kept, meet the band drawn
-// anew without a pixel that both cover in part.
-double WavePlot::calmLine(qreal ratio) const
+// The top of the first row of pixels at `place` that lies wholly below both waves in every
+// phase: below the lowest point any wave reaches, with a unit to spare for rounding.  It lies
+// on a pixel's edge, so that the rows below, kept, meet the band drawn anew without a pixel
+// that both cover in part.
+double WavePlot::calmLine(const PixelPlace &place) const
 {
     const double lowest = height() * 0.5 + std::abs(height() * waterHeight);
     if (!(lowest < height() - 1)) {
         return height();
     }
-    return (std::ceil(lowest * ratio) + std::ceil(ratio)) / ratio;
+    const qreal ratio = place.ratio();
+    const double phase = place.phase().y();
+    return (std::ceil(lowest * ratio + phase) + std::ceil(ratio) - phase) / ratio;
 }
 
 void WavePlot::drawBg(QPainter *painter)
@@ -129,6 +141,11 @@ void WavePlot::drawLine(QPainter *painter)
         return;
     }
     advance();
+    fillWaves(painter);
+}
+
+void WavePlot::fillWaves(QPainter *painter) const
+{
     QPolygonF first;
     QPolygonF second;
     outlines(&first, &second, height());

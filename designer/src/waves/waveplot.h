@@ -12,6 +12,7 @@
 
 class CoverageLayer;
 class FaceCache;
+class PixelPlace;
 class ShownTimer;
 
 // Two translucent filled sine waves of one colour, the second shifted by half the width,
@@ -56,11 +57,13 @@ private:
     QColor shadedColor;
     std::array<QRgb, 256> backShade;
     std::array<QRgb, 256> frontShade;
-    double calmLine(qreal ratio) const;
+    double calmLine(const PixelPlace &place) const;
     // Moves the phase on by one paint.
     void advance();
     // The outlines of both waves at the current phase, closed down to row `bottom`.
     void outlines(QPolygonF *first, QPolygonF *second, double bottom) const;
+    // Fills both waves at the current phase down to the widget's bottom.
+    void fillWaves(QPainter *painter) const;
     void changeGround();
 
 public:

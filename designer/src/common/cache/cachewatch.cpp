@@ -54,23 +54,6 @@ void WatchedCache::watch(const QWidget *widget)
     }
 }
 
-UntransformedPainter::UntransformedPainter(QPainter *painter)
-    : painter(painter)
-    , saved(painter->viewTransformEnabled() || !painter->worldTransform().isIdentity())
-{
-    if (saved) {
-        painter->save();
-        painter->resetTransform();
-    }
-}
-
-UntransformedPainter::~UntransformedPainter()
-{
-    if (saved) {
-        painter->restore();
-    }
-}
-
 CacheHooks::CacheHooks(std::function<void()> drop, std::function<void()> free, std::function<qint64()> held)
     : drop(std::move(drop))
     , free(std::move(free))

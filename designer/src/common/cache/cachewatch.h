@@ -76,22 +76,6 @@ private:
     std::function<qint64()> held;
 };
 
-// Blits a cache at the widget's origin whatever transformation the painter is under, for as
-// long as it lives.  A painter under none is left as it is: saving and restoring its state
-// would cost more than many a small blit.
-class UntransformedPainter
-{
-public:
-    explicit UntransformedPainter(QPainter *painter);
-    ~UntransformedPainter();
-    UntransformedPainter(const UntransformedPainter &) = delete;
-    UntransformedPainter &operator=(const UntransformedPainter &) = delete;
-
-private:
-    QPainter *painter;
-    bool saved;
-};
-
 // The one watcher of a widget's caches, a child of the widget that filters its events.
 //
 // The application's font reaches few widgets as an event: a text drawn in a font made afresh

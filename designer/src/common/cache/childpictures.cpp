@@ -175,15 +175,6 @@ bool ChildPictures::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-// A child is painted by Qt's own rendering into its picture, which sets its place on the
-// pixels itself: its picture is kept only where it starts on a whole pixel, as it then falls
-// across the pixels as on the screen.  Elsewhere (a child at an odd place at a ratio such as
-// 1.5) it paints itself.
-bool ChildPictures::onWholePixels(const PixelPlace &place)
-{
-    return place.exact() && place.phase().isNull();
-}
-
 void ChildPictures::refresh(QWidget *parent, const QRegion &region)
 {
     std::unique_ptr<QPainter> probe;
@@ -204,7 +195,10 @@ void ChildPictures::refresh(QWidget *parent, const QRegion &region)
             probe.reset(new QPainter(parent));
             ratio = paintRatio(probe.get(), parent);
         }
-        if (!onWholePixels(PixelPlace::of(probe.get(), ratio, child->pos()))) {
+        // A child is painted by Qt's own rendering into its picture, which sets its place on
+        // the pixels itself: elsewhere than on a pixel's corner (a child at an odd place at a
+        // ratio such as 1.5) it paints itself.
+        if (!PixelPlace::of(probe.get(), ratio, child->pos()).onPixel()) {
             continue;
         }
         if (kept->image.isNull() || kept->look != lookOf(child, ratio)) {
@@ -262,7 +256,7 @@ bool ChildPictures::blit(QWidget *child)
     QPainter painter(child);
     const qreal ratio = paintRatio(&painter, child);
     const PixelPlace place = PixelPlace::of(&painter, ratio);
-    if (kept->look != lookOf(child, ratio) || !onWholePixels(place)) {
+    if (kept->look != lookOf(child, ratio) || !place.onPixel()) {
         return false;
     }
     place.blit(&painter, kept->image);

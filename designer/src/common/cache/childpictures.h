@@ -9,7 +9,6 @@
 #include <QSize>
 #include <QString>
 
-class PixelPlace;
 class QWidget;
 
 // The styled children of a control (swatch buttons, captioned panes, seat buttons) painted
@@ -76,7 +75,6 @@ private:
         quint64 used = 0; // when it was last blitted or made
     };
 
-    static bool onWholePixels(const PixelPlace &place);
     // Whether `child` can be kept as it is now (a label showing a movie cannot).
     static bool keepable(const QWidget *child);
     static Look lookOf(const QWidget *child, qreal ratio);

@@ -199,9 +199,7 @@ bool paintPicture(QImage *image, const QWidget *widget, const QSize &pixels, qre
 
 QSize KeptPicture::pixelsOf(const QSize &size, qreal ratio, const QPointF &phase)
 {
-    // Up to the pixel the far edge falls in; a hair less than a whole pixel is none.
-    const auto span = [](qreal from, qreal length) { return qMax(0, qCeil(from + length - 1e-6)); };
-    return QSize(span(phase.x(), size.width() * ratio), span(phase.y(), size.height() * ratio));
+    return PixelPlace::span(size, ratio, phase);
 }
 
 bool KeptPicture::paint(const QWidget *widget, const PixelPlace &place, Cut cut, const Painter &paint)

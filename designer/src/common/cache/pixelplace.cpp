@@ -1,5 +1,7 @@
 #include "cache/pixelplace.h"
 
+#include "cache/cachewatch.h"
+
 #include <QImage>
 #include <QTransform>
 #include <QtMath>
@@ -46,6 +48,23 @@ PixelPlace PixelPlace::of(const QPainter *painter, qreal ratio, const QPointF &a
     return place;
 }
 
+QTransform PixelPlace::toPixels() const
+{
+    return QTransform(scale, 0, 0, scale, within.x(), within.y());
+}
+
+QSize PixelPlace::span(const QSize &size, qreal ratio, const QPointF &phase)
+{
+    // Up to the pixel the far edge falls in; a hair less than a whole pixel is none.
+    const auto reach = [](qreal from, qreal length) { return qMax(0, qCeil(from + length - 1e-6)); };
+    return QSize(reach(phase.x(), size.width() * ratio), reach(phase.y(), size.height() * ratio));
+}
+
+PixelPlace PixelPlace::of(const QPainter *painter, const QWidget *widget)
+{
+    return of(painter, WatchedCache::paintRatio(painter, widget));
+}
+
 bool PixelPlace::wholeUnits() const
 {
     return keepable && whole(scale) && whole(origin.x()) && whole(origin.y());
@@ -62,6 +81,12 @@ void PixelPlace::blit(QPainter *painter, const QImage &image, const QPoint &offs
 {
     PixelBlit blit(painter, *this);
     blit.draw(image, offset);
+}
+
+void PixelPlace::blit(QPainter *painter, const QImage &image, const QPoint &offset, const QRect &part) const
+{
+    PixelBlit blit(painter, *this);
+    blit.draw(image, offset, part);
 }
 
 PixelBlit::PixelBlit(QPainter *painter, const PixelPlace &place)
@@ -92,21 +117,34 @@ PixelBlit::~PixelBlit()
 
 void PixelBlit::draw(const QImage &image, const QPoint &offset)
 {
+    draw(image, offset, image.rect());
+}
+
+void PixelBlit::draw(const QImage &image, const QPoint &offset, const QRect &part)
+{
+    const bool whole = part == image.rect();
+    const auto drawAt = [this, whole, &part](const QPointF &at, const QImage &pixels) {
+        if (whole) {
+            painter->drawImage(at, pixels);
+        } else {
+            painter->drawImage(at, pixels, part);
+        }
+    };
     const QPointF at = QPointF(place.pixel() + offset) - place.widgetOrigin();
     if (inUnits && image.devicePixelRatio() == place.ratio()) {
-        painter->drawImage(at / place.ratio(), image);
+        drawAt(at / place.ratio(), image);
     } else if (image.devicePixelRatio() == 1 && !inUnits) {
-        painter->drawImage(at, image);
+        drawAt(at, image);
     } else {
         // The same pixels seen as a picture of ratio 1, without a copy.
         const QImage pixels(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format());
         if (inUnits) {
             painter->save();
             painter->setWorldTransform(QTransform::fromScale(1 / place.ratio(), 1 / place.ratio()));
-            painter->drawImage(at, pixels);
+            drawAt(at, pixels);
             painter->restore();
         } else {
-            painter->drawImage(at, pixels);
+            drawAt(at, pixels);
         }
     }
 }

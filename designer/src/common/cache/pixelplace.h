@@ -8,8 +8,11 @@
 #include <QPointF>
 #include <QRect>
 #include <QSize>
+#include <QTransform>
 
 #include <memory>
+
+class QWidget;
 
 // Where a point of a widget lands on the pixels a painter paints on, for the pictures kept
 // of what the widget paints.  A painter on a widget maps widget units to pixels by the ratio
@@ -29,6 +32,8 @@ public:
     // The place of `at` (widget units) under `painter`, whatever transformation the control
     // set on it, for pictures made at `ratio` pixels per widget unit.
     static PixelPlace of(const QPainter *painter, qreal ratio, const QPointF &at = QPointF());
+    // The place of `widget`'s origin under `painter`, at the ratio the painter paints at.
+    static PixelPlace of(const QPainter *painter, const QWidget *widget);
 
     // Whether a picture made at the ratio and the phase shows there what a paint in place
     // shows: false when the painter turns, shears or scales otherwise than by the ratio (a
@@ -41,6 +46,17 @@ public:
     qreal ratio() const { return scale; }
     // The widget's origin in pixels.
     QPointF widgetOrigin() const { return origin; }
+    // Whether `at` lies on the corner of a pixel, where Qt's own rendering of a widget into a
+    // picture puts it: only there does such a picture show what the widget paints in place.
+    bool onPixel() const { return keepable && within.isNull(); }
+    // Widget units to the pixels counted from pixel(): by the ratio, `at` at the phase.  A
+    // layer of pixels that a control writes itself works out its shapes through this, so
+    // that they fall across its pixels as a paint in place falls across the widget's.
+    QTransform toPixels() const;
+    // The pixels a picture of `size` (widget units) with its corner at `phase` takes at
+    // `ratio`: up to the pixel its far edge falls in.
+    static QSize span(const QSize &size, qreal ratio, const QPointF &phase);
+    QSize span(const QSize &size) const { return span(size, scale, within); }
     // Whether every whole widget unit is a whole pixel here (a whole ratio, the origin on a
     // pixel): a fill of whole units then needs no smoothing, which Qt charges for even where
     // it changes no pixel.
@@ -52,6 +68,8 @@ public:
     // Blits `image`, made at the ratio, with its first pixel on `pixel() + offset`: the
     // pixels as they are, under the painter's clip and opacity.
     void blit(QPainter *painter, const QImage &image, const QPoint &offset = QPoint()) const;
+    // The same for the pixels `part` of `image`, the first of them on `pixel() + offset`.
+    void blit(QPainter *painter, const QImage &image, const QPoint &offset, const QRect &part) const;
 
 private:
     bool keepable = false;
@@ -73,6 +91,8 @@ public:
 
     // As PixelPlace::blit.
     void draw(const QImage &image, const QPoint &offset = QPoint());
+    // The pixels `part` of `image`, the first of them on `pixel() + offset`.
+    void draw(const QImage &image, const QPoint &offset, const QRect &part);
 
 private:
     QPainter *painter;

@@ -9,7 +9,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 CoverageMask::Shade CoverageMask::shade(const QColor &colour)
@@ -187,24 +186,26 @@ void CoverageLayer::hidden()
     dirty = QRect();
 }
 
-bool CoverageLayer::begin(const QWidget *widget, qreal ratio)
+bool CoverageLayer::begin(const QWidget *widget, const PixelPlace &place)
 {
-    return start(widget, ratio, QRect(QPoint(0, 0), widget->size() * ratio));
+    return start(widget, place, QRect(QPoint(0, 0), place.span(widget->size())));
 }
 
-bool CoverageLayer::begin(const QWidget *widget, qreal ratio, int top, int bottom)
+bool CoverageLayer::begin(const QWidget *widget, const PixelPlace &place, int top, int bottom)
 {
-    return start(widget, ratio, QRect(0, top, int(std::ceil(widget->width() * ratio)), bottom - top));
+    return start(widget, place, QRect(0, top, place.span(widget->size()).width(), bottom - top));
 }
 
 // Starts a frame on a layer that holds `pixels`, in layer pixels.
-bool CoverageLayer::start(const QWidget *widget, qreal ratio, const QRect &pixels)
+bool CoverageLayer::start(const QWidget *widget, const PixelPlace &place, const QRect &pixels)
 {
-    if (pixels.isEmpty()) {
+    if (!place.exact() || pixels.isEmpty()) {
         return false;
     }
     watch(widget);
-    if (layer.size() != pixels.size() || layer.devicePixelRatio() != ratio || top != pixels.top()) {
+    const qreal ratio = place.ratio();
+    if (layer.size() != pixels.size() || layer.devicePixelRatio() != ratio || top != pixels.top()
+        || at.phase() != place.phase()) {
         layer = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
         layer.setDevicePixelRatio(ratio);
         layer.fill(Qt::transparent);
@@ -212,6 +213,7 @@ bool CoverageLayer::start(const QWidget *widget, qreal ratio, const QRect &pixel
         clear();
         dirty = QRect();
     }
+    at = place;
     // What the last frame wrote goes: the rest of the layer is transparent still.
     uchar *bits = layer.bits();
     const qsizetype stride = layer.bytesPerLine();
@@ -289,6 +291,5 @@ void CoverageLayer::draw(QPainter *painter) const
     if (dirty.isEmpty()) {
         return;
     }
-    const UntransformedPainter untransformed(painter);
-    painter->drawImage(QPointF(dirty.left(), dirty.top() + top) / layer.devicePixelRatio(), layer, dirty);
+    at.blit(painter, layer, QPoint(dirty.left(), dirty.top() + top), dirty);
 }

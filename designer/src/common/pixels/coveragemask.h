@@ -3,11 +3,13 @@
 
 #include "cache/cachebounds.h"
 #include "cache/cachewatch.h"
+#include "cache/pixelplace.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
 #include <QRect>
+#include <QTransform>
 #include <QVector>
 
 #include <array>
@@ -16,7 +18,6 @@
 class QBrush;
 class QPainter;
 class QPainterPath;
-class QTransform;
 class QWidget;
 
 // The antialiased coverage of one shape under one transform, worked out once by the painter
@@ -72,17 +73,28 @@ private:
 // over what lies under them.  Beyond a few megabytes of kept coverage (a large widget, looks
 // that come only from outside) a shape is filled by the painter as it comes, with the same
 // pixels.  The layer and the coverage are freed when the widget is hidden.
+//
+// The layer's pixels are those the widget is painted on, counted from the one its origin lies
+// in (see PixelPlace): at a ratio such as 1.5 the origin often falls within a pixel, and the
+// shapes, worked out through toLayer(), fall across the layer's pixels as a paint in place
+// falls across the widget's.  Where no layer can (a painter that turns or scales otherwise
+// than by the ratio) the control paints its shapes as they come.
 class CoverageLayer : public WatchedCache
 {
 public:
-    // Starts a frame: the layer is made for the widget's size at `ratio` pixels per unit,
-    // the ratio painted at (forgetting the coverage of another size), and what the last frame
-    // wrote is cleared.  False when there is nothing to draw on.
-    bool begin(const QWidget *widget, qreal ratio);
-    // The same for the rows from `top` up to `bottom` (layer pixels) of the widget's width,
-    // rounded up to whole pixels: shapes that move within a band cost no more memory or blit
-    // than the band.  Layer pixels keep counting from the widget's origin.
-    bool begin(const QWidget *widget, qreal ratio, int top, int bottom);
+    // Starts a frame of `widget` at `place`, that of its origin under the painter it is
+    // painted with: the layer is made for the widget's pixels there (forgetting the coverage
+    // of another size, ratio or place within a pixel), and what the last frame wrote is
+    // cleared.  False when no layer shows what a paint in place shows there, or there is
+    // nothing to draw on: then the shapes are to be painted as they come.
+    bool begin(const QWidget *widget, const PixelPlace &place);
+    // The same for the rows from `top` up to `bottom` (layer pixels) of the widget's width:
+    // shapes that move within a band cost no more memory or blit than the band.  Layer pixels
+    // keep counting from the widget's.
+    bool begin(const QWidget *widget, const PixelPlace &place, int top, int bottom);
+    // Where the frame lands, and widget units to layer pixels.
+    const PixelPlace &place() const { return at; }
+    QTransform toLayer() const { return at.toPixels(); }
     // The layer pixels the layer holds.
     QRect area() const { return QRect(QPoint(0, top), layer.size()); }
     // Forgets the kept coverage, after a change of the shapes' geometry.
@@ -97,7 +109,7 @@ public:
     void fill(qint64 key, const QRect &box, const QImage &texture, const QPoint &origin, const QBrush &brush,
               bool keep, const CoverageMask::Shape &shape);
 
-    // Blits what this frame wrote at the widget's origin.
+    // Blits what this frame wrote where the widget lies.
     void draw(QPainter *painter) const;
 
     qint64 bytes() const override { return layer.sizeInBytes() + keptBytes; }
@@ -110,7 +122,7 @@ protected:
 private:
     static constexpr qint64 MaxBytes = CacheBounds::CoverageBytes;
 
-    bool start(const QWidget *widget, qreal ratio, const QRect &pixels);
+    bool start(const QWidget *widget, const PixelPlace &place, const QRect &pixels);
     QRect cut(const QRect &box) const;
     const CoverageMask *kept(qint64 key, const QRect &pixels, const CoverageMask::Shape &shape);
     void paint(const QRect &pixels, const QBrush &brush, const CoverageMask::Shape &shape);
@@ -118,6 +130,7 @@ private:
     QHash<qint64, CoverageMask> masks;
     qint64 keptBytes = 0;
     QImage layer;
+    PixelPlace at;
     int top = 0; // the layer pixel row of the image's first row
     QRect dirty; // what the frame wrote, in the image's pixels
 };
