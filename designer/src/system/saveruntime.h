@@ -43,7 +43,7 @@ private:
     QTimer *timerSave;
     // Whether this run's row is in the table: not tried yet (a save rewrites the last row,
     // whichever it is), appended, or tried and lost, to be appended by the next save.
-    enum RowState { RowNotAppended, RowInTable, RowLost } row;
+    enum RowState : int { RowNotAppended, RowInTable, RowLost } row;
     bool saidUnsaved; // the log has said that the table cannot be updated
 
     QString currentFileName();
