@@ -1,9 +1,8 @@
 #include "chartprobe.h"
+#include "radarsweep.h"
 #include "scantantan.h"
 #include "zebtest.h"
 
-#include <QConicalGradient>
-#include <QLineF>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QScreen>
@@ -11,7 +10,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <cmath>
 #include <limits>
 
 class TestScanTanTan : public QObject
@@ -331,7 +329,7 @@ void TestScanTanTan::sweepIsTheConicalPie()
     ZebTest::invoke(&scan, "changeScan", ticks);
     const QImage image = ZebTest::render(&scan, size);
 
-    const int angle = 360 - 2 * ((ticks - 1) % 180);
+    const int angle = ZebTest::sweepAngle(ticks);
     QImage reference(size, QImage::Format_ARGB32);
     reference.fill(Qt::transparent);
     QPainter painter(&reference);
@@ -339,39 +337,12 @@ void TestScanTanTan::sweepIsTheConicalPie()
     painter.translate(size.width() / 2, size.height() / 2);
     const double scale = qMin(size.width(), size.height()) / 200.0;
     painter.scale(scale, scale);
-    QConicalGradient gradient(0, 0, angle);
-    gradient.setColorAt(0, QColor(255, 0, 0, 50));
-    gradient.setColorAt(1, QColor(255, 0, 0, 0));
-    QPen pen;
-    pen.setWidth(scanWidth);
-    pen.setBrush(gradient);
-    painter.setPen(pen);
-    painter.setBrush(gradient);
-    painter.drawPie(QRectF(-scanRadius, -scanRadius, 2 * scanRadius, 2 * scanRadius), angle * 16, 360 * 16);
+    ZebTest::paintConicalSweep(&painter, angle, scanWidth, scanRadius);
     painter.end();
 
-    // Within a level or two, away from the start ray and the centre, where the painter's own
-    // rounding puts the gradient's seam up to half a degree off the start angle, and where
-    // the ray joins the rim.  On the rim, within a few levels: the painter flattens the
-    // pie's rim from a different starting point in every frame.
-    const QImage mine = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage theirs = reference.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QLineF ray(QPointF(0, 0), QPointF(std::cos(qDegreesToRadians(double(angle))), -std::sin(qDegreesToRadians(double(angle)))));
     const double band = 2 + qMax(1, scanWidth) * scale;   // pixels
-    int off = 0;
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            const QPointF p(x + 0.5 - size.width() / 2, y + 0.5 - size.height() / 2);
-            const double along = p.x() * ray.dx() + p.y() * ray.dy();
-            const double across = qAbs(p.x() * ray.dy() - p.y() * ray.dx());
-            const double fromCentre = std::hypot(p.x(), p.y());
-            if ((along > 0 && across < band) || fromCentre < band) {
-                continue;
-            }
-            const int tolerance = qAbs(fromCentre - scanRadius * scale) < band ? 8 : 2;
-            off += ZebTest::near(QColor::fromRgba(mine.pixel(x, y)), QColor::fromRgba(theirs.pixel(x, y)), tolerance) ? 0 : 1;
-        }
-    }
+    const int off = ZebTest::sweepPixelsOff(image, reference, QPointF(size.width() / 2, size.height() / 2), angle, band,
+                                            scanRadius * scale);
     QVERIFY2(off <= 4, qPrintable(QString::number(off)));
 }
 

@@ -1,20 +1,20 @@
+#include "childplaces.h"
 #include "fixedsource.h"
 #include "gaugeedit.h"
 #include "progressround.h"
 #include "progresswater.h"
+#include "radarsweep.h"
 #include "roundcircle.h"
 #include "roundlogo.h"
 #include "scantantan.h"
 #include "waveplot.h"
 #include "zebtest.h"
 
-#include <QConicalGradient>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPen>
 #include <QPixmap>
 #include <QPolygonF>
 #include <QRadialGradient>
@@ -233,26 +233,17 @@ std::unique_ptr<QWidget> makeComposer(Composer composer, bool steps)
 
 const QSize composerParentSize(230, 180);
 const QSize composerSize(201, 164);
-const QColor composerBackground(240, 240, 200);
 
 // The parent of `control`, a child at `offset`, rendered `paints` times at `ratio`: the
 // composers make what they keep on the first paints and write through it on the next.
 QImage renderAsChild(std::unique_ptr<QWidget> control, const QPoint &offset, qreal ratio, int paints)
 {
-    QWidget parent;
-    QWidget *child = control.release();
-    child->setParent(&parent);
-    child->setGeometry(QRect(offset, composerSize));
-    QImage image;
-    for (int paint = 0; paint < paints; ++paint) {
-        image = ZebTest::renderAt(&parent, composerParentSize, ratio, composerBackground);
-    }
-    return image;
+    return ChildPlaces::render(std::move(control), QRect(offset, composerSize), composerParentSize, ratio, paints);
 }
 
 // Places where a child's origin falls between two pixels at each ratio.
-const QPoint betweenPixels[] = {QPoint(11, 7), QPoint(1, 1), QPoint(3, 2)};
-const qreal betweenRatios[] = {1.25, 1.5, 1.75};
+const std::initializer_list<QPoint> betweenPixels = {QPoint(11, 7), QPoint(1, 1), QPoint(3, 2)};
+const std::initializer_list<qreal> betweenRatios = {1.25, 1.5, 1.75};
 
 } // namespace
 
@@ -270,16 +261,7 @@ void TestComposerPlaces::composerShowsItsStepsInPlace_data()
         {Composer::ProgressRound, "round figure"},   {Composer::GaugeEdit, "value editor"},
     };
     for (const auto &composer : composers) {
-        for (qreal ratio : betweenRatios) {
-            for (const QPoint &offset : betweenPixels) {
-                QTest::newRow(qPrintable(QString("%1, ratio %2, at %3,%4")
-                                             .arg(QLatin1String(composer.second))
-                                             .arg(ratio)
-                                             .arg(offset.x())
-                                             .arg(offset.y())))
-                    << composer.first << ratio << offset;
-            }
-        }
+        ChildPlaces::addRows(QLatin1String(composer.second), betweenRatios, betweenPixels, composer.first);
     }
 }
 
@@ -301,25 +283,19 @@ void TestComposerPlaces::sweepShowsItsStepsInPlace_data()
 {
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QPoint>("offset");
-    for (qreal ratio : betweenRatios) {
-        for (const QPoint &offset : betweenPixels) {
-            QTest::newRow(qPrintable(QString("ratio %1, at %2,%3").arg(ratio).arg(offset.x()).arg(offset.y())))
-                << ratio << offset;
-        }
-    }
+    ChildPlaces::addRows(QString(), betweenRatios, betweenPixels);
 }
 
 // The radar's sweep, turned by some ticks, against the painter's own full-turn pie in the
-// conical gradient outlined with a pen of it, as tst_scantantan compares them on whole pixels:
-// within a level or two away from the start ray and the centre, within a few levels on the
-// rim, a handful of pixels apart.
+// conical gradient outlined with a pen of it, compared as tst_scantantan compares them on
+// whole pixels: a handful of pixels apart.
 void TestComposerPlaces::sweepShowsItsStepsInPlace()
 {
     QFETCH(qreal, ratio);
     QFETCH(QPoint, offset);
 
     const int ticks = 37;
-    const int angle = 360 - 2 * ((ticks - 1) % 180);
+    const int angle = ZebTest::sweepAngle(ticks);
     const int scanWidth = 2;
     const int scanRadius = 98;
     QPixmap nothing(1, 1);
@@ -335,7 +311,7 @@ void TestComposerPlaces::sweepShowsItsStepsInPlace()
 
     QImage expected(composerParentSize * ratio, QImage::Format_ARGB32_Premultiplied);
     expected.setDevicePixelRatio(ratio);
-    expected.fill(composerBackground);
+    expected.fill(ChildPlaces::background);
     QPainter painter(&expected);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     const QPointF centre = QPointF(offset) + QPointF(composerSize.width() / 2, composerSize.height() / 2);
@@ -343,37 +319,11 @@ void TestComposerPlaces::sweepShowsItsStepsInPlace()
     painter.setClipRect(QRect(offset, composerSize));
     painter.translate(centre);
     painter.scale(scale, scale);
-    QConicalGradient gradient(0, 0, angle);
-    gradient.setColorAt(0, QColor(255, 0, 0, 50));
-    gradient.setColorAt(1, QColor(255, 0, 0, 0));
-    QPen pen;
-    pen.setWidth(scanWidth);
-    pen.setBrush(gradient);
-    painter.setPen(pen);
-    painter.setBrush(gradient);
-    painter.drawPie(QRectF(-scanRadius, -scanRadius, 2 * scanRadius, 2 * scanRadius), angle * 16, 360 * 16);
+    ZebTest::paintConicalSweep(&painter, angle, scanWidth, scanRadius);
     painter.end();
 
-    const QImage mine = shown.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage theirs = expected.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const double radians = qDegreesToRadians(double(angle));
-    const QPointF ray(std::cos(radians), -std::sin(radians));
     const double band = (2 + scanWidth * scale) * ratio; // pixels
-    const double rim = scanRadius * scale * ratio;
-    int off = 0;
-    for (int y = 0; y < mine.height(); ++y) {
-        for (int x = 0; x < mine.width(); ++x) {
-            const QPointF p = QPointF(x + 0.5, y + 0.5) - centre * ratio;
-            const double along = p.x() * ray.x() + p.y() * ray.y();
-            const double across = qAbs(p.x() * ray.y() - p.y() * ray.x());
-            const double fromCentre = std::hypot(p.x(), p.y());
-            if ((along > 0 && across < band) || fromCentre < band) {
-                continue;
-            }
-            const int tolerance = qAbs(fromCentre - rim) < band ? 8 : 2;
-            off += ZebTest::near(QColor::fromRgba(mine.pixel(x, y)), QColor::fromRgba(theirs.pixel(x, y)), tolerance) ? 0 : 1;
-        }
-    }
+    const int off = ZebTest::sweepPixelsOff(shown, expected, centre * ratio, angle, band, scanRadius * scale * ratio);
     QVERIFY2(off <= 4, qPrintable(QString::number(off)));
 }
 

@@ -3,6 +3,7 @@
 #include "cache/keptpictures.h"
 #include "cache/lookcache.h"
 #include "cache/pixelplace.h"
+#include "childplaces.h"
 #include "fixedsource.h"
 #include "gaugekinds.h"
 #include "pixels/coveragemask.h"
@@ -130,14 +131,11 @@ private:
 
 const QSize placedParentSize(80, 70);
 const QSize placedStampSize(47, 43);
-const QColor placedBackground(240, 240, 200);
 
 QImage renderPlacedStamp(PlacedHolder holder, const QPoint &offset, qreal ratio)
 {
-    QWidget parent;
-    PlacedStamp stamp(holder, &parent);
-    stamp.setGeometry(QRect(offset, placedStampSize));
-    return ZebTest::renderAt(&parent, placedParentSize, ratio, placedBackground);
+    return ChildPlaces::render(std::make_unique<PlacedStamp>(holder), QRect(offset, placedStampSize), placedParentSize,
+                               ratio);
 }
 
 const QPair<PlacedHolder, const char *> placedHolders[] = {
@@ -181,9 +179,8 @@ QPainterPath layerShape()
 class CoverageStamp : public QWidget
 {
 public:
-    CoverageStamp(LayerWrite write, bool inPlace, QWidget *parent)
-        : QWidget(parent)
-        , write(write)
+    CoverageStamp(LayerWrite write, bool inPlace)
+        : write(write)
         , inPlace(inPlace)
     {
     }
@@ -231,14 +228,8 @@ private:
 
 QImage renderCoverageStamp(LayerWrite write, bool inPlace, const QPoint &offset, qreal ratio, int paints)
 {
-    QWidget parent;
-    CoverageStamp stamp(write, inPlace, &parent);
-    stamp.setGeometry(QRect(offset, placedStampSize));
-    QImage image;
-    for (int paint = 0; paint < paints; ++paint) {
-        image = ZebTest::renderAt(&parent, placedParentSize, ratio, placedBackground);
-    }
-    return image;
+    return ChildPlaces::render(std::make_unique<CoverageStamp>(write, inPlace), QRect(offset, placedStampSize),
+                               placedParentSize, ratio, paints);
 }
 
 } // namespace
@@ -253,16 +244,8 @@ void TestPixelPlaces::holderShowsThePaintInPlace_data()
     QTest::addColumn<QPoint>("offset"); // of the widget within its parent
 
     for (const auto &holder : placedHolders) {
-        for (qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
-            for (const QPoint &offset : {QPoint(0, 0), QPoint(1, 1), QPoint(11, 7), QPoint(3, 2), QPoint(6, 13)}) {
-                QTest::newRow(qPrintable(QString("%1, ratio %2, at %3,%4")
-                                             .arg(QLatin1String(holder.second))
-                                             .arg(ratio)
-                                             .arg(offset.x())
-                                             .arg(offset.y())))
-                    << holder.first << ratio << offset;
-            }
-        }
+        ChildPlaces::addRows(QLatin1String(holder.second), {1.0, 1.25, 1.5, 1.75, 2.0},
+                             {QPoint(0, 0), QPoint(1, 1), QPoint(11, 7), QPoint(3, 2), QPoint(6, 13)}, holder.first);
     }
 }
 
@@ -278,7 +261,7 @@ void TestPixelPlaces::holderShowsThePaintInPlace()
     stamp.setGeometry(QRect(offset, placedStampSize));
     // The first paint makes the pictures, the second blits them.
     for (int paint = 0; paint < 2; ++paint) {
-        const QImage image = ZebTest::renderAt(&parent, placedParentSize, ratio, placedBackground);
+        const QImage image = ZebTest::renderAt(&parent, placedParentSize, ratio, ChildPlaces::background);
         const int difference = ZebTest::largestDifference(image, expected);
         QVERIFY2(difference <= 2, qPrintable(QString("paint %1 differs by %2").arg(paint).arg(difference)));
     }
@@ -321,9 +304,9 @@ void TestPixelPlaces::holderFollowsAMove()
     QWidget parent;
     PlacedStamp stamp(holder, &parent);
     stamp.setGeometry(QRect(from, placedStampSize));
-    ZebTest::renderAt(&parent, placedParentSize, ratio, placedBackground);
+    ZebTest::renderAt(&parent, placedParentSize, ratio, ChildPlaces::background);
     stamp.move(to);
-    const QImage moved = ZebTest::renderAt(&parent, placedParentSize, ratio, placedBackground);
+    const QImage moved = ZebTest::renderAt(&parent, placedParentSize, ratio, ChildPlaces::background);
     QVERIFY(ZebTest::largestDifference(moved, renderPlacedStamp(PlacedHolder::InPlace, to, ratio)) <= 2);
 }
 
@@ -341,13 +324,7 @@ void TestPixelPlaces::gaugeShowsThePaintInPlace_data()
           << QStringLiteral("GaugeRound") << QStringLiteral("GaugeRange") << QStringLiteral("GaugeDecibel");
     names.removeDuplicates();
     for (const QString &name : qAsConst(names)) {
-        for (qreal ratio : {1.25, 1.5, 1.75}) {
-            for (const QPoint &offset : {QPoint(11, 7), QPoint(1, 2)}) {
-                QTest::newRow(qPrintable(QString("%1, ratio %2, at %3,%4").arg(name).arg(ratio).arg(offset.x()).arg(
-                                  offset.y())))
-                    << name << ratio << offset;
-            }
-        }
+        ChildPlaces::addRows(name, {1.25, 1.5, 1.75}, {QPoint(11, 7), QPoint(1, 2)}, name);
     }
 }
 
@@ -370,14 +347,14 @@ void TestPixelPlaces::gaugeShowsThePaintInPlace()
     control->setProperty("animation", false);
 
     QImage inPlace(size * ratio, QImage::Format_ARGB32_Premultiplied);
-    inPlace.fill(placedBackground);
+    inPlace.fill(ChildPlaces::background);
     {
         QPainter painter(&inPlace);
         painter.scale(ratio, ratio);
         parent.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     }
     for (int paint = 0; paint < 2; ++paint) {
-        QImage kept = ZebTest::renderAt(&parent, size, ratio, placedBackground);
+        QImage kept = ZebTest::renderAt(&parent, size, ratio, ChildPlaces::background);
         kept.setDevicePixelRatio(1);
         const int difference = ZebTest::largestDifference(kept, inPlace);
         QVERIFY2(difference <= 2, qPrintable(QString("paint %1 differs by %2").arg(paint).arg(difference)));
@@ -398,16 +375,8 @@ void TestPixelPlaces::coverageLayerShowsThePaintInPlace_data()
     };
     // Places where the widget's origin falls within a pixel.
     for (const auto &write : writes) {
-        for (qreal ratio : {1.25, 1.5, 1.75}) {
-            for (const QPoint &offset : {QPoint(1, 1), QPoint(11, 7), QPoint(3, 2), QPoint(6, 13)}) {
-                QTest::newRow(qPrintable(QString("%1, ratio %2, at %3,%4")
-                                             .arg(QLatin1String(write.second))
-                                             .arg(ratio)
-                                             .arg(offset.x())
-                                             .arg(offset.y())))
-                    << write.first << ratio << offset;
-            }
-        }
+        ChildPlaces::addRows(QLatin1String(write.second), {1.25, 1.5, 1.75},
+                             {QPoint(1, 1), QPoint(11, 7), QPoint(3, 2), QPoint(6, 13)}, write.first);
     }
 }
 
