@@ -177,6 +177,14 @@ QPalette::ColorGroup groupAfter(Change change)
     }
 }
 
+// Whether control `i` of the collection, named `name`, runs here: in this slice, named if any
+// are, and not left out.
+bool chosen(int i, const QString &name)
+{
+    return ZebTest::selected(i, name, "ZEB_LOOK_SLICE", "ZEB_LOOK_CONTROLS")
+        && !qEnvironmentVariable("ZEB_LOOK_EXCLUDE").split(QLatin1Char(',')).contains(name);
+}
+
 // The control rendered (paint event included) into an image of `ratio` pixels per unit, after
 // what a change posts (a new layout of a scroll area's bars) has been delivered, as an
 // application's event loop delivers it before the next paint.
@@ -265,8 +273,7 @@ void TestLookChanges::changeAfterPaint_data()
     };
     for (int i = 0; i < plugins.size(); ++i) {
         const QString name = plugins.at(i)->name();
-        if (!ZebTest::selected(i, name, "ZEB_LOOK_SLICE", "ZEB_LOOK_CONTROLS")
-            || qEnvironmentVariable("ZEB_LOOK_EXCLUDE").split(QLatin1Char(',')).contains(name)) {
+        if (!chosen(i, name)) {
             continue;
         }
         for (const auto &change : changes) {
@@ -301,32 +308,19 @@ void TestLookChanges::changeAfterPaint()
     const QImage changed = renderAt(control.get(), ratio);
 
     watchdog->step(where + " (fresh)");
-    const QImage fresh = freshPicture(plugin, change, ratio);
-    const int difference = ZebTest::largestDifference(changed, fresh);
-    if (difference > 2) {
-        // A control whose fresh pictures differ from each other cannot be compared.
-        const int unsteady = ZebTest::largestDifference(fresh, freshPicture(plugin, change, ratio));
-        QVERIFY2(unsteady <= 2, qPrintable(QStringLiteral("two fresh controls differ by %1").arg(unsteady)));
-        if (!qEnvironmentVariableIsEmpty("ZEB_LOOK_PICTURES")) {
-            const QString file = QDir(qEnvironmentVariable("ZEB_LOOK_PICTURES"))
-                                     .filePath(QString::fromLatin1(where).replace(QRegularExpression("\\W+"), "-"));
-            changed.save(file + "-changed.png");
-            fresh.save(file + "-fresh.png");
-        }
-    }
-    QVERIFY2(difference <= 2,
-             qPrintable(QStringLiteral("the changed control differs from a fresh one by %1").arg(difference)));
+    compareWithFresh(where, changed, [&] { return freshPicture(plugin, change, ratio); });
     watchdog->step(where + " (destroyed)");
 }
 
-// As changeAfterPaint compares, for the half-pixel cases.
+// `changed` against the picture of a fresh control that `freshPicture` makes, within two
+// levels.  A control whose fresh pictures differ from each other cannot be compared.  With
+// ZEB_LOOK_PICTURES set, the two pictures of a case that fails are saved there.
 void TestLookChanges::compareWithFresh(const QByteArray &where, const QImage &changed,
                                        const std::function<QImage()> &freshPicture)
 {
     const QImage fresh = freshPicture();
     const int difference = ZebTest::largestDifference(changed, fresh);
     if (difference > 2) {
-        // A control whose fresh pictures differ from each other cannot be compared.
         const int unsteady = ZebTest::largestDifference(fresh, freshPicture());
         QVERIFY2(unsteady <= 2, qPrintable(QStringLiteral("two fresh controls differ by %1").arg(unsteady)));
         if (!qEnvironmentVariableIsEmpty("ZEB_LOOK_PICTURES")) {
@@ -366,8 +360,7 @@ void TestLookChanges::halfPixelOrigin_data()
     QTest::addColumn<int>("plugin");
     for (int i = 0; i < plugins.size(); ++i) {
         const QString name = plugins.at(i)->name();
-        if (!ZebTest::selected(i, name, "ZEB_LOOK_SLICE", "ZEB_LOOK_CONTROLS")
-            || qEnvironmentVariable("ZEB_LOOK_EXCLUDE").split(QLatin1Char(',')).contains(name)) {
+        if (!chosen(i, name)) {
             continue;
         }
         QTest::newRow(qPrintable(name + QStringLiteral(": moved onto a half pixel at ratio 1.5"))) << i;
@@ -413,8 +406,7 @@ void TestLookChanges::applicationFontAfterPaint_data()
     size.setPixelSize(17);
     for (int i = 0; i < plugins.size(); ++i) {
         const QString name = plugins.at(i)->name();
-        if (!ZebTest::selected(i, name, "ZEB_LOOK_SLICE", "ZEB_LOOK_CONTROLS")
-            || qEnvironmentVariable("ZEB_LOOK_EXCLUDE").split(QLatin1Char(',')).contains(name)) {
+        if (!chosen(i, name)) {
             continue;
         }
         QTest::newRow(qPrintable(name + QStringLiteral(": application font"))) << i << QFont();
@@ -462,20 +454,13 @@ void TestLookChanges::applicationFontAfterPaint()
     const QImage changed = renderAt(control.get(), 1);
 
     watchdog->step(where + " (fresh)");
-    std::unique_ptr<QWidget> fresh = make();
-    // Painted as often as the changed control: some move on with every paint.
-    renderAt(fresh.get(), 1);
-    renderAt(fresh.get(), 1);
-    const QImage freshPicture = renderAt(fresh.get(), 1);
-    const int difference = ZebTest::largestDifference(changed, freshPicture);
-    if (difference > 2 && !qEnvironmentVariableIsEmpty("ZEB_LOOK_PICTURES")) {
-        const QString file = QDir(qEnvironmentVariable("ZEB_LOOK_PICTURES"))
-                                 .filePath(QString::fromLatin1(where).replace(QRegularExpression("\\W+"), "-"));
-        changed.save(file + "-changed.png");
-        freshPicture.save(file + "-fresh.png");
-    }
-    QVERIFY2(difference <= 2,
-             qPrintable(QStringLiteral("the changed control differs from a fresh one by %1").arg(difference)));
+    compareWithFresh(where, changed, [&] {
+        std::unique_ptr<QWidget> fresh = make();
+        // Painted as often as the changed control: some move on with every paint.
+        renderAt(fresh.get(), 1);
+        renderAt(fresh.get(), 1);
+        return renderAt(fresh.get(), 1);
+    });
     watchdog->step(where + " (destroyed)");
 }
 
