@@ -90,6 +90,18 @@ bool DesignerForm::open(const QByteArray &text, QString *error)
     return form->setContents(&buffer, error) && form->mainContainer();
 }
 
+QWidget *DesignerForm::openOne(const QString &className, const QString &objectName, QString *error)
+{
+    if (!open(formText({{className, objectName}}), error)) {
+        return nullptr;
+    }
+    QWidget *control = widget(objectName);
+    if (!control) {
+        *error = className + QStringLiteral(" is not on the form");
+    }
+    return control;
+}
+
 QWidget *DesignerForm::widget(const QString &objectName) const
 {
     QWidget *container = form->mainContainer();

@@ -42,6 +42,9 @@ public:
 
     // Replaces the form by the one in `text`, as opening a file does.
     bool open(const QByteArray &text, QString *error);
+    // Replaces the form by one that holds a single control of `className` named `objectName`
+    // (see formText), and returns that control; null, with `error` set, when that fails.
+    QWidget *openOne(const QString &className, const QString &objectName, QString *error);
     // The managed widget named `objectName`, or null.
     QWidget *widget(const QString &objectName) const;
     // Sets a property of `widget` as the property editor does: one command on the form's

@@ -45,6 +45,7 @@ private:
     std::unique_ptr<QUiLoader> loader;
 
     std::unique_ptr<QWidget> fresh(const QByteArray &className) const;
+    void verifyLoadsBack(const QByteArray &text, QWidget *control);
 
 private Q_SLOTS:
     void initTestCase();
@@ -80,6 +81,15 @@ std::unique_ptr<QWidget> TestFormCases::fresh(const QByteArray &className) const
         }
     }
     return nullptr;
+}
+
+// The form Designer saved, `text`, loaded the three ways gives back every compared property
+// of `control` as Designer showed it.
+void TestFormCases::verifyLoadsBack(const QByteArray &text, QWidget *control)
+{
+    const QByteArray differences =
+        FormTrip::loadedDifferences(core, loader.get(), text, FormTrip::comparedProperties(control), control);
+    QVERIFY2(differences.isEmpty(), ("the loaded form differs from what Designer showed:" + differences).constData());
 }
 
 void TestFormCases::editsLoadBack_data()
@@ -175,10 +185,8 @@ void TestFormCases::editsLoadBack()
 
     FormTrip::DesignerForm form(core);
     QString error;
-    QVERIFY2(form.open(FormTrip::formText({{QString::fromLatin1(className), QStringLiteral("edited")}}), &error),
-             qPrintable(error));
-    QWidget *control = form.widget(QStringLiteral("edited"));
-    QVERIFY2(control, className.constData());
+    QWidget *control = form.openOne(QString::fromLatin1(className), QStringLiteral("edited"), &error);
+    QVERIFY2(control, qPrintable(error));
     for (const auto &edit : qAsConst(edits)) {
         form.edit(control, edit.first, edit.second);
     }
@@ -188,9 +196,7 @@ void TestFormCases::editsLoadBack()
                  ("shown " + value.first + " = " + FormTrip::describe(property.read(control))).constData());
     }
 
-    const QByteArray differences = FormTrip::loadedDifferences(core, loader.get(), form.contents(),
-                                                               FormTrip::comparedProperties(control), control);
-    QVERIFY2(differences.isEmpty(), ("the loaded form differs from what Designer showed:" + differences).constData());
+    verifyLoadsBack(form.contents(), control);
 }
 
 void TestFormCases::movedValuesAreSaved_data()
@@ -232,10 +238,8 @@ void TestFormCases::movedValuesAreSaved()
 
     FormTrip::DesignerForm form(core);
     QString error;
-    QVERIFY2(form.open(FormTrip::formText({{QString::fromLatin1(className), QStringLiteral("edited")}}), &error),
-             qPrintable(error));
-    QWidget *control = form.widget(QStringLiteral("edited"));
-    QVERIFY(control);
+    QWidget *control = form.openOne(QString::fromLatin1(className), QStringLiteral("edited"), &error);
+    QVERIFY2(control, qPrintable(error));
     const std::unique_ptr<QWidget> untouched = fresh(className);
     for (const auto &edit : qAsConst(edits)) {
         form.edit(control, edit.first, edit.second);
@@ -247,9 +251,7 @@ void TestFormCases::movedValuesAreSaved()
         QVERIFY2(control->property(name) != untouched->property(name), ("the edits left " + name + " alone").constData());
         QVERIFY2(written.contains(name), ("the form does not hold the moved " + name + ":\n" + text).constData());
     }
-    const QByteArray differences =
-        FormTrip::loadedDifferences(core, loader.get(), text, FormTrip::comparedProperties(control), control);
-    QVERIFY2(differences.isEmpty(), ("the loaded form differs from what Designer showed:" + differences).constData());
+    verifyLoadsBack(text, control);
 }
 
 void TestFormCases::rangesAboveTheDefaultLoadBack_data()
@@ -290,10 +292,8 @@ void TestFormCases::rangesAboveTheDefaultLoadBack()
 
     FormTrip::DesignerForm form(core);
     QString error;
-    QVERIFY2(form.open(FormTrip::formText({{QString::fromLatin1(className), QStringLiteral("edited")}}), &error),
-             qPrintable(error));
-    QWidget *control = form.widget(QStringLiteral("edited"));
-    QVERIFY(control);
+    QWidget *control = form.openOne(QString::fromLatin1(className), QStringLiteral("edited"), &error);
+    QVERIFY2(control, qPrintable(error));
     const QList<QPair<QByteArray, int>> edits = maximumFirst
         ? QList<QPair<QByteArray, int>>{{maxName, 300}, {minName, 150}}
         : QList<QPair<QByteArray, int>>{{minName, 150}, {maxName, 300}};
@@ -303,9 +303,7 @@ void TestFormCases::rangesAboveTheDefaultLoadBack()
     QCOMPARE(control->property(minName).toDouble(), 150.0);
     QCOMPARE(control->property(maxName).toDouble(), 300.0);
 
-    const QByteArray differences = FormTrip::loadedDifferences(core, loader.get(), form.contents(),
-                                                               FormTrip::comparedProperties(control), control);
-    QVERIFY2(differences.isEmpty(), ("the loaded form differs from what Designer showed:" + differences).constData());
+    verifyLoadsBack(form.contents(), control);
 }
 
 // The order that the forms test replays for uic: the code uic generates for a form that
@@ -315,10 +313,8 @@ void TestFormCases::uicSetsTranslatableStringsLast()
 {
     FormTrip::DesignerForm form(core);
     QString error;
-    QVERIFY2(form.open(FormTrip::formText({{QStringLiteral("ButtonGroup"), QStringLiteral("group")}}), &error),
-             qPrintable(error));
-    QWidget *group = form.widget(QStringLiteral("group"));
-    QVERIFY(group);
+    QWidget *group = form.openOne(QStringLiteral("ButtonGroup"), QStringLiteral("group"), &error);
+    QVERIFY2(group, qPrintable(error));
     form.edit(group, "texts", QStringLiteral("One;Two;Three"));
     form.edit(group, "index", 2);
     const QByteArray text = form.contents();

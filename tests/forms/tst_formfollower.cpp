@@ -98,10 +98,8 @@ void TestFormFollower::undoResetAndReopenKeepDesignersMarks()
     }
     FormTrip::DesignerForm form(core);
     QString error;
-    QVERIFY2(form.open(FormTrip::formText({{QStringLiteral("GaugeArc"), QStringLiteral("gauge")}}), &error),
-             qPrintable(error));
-    QWidget *gauge = form.widget(QStringLiteral("gauge"));
-    QVERIFY(gauge);
+    QWidget *gauge = form.openOne(QStringLiteral("GaugeArc"), QStringLiteral("gauge"), &error);
+    QVERIFY2(gauge, qPrintable(error));
     auto written = [&form] { return FormTrip::writtenProperties(form.contents(), QStringLiteral("gauge")); };
     using Names = QList<QByteArray>;
 

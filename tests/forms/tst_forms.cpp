@@ -259,9 +259,8 @@ void TestFormRoundTrip::editedFormLoadsAsShown()
     watchdog->step(where + " opened");
     FormTrip::DesignerForm form(core);
     QString error;
-    QVERIFY2(form.open(FormTrip::formText({{className, QStringLiteral("edited")}}), &error), qPrintable(error));
-    QWidget *control = form.widget(QStringLiteral("edited"));
-    QVERIFY(control);
+    QWidget *control = form.openOne(className, QStringLiteral("edited"), &error);
+    QVERIFY2(control, qPrintable(error));
 
     // Odd seeds edit every property, even ones a part of them, each in its own order; about a
     // third of the edited properties are edited again later; every third seed moves the
