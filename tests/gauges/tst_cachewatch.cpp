@@ -105,7 +105,6 @@ using GroupChange = void (*)(QWidget *window, QWidget *child);
 
 using ZebTest::ApplicationFont;
 using ZebTest::changedApplicationFont;
-using ZebTest::FontEvents;
 
 } // namespace
 
@@ -342,11 +341,9 @@ void TestCacheWatch::applicationWidgetsKeepTheirFont_data()
         {"in a plain widget in a container", Place::DeepInContainer},
     };
     for (const auto &place : places) {
-        // Its family is the application's font's: a widget of the application with a style
-        // sheet keeps the old one, as Qt leaves it.
-        QTest::addRow("%s, a size of its own", place.first) << place.second << pixelFont(21);
-        QTest::addRow("%s, a family and size of its own", place.first)
-            << place.second << QFont(QStringLiteral("DejaVu Sans Mono"), 11);
+        for (const auto &own : ZebTest::ownFonts()) {
+            QTest::addRow("%s, %s", place.first, own.first) << place.second << own.second;
+        }
     }
 }
 
@@ -356,17 +353,12 @@ void TestCacheWatch::applicationWidgetsKeepTheirFont()
     QFETCH(QFont, ownFont);
 
     const PlacedWidgets changed = placeWidgets(place, ownFont);
-    const QFont before = changed.own->font();
-    FontEvents ownEvents(changed.own);
-    FontEvents windowEvents(changed.window.get());
+    ZebTest::OwnWidgetFont own(changed.own, changed.window.get());
     ApplicationFont font(changedApplicationFont());
-
-    QCOMPARE(changed.own->font().toString(), before.toString());
-    QCOMPARE(changed.own->font().resolve(), before.resolve());
-    QCOMPARE(ownEvents.fontChanges, 0);
-    QCOMPARE(ownEvents.applicationFontChanges, 0);
-    // Qt tells the window itself.
-    QCOMPARE(windowEvents.applicationFontChanges, 1);
+    own.verifyKept();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     // The control's own part, in the same window, follows.
     const PlacedWidgets fresh = placeWidgets(place, ownFont);
     QCOMPARE(changed.part->font().toString(), fresh.part->font().toString());

@@ -87,17 +87,15 @@ void TestPanelFonts::applicationWidgetsKeepTheirFont_data()
     QTest::addColumn<Holder>("holder");
     QTest::addColumn<QFont>("ownFont");
 
-    QFont size;
-    size.setPixelSize(21);
-    const QFont familyAndSize(QStringLiteral("DejaVu Sans Mono"), 11);
     const QList<QPair<const char *, Holder>> holders{
         {"titled panel", Holder::Panel},
         {"grid", Holder::Grid},
         {"grid, a child as Designer places it", Holder::GridChild},
     };
     for (const auto &holder : holders) {
-        QTest::addRow("%s, a size of its own", holder.first) << holder.second << size;
-        QTest::addRow("%s, a family and size of its own", holder.first) << holder.second << familyAndSize;
+        for (const auto &own : ZebTest::ownFonts()) {
+            QTest::addRow("%s, %s", holder.first, own.first) << holder.second << own.second;
+        }
     }
 }
 
@@ -107,16 +105,12 @@ void TestPanelFonts::applicationWidgetsKeepTheirFont()
     QFETCH(QFont, ownFont);
 
     const Held changed = hold(holder, ownFont);
-    const QFont before = changed.own->font();
-    ZebTest::FontEvents events(changed.own);
-    ZebTest::FontEvents windowEvents(changed.window.get());
+    ZebTest::OwnWidgetFont own(changed.own, changed.window.get());
     ZebTest::ApplicationFont font(ZebTest::changedApplicationFont());
-
-    QCOMPARE(changed.own->font().toString(), before.toString());
-    QCOMPARE(changed.own->font().resolve(), before.resolve());
-    QCOMPARE(events.fontChanges, 0);
-    QCOMPARE(events.applicationFontChanges, 0);
-    QCOMPARE(windowEvents.applicationFontChanges, 1);
+    own.verifyKept();
+    if (QTest::currentTestFailed()) {
+        return;
+    }
 
     const Held fresh = hold(holder, ownFont);
     QCOMPARE(fonts(changed.control), fonts(fresh.control));
