@@ -4,7 +4,6 @@
 #include "pipewatch.h"
 #include "zebtest.h"
 
-#include <QFile>
 #include <QMetaProperty>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -203,10 +202,7 @@ void TestFileNames::hugePictureInEveryTextProperty()
     }
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("huge.png"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(ZebTest::pngDeclaring(QSize(40000, 40000)));
-    file.close();
+    QVERIFY(ZebTest::writeBytes(path, ZebTest::pngDeclaring(QSize(40000, 40000))));
     qint64 largest = 0;
     {
         ZebTest::LargestAllocation watch;

@@ -34,12 +34,6 @@ QByteArray bytesOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // A picture of `size` written as `format` by Qt's own writer: a monochrome one, so that even
 // pictures at the bounds take little room and little time.
 Writer qtPicture(const QSize &size, const char *format)
@@ -54,7 +48,7 @@ Writer qtPicture(const QSize &size, const char *format)
 
 Writer bytes(const QByteArray &content)
 {
-    return [content](const QString &path) { return writeBytes(path, content); };
+    return [content](const QString &path) { return ZebTest::writeBytes(path, content); };
 }
 
 // The names of the files in `folder`, links and pipes too.
@@ -156,7 +150,7 @@ void TestRegularFile::everyPictureOfAFile()
             QImage(side, side, QImage::Format_ARGB32).save(dir.filePath(QStringLiteral("%1.png").arg(side)), "png");
             pngs[i] = bytesOf(dir.filePath(QStringLiteral("%1.png").arg(side)));
         }
-        QVERIFY(writeBytes(icon, ZebTest::iconOf({pngs[0], pngs[1]}, {16, 32})));
+        QVERIFY(ZebTest::writeBytes(icon, ZebTest::iconOf({pngs[0], pngs[1]}, {16, 32})));
     }
     const QList<QImage> pictures = RegularFile::readImages(icon);
     QCOMPARE(pictures.size(), 2);
@@ -380,8 +374,8 @@ void TestRegularFile::replacingWritesWholeOrNothing()
     const QString path = full.path() + QStringLiteral("/table.txt");
     const QString anchor = full.path() + QStringLiteral("/anchor");
     const QByteArray before(300, 'a');
-    QVERIFY(writeBytes(path, before));
-    QVERIFY(writeBytes(anchor, QByteArray()));
+    QVERIFY(ZebTest::writeBytes(path, before));
+    QVERIFY(ZebTest::writeBytes(anchor, QByteArray()));
     const QStringList files = entries(full.path());
     QVERIFY(full.fill(anchor, 0));
 
@@ -407,7 +401,7 @@ void TestRegularFile::savedPicturesAndTheirRefusals()
     picture.fill(qRgba(10, 20, 30, 255));
     const QString target = dir.filePath("target.bmp");
     const QString link = dir.filePath("link.png");
-    QVERIFY(writeBytes(target, "old"));
+    QVERIFY(ZebTest::writeBytes(target, "old"));
     QVERIFY(QFile::link(target, link));
 
     QVERIFY(RegularFile::saveImage(picture, link, "bmp"));

@@ -463,10 +463,7 @@ void TestIconEditor::hugePictureIsRefused()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("huge.png");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(ZebTest::pngDeclaring(QSize(40000, 40000)));
-    file.close();
+    QVERIFY(ZebTest::writeBytes(path, ZebTest::pngDeclaring(QSize(40000, 40000))));
 
     IconEditor editor;
     qint64 largest = 0;

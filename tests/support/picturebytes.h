@@ -4,9 +4,10 @@
 // Picture files put together byte by byte: files of a few hundred bytes that declare huge
 // sizes, as a hostile or broken file does (a decoder that trusts the declared size asks for
 // gigabytes before it finds out that the data ends after a few rows), and icon files of
-// several pictures, which Qt's writer does not make.
+// several pictures, which Qt's writer does not make; and the files written.
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -113,6 +114,13 @@ inline QByteArray svgDeclaring(const QSize &size)
         .arg(size.width())
         .arg(size.height())
         .toLatin1();
+}
+
+// Writes `bytes` to a file at `path`, made or emptied first: whether all of them were written.
+inline bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace ZebTest

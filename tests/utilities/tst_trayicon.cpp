@@ -101,9 +101,7 @@ private Q_SLOTS:
             pipe.reset(new ZebTest::PipeWatch(path));
             QVERIFY(pipe->isValid());
         } else if (kind == "huge") {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(ZebTest::pngDeclaring(QSize(40000, 40000)));
+            QVERIFY(ZebTest::writeBytes(path, ZebTest::pngDeclaring(QSize(40000, 40000))));
         } else {
             QImage picture(24, 20, QImage::Format_ARGB32);
             for (int y = 0; y < picture.height(); ++y) {

@@ -313,10 +313,7 @@ void TestVideoWidget::hugePictureIsRefused()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("frame.png"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(ZebTest::pngDeclaring(QSize(40000, 40000)));
-    file.close();
+    QVERIFY(ZebTest::writeBytes(path, ZebTest::pngDeclaring(QSize(40000, 40000))));
 
     VideoWidget video;
     video.setUrl(path);
