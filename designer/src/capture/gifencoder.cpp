@@ -38,8 +38,6 @@ void putString(std::FILE *file, const char *text)
     std::fwrite(text, 1, std::strlen(text), file);
 }
 
-// Flushes the stream and remembers a failure; a full disk shows only here, as the
-// library buffers the bytes until then.
 // A stream of its own over the new file's descriptor, which the writer buffers and closes.
 std::FILE *streamOver(QSaveFile &file)
 {
@@ -63,6 +61,8 @@ std::FILE *streamOver(QSaveFile &file)
     return stream;
 }
 
+// Flushes the stream and remembers a failure; a full disk shows only here, as the
+// library buffers the bytes until then.
 bool settle(GifFileState *state)
 {
     if (std::fflush(state->file) != 0 || std::ferror(state->file)) {

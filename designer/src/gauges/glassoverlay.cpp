@@ -45,38 +45,41 @@ void GlassOverlay::draw(QPainter *painter, const QColor &color, const QWidget *w
     watch(widget);
     const QTransform world = painter->worldTransform();
     const qreal ratio = paintRatio(painter, widget);
-    const QTransform shape = QTransform().rotate(-20) * world;
-    const QRect bounds = shape.map(crescent()).boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
-    // The image lands where painting in place would only at the same place within a pixel.
-    const PixelPlace place = PixelPlace::of(painter, ratio, bounds.topLeft());
-    if (!place.exact()) {
+    // The bounds follow the painter's transform alone: a paint under the same one maps no path.
+    if (box.isNull() || world != transform) {
+        transform = world;
+        const QTransform shape = QTransform().rotate(-20) * world;
+        box = shape.map(crescent()).boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+        image = QImage();
+    }
+    const auto paintInPlace = [painter, &color] {
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         paintCrescent(painter, color);
         painter->restore();
+    };
+    // The image lands where painting in place would only at the same place within a pixel.
+    const PixelPlace place = PixelPlace::of(painter, ratio, box.topLeft());
+    if (!place.exact()) {
+        paintInPlace();
         return;
     }
-    if (image.isNull() || world != transform || color.rgb() != rgb || image.devicePixelRatio() != ratio
-        || phase != place.phase()) {
-        transform = world;
+    if (image.isNull() || color.rgb() != rgb || image.devicePixelRatio() != ratio || phase != place.phase()) {
         rgb = color.rgb();
         phase = place.phase();
-        image = QImage(KeptPicture::pixelsOf(bounds.size(), ratio, phase), QImage::Format_ARGB32_Premultiplied);
+        image = QImage(KeptPicture::pixelsOf(box.size(), ratio, phase), QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::transparent);
 
         PlacedPainter placed(&image, phase);
         if (!placed.isActive()) {
             image = QImage();
-            painter->save();
-            painter->setRenderHint(QPainter::Antialiasing);
-            paintCrescent(painter, color);
-            painter->restore();
+            paintInPlace();
             return;
         }
         QPainter *p = placed.painter();
         p->setRenderHint(QPainter::Antialiasing);
-        p->setWorldTransform(world * QTransform::fromTranslate(-bounds.left(), -bounds.top()));
+        p->setWorldTransform(world * QTransform::fromTranslate(-box.left(), -box.top()));
         paintCrescent(p, color);
     }
     place.blit(painter, image);

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPointF>
+#include <QRect>
 #include <QTransform>
 
 class QPainter;
@@ -19,8 +20,8 @@ class QWidget;
 //
 // Filling the gradient costs more than the rest of a dial together, so the crescent is
 // painted once into an image of its own bounds and blitted until the painter's transform,
-// the pixel ratio, the place of its corner within a pixel or the colour changes, and freed when `widget`, the dial it is
-// drawn for, is hidden.
+// the pixel ratio, the place of its corner within a pixel or the colour changes, and freed
+// when `widget`, the dial it is drawn for, is hidden.
 // Its own holder, not a kept sprite: its box follows the painter's transform in design units,
 // not the widget's size.
 class GlassOverlay : public WatchedCache
@@ -37,7 +38,8 @@ protected:
 private:
     QImage image;
     QPointF phase;        // of the image's corner within a pixel (see PixelPlace)
-    QTransform transform; // the painter's transform the image was painted for
+    QTransform transform; // the painter's transform the image and its box are for
+    QRect box;            // the crescent's bounds under it, a pixel to spare all round
     QRgb rgb = 0;         // the colour it was painted in
 };
 

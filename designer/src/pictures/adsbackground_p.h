@@ -12,8 +12,8 @@
 // style sheet's border image without borders draws it (smooth scaling from the whole
 // picture to the whole widget).  The banner loads the picture itself, through the library's
 // reader of named files, rather than naming it in a style sheet, where Qt would open any
-// name it is given, a named pipe too, and decode a picture of any declared size.  No meta-object of
-// its own: to style sheets and lookups it is the plain widget it replaces.
+// name it is given, a named pipe too, and decode a picture of any declared size.  No
+// meta-object of its own: to style sheets and lookups it is the plain widget it replaces.
 class AdsBackground : public QWidget
 {
 public:

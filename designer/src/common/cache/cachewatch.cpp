@@ -10,7 +10,6 @@
 #include <QVector>
 #include <QWidget>
 
-
 WatchedCache::WatchedCache(const WatchedCache &other)
 {
     if (other.watcher) {

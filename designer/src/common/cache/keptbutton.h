@@ -28,8 +28,8 @@
 // Stock buttons, scroll bars, labels and scroll areas that a control makes for itself and
 // that keep what their style painted until something they show changes: such children
 // mostly stand still while the control beside or under them repaints, and a window repaints
-// them with it, each time a blit.  To
-// style sheets and casts they are the stock classes (they declare no class of their own).
+// them with it, each time a blit.  To style sheets and casts they are the stock classes
+// (they declare no class of their own).
 // What the style paints comes from the button's style option, compared in full at every
 // paint, and from style sheets, whose changes reach the button as a style or palette change
 // (a sheet set anywhere above it, or the button polished again after a property its
@@ -206,13 +206,13 @@ private:
 // A stock label (to style sheets, casts and event filters it is one: it declares no class of
 // its own) that keeps what it painted, its sheet's background included, until something it
 // shows changes: labels that stand still for seconds (a banner's indicators between two
-// pictures) while the window repaints them with their control, each such paint a blit.  The label paints
-// the sheet's background itself, into the kept picture under its frame and text, where the
-// window would have painted it just before.  What is painted comes from the label's style
-// option and text settings, compared in full at every paint, and from the sheets, whose
-// changes reach the label as a style or palette change, which drops the picture.  Plain
-// text only: rich text, pictures, films, selectable text and mnemonics paint as a stock
-// label does, nothing kept.
+// pictures) while the window repaints them with their control, each such paint a blit.  The
+// label paints the sheet's background itself, into the kept picture under its frame and text,
+// where the window would have painted it just before.  What is painted comes from the label's
+// style option and text settings, compared in full at every paint, and from the sheets, whose
+// changes reach the label as a style or palette change, which drops the picture.  Plain text
+// only: rich text, pictures, films, selectable text and mnemonics paint as a stock label
+// does, nothing kept.
 class KeptLabel : public QLabel
 {
 public:
@@ -357,10 +357,10 @@ private:
 // A stock scroll area (to style sheets and casts it is one: it declares no class of its own)
 // that keeps the frame its style painted round the viewport until the frame's look changes:
 // the frame stands still whatever the contents do, and each repaint of it is then a blit of
-// its edges.  The look comes from the frame's style option, compared in full at
-// every paint, and from style sheets, whose changes reach the area as a style or palette
-// change, which drops the picture.  With a scroll bar shown the style may paint the corner
-// between the bars as well: the area then paints as a stock one, nothing kept.
+// its edges.  The look comes from the frame's style option, compared in full at every paint,
+// and from style sheets, whose changes reach the area as a style or palette change, which
+// drops the picture.  With a scroll bar shown the style may paint the corner between the bars
+// as well: the area then paints as a stock one, nothing kept.
 class KeptScrollArea : public QScrollArea
 {
 public:

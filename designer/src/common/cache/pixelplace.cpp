@@ -185,10 +185,11 @@ int PlacedPainter::Shared::metric(PaintDeviceMetric metric) const
     return 0;
 }
 
-// With a shift or a clip, the picture's pixels are painted through a painter on the same pixels seen
-// as a picture of ratio 1, set to map widget units by the ratio and the shift: a painter that
-// shares it takes that mapping whole (taking a ratio out and putting it back could leave the
-// last bit of the shift off), and still tells the steps that it paints at the ratio.
+// With a shift or a clip, the picture's pixels are painted through a painter on the same
+// pixels seen as a picture of ratio 1, set to map widget units by the ratio and the shift: a
+// painter that shares it takes that mapping whole (taking a ratio out and putting it back
+// could leave the last bit of the shift off), and still tells the steps that it paints at the
+// ratio.
 PlacedPainter::PlacedPainter(QImage *image, const QPointF &shift, const QRect &clip)
     : cut(clip.isValid() && !clip.contains(image->rect()))
     , pixels(shift.isNull() && !cut ? QImage()
