@@ -1,11 +1,12 @@
 #include "formfollower.h"
 
+#include "formproperties.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QEvent>
 #include <QList>
 #include <QMap>
-#include <QMetaClassInfo>
 #include <QMetaProperty>
 #include <QString>
 #include <QUndoCommand>
@@ -19,7 +20,6 @@
 #include <QtDesigner/QExtensionManager>
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 
 // The sanitizer's check of dynamic types reads the run-time type information of Designer's
@@ -30,61 +30,6 @@
 #else
 #define ZEB_DESIGNER_TYPES
 #endif
-
-namespace {
-
-// A class of Qt's own, whose properties Designer knows and this library does not declare.
-bool qtClass(const QMetaObject *meta)
-{
-    const QByteArray name = meta->className();
-    return name.size() > 1 && name.at(0) == 'Q' && QChar::isUpper(uint(uchar(name.at(1))));
-}
-
-// Pictures are left alone: Designer writes a picture by the file it came from, and a picture
-// that a setter made has none.  Nor does Designer write a float.
-bool followedType(const QMetaProperty &property)
-{
-    switch (property.userType()) {
-    case QMetaType::Float:
-    case QMetaType::QPixmap:
-    case QMetaType::QImage:
-    case QMetaType::QIcon:
-    case QMetaType::QBitmap:
-        return false;
-    default:
-        return true;
-    }
-}
-
-bool sameShown(const QMetaProperty &property, const QVariant &first, const QVariant &second)
-{
-    if (property.isEnumType()) {
-        return first.toInt() == second.toInt();
-    }
-    if (property.userType() == QMetaType::Double) {
-        const double a = first.toDouble();
-        const double b = second.toDouble();
-        return a == b || (std::isnan(a) && std::isnan(b));
-    }
-    return first == second;
-}
-
-// The property names that `control` declares as moving by themselves.
-QSet<QByteArray> movingByThemselves(const QMetaObject *control)
-{
-    QSet<QByteArray> names;
-    const int index = control->indexOfClassInfo("movesByItself");
-    if (index >= 0) {
-        for (const QByteArray &name : QByteArray(control->classInfo(index).value()).split(',')) {
-            if (!name.trimmed().isEmpty()) {
-                names.insert(name.trimmed());
-            }
-        }
-    }
-    return names;
-}
-
-} // namespace
 
 void FormFollower::follow(QDesignerFormEditorInterface *core, const QMetaObject *control)
 {
@@ -309,7 +254,7 @@ ZEB_DESIGNER_TYPES QVector<FormFollower::Move> FormFollower::settle(QObject *win
             QVector<bool> differs(properties.size());
             bool edited = false;
             for (int k = 0; k < properties.size(); ++k) {
-                differs[k] = !sameShown(meta->property(properties.at(k)), before->values.at(k), now.values.at(k));
+                differs[k] = !FormProperties::same(meta->property(properties.at(k)), before->values.at(k), now.values.at(k));
                 edited = edited || before->changed.at(k) != now.changed.at(k) || (now.changed.at(k) && differs.at(k));
             }
             if (edited) {
@@ -369,7 +314,7 @@ ZEB_DESIGNER_TYPES void FormFollower::replay(QObject *window, const Form &form, 
             bool settled = true;
             for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
                 const QMetaProperty property = meta->property(it.key());
-                if (!sameShown(property, property.read(widget), it->value)) {
+                if (!FormProperties::same(property, property.read(widget), it->value)) {
                     property.write(widget, it->value);
                     settled = false;
                 }
@@ -430,21 +375,12 @@ const QVector<int> &FormFollower::followed(const QWidget *control)
 {
     const QMetaObject *meta = control->metaObject();
     auto found = followedProperties.constFind(meta);
-    if (found != followedProperties.constEnd()) {
-        return *found;
-    }
-    int first = meta->propertyCount();
-    for (const QMetaObject *m = meta; m && !qtClass(m); m = m->superClass()) {
-        first = m->propertyOffset();
-    }
-    const QSet<QByteArray> moving = movingByThemselves(meta);
-    QVector<int> indices;
-    for (int i = first; i < meta->propertyCount(); ++i) {
-        const QMetaProperty property = meta->property(i);
-        if (property.isReadable() && property.isWritable() && property.isDesignable(control)
-            && followedType(property) && !moving.contains(property.name())) {
-            indices << i;
+    if (found == followedProperties.constEnd()) {
+        QVector<int> indices;
+        for (const QMetaProperty &property : FormProperties::followed(control)) {
+            indices << property.propertyIndex();
         }
+        found = followedProperties.insert(meta, indices);
     }
-    return *followedProperties.insert(meta, indices);
+    return *found;
 }

@@ -5,8 +5,11 @@
 // Every row names a built control with its icon in designer/ico (tools/make-icons.sh draws
 // a missing one); the plugin tests hold the list and its order to what Designer must offer.
 //
-// This file is read twice: by the collection, which defines ZEB_PLUGIN to create each
-// plugin, and by the build, which writes a plugin class for every row.
+// Each reader defines ZEB_PLUGIN for what it needs of a row: the build writes a plugin class
+// for every row (cmake/ZebPlugins.cmake), the collection creates the plugins (zebplugin.cpp),
+// the library counts the classes as its own (ownclasses.cpp), and the plugin tests hold the
+// rows to what Designer offers and make a form of every control (tests/plugin/).  The
+// benchmarks and the icon tool go through the built collection instead.
 
 ZEB_PLUGIN(GaugeArc, gaugeArc, false)
 ZEB_PLUGIN(GaugePercent, gaugePercent, false)

@@ -1,5 +1,4 @@
 #include "colorpanelbar.h"
-#include "formorder.h"
 #include "zebtest.h"
 
 #include <QSignalSpy>
@@ -47,8 +46,6 @@ private Q_SLOTS:
     void boundsFollowTheRangeRule();
     void degenerateBars_data();
     void degenerateBars();
-    void formLoadsWhatWasShown_data();
-    void formLoadsWhatWasShown();
     void autoHeight();
     void drawnLook();
     void overlayCoversAboveHandle();
@@ -295,36 +292,6 @@ void TestColorPanelBar::degenerateBars()
         QVERIFY2(percent >= 0 && percent <= 100, qPrintable(QString::number(percent)));
     }
     ZebTest::render(&bar, size);
-}
-
-void TestColorPanelBar::formLoadsWhatWasShown_data()
-{
-    QTest::addColumn<ZebTest::Settings>("edits");
-    QTest::addColumn<QList<double>>("shown"); // min, max, value, percent after the edits
-
-    // A form sets the value after the range, which refuses one outside it, and the percent
-    // after the value.  A value left outside a new range could come back only through the
-    // percent, off in its last bits (4 over a maximum of 3 returns as 3.999999999999999), and
-    // a range of no span gives no percent at all: the range stays one and pulls the value in.
-    QTest::newRow("a value, then a maximum below it")
-        << ZebTest::Settings{{"value", 4.0}, {"maxValue", 3.0}} << QList<double>{0, 3, 3, 100};
-    QTest::newRow("a minimum onto the maximum")
-        << ZebTest::Settings{{"minValue", 360.0}} << QList<double>{360, 361, 360, 0};
-    QTest::newRow("a lower maximum, then the maximum back")
-        << ZebTest::Settings{{"maxValue", 100.0}, {"maxValue", 360.0}} << QList<double>{0, 360, 100, 100.0 * 100 / 360};
-}
-
-// What the bar shows after edits in Designer comes back from a form that holds every property
-// the edits set or moved, set in declaration order on a fresh bar.
-void TestColorPanelBar::formLoadsWhatWasShown()
-{
-    QFETCH(ZebTest::Settings, edits);
-    QFETCH(QList<double>, shown);
-
-    ColorPanelBar edited;
-    ColorPanelBar loaded;
-    QCOMPARE(ZebTest::formTrip(&edited, &loaded, edits), QByteArray());
-    QCOMPARE((QList<double>{edited.getMinValue(), edited.getMaxValue(), edited.getValue(), edited.getPercent()}), shown);
 }
 
 void TestColorPanelBar::autoHeight()

@@ -1,11 +1,13 @@
 #include "collection.h"
 #include "designerform.h"
+#include "formcases.h"
+#include "formorder.h"
+#include "formproperties.h"
 #include "formtrip.h"
 #include "uiloader.h"
 #include "zebtest.h"
 
 #include <QByteArrayList>
-#include <QColor>
 #include <QFile>
 #include <QMetaMethod>
 #include <QMetaProperty>
@@ -30,9 +32,6 @@ namespace {
 
 using Settings = ZebTest::Settings;
 
-const QColor picked(12, 140, 200);
-const QColor other(200, 90, 30);
-
 } // namespace
 
 class TestFormCases : public QObject
@@ -46,13 +45,14 @@ private:
 
     std::unique_ptr<QWidget> fresh(const QByteArray &className) const;
     void verifyLoadsBack(const QByteArray &text, QWidget *control);
+    static void addFormCaseRows();
 
 private Q_SLOTS:
     void initTestCase();
-    void editsLoadBack_data();
-    void editsLoadBack();
-    void movedValuesAreSaved_data();
-    void movedValuesAreSaved();
+    void designerTrip_data() { addFormCaseRows(); }
+    void designerTrip();
+    void inProcessTrip_data() { addFormCaseRows(); }
+    void inProcessTrip();
     void rangesAboveTheDefaultLoadBack_data();
     void rangesAboveTheDefaultLoadBack();
     void uicSetsTranslatableStringsLast();
@@ -88,170 +88,85 @@ std::unique_ptr<QWidget> TestFormCases::fresh(const QByteArray &className) const
 void TestFormCases::verifyLoadsBack(const QByteArray &text, QWidget *control)
 {
     const QByteArray differences =
-        FormTrip::loadedDifferences(core, loader.get(), text, FormTrip::comparedProperties(control), control);
+        FormTrip::loadedDifferences(core, loader.get(), text, FormProperties::followed(control), control);
     QVERIFY2(differences.isEmpty(), ("the loaded form differs from what Designer showed:" + differences).constData());
 }
 
-void TestFormCases::editsLoadBack_data()
+void TestFormCases::addFormCaseRows()
 {
-    QTest::addColumn<QByteArray>("className");
-    QTest::addColumn<Settings>("edits");
-    QTest::addColumn<Settings>("expected");
-
-    // Two ends of a selection, the right one moved first.
-    QTest::newRow("SliderRange: right end, then left end past the old right end")
-        << QByteArray("SliderRange") << Settings{{"rightValue", 90}, {"leftValue", 70}}
-        << Settings{{"leftValue", 70}, {"rightValue", 90}};
-    QTest::newRow("SliderSelect: right end, then left end past the old right end")
-        << QByteArray("SliderSelect") << Settings{{"rightValue", 60}, {"leftValue", 30}}
-        << Settings{{"leftValue", 30}, {"rightValue", 60}, {"rangeValue", 30}};
-    QTest::newRow("SliderRange: a range above the default with its selection")
-        << QByteArray("SliderRange")
-        << Settings{{"minValue", 150}, {"maxValue", 300}, {"leftValue", 200}, {"rightValue", 250}}
-        << Settings{{"minValue", 150}, {"maxValue", 300}, {"leftValue", 200}, {"rightValue", 250}};
-    QTest::newRow("GaugeRange: a wider stretch, then a value inside it")
-        << QByteArray("GaugeRange") << Settings{{"leftValue", 10}, {"rightValue", 90}, {"value", 80}}
-        << Settings{{"leftValue", 10}, {"rightValue", 90}, {"value", 80}};
-    QTest::newRow("GaugeRange: a value, then a stretch that leaves it outside")
-        << QByteArray("GaugeRange") << Settings{{"value", 45}, {"leftValue", 50}, {"rightValue", 70}}
-        << Settings{{"leftValue", 50}, {"rightValue", 70}, {"value", 50}};
-
-    // A property that presets others, then one of those chosen after it.
-    QTest::newRow("GaugeCloud: a style, then a text colour")
-        << QByteArray("GaugeCloud") << Settings{{"cloudStyle", 2}, {"textColor", picked}}
-        << Settings{{"cloudStyle", 2}, {"textColor", picked}};
-    QTest::newRow("AdsWidget2: an indicator style, then a minimum width")
-        << QByteArray("AdsWidget2") << Settings{{"navStyle", 2}, {"minWidth", 12}}
-        << Settings{{"navStyle", 2}, {"minWidth", 12}};
-    QTest::newRow("ButtonGroup: a base colour, then a line colour")
-        << QByteArray("ButtonGroup") << Settings{{"baseColor", other}, {"lineColor", picked}}
-        << Settings{{"baseColor", other}, {"lineColor", picked}};
-    QTest::newRow("ButtonGroup: other texts, then an index")
-        << QByteArray("ButtonGroup") << Settings{{"texts", QStringLiteral("甲;乙;丙;丁")}, {"index", 2}}
-        << Settings{{"texts", QStringLiteral("甲;乙;丙;丁")}, {"index", 2}};
-    QTest::newRow("GaugePercent: a base colour, then a text colour")
-        << QByteArray("GaugePercent") << Settings{{"baseColor", other}, {"textColor", picked}}
-        << Settings{{"baseColor", other}, {"textColor", picked}};
-    QTest::newRow("MagicFish: a base colour, then a tail colour")
-        << QByteArray("MagicFish") << Settings{{"baseColor", other}, {"tailColor", picked}}
-        << Settings{{"tailColor", picked}};
-    QTest::newRow("NavBar: flat, then an end colour")
-        << QByteArray("NavBar") << Settings{{"flat", true}, {"barColorEnd", picked}}
-        << Settings{{"flat", true}, {"barColorEnd", picked}};
-    // Turning flat on gives the end colour the start colour: the form holds that moved colour.
-    QTest::newRow("NavBar: a start colour, then flat")
-        << QByteArray("NavBar") << Settings{{"barColorStart", picked}, {"flat", true}}
-        << Settings{{"flat", true}, {"barColorStart", picked}, {"barColorEnd", picked}};
-    QTest::newRow("NavBar: an item, then the items in another order")
-        << QByteArray("NavBar")
-        << Settings{{"currentIndex", 3}, {"items", QStringLiteral("视频预览|警情查询|防区管理|系统设置|主界面")}}
-        << Settings{{"currentIndex", 3}, {"currentItem", QStringLiteral("系统设置")}};
-    QTest::newRow("NavBar: the second of two equal texts")
-        << QByteArray("NavBar") << Settings{{"items", QStringLiteral("甲|乙|甲")}, {"currentIndex", 2}}
-        << Settings{{"currentIndex", 2}, {"currentItem", QStringLiteral("甲")}};
-    QTest::newRow("ColorPanelBar: no automatic height, then a border width")
-        << QByteArray("ColorPanelBar") << Settings{{"autoHeight", false}, {"borderWidth", 4}}
-        << Settings{{"autoHeight", false}, {"borderWidth", 4}};
-
-    // A value set before the range or count that bounds it was edited.
-    QTest::newRow("GaugeWeather: a ring's range above the default, then its value")
-        << QByteArray("GaugeWeather") << Settings{{"outerMaxValue", 300}, {"outerMinValue", 150}, {"outerValue", 200}}
-        << Settings{{"outerMinValue", 150}, {"outerMaxValue", 300}, {"outerValue", 200}};
-    QTest::newRow("RulerTemp: a user value, then a range that leaves it outside")
-        << QByteArray("RulerTemp") << Settings{{"userValue", 30}, {"maxValue", 20}}
-        << Settings{{"maxValue", 20}, {"userValue", 20}};
-    QTest::newRow("ColorPanelBar: a value, then a range that leaves it outside")
-        << QByteArray("ColorPanelBar") << Settings{{"value", 100}, {"maxValue", 50}}
-        << Settings{{"maxValue", 50}, {"value", 50}, {"percent", 100}};
-    QTest::newRow("ProgressWait: a count, then a step")
-        << QByteArray("ProgressWait") << Settings{{"maxValue", 20}, {"currentValue", 5}}
-        << Settings{{"maxValue", 20}, {"currentValue", 5}};
-    QTest::newRow("ProgressPlay: a larger whole and loaded part, then a played part")
-        << QByteArray("ProgressPlay") << Settings{{"valueAll", 300}, {"valueLoad", 200}, {"valuePlay", 150}}
-        << Settings{{"valueAll", 300}, {"valueLoad", 200}, {"valuePlay", 150}};
-    QTest::newRow("ProgressPlay: a loaded part, then a smaller whole")
-        << QByteArray("ProgressPlay") << Settings{{"valueLoad", 80}, {"valueAll", 60}}
-        << Settings{{"valueAll", 60}, {"valueLoad", 60}, {"valuePlay", 20}};
-    QTest::newRow("BarVolume: more cells, then a value above the old count")
-        << QByteArray("BarVolume") << Settings{{"step", 20}, {"value", 15}}
-        << Settings{{"step", 20}, {"value", 15}};
+    QTest::addColumn<int>("index");
+    const QList<ZebTest::FormCase> &cases = ZebTest::formCases();
+    for (int i = 0; i < cases.size(); ++i) {
+        QTest::newRow(cases.at(i).name.constData()) << i;
+    }
 }
 
-void TestFormCases::editsLoadBack()
-{
-    QFETCH(QByteArray, className);
-    QFETCH(Settings, edits);
-    QFETCH(Settings, expected);
+namespace {
 
-    FormTrip::DesignerForm form(core);
-    QString error;
-    QWidget *control = form.openOne(QString::fromLatin1(className), QStringLiteral("edited"), &error);
-    QVERIFY2(control, qPrintable(error));
-    for (const auto &edit : qAsConst(edits)) {
-        form.edit(control, edit.first, edit.second);
-    }
-    for (const auto &value : qAsConst(expected)) {
+// The properties of `control` that show otherwise than `shown` says, one line each.
+QByteArray shownOtherwise(const QObject *control, const Settings &shown)
+{
+    QByteArray lines;
+    for (const auto &value : shown) {
         const QMetaProperty property = control->metaObject()->property(control->metaObject()->indexOfProperty(value.first));
-        QVERIFY2(FormTrip::same(property, property.read(control), value.second),
-                 ("shown " + value.first + " = " + FormTrip::describe(property.read(control))).constData());
+        if (!FormProperties::same(property, property.read(control), value.second)) {
+            lines += "\n  " + value.first + " shows " + FormTrip::describe(property.read(control)) + ", expected "
+                + FormTrip::describe(value.second);
+        }
     }
-
-    verifyLoadsBack(form.contents(), control);
+    return lines;
 }
 
-void TestFormCases::movedValuesAreSaved_data()
-{
-    QTest::addColumn<QByteArray>("className");
-    QTest::addColumn<Settings>("edits");
-    QTest::addColumn<QList<QByteArray>>("moved");
+} // namespace
 
-    // Designer writes only what the user edited; a setter that moves another property makes
-    // a form that replays a different history unless the moved one is written too.
-    QTest::newRow("GaugeArc: minimum 150, then 120, then a value")
-        << QByteArray("GaugeArc") << Settings{{"minValue", 150}, {"minValue", 120}, {"value", 240}}
-        << QList<QByteArray>{"maxValue"};
-    QTest::newRow("GaugeArc: minimum 150, then a maximum below it")
-        << QByteArray("GaugeArc") << Settings{{"minValue", 150}, {"maxValue", 120}} << QList<QByteArray>{"value"};
-    QTest::newRow("SliderRange: right end 30, then 80")
-        << QByteArray("SliderRange") << Settings{{"rightValue", 30}, {"rightValue", 80}}
-        << QList<QByteArray>{"leftValue"};
-    QTest::newRow("GaugeRange: left end 70, then 45")
-        << QByteArray("GaugeRange") << Settings{{"leftValue", 70}, {"leftValue", 45}}
-        << QList<QByteArray>{"rightValue", "value"};
-    QTest::newRow("GaugeRange: right end 20, left end 0, right end 90")
-        << QByteArray("GaugeRange") << Settings{{"rightValue", 20}, {"leftValue", 0}, {"rightValue", 90}}
-        << QList<QByteArray>{"value"};
-    QTest::newRow("RulerTemp: maximum 50, then 100")
-        << QByteArray("RulerTemp") << Settings{{"maxValue", 50}, {"maxValue", 100}} << QList<QByteArray>{"userValue"};
-    QTest::newRow("ProgressPlay: whole 10, then 100")
-        << QByteArray("ProgressPlay") << Settings{{"valueAll", 10}, {"valueAll", 100}}
-        << QList<QByteArray>{"valueLoad", "valuePlay"};
-    QTest::newRow("ColorPanelBar: maximum 100, then 360")
-        << QByteArray("ColorPanelBar") << Settings{{"maxValue", 100}, {"maxValue", 360}} << QList<QByteArray>{"value"};
-}
-
-void TestFormCases::movedValuesAreSaved()
+// Each case edited in Designer's own form editor shows what it names, writes the properties it
+// moved, and loads back the three ways as Designer showed it.
+void TestFormCases::designerTrip()
 {
-    QFETCH(QByteArray, className);
-    QFETCH(Settings, edits);
-    QFETCH(QList<QByteArray>, moved);
+    QFETCH(int, index);
+    const ZebTest::FormCase &edited = ZebTest::formCases().at(index);
 
     FormTrip::DesignerForm form(core);
     QString error;
-    QWidget *control = form.openOne(QString::fromLatin1(className), QStringLiteral("edited"), &error);
+    QWidget *control = form.openOne(QString::fromLatin1(edited.className), QStringLiteral("edited"), &error);
     QVERIFY2(control, qPrintable(error));
-    const std::unique_ptr<QWidget> untouched = fresh(className);
-    for (const auto &edit : qAsConst(edits)) {
+    const std::unique_ptr<QWidget> untouched = fresh(edited.className);
+    for (const auto &edit : edited.edits) {
         form.edit(control, edit.first, edit.second);
     }
+    const QByteArray wrong = shownOtherwise(control, edited.shown);
+    QVERIFY2(wrong.isEmpty(), wrong.constData());
 
+    // Designer writes only what the user edited; a setter that moves another property makes a
+    // form that replays a different history unless the moved one is written too.
     const QByteArray text = form.contents();
     const QList<QByteArray> written = FormTrip::writtenProperties(text, QStringLiteral("edited"));
-    for (const QByteArray &name : qAsConst(moved)) {
+    for (const QByteArray &name : edited.moved) {
         QVERIFY2(control->property(name) != untouched->property(name), ("the edits left " + name + " alone").constData());
         QVERIFY2(written.contains(name), ("the form does not hold the moved " + name + ":\n" + text).constData());
     }
     verifyLoadsBack(text, control);
+}
+
+// Each case edited on a control in this process and its form, as the plugin's rule has it,
+// set in declaration order on a fresh control, gives back what the edits showed.
+void TestFormCases::inProcessTrip()
+{
+    QFETCH(int, index);
+    const ZebTest::FormCase &edited = ZebTest::formCases().at(index);
+
+    const std::unique_ptr<QWidget> control = fresh(edited.className);
+    const std::unique_ptr<QWidget> loaded = fresh(edited.className);
+    QVERIFY(control && loaded);
+    const ZebTest::Settings form = ZebTest::formAfterEdits(control.get(), edited.edits);
+    const QByteArray wrong = shownOtherwise(control.get(), edited.shown);
+    QVERIFY2(wrong.isEmpty(), wrong.constData());
+    for (const QByteArray &name : edited.moved) {
+        QVERIFY2(std::any_of(form.cbegin(), form.cend(), [&name](const auto &setting) { return setting.first == name; }),
+                 ("the form does not hold the moved " + name).constData());
+    }
+    ZebTest::loadForm(loaded.get(), form);
+    QCOMPARE(ZebTest::propertyDifferences(control.get(), loaded.get()), QByteArray());
 }
 
 void TestFormCases::rangesAboveTheDefaultLoadBack_data()
@@ -265,7 +180,7 @@ void TestFormCases::rangesAboveTheDefaultLoadBack_data()
     // <prefix>MinValue with its maximum.
     for (QDesignerCustomWidgetInterface *p : qAsConst(plugins)) {
         const std::unique_ptr<QWidget> control(p->createWidget(nullptr));
-        for (const QMetaProperty &property : FormTrip::editableProperties(control.get())) {
+        for (const QMetaProperty &property : FormProperties::held(control.get())) {
             const QByteArray minName = property.name();
             QByteArray maxName = minName;
             maxName.replace("minValue", "maxValue").replace("MinValue", "MaxValue");
@@ -386,12 +301,12 @@ void TestFormCases::uicFindsTheSetters()
     const std::unique_ptr<QWidget> control(plugins.at(plugin)->createWidget(nullptr));
     const QMetaObject *meta = control->metaObject();
     const QMetaObject *qtBase = meta;
-    while (!QByteArray(qtBase->className()).startsWith('Q')) {
+    while (!FormProperties::qtClass(qtBase)) {
         qtBase = qtBase->superClass();
     }
     auto bare = [](QByteArray type) { return type.mid(type.lastIndexOf(':') + 1); };
     QByteArray missing;
-    for (const QMetaProperty &property : FormTrip::ownProperties(control.get())) {
+    for (const QMetaProperty &property : FormProperties::own(control.get())) {
         const QByteArray name = property.name();
         if (qtBase->indexOfProperty(name) >= 0) {
             continue; // the Qt class's own setter, as Qt names it

@@ -1,14 +1,13 @@
 #include "collection.h"
 #include "designerform.h"
+#include "formproperties.h"
 #include "formtrip.h"
 #include "zebtest.h"
 
 #include <QByteArrayList>
 #include <QAction>
 #include <QHash>
-#include <QMetaClassInfo>
 #include <QMetaProperty>
-#include <QSet>
 #include <QUndoStack>
 #include <QVector>
 #include <QWidget>
@@ -43,18 +42,6 @@ struct Step {
     QVariant value;
 };
 using Steps = QVector<Step>;
-
-QSet<QByteArray> declaredMoving(const QMetaObject *meta)
-{
-    QSet<QByteArray> names;
-    const int index = meta->indexOfClassInfo("movesByItself");
-    if (index >= 0) {
-        for (const QByteArray &name : QByteArray(meta->classInfo(index).value()).split(',')) {
-            names.insert(name.trimmed());
-        }
-    }
-    return names;
-}
 
 bool firstSlice()
 {
@@ -244,7 +231,7 @@ void TestFormFollower::undoAndRedoGiveBackWhatAnEditMoved()
         State now{form.contents(), {}};
         for (QWidget *widget : qAsConst(widgets)) {
             QVariantList values;
-            for (const QMetaProperty &property : FormTrip::comparedProperties(widget)) {
+            for (const QMetaProperty &property : FormProperties::followed(widget)) {
                 values << property.read(widget);
             }
             now.values << values;
@@ -266,10 +253,10 @@ void TestFormFollower::undoAndRedoGiveBackWhatAnEditMoved()
             lines += "\n  the saved values differ:\n" + contents + "\n  expected:\n" + expected.contents;
         }
         for (int c = 0; c < widgets.size(); ++c) {
-            const QList<QMetaProperty> properties = FormTrip::comparedProperties(widgets.at(c));
+            const QList<QMetaProperty> properties = FormProperties::followed(widgets.at(c));
             for (int p = 0; p < properties.size(); ++p) {
                 const QVariant value = properties.at(p).read(widgets.at(c));
-                if (!FormTrip::same(properties.at(p), value, expected.values.at(c).at(p))) {
+                if (!FormProperties::same(properties.at(p), value, expected.values.at(c).at(p))) {
                     lines += "\n  " + QByteArray(properties.at(p).name()) + " shows " + FormTrip::describe(value)
                         + ", expected " + FormTrip::describe(expected.values.at(c).at(p));
                 }
@@ -520,7 +507,7 @@ void TestFormFollower::movingByThemselvesIsDeclared()
     QList<QList<QVariant>> before;
     for (QWidget *widget : qAsConst(widgets)) {
         QList<QVariant> values;
-        for (const QMetaProperty &property : FormTrip::ownProperties(widget)) {
+        for (const QMetaProperty &property : FormProperties::held(widget)) {
             values << property.read(widget);
         }
         before << values;
@@ -536,12 +523,11 @@ void TestFormFollower::movingByThemselvesIsDeclared()
     QByteArray wrong;
     for (int c = 0; c < widgets.size(); ++c) {
         const QByteArray name = controls.at(c).first.toLatin1();
-        const QList<QMetaProperty> properties = FormTrip::ownProperties(widgets.at(c));
-        const QSet<QByteArray> declared = declaredMoving(widgets.at(c)->metaObject());
+        const QList<QMetaProperty> properties = FormProperties::held(widgets.at(c));
         for (int p = 0; p < properties.size(); ++p) {
             const QMetaProperty &property = properties.at(p);
-            const bool moved = !FormTrip::same(property, before.at(c).at(p), property.read(widgets.at(c)));
-            if (moved != declared.contains(property.name())) {
+            const bool moved = !FormProperties::same(property, before.at(c).at(p), property.read(widgets.at(c)));
+            if (moved != FormProperties::movesByItself(widgets.at(c)->metaObject(), property.name())) {
                 wrong += "\n  " + name + "." + property.name()
                     + (moved ? " moved by itself: name it in the class info movesByItself" : " is declared as moving by itself but did not move");
             }

@@ -1,5 +1,6 @@
 #include "collection.h"
 #include "designerform.h"
+#include "formproperties.h"
 #include "formtrip.h"
 #include "uiloader.h"
 #include "zebtest.h"
@@ -265,7 +266,7 @@ void TestFormRoundTrip::editedFormLoadsAsShown()
     // Odd seeds edit every property, even ones a part of them, each in its own order; about a
     // third of the edited properties are edited again later; every third seed moves the
     // numbers up together.
-    const QList<QMetaProperty> properties = FormTrip::comparedProperties(control);
+    const QList<QMetaProperty> properties = FormProperties::followed(control);
     QRandomGenerator random(nameHash(className.toLatin1()) ^ seed);
     const bool shifted = seed % 3 == 0;
     QList<QMetaProperty> order;

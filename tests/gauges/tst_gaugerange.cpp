@@ -1,4 +1,3 @@
-#include "formorder.h"
 #include "gaugekinds.h"
 #include "gaugerange.h"
 #include "zebtest.h"
@@ -18,8 +17,6 @@ private Q_SLOTS:
     void valueWithinStretch();
     void rangePullsStretchAndValue_data();
     void rangePullsStretchAndValue();
-    void formLoadsWhatWasShown_data();
-    void formLoadsWhatWasShown();
     void litTicks_data();
     void litTicks();
     void circleStyle();
@@ -137,40 +134,6 @@ void TestGaugeRange::rangePullsStretchAndValue()
     QCOMPARE(gauge.getValue(), value);
     QCOMPARE(rangePairs(spy), reported);
     QVERIFY(gauge.getMinValue() <= gauge.getLeftValue() && gauge.getRightValue() <= gauge.getMaxValue());
-}
-
-void TestGaugeRange::formLoadsWhatWasShown_data()
-{
-    QTest::addColumn<ZebTest::Settings>("edits");
-    QTest::addColumn<QList<int>>("shown"); // min, max, left, right, value after the edits
-
-    // A form sets the left end before the right one, and the value after both, refusing a
-    // value outside the stretch.  A left end past the old right end takes it along, and a
-    // value that a new stretch leaves outside is pulled in: otherwise neither could come back.
-    QTest::newRow("a right end, then a left end past the old right end")
-        << ZebTest::Settings{{"rightValue", 90}, {"leftValue", 70}} << QList<int>{0, 100, 70, 90, 70};
-    QTest::newRow("a value, then a left end past it")
-        << ZebTest::Settings{{"value", 55}, {"leftValue", 58}} << QList<int>{0, 100, 58, 60, 58};
-    QTest::newRow("a left end past the right end, then back")
-        << ZebTest::Settings{{"leftValue", 70}, {"leftValue", 45}} << QList<int>{0, 100, 45, 70, 70};
-    QTest::newRow("a range above the default, then a stretch in it")
-        << ZebTest::Settings{{"maxValue", 300}, {"minValue", 150}, {"rightValue", 250}, {"leftValue", 200}}
-        << QList<int>{150, 300, 200, 250, 200};
-}
-
-// What the dial shows after edits in Designer comes back from a form that holds every
-// property the edits set or moved, set in declaration order on a fresh dial.
-void TestGaugeRange::formLoadsWhatWasShown()
-{
-    QFETCH(ZebTest::Settings, edits);
-    QFETCH(QList<int>, shown);
-
-    GaugeRange edited;
-    GaugeRange loaded;
-    QCOMPARE(ZebTest::formTrip(&edited, &loaded, edits), QByteArray());
-    QCOMPARE((QList<int>{edited.getMinValue(), edited.getMaxValue(), edited.getLeftValue(), edited.getRightValue(),
-                         edited.getValue()}),
-             shown);
 }
 
 void TestGaugeRange::litTicks_data()

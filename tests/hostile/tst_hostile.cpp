@@ -1,4 +1,5 @@
 #include "collection.h"
+#include "formproperties.h"
 #include "zebtest.h"
 
 #include <QApplication>
@@ -130,12 +131,6 @@ QList<Value> hostileValues(const QMetaProperty &property)
     }
 }
 
-bool fromQt(const QMetaObject *meta)
-{
-    const QByteArray name = meta->className();
-    return name.size() > 1 && name.at(0) == 'Q' && QChar::isUpper(uint(uchar(name.at(1))));
-}
-
 // The writable properties that a control declares itself (and its own base classes
 // declare), not those of the Qt class it derives from; with `inherited`, also those of the
 // Qt classes between it and QWidget (a slider's range, a table's counts, a label's margin),
@@ -146,7 +141,7 @@ QList<QMetaProperty> writableProperties(const QMetaObject *meta, bool inherited)
 {
     QList<QMetaProperty> properties;
     for (const QMetaObject *m = meta; m && m != &QWidget::staticMetaObject; m = m->superClass()) {
-        if (!inherited && fromQt(m)) {
+        if (!inherited && FormProperties::qtClass(m)) {
             break;
         }
         for (int i = m->propertyCount() - 1; i >= m->propertyOffset(); --i) {
@@ -163,7 +158,7 @@ QList<QMetaProperty> writableProperties(const QMetaObject *meta, bool inherited)
 QByteArray label(const QMetaProperty &property)
 {
     const QMetaObject *owner = property.enclosingMetaObject();
-    return fromQt(owner) ? QByteArray(owner->className()) + "::" + property.name() : QByteArray(property.name());
+    return FormProperties::qtClass(owner) ? QByteArray(owner->className()) + "::" + property.name() : QByteArray(property.name());
 }
 
 // The orders of the kept pass: fixed, so that a failure can be replayed; ZEB_HOSTILE_SEEDS=a,b
@@ -321,7 +316,7 @@ bool TestHostileProperties::setHostile(QWidget *control, const QMetaProperty &me
 {
     step(where + " (set)");
     meta.write(control, value.second);
-    if (meta.isEnumType() && !meta.enumerator().isFlag() && !fromQt(meta.enclosingMetaObject())) {
+    if (meta.isEnumType() && !meta.enumerator().isFlag() && !FormProperties::qtClass(meta.enclosingMetaObject())) {
         const int stored = meta.read(control).toInt();
         if (!meta.enumerator().valueToKey(stored)) {
             return fail(where + " stored the non-enumerator " + QByteArray::number(stored));

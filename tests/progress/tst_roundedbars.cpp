@@ -1,4 +1,3 @@
-#include "formorder.h"
 #include "inkprobe.h"
 #include "progressplay.h"
 #include "progressthree.h"
@@ -31,8 +30,6 @@ private Q_SLOTS:
     void playParts();
     void playPartsAfterLoweredBound_data();
     void playPartsAfterLoweredBound();
-    void playFormLoadsWhatWasShown_data();
-    void playFormLoadsWhatWasShown();
 
     void xbarDefaults();
     void xbarValue_data();
@@ -369,34 +366,6 @@ void TestRoundedBars::playPartsAfterLoweredBound()
     }
     const QList<Run> found = runs(ZebTest::render(&bar, 300, 30), 15, {first, second, background});
     QVERIFY2(sameRuns(found, expected), describe(found).constData());
-}
-
-void TestRoundedBars::playFormLoadsWhatWasShown_data()
-{
-    QTest::addColumn<ZebTest::Settings>("edits");
-    QTest::addColumn<QList<int>>("shown"); // all, load, play after the edits
-
-    // A form sets each amount after its bound and refuses an amount above it, so an amount
-    // left above a lowered bound could not come back: the bound takes it down.
-    QTest::newRow("a loaded amount, then a smaller whole")
-        << ZebTest::Settings{{"valueLoad", 80}, {"valueAll", 60}} << QList<int>{60, 60, 20};
-    QTest::newRow("a played amount, then a smaller loaded amount")
-        << ZebTest::Settings{{"valuePlay", 40}, {"valueLoad", 30}} << QList<int>{100, 30, 30};
-    QTest::newRow("a smaller whole, then the whole back")
-        << ZebTest::Settings{{"valueAll", 10}, {"valueAll", 100}} << QList<int>{100, 10, 10};
-}
-
-// What the bar shows after edits in Designer comes back from a form that holds every property
-// the edits set or moved, set in declaration order on a fresh bar.
-void TestRoundedBars::playFormLoadsWhatWasShown()
-{
-    QFETCH(ZebTest::Settings, edits);
-    QFETCH(QList<int>, shown);
-
-    ProgressPlay edited;
-    ProgressPlay loaded;
-    QCOMPARE(ZebTest::formTrip(&edited, &loaded, edits), QByteArray());
-    QCOMPARE((QList<int>{edited.getValueAll(), edited.getValueLoad(), edited.getValuePlay()}), shown);
 }
 
 void TestRoundedBars::xbarDefaults()

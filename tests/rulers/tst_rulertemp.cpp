@@ -1,4 +1,3 @@
-#include "formorder.h"
 #include "rulertemp.h"
 #include "rulerpixels.h"
 #include "zebtest.h"
@@ -13,8 +12,6 @@ class TestRulerTemp : public QObject
 private Q_SLOTS:
     void defaults();
     void userValue();
-    void formLoadsWhatWasShown_data();
-    void formLoadsWhatWasShown();
     void marker_data();
     void marker();
     void column_data();
@@ -75,34 +72,6 @@ void TestRulerTemp::userValue()
     QCOMPARE(temp.getUserValue(), 50.0);
     temp.setMinValue(70);
     QCOMPARE(temp.getUserValue(), 70.0);
-}
-
-void TestRulerTemp::formLoadsWhatWasShown_data()
-{
-    QTest::addColumn<ZebTest::Settings>("edits");
-    QTest::addColumn<QList<double>>("shown"); // min, max, value, user value after the edits
-
-    // A form sets the user value after the range, which refuses one outside it: a user value
-    // that a new range left outside could not come back, so the range pulls it in.
-    QTest::newRow("a user value, then a maximum below it")
-        << ZebTest::Settings{{"userValue", 30.0}, {"maxValue", 20.0}} << QList<double>{0, 20, 0, 20};
-    QTest::newRow("a lower maximum, then the maximum back")
-        << ZebTest::Settings{{"maxValue", 50.0}, {"maxValue", 100.0}} << QList<double>{0, 100, 0, 50};
-    QTest::newRow("a minimum above the maximum")
-        << ZebTest::Settings{{"minValue", 150.0}} << QList<double>{150, 151, 150, 150};
-}
-
-// What the ruler shows after edits in Designer comes back from a form that holds every
-// property the edits set or moved, set in declaration order on a fresh ruler.
-void TestRulerTemp::formLoadsWhatWasShown()
-{
-    QFETCH(ZebTest::Settings, edits);
-    QFETCH(QList<double>, shown);
-
-    RulerTemp edited;
-    RulerTemp loaded;
-    QCOMPARE(ZebTest::formTrip(&edited, &loaded, edits), QByteArray());
-    QCOMPARE((QList<double>{edited.getMinValue(), edited.getMaxValue(), edited.getValue(), edited.getUserValue()}), shown);
 }
 
 void TestRulerTemp::marker_data()

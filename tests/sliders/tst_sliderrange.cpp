@@ -1,4 +1,3 @@
-#include "formorder.h"
 #include "inkprobe.h"
 #include "slidertest.h"
 #include "sliderrange.h"
@@ -27,8 +26,6 @@ private Q_SLOTS:
     void setRange();
     void setCurrentRange_data();
     void setCurrentRange();
-    void formLoadsWhatWasShown_data();
-    void formLoadsWhatWasShown();
 };
 
 static const QColor rangeUsedColor(24, 189, 155);
@@ -288,35 +285,6 @@ void TestSliderRange::setCurrentRange()
     }
     QCOMPARE(Pair(slider.getLeftValue(), slider.getRightValue()), stored);
     QCOMPARE(SliderTest::pairs(spy), emitted);
-}
-
-void TestSliderRange::formLoadsWhatWasShown_data()
-{
-    QTest::addColumn<ZebTest::Settings>("edits");
-    QTest::addColumn<QList<int>>("shown"); // min, max, left, right after the edits
-
-    // A form sets the left handle before the right one: a left handle past the fresh right
-    // one takes it along, where refusing it would lose it.
-    QTest::newRow("a right handle, then a left handle past the old right one")
-        << ZebTest::Settings{{"rightValue", 90}, {"leftValue", 70}} << QList<int>{0, 100, 70, 90};
-    QTest::newRow("a right handle down, then up again")
-        << ZebTest::Settings{{"rightValue", 30}, {"rightValue", 80}} << QList<int>{0, 100, 30, 80};
-    QTest::newRow("a range above the default, then handles in it")
-        << ZebTest::Settings{{"maxValue", 300}, {"minValue", 150}, {"rightValue", 250}, {"leftValue", 200}}
-        << QList<int>{150, 300, 200, 250};
-}
-
-// What the slider shows after edits in Designer comes back from a form that holds every
-// property the edits set or moved, set in declaration order on a fresh slider.
-void TestSliderRange::formLoadsWhatWasShown()
-{
-    QFETCH(ZebTest::Settings, edits);
-    QFETCH(QList<int>, shown);
-
-    SliderRange edited;
-    SliderRange loaded;
-    QCOMPARE(ZebTest::formTrip(&edited, &loaded, edits), QByteArray());
-    QCOMPARE((QList<int>{edited.getMinValue(), edited.getMaxValue(), edited.getLeftValue(), edited.getRightValue()}), shown);
 }
 
 ZEB_TEST(TestSliderRange)

@@ -1,4 +1,3 @@
-#include "formorder.h"
 #include "inkprobe.h"
 #include "slidertest.h"
 #include "sliderselect.h"
@@ -33,8 +32,6 @@ private Q_SLOTS:
     void setRangeValue_data();
     void setRangeValue();
     void borderWidthTakesEffectAtOnce();
-    void formLoadsWhatWasShown_data();
-    void formLoadsWhatWasShown();
 };
 
 static const QColor selectUsedColor(24, 189, 155);
@@ -355,36 +352,6 @@ void TestSliderSelect::borderWidthTakesEffectAtOnce()
     SliderSelect fresh;
     fresh.setBorderWidth(4);
     QCOMPARE(ZebTest::largestDifference(ZebTest::render(&changed, 450, 60), ZebTest::render(&fresh, 450, 60)), 0);
-}
-
-void TestSliderSelect::formLoadsWhatWasShown_data()
-{
-    QTest::addColumn<ZebTest::Settings>("edits");
-    QTest::addColumn<QList<int>>("shown"); // min, max, left, right, width after the edits
-
-    // A form sets the left end before the right one: a left end past the fresh right one
-    // (10) takes it along, where refusing it would lose it.
-    QTest::newRow("a right end, then a left end past the old right one")
-        << ZebTest::Settings{{"rightValue", 60}, {"leftValue", 30}} << QList<int>{-100, 100, 30, 60, 30};
-    QTest::newRow("a width, then a left end past the right one")
-        << ZebTest::Settings{{"rangeValue", 50}, {"leftValue", 70}} << QList<int>{-100, 100, 70, 70, 0};
-    QTest::newRow("a minimum above the maximum")
-        << ZebTest::Settings{{"minValue", 150}} << QList<int>{150, 151, 150, 150, 0};
-}
-
-// What the slider shows after edits in Designer comes back from a form that holds every
-// property the edits set or moved, set in declaration order on a fresh slider.
-void TestSliderSelect::formLoadsWhatWasShown()
-{
-    QFETCH(ZebTest::Settings, edits);
-    QFETCH(QList<int>, shown);
-
-    SliderSelect edited;
-    SliderSelect loaded;
-    QCOMPARE(ZebTest::formTrip(&edited, &loaded, edits), QByteArray());
-    QCOMPARE((QList<int>{edited.getMinValue(), edited.getMaxValue(), edited.getLeftValue(), edited.getRightValue(),
-                         edited.getRangeValue()}),
-             shown);
 }
 
 ZEB_TEST(TestSliderSelect)

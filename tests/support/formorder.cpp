@@ -1,5 +1,7 @@
 #include "formorder.h"
 
+#include "formproperties.h"
+
 #include <QDebug>
 #include <QList>
 #include <QMetaObject>
@@ -7,21 +9,8 @@
 #include <QObject>
 #include <QSet>
 #include <QVariant>
-#include <QWidget>
-
-#include <cmath>
 
 namespace {
-
-QList<QMetaProperty> ownProperties(const QObject *control)
-{
-    QList<QMetaProperty> properties;
-    const QMetaObject *meta = control->metaObject();
-    for (int p = QWidget::staticMetaObject.propertyCount(); p < meta->propertyCount(); ++p) {
-        properties << meta->property(p);
-    }
-    return properties;
-}
 
 QVariantList values(const QObject *control, const QList<QMetaProperty> &properties)
 {
@@ -30,18 +19,6 @@ QVariantList values(const QObject *control, const QList<QMetaProperty> &properti
         read << property.read(control);
     }
     return read;
-}
-
-// Exactly equal, a value that is not a number included: a value a form brings back a last
-// bit off is a value lost.
-bool same(const QVariant &first, const QVariant &second)
-{
-    if (first.userType() == QMetaType::Double && second.userType() == QMetaType::Double) {
-        const double a = first.toDouble();
-        const double b = second.toDouble();
-        return a == b || (std::isnan(a) && std::isnan(b));
-    }
-    return first == second;
 }
 
 QByteArray describeValue(const QVariant &value)
@@ -60,14 +37,14 @@ namespace ZebTest {
 
 Settings formAfterEdits(QObject *control, const Settings &edits)
 {
-    const QList<QMetaProperty> properties = ownProperties(control);
+    const QList<QMetaProperty> properties = FormProperties::followed(control);
     QSet<int> saved;
     for (const auto &edit : edits) {
         const QVariantList before = values(control, properties);
         control->setProperty(edit.first, edit.second);
         const QVariantList after = values(control, properties);
         for (int p = 0; p < properties.size(); ++p) {
-            if (properties.at(p).name() == edit.first || !same(before.at(p), after.at(p))) {
+            if (properties.at(p).name() == edit.first || !FormProperties::same(properties.at(p), before.at(p), after.at(p))) {
                 saved.insert(p);
             }
         }
@@ -75,7 +52,7 @@ Settings formAfterEdits(QObject *control, const Settings &edits)
     Settings form;
     for (int p = 0; p < properties.size(); ++p) {
         const QMetaProperty &property = properties.at(p);
-        if (saved.contains(p) && property.isWritable() && property.isDesignable()) {
+        if (saved.contains(p)) {
             form << qMakePair(QByteArray(property.name()), property.read(control));
         }
     }
@@ -92,20 +69,14 @@ void loadForm(QObject *control, const Settings &form)
 QByteArray propertyDifferences(const QObject *shown, const QObject *loaded)
 {
     QByteArray differences;
-    for (const QMetaProperty &property : ownProperties(shown)) {
+    for (const QMetaProperty &property : FormProperties::followed(shown)) {
         const QVariant before = property.read(shown);
         const QVariant after = property.read(loaded);
-        if (!same(before, after)) {
+        if (!FormProperties::same(property, before, after)) {
             differences += QByteArray(property.name()) + ": shown " + describeValue(before) + ", loaded " + describeValue(after) + '\n';
         }
     }
     return differences;
-}
-
-QByteArray formTrip(QObject *edited, QObject *loaded, const Settings &edits)
-{
-    loadForm(loaded, formAfterEdits(edited, edits));
-    return propertyDifferences(edited, loaded);
 }
 
 } // namespace ZebTest

@@ -1,4 +1,5 @@
 #include "buttongroup.h"
+#include "formproperties.h"
 #include "navbar.h"
 #include "switchbutton.h"
 #include "uiloader.h"
@@ -105,27 +106,14 @@ QList<QByteArray> savedProperties(const QString &formName, const QString &object
     return names;
 }
 
-// The properties a user sets in Designer's property editor: the control's own.
-QList<QMetaProperty> ownProperties(const QWidget *control)
-{
-    QList<QMetaProperty> properties;
-    const QMetaObject *meta = control->metaObject();
-    for (int i = QWidget::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
-        const QMetaProperty property = meta->property(i);
-        if (property.isWritable() && property.isDesignable(control)) {
-            properties << property;
-        }
-    }
-    return properties;
-}
-
 QByteArray differences(const QList<QByteArray> &names, const QWidget *live, const QWidget *loaded)
 {
     QByteArray lines;
     for (const QByteArray &name : names) {
-        const QVariant shown = live->property(name);
-        const QVariant back = loaded->property(name);
-        if (shown != back) {
+        const QMetaProperty property = live->metaObject()->property(live->metaObject()->indexOfProperty(name));
+        const QVariant shown = property.read(live);
+        const QVariant back = property.read(loaded);
+        if (!FormProperties::same(property, shown, back)) {
             QString text;
             QDebug(&text).nospace() << "\n  " << name.constData() << ": shown " << shown << ", loaded " << back;
             lines += text.toUtf8();
@@ -255,7 +243,7 @@ void TestUicForms::loadsAsShown()
     QVERIFY(ZebTest::showExposed(loadedForm.get(), loadedForm->size()));
     QCoreApplication::processEvents();
     QList<QByteArray> names;
-    for (const QMetaProperty &property : ownProperties(live)) {
+    for (const QMetaProperty &property : FormProperties::followed(live)) {
         names << property.name();
     }
     lines = differences(names, live, loaded);

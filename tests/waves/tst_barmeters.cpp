@@ -1,6 +1,5 @@
 #include "barvolume.h"
 #include "barvumeter.h"
-#include "formorder.h"
 #include "zebtest.h"
 
 #include <QPainter>
@@ -23,16 +22,12 @@ private Q_SLOTS:
     void volumeExtremeLengthDrawsAsFarOne_data();
     void volumeExtremeLengthDrawsAsFarOne();
     void volumeDenseColumnStillShows();
-    void volumeFormLoadsWhatWasShown_data();
-    void volumeFormLoadsWhatWasShown();
 
     void meterDefaults();
     void meterLevels_data();
     void meterLevels();
     void meterRange_data();
     void meterRange();
-    void meterFormLoadsWhatWasShown_data();
-    void meterFormLoadsWhatWasShown();
     void meterPaintingEmitsNothing();
     void meterBarPixels_data();
     void meterBarPixels();
@@ -349,66 +344,6 @@ void TestBarMeters::meterLevels()
         QCOMPARE(emitted, signalled);
         QCOMPARE((left ? rightSpy : leftSpy).count(), 0);
     }
-}
-
-void TestBarMeters::volumeFormLoadsWhatWasShown_data()
-{
-    QTest::addColumn<ZebTest::Settings>("edits");
-    QTest::addColumn<int>("step");
-    QTest::addColumn<int>("value");
-
-    // A form sets the count before the value it bounds.  A count below a negative value would
-    // be taken in Designer and refused by the form, whose fresh column still holds 0: no count
-    // is negative.
-    QTest::newRow("a negative value, then a negative count")
-        << ZebTest::Settings{{"value", -5}, {"step", -3}} << 10 << -5;
-    QTest::newRow("more cells, then a value above the old count")
-        << ZebTest::Settings{{"step", 20}, {"value", 15}} << 20 << 15;
-}
-
-// What the column shows after edits in Designer comes back from a form that holds every
-// property the edits set or moved, set in declaration order on a fresh column.
-void TestBarMeters::volumeFormLoadsWhatWasShown()
-{
-    QFETCH(ZebTest::Settings, edits);
-    QFETCH(int, step);
-    QFETCH(int, value);
-
-    BarVolume edited;
-    BarVolume loaded;
-    QCOMPARE(ZebTest::formTrip(&edited, &loaded, edits), QByteArray());
-    QCOMPARE(edited.getStep(), step);
-    QCOMPARE(edited.getValue(), value);
-}
-
-void TestBarMeters::meterFormLoadsWhatWasShown_data()
-{
-    QTest::addColumn<ZebTest::Settings>("edits");
-    QTest::addColumn<QList<double>>("shown"); // min, max, left level
-
-    // A form sets the minimum first, on a fresh meter whose maximum is still 100: a minimum
-    // above it that swapped the two into order would come back as the old maximum.
-    QTest::newRow("a higher maximum, then a minimum above the old maximum")
-        << ZebTest::Settings{{"maxValue", 300.0}, {"minValue", 150.0}} << QList<double>{150, 300, 150};
-    QTest::newRow("a minimum above the maximum")
-        << ZebTest::Settings{{"minValue", 150.0}} << QList<double>{150, 150, 150};
-    // The levels come after the range and are clamped into it: one left above a lowered
-    // maximum could not come back.
-    QTest::newRow("a level, then a maximum below it")
-        << ZebTest::Settings{{"leftValue", 50.0}, {"maxValue", 30.0}} << QList<double>{0, 30, 30};
-}
-
-// What the meter shows after edits in Designer comes back from a form that holds every
-// property the edits set or moved, set in declaration order on a fresh meter.
-void TestBarMeters::meterFormLoadsWhatWasShown()
-{
-    QFETCH(ZebTest::Settings, edits);
-    QFETCH(QList<double>, shown);
-
-    BarVUMeter edited;
-    BarVUMeter loaded;
-    QCOMPARE(ZebTest::formTrip(&edited, &loaded, edits), QByteArray());
-    QCOMPARE((QList<double>{edited.getMinValue(), edited.getMaxValue(), edited.getLeftValue()}), shown);
 }
 
 void TestBarMeters::meterRange_data()
