@@ -29,6 +29,9 @@ class ZEBWIDGETS_EXPORT Battery : public QWidget
     Q_PROPERTY(int bgRadius READ getBgRadius WRITE setBgRadius)
     Q_PROPERTY(int headRadius READ getHeadRadius WRITE setHeadRadius)
 
+    // The shell's outline takes the start colour alone; the terminal cap is a gradient from
+    // the start colour at its top to the end colour at its bottom, the one place the end
+    // colour shows.
     Q_PROPERTY(QColor borderColorStart READ getBorderColorStart WRITE setBorderColorStart)
     Q_PROPERTY(QColor borderColorEnd READ getBorderColorEnd WRITE setBorderColorEnd)
     Q_PROPERTY(QColor alarmColorStart READ getAlarmColorStart WRITE setAlarmColorStart)

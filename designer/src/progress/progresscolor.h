@@ -26,6 +26,8 @@ class ZEBWIDGETS_EXPORT ProgressColor : public QWidget
     Q_PROPERTY(double space READ getSpace WRITE writeSpace) // margin in pixels round the bar, and between it and the value box
     Q_PROPERTY(double radius READ getRadius WRITE writeRadius)
 
+    // The colours of the gradient background drawBg() paints for a subclass: the bar itself
+    // never paints it, so in Designer these change nothing that shows.
     Q_PROPERTY(QColor bgColorStart READ getBgColorStart WRITE setBgColorStart)
     Q_PROPERTY(QColor bgColorEnd READ getBgColorEnd WRITE setBgColorEnd)
     Q_PROPERTY(QColor lineColor READ getLineColor WRITE setLineColor)

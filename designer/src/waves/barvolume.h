@@ -22,8 +22,8 @@ class ZEBWIDGETS_EXPORT BarVolume : public QWidget
     Q_PROPERTY(int step READ getStep WRITE setStep) // number of cells in the column
     Q_PROPERTY(int value READ getValue WRITE setValue)
     Q_PROPERTY(int space READ getSpace WRITE setSpace) // margin in pixels between the column of cells and every edge
-    Q_PROPERTY(int padding READ getPadding WRITE setPadding)
-    Q_PROPERTY(int radius READ getRadius WRITE setRadius)
+    Q_PROPERTY(int padding READ getPadding WRITE setPadding) // gap in pixels between neighbouring cells; the cells share what is left of the height
+    Q_PROPERTY(int radius READ getRadius WRITE setRadius) // corner radius in pixels of every cell, lit or empty
     Q_PROPERTY(QColor bgColorStart READ getBgColorStart WRITE setBgColorStart)
     Q_PROPERTY(QColor bgColorEnd READ getBgColorEnd WRITE setBgColorEnd)
     Q_PROPERTY(QColor barBgColor READ getBarBgColor WRITE setBarBgColor)

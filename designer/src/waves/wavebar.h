@@ -10,7 +10,10 @@ class ShownTimer;
 
 // One band of a spectrum display: a value lifts a bar and a thin cap to its height at once;
 // the bar then sinks back `step` pixels every 5 ms, while the cap holds for half a second
-// and sinks `step` pixels every 15 ms, marking the recent peak.
+// and sinks `step` pixels every 15 ms, marking the recent peak.  Only a new value lifts them:
+// setValue() with the value the bar already holds (after clamping) does nothing, so a level
+// that stays the same sinks to rest; feed a steady level as it changes, or lift it again
+// with a different value first.
 class ZEBWIDGETS_EXPORT WaveBar : public QWidget
 {
     Q_OBJECT
