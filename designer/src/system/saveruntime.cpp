@@ -81,7 +81,7 @@ QScopedPointer<SaveRunTime> SaveRunTime::self;
 
 SaveRunTime *SaveRunTime::Instance()
 {
-    return singleInstance(self);
+    return singleInstance<self>();
 }
 
 SaveRunTime::SaveRunTime(QObject *parent)
