@@ -7,13 +7,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QTimer>
 #include <QtTest>
 
+#include <map>
 #include <memory>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -67,8 +70,10 @@ public:
                 problem = QStringLiteral("cannot act as another user");
             }
         }
-        QFile reach(table);
-        if (problem.isEmpty() && !reach.open(QIODevice::ReadOnly)) {
+        const int reach = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+        if (reach >= 0) {
+            ::close(reach);
+        } else if (problem.isEmpty()) {
             problem = QStringLiteral("the folder cannot be reached as another user");
         }
         QFile probe(folder + QStringLiteral("/.probe"));
@@ -126,6 +131,12 @@ private Q_SLOTS:
     void noNewFileBesideTheTable();
     void tableThatCannotBeUpdatedIsSaidOnce_data();
     void tableThatCannotBeUpdatedIsSaidOnce();
+    void rowThatCannotBeAppendedIsSaidOnce_data();
+    void rowThatCannotBeAppendedIsSaidOnce();
+    void twoRunsShareTheTable_data();
+    void twoRunsShareTheTable();
+    void twoRunsIntoTheNewYear();
+    void tableHeldByAnotherRunIsLeftAlone();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -157,6 +168,8 @@ private:
     }
     QByteArray content(int year = 2019) const;
     void write(const QByteArray &bytes) const;
+    // Another run of the program on the same table, made (and so started) at `start`.
+    std::unique_ptr<SaveRunTime> runFrom(const QDateTime &start);
 };
 
 void TestSaveRunTime::init()
@@ -187,6 +200,15 @@ void TestSaveRunTime::write(const QByteArray &bytes) const
     QFile out(file());
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write(bytes);
+}
+
+std::unique_ptr<SaveRunTime> TestSaveRunTime::runFrom(const QDateTime &start)
+{
+    machine->clock = start;
+    std::unique_ptr<SaveRunTime> run(new SaveRunTime);
+    run->setPath(folder);
+    run->setName(appName);
+    return run;
 }
 
 void TestSaveRunTime::firstStartWritesHeaderAndRow()
@@ -511,6 +533,150 @@ void TestSaveRunTime::tableThatCannotBeUpdatedIsSaidOnce()
     QCOMPARE(content(), earlier + ownRow);
     QCOMPARE(saidWarnings.size(), 1);
     QVERIFY2(saidWarnings.first().contains(QLatin1String("cannot be updated")), qPrintable(saidWarnings.first()));
+}
+
+void TestSaveRunTime::rowThatCannotBeAppendedIsSaidOnce_data()
+{
+    QTest::addColumn<bool>("tableThere");
+    QTest::newRow("no table, folder that takes no new files") << false;
+    QTest::newRow("read-only table") << true;
+}
+
+// The run's row can be neither appended nor made: the log hears of it once, and the row is
+// appended whole by the first save that can.
+void TestSaveRunTime::rowThatCannotBeAppendedIsSaidOnce()
+{
+    QFETCH(bool, tableThere);
+    const QByteArray before = tableThere ? earlierRuns(3) : QByteArray();
+    if (tableThere) {
+        write(before);
+    }
+    std::unique_ptr<NoNewFiles> closed(new NoNewFiles(folder, file(), false));
+    if (!closed->unavailable().isEmpty()) {
+        QSKIP(qPrintable(closed->unavailable()));
+    }
+    saidWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarning);
+    recorder->start();
+    machine->clock = machine->clock.addSecs(60);
+    recorder->saveLog();
+    recorder->saveLog();
+    qInstallMessageHandler(previous);
+    closed.reset();
+    QCOMPARE(content(), tableThere ? before : QByteArray("<missing>"));
+    QCOMPARE(saidWarnings.size(), 1);
+    QVERIFY2(saidWarnings.first().contains(QLatin1String("cannot take this run's row"))
+                 && saidWarnings.first().contains(file()),
+             qPrintable(saidWarnings.first()));
+
+    machine->clock = machine->clock.addSecs(60);
+    recorder->saveLog();
+    QCOMPARE(content(), (tableThere ? before : Header)
+                            + row(tableThere ? 4 : 1, QStringLiteral("2019-12-30 08:15:02"),
+                                  QStringLiteral("2019-12-30 08:17:02"), QStringLiteral("0 天 0 时 2 分")));
+}
+
+void TestSaveRunTime::twoRunsShareTheTable_data()
+{
+    QTest::addColumn<QByteArray>("steps"); // run A or B starts (capital) or saves (small)
+    QTest::addColumn<QByteArray>("order"); // the runs in the order of their rows
+    QTest::addColumn<bool>("inPlace");     // no new file beside the table: rows rewritten in place
+
+    QTest::newRow("A starts, B starts, A saves, B saves") << QByteArray("ABab") << QByteArray("AB") << false;
+    QTest::newRow("A starts, B starts, B saves, A saves") << QByteArray("ABba") << QByteArray("AB") << false;
+    QTest::newRow("B starts, A starts, A saves, B saves") << QByteArray("BAab") << QByteArray("BA") << false;
+    QTest::newRow("B starts, A starts, B saves, A saves") << QByteArray("BAba") << QByteArray("BA") << false;
+    QTest::newRow("A saves before B starts") << QByteArray("AaBb") << QByteArray("AB") << false;
+    QTest::newRow("in place, A starts, B starts, A saves, B saves") << QByteArray("ABab") << QByteArray("AB") << true;
+    QTest::newRow("in place, B starts, A starts, B saves, A saves") << QByteArray("BAba") << QByteArray("BA") << true;
+}
+
+// Two runs of the program on one table, A from 10:00 and B from 12:00, each saving five
+// minutes after its start (the clock switched between them): each save rewrites its own run's
+// row and leaves the other's as that run last wrote it.
+void TestSaveRunTime::twoRunsShareTheTable()
+{
+    QFETCH(QByteArray, steps);
+    QFETCH(QByteArray, order);
+    QFETCH(bool, inPlace);
+    if (inPlace) {
+        useLongestName();
+    }
+    const std::map<char, QDateTime> starts = {{'A', QDateTime(QDate(2019, 12, 30), QTime(10, 0, 0))},
+                                              {'B', QDateTime(QDate(2019, 12, 30), QTime(12, 0, 0))}};
+    std::map<char, std::unique_ptr<SaveRunTime>> runs;
+    for (const auto &start : starts) {
+        runs[start.first] = runFrom(start.second);
+    }
+    for (const char step : steps) {
+        const char run = QChar::toUpper(step);
+        const bool starting = step == run;
+        machine->clock = starts.at(run).addSecs(starting ? 0 : 5 * 60);
+        if (starting) {
+            runs.at(run)->start();
+        } else {
+            runs.at(run)->saveLog();
+        }
+    }
+
+    QByteArray expected = Header;
+    for (int i = 0; i < order.size(); ++i) {
+        const QDateTime start = starts.at(order.at(i));
+        expected += row(i + 1, start.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                         start.addSecs(5 * 60).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                         QStringLiteral("0 天 0 时 5 分"));
+    }
+    QCOMPARE(content(), expected);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({QFileInfo(file()).fileName()}));
+}
+
+// Both runs' rows go on into the new year's table, whichever run's save makes it.
+void TestSaveRunTime::twoRunsIntoTheNewYear()
+{
+    const std::unique_ptr<SaveRunTime> first = runFrom(QDateTime(QDate(2019, 12, 31), QTime(10, 0, 0)));
+    first->start();
+    const std::unique_ptr<SaveRunTime> second = runFrom(QDateTime(QDate(2019, 12, 31), QTime(12, 0, 0)));
+    second->start();
+    const QByteArray lastOfYear = content();
+
+    machine->clock = QDateTime(QDate(2020, 1, 1), QTime(0, 1, 0));
+    first->saveLog();
+    machine->clock = QDateTime(QDate(2020, 1, 1), QTime(0, 2, 0));
+    second->saveLog();
+    machine->clock = QDateTime(QDate(2020, 1, 1), QTime(0, 3, 0));
+    first->saveLog();
+    QCOMPARE(content(2019), lastOfYear);
+    QCOMPARE(content(2020), Header
+                                + row(1, QStringLiteral("2019-12-31 10:00:00"), QStringLiteral("2020-01-01 00:03:00"),
+                                      QStringLiteral("0 天 14 时 3 分"))
+                                + row(2, QStringLiteral("2019-12-31 12:00:00"), QStringLiteral("2020-01-01 00:02:00"),
+                                      QStringLiteral("0 天 12 时 2 分")));
+}
+
+// While another run holds the lock file beside the table, a run neither rewrites its row nor
+// appends a new one; once the lock is let go, its next save does.
+void TestSaveRunTime::tableHeldByAnotherRunIsLeftAlone()
+{
+    recorder->start();
+    const QByteArray before = content();
+    const std::unique_ptr<SaveRunTime> later = runFrom(machine->clock.addSecs(60));
+    {
+        QLockFile other(file() + QStringLiteral(".lock"));
+        QVERIFY(other.tryLock(0));
+        machine->clock = machine->clock.addSecs(60);
+        recorder->saveLog();
+        later->start();
+        QCOMPARE(content(), before);
+    }
+    machine->clock = machine->clock.addSecs(60);
+    recorder->saveLog();
+    later->saveLog();
+    QCOMPARE(content(), Header
+                            + row(1, QStringLiteral("2019-12-30 08:15:02"), QStringLiteral("2019-12-30 08:18:02"),
+                                  QStringLiteral("0 天 0 时 3 分"))
+                            + row(2, QStringLiteral("2019-12-30 08:16:02"), QStringLiteral("2019-12-30 08:18:02"),
+                                  QStringLiteral("0 天 0 时 2 分")));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("app_runtime_2019.txt")}));
 }
 
 ZEB_TEST(TestSaveRunTime)

@@ -1,7 +1,6 @@
 #include "lunarcalendarinfo.h"
 
-#include <QMutex>
-#include <QMutexLocker>
+#include "interaction/singleinstance.h"
 
 namespace {
 
@@ -212,14 +211,7 @@ QScopedPointer<LunarCalendarInfo> LunarCalendarInfo::self;
 
 LunarCalendarInfo *LunarCalendarInfo::Instance()
 {
-    if (self.isNull()) {
-        static QMutex mutex;
-        QMutexLocker locker(&mutex);
-        if (self.isNull()) {
-            self.reset(new LunarCalendarInfo);
-        }
-    }
-    return self.data();
+    return singleInstance<self>();
 }
 
 LunarCalendarInfo::LunarCalendarInfo(QObject *parent)

@@ -30,7 +30,7 @@ QScopedPointer<GifWidget> GifWidget::self;
 
 GifWidget *GifWidget::Instance()
 {
-    return singleInstance(self);
+    return singleInstance<self>();
 }
 
 GifWidget::GifWidget(QWidget *parent)

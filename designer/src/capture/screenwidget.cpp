@@ -41,7 +41,7 @@ QScopedPointer<ScreenWidget> ScreenWidget::self;
 
 ScreenWidget *ScreenWidget::Instance()
 {
-    return singleInstance(self);
+    return singleInstance<self>();
 }
 
 ScreenWidget::ScreenWidget(QWidget *parent)

@@ -1,5 +1,7 @@
 #include "colorwidget.h"
 
+#include "interaction/singleinstance.h"
+
 #include <QBoxLayout>
 #include <QCursor>
 #include <QGridLayout>
@@ -7,24 +9,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 
-ColorWidget *ColorWidget::instance = nullptr;
+QScopedPointer<ColorWidget> ColorWidget::self;
 
 ColorWidget *ColorWidget::Instance()
 {
-    if (!instance) {
-        static QMutex mutex;
-        QMutexLocker locker(&mutex);
-        if (!instance) {
-            instance = new ColorWidget;
-        }
-    }
-    return instance;
+    return singleInstance<self>();
 }
 
 ColorWidget::ColorWidget(QWidget *parent)

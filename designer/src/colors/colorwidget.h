@@ -3,6 +3,7 @@
 
 #include "zebwidgets_global.h"
 
+#include <QScopedPointer>
 #include <QWidget>
 
 class QLabel;
@@ -20,7 +21,7 @@ class ZEBWIDGETS_EXPORT ColorWidget : public QWidget
     Q_OBJECT
 
 public:
-    // The one window, created on first use and kept until the process ends.
+    // The one window, created on first use; it goes with the application.
     static ColorWidget *Instance();
     explicit ColorWidget(QWidget *parent = nullptr);
 
@@ -29,7 +30,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *) override;
 
 private:
-    static ColorWidget *instance;
+    // The holder of the single instance stays inside each copy of the library: an
+    // application that links the library and loads its Designer plugin holds two copies, and
+    // a shared holder would be deleted by both as they unload.
+    static Q_DECL_HIDDEN QScopedPointer<ColorWidget> self;
 
     bool pressed; // picking: from a press on the swatch to the next release
     QTimer *timer;

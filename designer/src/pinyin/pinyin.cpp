@@ -69,7 +69,7 @@ QScopedPointer<PinYin> PinYin::self;
 
 PinYin *PinYin::Instance()
 {
-    return singleInstance(self);
+    return singleInstance<self>();
 }
 
 PinYin::PinYin(QObject *parent)

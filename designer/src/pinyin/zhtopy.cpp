@@ -18,7 +18,7 @@ QScopedPointer<ZhToPY> ZhToPY::self;
 
 ZhToPY *ZhToPY::Instance()
 {
-    return singleInstance(self);
+    return singleInstance<self>();
 }
 
 ZhToPY::ZhToPY(QObject *parent)

@@ -23,7 +23,7 @@ QScopedPointer<NtpClient> NtpClient::self;
 
 NtpClient *NtpClient::Instance()
 {
-    return singleInstance(self);
+    return singleInstance<self>();
 }
 
 NtpClient::NtpClient(QObject *parent)

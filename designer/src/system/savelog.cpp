@@ -91,7 +91,7 @@ QScopedPointer<SaveLog> SaveLog::self;
 
 SendLog *SendLog::Instance()
 {
-    return singleInstance(self);
+    return singleInstance<self>();
 }
 
 SendLog::SendLog(QObject *parent) : QObject(parent), client(nullptr)
@@ -166,7 +166,7 @@ void SendLog::send(const QString &content)
 
 SaveLog *SaveLog::Instance()
 {
-    return singleInstance(self);
+    return singleInstance<self>();
 }
 
 SaveLog::SaveLog(QObject *parent)

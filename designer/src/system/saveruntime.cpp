@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QTextCodec>
 #include <QTimer>
@@ -75,13 +76,68 @@ QList<QByteArray> tableLines(const QByteArray &content)
     return lines;
 }
 
+// Whether `fields`, a row split on its tabs, is a whole row (four fields at least) numbered
+// `number` (any number when empty) that starts at `start`.
+bool isRowOf(const QList<QByteArray> &fields, const QByteArray &number, const QByteArray &start)
+{
+    return fields.size() >= 4 && (number.isEmpty() || fields.at(0) == number) && fields.at(1) == start;
+}
+
+// How long a step waits for another run of the program to let go of the table.  A run holds
+// it only to read the table and write one row, which takes far less even for a table at its
+// bound; a lock still held after this is left to the next save.
+constexpr int lockWaitMs = 2000;
+
+// Holds the lock file beside a table while a run works on it, so that two runs of the program
+// sharing the table never interleave their steps: the number a new row takes, the rewrite of a
+// row and the table that a replacing write puts in place each follow from the table as the
+// other run left it.  A step called by another that holds the lock (start() runs three) takes
+// it no second time.  Where no lock file can be made beside the table (a folder that takes no
+// new files, a name at the length limit), no other run can take one either, and the table is
+// worked on without.
+class TableLock
+{
+public:
+    TableLock(const QString &table, QString &lockedTable)
+    {
+        if (lockedTable == table) {
+            return;
+        }
+        lock.reset(new QLockFile(table + QLatin1String(".lock")));
+        if (lock->tryLock(lockWaitMs)) {
+            held = &lockedTable;
+            previous = lockedTable;
+            lockedTable = table;
+        } else {
+            taken = lock->error() == QLockFile::LockFailedError;
+        }
+    }
+    ~TableLock()
+    {
+        if (held) {
+            *held = previous;
+        }
+    }
+    TableLock(const TableLock &) = delete;
+    TableLock &operator=(const TableLock &) = delete;
+
+    // Another run holds the table: the step leaves it alone.
+    bool takenByAnother() const { return taken; }
+
+private:
+    std::unique_ptr<QLockFile> lock; // unlocks as it goes
+    QString *held = nullptr;
+    QString previous;
+    bool taken = false;
+};
+
 } // namespace
 
 QScopedPointer<SaveRunTime> SaveRunTime::self;
 
 SaveRunTime *SaveRunTime::Instance()
 {
-    return singleInstance(self);
+    return singleInstance<self>();
 }
 
 SaveRunTime::SaveRunTime(QObject *parent)
@@ -92,6 +148,7 @@ SaveRunTime::SaveRunTime(QObject *parent)
       saveInterval(60000),
       startTime(SystemServices::now()),
       row(RowNotAppended),
+      rowID(0),
       saidUnsaved(false)
 {
     timerSave = new QTimer(this);
@@ -129,6 +186,13 @@ QByteArray SaveRunTime::rowTail(const QDateTime &endTime)
 void SaveRunTime::start()
 {
     timerSave->start();
+    // One hold over the three steps, so that no other run appends a row between the read of
+    // the last number and this run's row.
+    const TableLock lock(currentFileName(), lockedTable);
+    if (lock.takenByAnother()) {
+        row = RowLost;
+        return;
+    }
     initLog();
     appendLog();
     saveLog();
@@ -142,6 +206,10 @@ void SaveRunTime::stop()
 void SaveRunTime::initLog()
 {
     QFile file(currentFileName());
+    const TableLock lock(logFile, lockedTable);
+    if (lock.takenByAnother()) {
+        return;
+    }
     QByteArray content;
     if (file.size() == 0) {
         if (RegularFile::open(file, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
@@ -160,51 +228,75 @@ void SaveRunTime::initLog()
 void SaveRunTime::appendLog()
 {
     QFile file(currentFileName());
+    const TableLock lock(logFile, lockedTable);
     row = RowLost;
+    if (lock.takenByAnother()) {
+        return;
+    }
     if (!RegularFile::open(file, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        sayUnsaved("cannot take this run's row");
         return;
     }
     const QDateTime now = SystemServices::now();
-    if (appendWholeLine(file, encode(QStringLiteral("%1\t%2\t").arg(lastID).arg(startTime.toString(QLatin1String(TimeFormat))))
-                                  + rowTail(now) + "\r\n")) {
-        row = RowInTable;
+    if (!appendWholeLine(file, encode(QStringLiteral("%1\t%2\t").arg(lastID).arg(startTime.toString(QLatin1String(TimeFormat))))
+                                   + rowTail(now) + "\r\n")) {
+        sayUnsaved("cannot take this run's row");
+        return;
     }
-    file.close();
+    row = RowInTable;
+    rowID = lastID;
+    rowTable = logFile;
+    saidUnsaved = false;
 }
 
-// The table with its last row's end and elapsed time rewritten: the lines before the last
-// row as they are, then the new row.  Empty when there is no row to rewrite: at most a
-// header, or a last line that is not a whole row (an edited file), which is left alone rather
-// than rewritten from fields that are not there.  `rowStart` is where the last row begins.
+// The table with this run's row given the end and elapsed time of now: every other line as
+// it is, whatever its line end.  Empty when the table holds no row of this run's, or only one
+// that is not whole (an edited file), which is left alone rather than rewritten from fields
+// that are not there.  The first line is the header; `rowStart` is where the row begins.
 QByteArray SaveRunTime::rewrittenTable(const QByteArray &content, qint64 *rowStart)
 {
-    QList<QByteArray> lines = tableLines(content);
-    if (lines.size() < 2) {
-        return QByteArray();
+    const QList<QByteArray> lines = tableLines(content);
+    const QByteArray number = row == RowInTable ? encode(QString::number(rowID)) : QByteArray();
+    const QByteArray start = encode(startTime.toString(QLatin1String(TimeFormat)));
+    int own = lines.size() - 1;
+    QList<QByteArray> fields;
+    for (; own >= 1; --own) {
+        fields = withoutLineEnd(lines.at(own)).split('\t');
+        if (isRowOf(fields, number, start)) {
+            break;
+        }
     }
-    const QList<QByteArray> fields = withoutLineEnd(lines.takeLast()).split('\t');
-    if (fields.size() < 4) {
+    if (own < 1) {
         return QByteArray();
     }
     QByteArray table;
-    for (const QByteArray &line : qAsConst(lines)) {
-        table += line;
+    for (int i = 0; i < own; ++i) {
+        table += lines.at(i);
     }
     *rowStart = table.size();
     table += fields.at(0) + '\t' + fields.at(1) + '\t' + rowTail(SystemServices::now());
     for (int i = 4; i < fields.size(); ++i) {
         table += '\t' + fields.at(i);
     }
-    return table + "\r\n";
+    table += "\r\n";
+    for (int i = own + 1; i < lines.size(); ++i) {
+        table += lines.at(i);
+    }
+    return table;
 }
 
 void SaveRunTime::saveLog()
 {
     const QString fileName = currentFileName();
-    // A run whose row could not be appended (a full disk) has no row of its own to rewrite:
-    // the last row is an earlier run's.  The row is appended whole at the save that finds
-    // room for it, numbered after the last row then.
-    if (QFile(fileName).size() == 0 || row == RowLost) {
+    const TableLock lock(fileName, lockedTable);
+    if (lock.takenByAnother()) {
+        return;
+    }
+    // A run whose row is not in this table has none to rewrite: the row could not be
+    // appended (a full disk), or went into another table (last year's, or under another path
+    // or name).  It is appended whole at the save that finds room for it, numbered after the
+    // last row then.
+    if (QFile(fileName).size() == 0 || row == RowLost || (row == RowInTable && rowTable != fileName)) {
         initLog();
         appendLog();
         return;
@@ -235,21 +327,20 @@ void SaveRunTime::saveLog()
         }
     }
     // No new file can be made beside the table, or none can take its name (a folder that
-    // takes no new files, while the table itself may be written): the last row alone is
-    // rewritten in place.
-    if (rewriteLastRow()) {
+    // takes no new files, while the table itself may be written): the row is rewritten in
+    // place.
+    if (rewriteRowInPlace()) {
         saidUnsaved = false;
-    } else if (!saidUnsaved) {
-        saidUnsaved = true;
-        qWarning("SaveRunTime: the run-time table %s cannot be updated", qUtf8Printable(fileName));
+    } else {
+        sayUnsaved("cannot be updated");
     }
 }
 
-// Cuts the table where its last row begins and appends the new row, on one open file.
-// Nothing before the last row is touched, and a new row that does not fit (a full disk) is
-// cut off again and the old one written back, into the room it left.  Only a crash between
-// the cut and the write can lose the row, and only the row.
-bool SaveRunTime::rewriteLastRow()
+// Cuts the table where this run's row begins and writes the row again, and the rows after
+// it, on one open file.  Nothing before the row is touched, and what does not fit (a full
+// disk) is cut off again and the old rows written back, into the room they left.  Only a
+// crash between the cut and the write can lose rows, and only this run's and those after it.
+bool SaveRunTime::rewriteRowInPlace()
 {
     QFile file(logFile);
     QByteArray content;
@@ -261,15 +352,24 @@ bool SaveRunTime::rewriteLastRow()
     if (table.isEmpty()) {
         return true;
     }
-    const QByteArray newRow = table.mid(int(rowStart));
-    if (file.resize(rowStart) && file.seek(rowStart) && appendWholeLine(file, newRow)) {
+    const QByteArray newRows = table.mid(int(rowStart));
+    if (file.resize(rowStart) && file.seek(rowStart) && appendWholeLine(file, newRows)) {
         return true;
     }
-    const QByteArray oldRow = content.mid(int(rowStart));
+    const QByteArray oldRows = content.mid(int(rowStart));
     if (file.resize(rowStart) && file.seek(rowStart)) {
-        appendWholeLine(file, oldRow);
+        appendWholeLine(file, oldRows);
     }
     return false;
+}
+
+// Said once until the table takes a write of this run's again, not at every save.
+void SaveRunTime::sayUnsaved(const char *what)
+{
+    if (!saidUnsaved) {
+        saidUnsaved = true;
+        qWarning("SaveRunTime: the run-time table %s %s", qUtf8Printable(logFile), what);
+    }
 }
 
 void SaveRunTime::setPath(const QString &path)

@@ -13,13 +13,20 @@ class QTimer;
 // Keeps a yearly tab-separated table of how long the application has run
 // ("<path>/<name>_runtime_<year>.txt"): each start() appends a row for the run, and every
 // save interval (a minute by default) that row's end time and elapsed time are rewritten.
-// Rows are written whole or not at all, and a rewrite that cannot be finished (a full disk)
-// leaves the table exactly as it was; a table name that is not a regular file (a named pipe)
-// is not opened.  A run whose row could not be appended never rewrites an earlier run's row:
-// its saves append the row whole as soon as there is room.  The row is rewritten through a
-// new file that replaces the table; in a folder where no file can be made, the last row alone
-// is rewritten in place, and when even that fails the log says so once.  A table of more than
-// 64 MB (a run every minute for over a year) is taken for a wrong name and not read.
+// Several runs of the program may share the table: a run rewrites only its own row, the one
+// with its number and start time (before it has appended one, the last row with its start
+// time), and works on the table only while it holds the lock file beside it
+// ("<table>.lock"), from the read that numbers or finds its row to the last write; a save
+// that finds the table held by another run for long leaves it to the next save.  Rows are
+// written whole or not at all, and a rewrite that cannot be finished (a full disk) leaves the
+// table exactly as it was; a table name that is not a regular file (a named pipe) is not
+// opened.  A run whose row is not in the year's table (it could not be appended, or was
+// appended to another year's table or under another path or name) appends it whole at its
+// next save, and a row that cannot be appended is said once through the log.  The row is
+// rewritten through a new file that replaces the table; in a folder where no file can be made
+// (no lock file either), the row and those after it are rewritten in place, and when even that
+// fails the log says so once.  A table of more than 64 MB (a run every minute for over a year)
+// is taken for a wrong name and not read.
 class ZEBWIDGETS_EXPORT SaveRunTime : public QObject
 {
     Q_OBJECT
@@ -41,16 +48,21 @@ private:
     QDateTime startTime;
     QString logFile;
     QTimer *timerSave;
-    // Whether this run's row is in the table: not tried yet (a save rewrites the last row,
-    // whichever it is), appended, or tried and lost, to be appended by the next save.
+    // Whether this run's row is in a table: not tried yet (a save rewrites the last row with
+    // the run's start time, if any), appended (numbered `rowID`, in the table `rowTable`), or
+    // tried and lost, to be appended by the next save.
     enum RowState : int { RowNotAppended, RowInTable, RowLost } row;
-    bool saidUnsaved; // the log has said that the table cannot be updated
+    int rowID;
+    QString rowTable;
+    bool saidUnsaved;   // the log has said that the table cannot be updated or take the row
+    QString lockedTable; // the table whose lock file a running step holds
 
     QString currentFileName();
     void getDiffValue(const QDateTime &startTime, const QDateTime &endTime, int &day, int &hour, int &minute);
     QByteArray rowTail(const QDateTime &endTime);
     QByteArray rewrittenTable(const QByteArray &content, qint64 *rowStart);
-    bool rewriteLastRow();
+    bool rewriteRowInPlace();
+    void sayUnsaved(const char *what);
 
 public Q_SLOTS:
     void start();

@@ -36,7 +36,7 @@ QScopedPointer<FlatUI> FlatUI::self;
 
 FlatUI *FlatUI::Instance()
 {
-    return singleInstance(self);
+    return singleInstance<self>();
 }
 
 FlatUI::FlatUI(QObject *parent)

@@ -10,7 +10,7 @@ QScopedPointer<MaskWidget> MaskWidget::self;
 
 MaskWidget *MaskWidget::Instance()
 {
-    return singleInstance(self);
+    return singleInstance<self>();
 }
 
 MaskWidget::MaskWidget(QWidget *parent)

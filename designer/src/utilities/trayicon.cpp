@@ -34,7 +34,7 @@ QScopedPointer<TrayIcon> TrayIcon::self;
 
 TrayIcon *TrayIcon::Instance()
 {
-    return singleInstance(self);
+    return singleInstance<self>();
 }
 
 TrayIcon::TrayIcon(QObject *parent)
@@ -49,8 +49,8 @@ TrayIcon::TrayIcon(QObject *parent)
 
 TrayIcon::~TrayIcon()
 {
-    // The single instance goes when the library unloads, after the application: widgets
-    // must not be deleted then, and the process is ending anyway.
+    // The single instance goes with the application; a tray an application made itself may
+    // outlive it, and widgets must not be deleted then.
     if (QCoreApplication::instance()) {
         delete menu;
     }
