@@ -1,4 +1,6 @@
+#include "files/picturefile.h"
 #include "files/regularfile.h"
+#include "files/wholefile.h"
 #include "fulldisk.h"
 #include "largestallocation.h"
 #include "picturebytes.h"
@@ -87,7 +89,7 @@ void TestRegularFile::picturesWithinTheBounds_data()
     // (1 bit a pixel at the least, a few hundred megabytes) even for a moment.
     QTest::addColumn<bool>("bomb");
 
-    const int side = RegularFile::largestPictureSide;
+    const int side = PictureFile::largestPictureSide;
     QTest::newRow("png as wide as the bound") << qtPicture(QSize(side, 1), "png") << "wide.png" << QSize(side, 1) << false;
     QTest::newRow("png a pixel wider") << qtPicture(QSize(side + 1, 1), "png") << "wider.png" << QSize() << false;
     QTest::newRow("png of as many pixels as the bound") << qtPicture(QSize(8192, 8192), "png") << "square.png"
@@ -127,11 +129,11 @@ void TestRegularFile::picturesWithinTheBounds()
     qint64 largest = 0;
     {
         ZebTest::LargestAllocation watch;
-        image = RegularFile::readImage(path);
+        image = PictureFile::readImage(path);
         largest = watch.bytes();
     }
     QCOMPARE(image.isNull() ? QSize() : image.size(), loaded);
-    QCOMPARE(RegularFile::readImages(path).size(), loaded.isEmpty() ? 0 : 1);
+    QCOMPARE(PictureFile::readImages(path).size(), loaded.isEmpty() ? 0 : 1);
     if (bomb && ZebTest::LargestAllocation::available()) {
         QVERIFY2(largest < 16 * 1024 * 1024, qPrintable(QStringLiteral("%1 bytes in one block").arg(largest)));
     }
@@ -152,19 +154,19 @@ void TestRegularFile::everyPictureOfAFile()
         }
         QVERIFY(ZebTest::writeBytes(icon, ZebTest::iconOf({pngs[0], pngs[1]}, {16, 32})));
     }
-    const QList<QImage> pictures = RegularFile::readImages(icon);
+    const QList<QImage> pictures = PictureFile::readImages(icon);
     QCOMPARE(pictures.size(), 2);
     QCOMPARE(pictures.at(0).size(), QSize(16, 16));
     QCOMPARE(pictures.at(1).size(), QSize(32, 32));
-    QCOMPARE(RegularFile::readImages(icon, 1).size(), 1);
+    QCOMPARE(PictureFile::readImages(icon, 1).size(), 1);
 
-    QCOMPARE(RegularFile::readImage(QStringLiteral(":/image/bg_calendar.png")).size(), QSize(72, 72));
-    QVERIFY(RegularFile::readImage(QStringLiteral(":/image/no-such-picture.png")).isNull());
+    QCOMPARE(PictureFile::readImage(QStringLiteral(":/image/bg_calendar.png")).size(), QSize(72, 72));
+    QVERIFY(PictureFile::readImage(QStringLiteral(":/image/no-such-picture.png")).isNull());
 
     // A name ending in "@2x" gives the picture two device pixels per pixel, as Qt's loading does.
     const QString sharp = dir.filePath("sharp@2x.png");
     QVERIFY(QImage(8, 6, QImage::Format_RGB32).save(sharp));
-    QCOMPARE(RegularFile::readImage(sharp).devicePixelRatio(), 2.0);
+    QCOMPARE(PictureFile::readImage(sharp).devicePixelRatio(), 2.0);
 }
 
 void TestRegularFile::namesThatAreNotRegularFiles_data()
@@ -205,8 +207,8 @@ void TestRegularFile::namesThatAreNotRegularFiles()
         }
     }
 
-    QVERIFY(RegularFile::readImage(path).isNull());
-    QVERIFY(RegularFile::readImages(path).isEmpty());
+    QVERIFY(PictureFile::readImage(path).isNull());
+    QVERIFY(PictureFile::readImages(path).isEmpty());
     for (QIODevice::OpenMode mode : {QIODevice::OpenMode(QIODevice::ReadOnly),
                                      QIODevice::OpenMode(QIODevice::WriteOnly | QIODevice::Append),
                                      QIODevice::OpenMode(QIODevice::ReadWrite)}) {
@@ -215,10 +217,10 @@ void TestRegularFile::namesThatAreNotRegularFiles()
         QVERIFY(!file.isOpen());
     }
     if (kind != "device") {
-        QVERIFY(!RegularFile::isWritable(path));
-        QVERIFY(!RegularFile::startReplacing(path));
-        QVERIFY(!RegularFile::replace(path, "bytes"));
-        QVERIFY(!RegularFile::saveImage(QImage(2, 2, QImage::Format_RGB32), path, "png"));
+        QVERIFY(!WholeFile::canReplace(path));
+        QVERIFY(!WholeFile::startReplacing(path));
+        QVERIFY(!WholeFile::replace(path, "bytes"));
+        QVERIFY(!WholeFile::saveImage(QImage(2, 2, QImage::Format_RGB32), path, "png"));
     }
     if (reader >= 0) {
         char byte;
@@ -284,7 +286,7 @@ void TestRegularFile::pipeSwappedWithAPictureWhileLoading()
     clock.start();
     bool wrong = false;
     while (loads < 3000 && clock.elapsed() < 20000) {
-        const QImage image = RegularFile::readImage(QString::fromLocal8Bit(shown));
+        const QImage image = PictureFile::readImage(QString::fromLocal8Bit(shown));
         ++loads;
         if (!image.isNull()) {
             ++pictures;
@@ -380,14 +382,14 @@ void TestRegularFile::replacingWritesWholeOrNothing()
     QVERIFY(full.fill(anchor, 0));
 
     const QByteArray after(5000, 'b');
-    QVERIFY(!RegularFile::replace(path, after));
-    QVERIFY(!RegularFile::replace(full.path() + QStringLiteral("/new.txt"), after));
-    QVERIFY(!RegularFile::saveImage(QImage(64, 64, QImage::Format_RGB32), path, "bmp"));
+    QVERIFY(!WholeFile::replace(path, after));
+    QVERIFY(!WholeFile::replace(full.path() + QStringLiteral("/new.txt"), after));
+    QVERIFY(!WholeFile::saveImage(QImage(64, 64, QImage::Format_RGB32), path, "bmp"));
     full.release();
     QCOMPARE(bytesOf(path), before);
     QCOMPARE(entries(full.path()), files);
 
-    QVERIFY(RegularFile::replace(path, after));
+    QVERIFY(WholeFile::replace(path, after));
     QCOMPARE(bytesOf(path), after);
     QCOMPARE(entries(full.path()), files);
 }
@@ -404,14 +406,14 @@ void TestRegularFile::savedPicturesAndTheirRefusals()
     QVERIFY(ZebTest::writeBytes(target, "old"));
     QVERIFY(QFile::link(target, link));
 
-    QVERIFY(RegularFile::saveImage(picture, link, "bmp"));
+    QVERIFY(WholeFile::saveImage(picture, link, "bmp"));
     QVERIFY(QFileInfo(link).isSymLink());
     QVERIFY(bytesOf(target).startsWith("BM"));
     QCOMPARE(QImage(target).convertToFormat(QImage::Format_ARGB32), picture);
 
-    QVERIFY(!RegularFile::saveImage(picture, dir.filePath("x.zebpicture"), "zebpicture"));
-    QVERIFY(!RegularFile::saveImage(QImage(), dir.filePath("null.png"), "png"));
-    QVERIFY(!RegularFile::saveImage(picture, QStringLiteral(":/image/bg_calendar.png"), "png"));
+    QVERIFY(!WholeFile::saveImage(picture, dir.filePath("x.zebpicture"), "zebpicture"));
+    QVERIFY(!WholeFile::saveImage(QImage(), dir.filePath("null.png"), "png"));
+    QVERIFY(!WholeFile::saveImage(picture, QStringLiteral(":/image/bg_calendar.png"), "png"));
     QCOMPARE(entries(dir.path()), (QStringList{"link.png", "target.bmp"}));
 }
 

@@ -1,7 +1,7 @@
 #ifndef ADSBACKGROUND_P_H
 #define ADSBACKGROUND_P_H
 
-#include "files/regularfile.h"
+#include "files/picturefile.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -22,7 +22,7 @@ public:
     // Shows the picture in `name`; nothing when it does not load.
     void showPicture(const QString &name)
     {
-        picture = QPixmap::fromImage(RegularFile::readImage(name));
+        picture = QPixmap::fromImage(PictureFile::readImage(name));
         update();
     }
 

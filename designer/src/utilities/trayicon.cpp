@@ -1,6 +1,6 @@
 #include "trayicon.h"
 
-#include "files/regularfile.h"
+#include "files/picturefile.h"
 #include "interaction/singleinstance.h"
 
 #include <QAction>
@@ -22,7 +22,7 @@ QIcon iconOf(const QString &name)
         return QIcon(name);
     }
     QIcon icon;
-    for (const QImage &image : RegularFile::readImages(name)) {
+    for (const QImage &image : PictureFile::readImages(name)) {
         icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
