@@ -7,6 +7,8 @@
 #include "pipewatch.h"
 #include "zebtest.h"
 
+#include <QBuffer>
+#include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -53,6 +55,18 @@ Writer bytes(const QByteArray &content)
     return [content](const QString &path) { return ZebTest::writeBytes(path, content); };
 }
 
+// A PNG of `size` in one colour, as Qt writes it.
+QByteArray pngOf(const QSize &size, const QColor &colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "png");
+    return png;
+}
+
 // The names of the files in `folder`, links and pipes too.
 QStringList entries(const QString &folder)
 {
@@ -71,6 +85,8 @@ private Q_SLOTS:
     void picturesWithinTheBounds_data();
     void picturesWithinTheBounds();
     void everyPictureOfAFile();
+    void refusalsSaidOnce_data();
+    void refusalsSaidOnce();
     void namesThatAreNotRegularFiles_data();
     void namesThatAreNotRegularFiles();
     void pipeSwappedWithAPictureWhileLoading();
@@ -167,6 +183,80 @@ void TestRegularFile::everyPictureOfAFile()
     const QString sharp = dir.filePath("sharp@2x.png");
     QVERIFY(QImage(8, 6, QImage::Format_RGB32).save(sharp));
     QCOMPARE(PictureFile::readImage(sharp).devicePixelRatio(), 2.0);
+}
+
+namespace {
+
+// The messages of the file category while it lives.
+class FileMessages
+{
+public:
+    FileMessages() { previous = qInstallMessageHandler(&FileMessages::take); }
+    ~FileMessages()
+    {
+        qInstallMessageHandler(previous);
+        messages().clear();
+    }
+    static QStringList &messages()
+    {
+        static QStringList taken;
+        return taken;
+    }
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtWarningMsg && context.category && QByteArray(context.category) == "zeb.files") {
+            messages() << message;
+        }
+    }
+    QtMessageHandler previous;
+};
+
+} // namespace
+
+void TestRegularFile::refusalsSaidOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("why"); // empty: nothing is said
+    QTest::newRow("named pipe") << "pipe" << "is refused: it is not a regular file";
+    QTest::newRow("png declaring 40000 x 40000") << "huge" << "is refused: it declares 40000 x 40000 pixels, past 16384 a side";
+    QTest::newRow("name of nothing") << "missing" << QString();
+    QTest::newRow("picture that shows") << "picture" << QString();
+}
+
+// A refused name is said once through the log, with the reason, however often it is read
+// again; a name of nothing and a picture that loads say nothing.
+void TestRegularFile::refusalsSaidOnce()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    // Each row names a file of its own: what was said for a name is not said again.
+    const QString path = dir.filePath(kind + QStringLiteral(".png"));
+    std::unique_ptr<ZebTest::PipeWatch> pipe;
+    if (kind == "pipe") {
+        pipe.reset(new ZebTest::PipeWatch(path, 3000));
+        QVERIFY(pipe->isValid());
+    } else if (kind == "huge") {
+        QVERIFY(ZebTest::writeBytes(path, ZebTest::pngDeclaring(QSize(40000, 40000))));
+    } else if (kind == "picture") {
+        QVERIFY(ZebTest::writeBytes(path, pngOf(QSize(4, 3), Qt::red)));
+    }
+    FileMessages said;
+    for (int i = 0; i < 3; ++i) {
+        PictureFile::readImage(path);
+        PictureFile::readImages(path);
+    }
+    if (why.isEmpty()) {
+        QCOMPARE(said.messages(), QStringList());
+        return;
+    }
+    QCOMPARE(said.messages().size(), 1);
+    QVERIFY2(said.messages().first().startsWith(path + QLatin1Char(' ') + why), qPrintable(said.messages().first()));
+    if (pipe) {
+        QVERIFY(!pipe->blocked());
+    }
 }
 
 void TestRegularFile::namesThatAreNotRegularFiles_data()

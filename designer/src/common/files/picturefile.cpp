@@ -35,6 +35,27 @@ int side(quint32 declared)
     return int(qMin<quint32>(declared, INT_MAX));
 }
 
+// Why a picture that declares `size` is not decoded when `left` pixels are left of the bound;
+// empty when it is.
+QString boundsRefusal(const QSize &size, qint64 left)
+{
+    if (!size.isValid()) {
+        // A reader that cannot tell the size beforehand cannot be trusted with the file.
+        return QStringLiteral("its size cannot be told before it is decoded");
+    }
+    if (!isPictureSize(size)) {
+        return QStringLiteral("it declares %1 x %2 pixels, past %3 a side or %4 in all")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(largestPictureSide)
+            .arg(largestPicturePixels);
+    }
+    if (area(size) > left) {
+        return QStringLiteral("its pictures together declare more than %1 pixels").arg(largestPicturePixels);
+    }
+    return QString();
+}
+
 // The largest size a picture file declares where Qt's readers decode at a size other than
 // the one they tell beforehand: the logical screen of a GIF, which every frame is decoded at
 // whatever size the frame declares, and the PNG pictures inside an icon or a cursor file,
@@ -102,12 +123,19 @@ QList<QImage> readImages(const QString &path, int most)
         return images;
     }
     QFile file(path);
-    if (!RegularFile::open(file, QIODevice::ReadOnly) || file.size() > largestPictureFile) {
+    if (!RegularFile::open(file, QIODevice::ReadOnly)) {
         return images;
+    }
+    const auto refuse = [&](const QString &why) {
+        RegularFile::reportRefused(path, why);
+        return QList<QImage>();
+    };
+    if (file.size() > largestPictureFile) {
+        return refuse(QStringLiteral("it holds more than %1 bytes").arg(largestPictureFile));
     }
     const QSize beyond = sizeBeyondReader(file);
     if (!beyond.isEmpty() && !isPictureSize(beyond)) {
-        return images;
+        return refuse(boundsRefusal(beyond, largestPicturePixels));
     }
 
     // Resources are read by name, which finds their "@2x" forms as Qt's own loading does.
@@ -129,14 +157,20 @@ QList<QImage> readImages(const QString &path, int most)
     // Icon files hold their pictures side by side: each is reached by a jump.  Other files
     // hand out their frames one read after another.
     const QByteArray format = reader->format();
+    if (format.isEmpty()) {
+        return images; // not a picture: nothing to refuse
+    }
     const bool jumps = format == "ico" || format == "cur";
     const qreal ratio = resource ? 1 : ratioOfName(path);
     qint64 pixels = 0;
     while (images.size() < most) {
-        // The size is read from the file's header before anything is decoded; a reader that
-        // cannot tell it cannot be trusted with the file.
+        // The size is read from the file's header before anything is decoded.
         const QSize declared = reader->size().expandedTo(beyond);
-        if (!isPictureSize(declared) || pixels + area(declared) > largestPicturePixels) {
+        const QString why = boundsRefusal(declared, largestPicturePixels - pixels);
+        if (!why.isEmpty()) {
+            if (images.isEmpty()) {
+                return refuse(why);
+            }
             break;
         }
         QImage image;

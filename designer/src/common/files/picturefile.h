@@ -13,6 +13,8 @@
 // anything is decoded, so a file of a few hundred bytes that declares 40000 x 40000 pixels is
 // refused without the gigabytes it asks for being taken; a file of more than
 // `largestPictureFile` bytes is not read at all.
+//
+// A refused picture is said once through the log (see regularfile.h).
 namespace PictureFile {
 
 constexpr int largestPictureSide = 16384;
@@ -24,7 +26,7 @@ constexpr qint64 largestPictureFile = largestPicturePixels * 4 + 1024 * 1024;
 bool isPictureSize(const QSize &size);
 
 // The picture in `path` (format from its contents, else from the name's suffix), or a null
-// picture when `path` names no regular file, holds no picture or declares one past the bounds.
+// picture when `path` names no regular file, holds no picture or is refused.
 QImage readImage(const QString &path);
 
 // Every picture that `path` holds, in order (the sizes of an icon, the frames of a film), up

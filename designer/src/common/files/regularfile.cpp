@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSet>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -12,6 +15,8 @@
 #endif
 
 namespace RegularFile {
+
+Q_LOGGING_CATEGORY(refusals, "zeb.files")
 
 namespace {
 
@@ -108,7 +113,34 @@ bool open(QFile &file, QIODevice::OpenMode mode)
     if (isResource(path)) {
         return !(mode & (QIODevice::WriteOnly | QIODevice::Append)) && file.open(mode);
     }
-    return openNamed(file, path, mode);
+    if (openNamed(file, path, mode)) {
+        return true;
+    }
+    // Only to say why: the decision above was taken on the open file.
+    if (!isRegularOrMissing(path)) {
+        reportRefused(path, QStringLiteral("it is not a regular file"));
+    }
+    return false;
+}
+
+void reportRefused(const QString &name, const QString &why)
+{
+    static QMutex mutex;
+    // A folder of thousands of refused names must not grow this without end: past the bound
+    // the names said so far are said again once more.
+    static QSet<QString> said;
+    const QString entry = name + QLatin1Char('\n') + why;
+    {
+        const QMutexLocker lock(&mutex);
+        if (said.contains(entry)) {
+            return;
+        }
+        if (said.size() >= 1024) {
+            said.clear();
+        }
+        said.insert(entry);
+    }
+    qCWarning(refusals, "%s is refused: %s", qUtf8Printable(name), qUtf8Printable(why));
 }
 
 } // namespace RegularFile

@@ -5,6 +5,7 @@
 #include "files/wholefile.h"
 
 #include <QIODevice>
+#include <QLoggingCategory>
 #include <QString>
 
 class QFile;
@@ -18,7 +19,14 @@ class QFile;
 // looked at first and opened afterwards, which does not catch a pipe put in its place between
 // the two.  Names that begin with ":" are the library's own resources and are read as they
 // are.
+//
+// A name refused for what it is (not a regular file here, or a picture past the bounds, see
+// picturefile.h) is said once, with the reason, through
+// Qt's message log in the category "zeb.files" (QT_LOGGING_RULES="zeb.files=false" keeps it
+// quiet); a name that is simply not there is not.
 namespace RegularFile {
+
+Q_DECLARE_LOGGING_CATEGORY(refusals)
 
 // Whether `path` names one of the library's resources.
 bool isResource(const QString &path);
@@ -32,6 +40,10 @@ bool isRegularOrMissing(const QString &path);
 // with `file` left closed, for anything else or when the open fails.  The file is opened by
 // descriptor: its fileName() is empty afterwards.
 bool open(QFile &file, QIODevice::OpenMode mode);
+
+// Says through the log that `name` is refused and `why` ("it is not a regular file"): once
+// for each name and reason, however often it is refused again.
+void reportRefused(const QString &name, const QString &why);
 
 // The names that reading a picture and replacing a file had here before they became pieces of
 // their own, for the callers that still use them.
