@@ -55,6 +55,15 @@ Writer bytes(const QByteArray &content)
     return [content](const QString &path) { return ZebTest::writeBytes(path, content); };
 }
 
+QStringList repeated(const QString &text, int times)
+{
+    QStringList list;
+    for (int i = 0; i < times; ++i) {
+        list << text;
+    }
+    return list;
+}
+
 // A PNG of `size` in one colour, as Qt writes it.
 QByteArray pngOf(const QSize &size, const QColor &colour)
 {
@@ -65,6 +74,18 @@ QByteArray pngOf(const QSize &size, const QColor &colour)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "png");
     return png;
+}
+
+// An SVG drawing whose image names `name` `times` over, by its full name or, `relative`, by
+// the name alone; the file `beside` is written under that name next to the drawing first,
+// unless it is null (a pipe of the table, or nothing).
+Writer drawingNaming(const QString &name, int times, const QByteArray &beside, bool relative = false)
+{
+    return [=](const QString &path) {
+        const QString target = QFileInfo(path).dir().filePath(name);
+        return (beside.isNull() || ZebTest::writeBytes(target, beside))
+            && ZebTest::writeBytes(path, ZebTest::svgShowing(repeated(relative ? name : target, times)));
+    };
 }
 
 // The names of the files in `folder`, links and pipes too.
@@ -104,29 +125,66 @@ void TestRegularFile::picturesWithinTheBounds_data()
     // Refused pictures declare far more than they hold: none may be given its declared size
     // (1 bit a pixel at the least, a few hundred megabytes) even for a moment.
     QTest::addColumn<bool>("bomb");
+    // A name beside the picture made a named pipe, or none.
+    QTest::addColumn<QString>("pipe");
 
     const int side = PictureFile::largestPictureSide;
-    QTest::newRow("png as wide as the bound") << qtPicture(QSize(side, 1), "png") << "wide.png" << QSize(side, 1) << false;
-    QTest::newRow("png a pixel wider") << qtPicture(QSize(side + 1, 1), "png") << "wider.png" << QSize() << false;
+    QTest::newRow("png as wide as the bound") << qtPicture(QSize(side, 1), "png") << "wide.png" << QSize(side, 1) << false << QString();
+    QTest::newRow("png a pixel wider") << qtPicture(QSize(side + 1, 1), "png") << "wider.png" << QSize() << false << QString();
     QTest::newRow("png of as many pixels as the bound") << qtPicture(QSize(8192, 8192), "png") << "square.png"
-                                                        << QSize(8192, 8192) << false;
-    QTest::newRow("png a row more") << qtPicture(QSize(8192, 8193), "png") << "taller.png" << QSize() << false;
+                                                        << QSize(8192, 8192) << false << QString();
+    QTest::newRow("png a row more") << qtPicture(QSize(8192, 8193), "png") << "taller.png" << QSize() << false << QString();
     QTest::newRow("bmp of as many pixels as the bound") << qtPicture(QSize(4096, 16384), "bmp") << "tall.bmp"
-                                                        << QSize(4096, 16384) << false;
+                                                        << QSize(4096, 16384) << false << QString();
     QTest::newRow("png declaring 40000 x 40000") << bytes(ZebTest::pngDeclaring(QSize(40000, 40000))) << "huge.png"
-                                                 << QSize() << true;
+                                                 << QSize() << true << QString();
     QTest::newRow("png declaring 40000 x 40000, named .jpg") << bytes(ZebTest::pngDeclaring(QSize(40000, 40000)))
-                                                             << "huge.jpg" << QSize() << true;
+                                                             << "huge.jpg" << QSize() << true << QString();
     QTest::newRow("gif of one pixel on a screen of 16000 x 8000") << bytes(ZebTest::gifOnScreen(QSize(16000, 8000)))
-                                                                  << "screen.gif" << QSize() << true;
+                                                                  << "screen.gif" << QSize() << true << QString();
     QTest::newRow("gif of one pixel on a screen of 3 x 2") << bytes(ZebTest::gifOnScreen(QSize(3, 2))) << "small.gif"
-                                                           << QSize(3, 2) << false;
+                                                           << QSize(3, 2) << false << QString();
     QTest::newRow("icon holding a png of 40000 x 40000")
-        << bytes(ZebTest::iconHolding(ZebTest::pngDeclaring(QSize(40000, 40000)))) << "huge.ico" << QSize() << true;
+        << bytes(ZebTest::iconHolding(ZebTest::pngDeclaring(QSize(40000, 40000)))) << "huge.ico" << QSize() << true << QString();
     QTest::newRow("svg declaring 40000 x 40000") << bytes(ZebTest::svgDeclaring(QSize(40000, 40000))) << "huge.svg"
-                                                 << QSize() << true;
+                                                 << QSize() << true << QString();
     QTest::newRow("svg declaring 40 x 30") << bytes(ZebTest::svgDeclaring(QSize(40, 30))) << "small.svg" << QSize(40, 30)
-                                           << false;
+                                           << false << QString();
+
+    // Qt's reader of drawings opens what an image names by itself, as soon as it is asked the
+    // drawing's size, and decodes the pictures a drawing holds as they come.
+    const QByteArray huge = ZebTest::pngDeclaring(QSize(16000, 16000));
+    QTest::newRow("svg whose image names a pipe") << drawingNaming("pipe.png", 1, QByteArray()) << "drawing.png"
+                                                  << QSize() << false << "pipe.png";
+    QTest::newRow("svg whose image names a png of 16000 x 16000") << drawingNaming("huge.png", 1, huge) << "drawing.svg"
+                                                                  << QSize() << true << QString();
+    QTest::newRow("svg whose images name it eight times") << drawingNaming("huge.png", 8, huge) << "drawing.svg"
+                                                          << QSize() << true << QString();
+    QTest::newRow("svg whose image names a small png beside it by a relative name")
+        << drawingNaming("small.png", 1, pngOf(QSize(4, 3), Qt::red), true) << "drawing.svg" << QSize() << false << QString();
+    QTest::newRow("svg whose style sheet names a pipe")
+        << Writer([](const QString &path) {
+               const QString pipe = QFileInfo(path).dir().filePath("pipe.css");
+               return ZebTest::writeBytes(path, "<?xml-stylesheet type=\"text/css\" href=\"" + pipe.toUtf8() + "\"?>"
+                                                    + ZebTest::svgDeclaring(QSize(40, 30)));
+           })
+        << "styled.svg" << QSize() << false << "pipe.css";
+    QTest::newRow("svg holding a png of 16000 x 16000") << bytes(ZebTest::svgShowing({ZebTest::heldPicture(huge)}))
+                                                        << "holding.svg" << QSize() << true << QString();
+    QTest::newRow("svg holding five pngs of 4096 x 4096, more than the bound together")
+        << bytes(ZebTest::svgShowing(repeated(ZebTest::heldPicture(ZebTest::pngDeclaring(QSize(4096, 4096))), 5)))
+        << "many.svg" << QSize() << false << QString();
+    QTest::newRow("svg holding a small png") << bytes(ZebTest::svgShowing({ZebTest::heldPicture(pngOf(QSize(4, 3), Qt::red))}))
+                                             << "holding.svg" << QSize(40, 30) << false << QString();
+    QTest::newRow("svg holding an svg that names a pipe")
+        << Writer([](const QString &path) {
+               const QByteArray inner = ZebTest::svgShowing({QFileInfo(path).dir().filePath("pipe.png")});
+               return ZebTest::writeBytes(path, ZebTest::svgShowing({QStringLiteral("data:image/svg+xml;base64,")
+                                                                     + QString::fromLatin1(inner.toBase64())}));
+           })
+        << "nested.svg" << QSize() << false << "pipe.png";
+    QTest::newRow("compressed svg") << bytes(ZebTest::gzipOf(ZebTest::svgDeclaring(QSize(40, 30)))) << "small.svgz"
+                                    << QSize() << false << QString();
 }
 
 // The size a picture declares is read before anything is decoded: past the bounds nothing is
@@ -137,26 +195,36 @@ void TestRegularFile::picturesWithinTheBounds()
     QFETCH(QString, name);
     QFETCH(QSize, loaded);
     QFETCH(bool, bomb);
+    QFETCH(QString, pipe);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
+    std::unique_ptr<ZebTest::PipeWatch> watch;
+    if (!pipe.isEmpty()) {
+        watch.reset(new ZebTest::PipeWatch(dir.filePath(pipe), 3000));
+        QVERIFY(watch->isValid());
+    }
     QVERIFY(write(path));
     QImage image;
     qint64 largest = 0;
     {
-        ZebTest::LargestAllocation watch;
+        ZebTest::LargestAllocation allocations;
         image = PictureFile::readImage(path);
-        largest = watch.bytes();
+        largest = allocations.bytes();
     }
     QCOMPARE(image.isNull() ? QSize() : image.size(), loaded);
     QCOMPARE(PictureFile::readImages(path).size(), loaded.isEmpty() ? 0 : 1);
+    if (watch) {
+        QVERIFY2(!watch->blocked(), "the reader waited on the pipe");
+    }
     if (bomb && ZebTest::LargestAllocation::available()) {
         QVERIFY2(largest < 16 * 1024 * 1024, qPrintable(QStringLiteral("%1 bytes in one block").arg(largest)));
     }
 }
 
 // Every picture an icon file holds, in order, within the bounds all together; a file that
-// holds one picture gives it, a name of the library's resources is read as it is.
+// holds one picture gives it, a drawing the pictures it holds, a name of the library's
+// resources is read as it is.
 void TestRegularFile::everyPictureOfAFile()
 {
     QTemporaryDir dir;
@@ -175,6 +243,12 @@ void TestRegularFile::everyPictureOfAFile()
     QCOMPARE(pictures.at(0).size(), QSize(16, 16));
     QCOMPARE(pictures.at(1).size(), QSize(32, 32));
     QCOMPARE(PictureFile::readImages(icon, 1).size(), 1);
+
+    const QString drawing = dir.filePath("drawing.svg");
+    QVERIFY(ZebTest::writeBytes(drawing, ZebTest::svgShowing({ZebTest::heldPicture(pngOf(QSize(4, 3), Qt::red))})));
+    const QImage drawn = PictureFile::readImage(drawing);
+    QCOMPARE(drawn.size(), QSize(40, 30));
+    QCOMPARE(drawn.pixel(20, 15), qRgb(255, 0, 0));
 
     QCOMPARE(PictureFile::readImage(QStringLiteral(":/image/bg_calendar.png")).size(), QSize(72, 72));
     QVERIFY(PictureFile::readImage(QStringLiteral(":/image/no-such-picture.png")).isNull());
@@ -221,6 +295,7 @@ void TestRegularFile::refusalsSaidOnce_data()
     QTest::addColumn<QString>("why"); // empty: nothing is said
     QTest::newRow("named pipe") << "pipe" << "is refused: it is not a regular file";
     QTest::newRow("png declaring 40000 x 40000") << "huge" << "is refused: it declares 40000 x 40000 pixels, past 16384 a side";
+    QTest::newRow("svg naming a file") << "drawing" << "is refused: it is a drawing whose image names another file (small.png)";
     QTest::newRow("name of nothing") << "missing" << QString();
     QTest::newRow("picture that shows") << "picture" << QString();
 }
@@ -240,6 +315,8 @@ void TestRegularFile::refusalsSaidOnce()
         QVERIFY(pipe->isValid());
     } else if (kind == "huge") {
         QVERIFY(ZebTest::writeBytes(path, ZebTest::pngDeclaring(QSize(40000, 40000))));
+    } else if (kind == "drawing") {
+        QVERIFY(drawingNaming("small.png", 1, pngOf(QSize(4, 3), Qt::red), true)(path));
     } else if (kind == "picture") {
         QVERIFY(ZebTest::writeBytes(path, pngOf(QSize(4, 3), Qt::red)));
     }

@@ -2,10 +2,14 @@
 
 #include "files/regularfile.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QStringRef>
+#include <QXmlStreamAttributes>
+#include <QXmlStreamReader>
 #include <QtEndian>
 
 #include <memory>
@@ -92,6 +96,94 @@ QSize sizeBeyondReader(QIODevice &device)
     return largest;
 }
 
+// How deep drawings held in drawings are looked into; deeper ones are refused.
+constexpr int deepestDrawing = 4;
+
+QString heldPictureRefusal(const QByteArray &bytes, qint64 *pixels, int depth);
+
+// Why the SVG drawing `bytes` may not be handed to Qt's reader, which opens every file an
+// `<image>` of it names (a name relative to the drawing against the working folder, as the
+// drawing is handed over in memory) and every style sheet an `xml-stylesheet` instruction
+// names, and decodes every picture it holds as a `data:` address; empty when it names no
+// file and holds pictures within the `*pixels` left, which they take.  It is read as Qt's
+// reader reads it: what it finds, the reader would find.
+QString drawingRefusal(const QByteArray &bytes, qint64 *pixels, int depth)
+{
+    if (depth > deepestDrawing) {
+        return QStringLiteral("it holds drawings in drawings more than %1 deep").arg(deepestDrawing);
+    }
+    QXmlStreamReader xml(bytes);
+    // As Qt's reader: a prefix that is not declared is no error.
+    xml.setNamespaceProcessing(false);
+    const auto localName = [](const QStringRef &name) { return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1); };
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::ProcessingInstruction
+            && xml.processingInstructionTarget() == QLatin1String("xml-stylesheet")) {
+            return QStringLiteral("it is a drawing that names a style sheet");
+        }
+        if (token != QXmlStreamReader::StartElement || localName(xml.qualifiedName()) != QLatin1String("image")) {
+            continue;
+        }
+        const QXmlStreamAttributes attributes = xml.attributes();
+        for (const QXmlStreamAttribute &attribute : attributes) {
+            if (localName(attribute.qualifiedName()) != QLatin1String("href")) {
+                continue;
+            }
+            const QString target = attribute.value().toString();
+            // Qt's reader takes a name that begins with "data" for a picture held in the
+            // drawing, and decodes what follows "base64," in it; without that, nothing.
+            if (!target.startsWith(QLatin1String("data"))) {
+                return QStringLiteral("it is a drawing whose image names another file (%1)").arg(target.left(200));
+            }
+            const int data = target.lastIndexOf(QLatin1String("base64,"));
+            if (data >= 0) {
+                const QString why = heldPictureRefusal(QByteArray::fromBase64(target.mid(data + 7).toLatin1()), pixels,
+                                                       depth);
+                if (!why.isEmpty()) {
+                    return why;
+                }
+            }
+        }
+    }
+    if (xml.hasError()) {
+        // Qt's reader would give no picture either, but only after following what it met.
+        return QStringLiteral("it is a drawing that is not well-formed (%1)").arg(xml.errorString());
+    }
+    return QString();
+}
+
+// Why the picture `bytes` that a drawing holds may not be decoded, as Qt's reader of the
+// drawing decodes it (the first picture, the format told by the contents).
+QString heldPictureRefusal(const QByteArray &bytes, qint64 *pixels, int depth)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QSize beyond = sizeBeyondReader(buffer);
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format();
+    if (format.isEmpty()) {
+        return QString(); // no reader takes it: Qt decodes nothing
+    }
+    if (format == "svgz") {
+        return QStringLiteral("it is a drawing that holds a compressed drawing");
+    }
+    if (format == "svg") {
+        const QString why = drawingRefusal(bytes, pixels, depth + 1);
+        if (!why.isEmpty()) {
+            return why;
+        }
+    }
+    const QSize declared = reader.size().expandedTo(beyond);
+    const QString why = boundsRefusal(declared, *pixels);
+    if (!why.isEmpty()) {
+        return QStringLiteral("a picture its drawing holds: %1").arg(why);
+    }
+    *pixels -= area(declared);
+    return QString();
+}
+
 // The device pixel ratio that a name ending in "@2x" to "@9x" gives a picture, as Qt's own
 // loading by name does.
 qreal ratioOfName(const QString &path)
@@ -142,24 +234,40 @@ QList<QImage> readImages(const QString &path, int most)
     // Files are read from the open file, the format told by the contents first and by the
     // name's suffix only when they tell nothing, as reading by name would.
     const bool resource = RegularFile::isResource(path);
-    std::unique_ptr<QImageReader> reader;
-    if (resource) {
-        file.close();
-        reader.reset(new QImageReader(path));
-    } else {
-        reader.reset(new QImageReader(&file));
-        const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
-        if (!reader->canRead() && !suffix.isEmpty()) {
-            file.seek(0);
-            reader.reset(new QImageReader(&file, suffix));
-        }
+    QByteArray drawing;
+    QBuffer drawingBuffer(&drawing);
+    std::unique_ptr<QImageReader> reader(new QImageReader(&file));
+    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+    if (!reader->canRead() && !suffix.isEmpty()) {
+        file.seek(0);
+        reader.reset(new QImageReader(&file, suffix));
     }
-    // Icon files hold their pictures side by side: each is reached by a jump.  Other files
-    // hand out their frames one read after another.
     const QByteArray format = reader->format();
     if (format.isEmpty()) {
         return images; // not a picture: nothing to refuse
     }
+    if (format == "svgz") {
+        return refuse(QStringLiteral("it is a compressed drawing"));
+    }
+    // A drawing is looked at before Qt's reader is so much as asked its size, which reads all
+    // of it; the reader then gets the very bytes looked at.
+    if (format == "svg") {
+        file.seek(0);
+        drawing = file.readAll();
+        qint64 held = largestPicturePixels;
+        const QString why = drawingRefusal(drawing, &held, 0);
+        if (!why.isEmpty()) {
+            return refuse(why);
+        }
+        drawingBuffer.open(QIODevice::ReadOnly);
+        reader.reset(new QImageReader(&drawingBuffer, format));
+    }
+    if (resource) {
+        reader.reset(new QImageReader(path));
+    }
+
+    // Icon files hold their pictures side by side: each is reached by a jump.  Other files
+    // hand out their frames one read after another.
     const bool jumps = format == "ico" || format == "cur";
     const qreal ratio = resource ? 1 : ratioOfName(path);
     qint64 pixels = 0;

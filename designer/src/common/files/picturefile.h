@@ -14,6 +14,13 @@
 // refused without the gigabytes it asks for being taken; a file of more than
 // `largestPictureFile` bytes is not read at all.
 //
+// A picture reaches no other file.  Qt's reader of SVG drawings opens by itself, by name,
+// every file that an `<image>` or a style sheet instruction of the drawing names, and decodes
+// every picture the drawing holds as a `data:` address: a drawing that names a file is
+// refused (a name relative to the drawing too), as is a compressed drawing (.svgz), whose
+// names cannot be looked at before Qt's reader follows them; the pictures a drawing holds are
+// held to the bounds above, all of them together, before the drawing is handed to Qt.
+//
 // A refused picture is said once through the log (see regularfile.h).
 namespace PictureFile {
 

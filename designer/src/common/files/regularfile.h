@@ -20,8 +20,8 @@ class QFile;
 // the two.  Names that begin with ":" are the library's own resources and are read as they
 // are.
 //
-// A name refused for what it is (not a regular file here, or a picture past the bounds, see
-// picturefile.h) is said once, with the reason, through
+// A name refused for what it is (not a regular file here, or a picture past the bounds or a
+// drawing that names another file, see picturefile.h) is said once, with the reason, through
 // Qt's message log in the category "zeb.files" (QT_LOGGING_RULES="zeb.files=false" keeps it
 // quiet); a name that is simply not there is not.
 namespace RegularFile {
