@@ -21,6 +21,7 @@
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <thread>
 
@@ -106,6 +107,8 @@ private Q_SLOTS:
     void picturesWithinTheBounds_data();
     void picturesWithinTheBounds();
     void everyPictureOfAFile();
+    void everyIconEntryWithinTheBounds_data();
+    void everyIconEntryWithinTheBounds();
     void refusalsSaidOnce_data();
     void refusalsSaidOnce();
     void namesThatAreNotRegularFiles_data();
@@ -257,6 +260,48 @@ void TestRegularFile::everyPictureOfAFile()
     const QString sharp = dir.filePath("sharp@2x.png");
     QVERIFY(QImage(8, 6, QImage::Format_RGB32).save(sharp));
     QCOMPARE(PictureFile::readImage(sharp).devicePixelRatio(), 2.0);
+}
+
+void TestRegularFile::everyIconEntryWithinTheBounds_data()
+{
+    QTest::addColumn<int>("most");
+    QTest::addColumn<int>("read");
+    QTest::newRow("64, the default") << 64 << 64;
+    QTest::newRow("256") << 256 << 256;
+    QTest::newRow("all small ones") << 257 << 257;
+    QTest::newRow("300") << 300 << 257;
+    QTest::newRow("any number") << std::numeric_limits<int>::max() << 257;
+}
+
+// An icon file whose 258th picture declares 16000 x 16000: however many sizes are asked for,
+// the reader stops before it and never takes what it declares.
+void TestRegularFile::everyIconEntryWithinTheBounds()
+{
+    QFETCH(int, most);
+    QFETCH(int, read);
+    QTemporaryDir dir;
+    const QString icon = dir.filePath("many.ico");
+    QList<QByteArray> pngs;
+    QList<int> sides;
+    for (int i = 0; i < 257; ++i) {
+        pngs << pngOf(QSize(1, 1), Qt::blue);
+        sides << 1;
+    }
+    pngs << ZebTest::pngDeclaring(QSize(16000, 16000));
+    sides << 0;
+    QVERIFY(ZebTest::writeBytes(icon, ZebTest::iconOf(pngs, sides)));
+    QList<QImage> pictures;
+    qint64 largest = 0;
+    {
+        ZebTest::LargestAllocation allocations;
+        pictures = PictureFile::readImages(icon, most);
+        largest = allocations.bytes();
+    }
+    QCOMPARE(pictures.size(), read);
+    QCOMPARE(pictures.last().size(), QSize(1, 1));
+    if (ZebTest::LargestAllocation::available()) {
+        QVERIFY2(largest < 16 * 1024 * 1024, qPrintable(QStringLiteral("%1 bytes in one block").arg(largest)));
+    }
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QStringRef>
+#include <QVector>
 #include <QXmlStreamAttributes>
 #include <QXmlStreamReader>
 #include <QtEndian>
@@ -60,40 +61,51 @@ QString boundsRefusal(const QSize &size, qint64 left)
     return QString();
 }
 
-// The largest size a picture file declares where Qt's readers decode at a size other than
-// the one they tell beforehand: the logical screen of a GIF, which every frame is decoded at
-// whatever size the frame declares, and the PNG pictures inside an icon or a cursor file,
-// which are decoded at the size of their own header, not the one of the icon's directory.
-// An empty size for other files.  `device` is left where it was.
-QSize sizeBeyondReader(QIODevice &device)
+// The sizes a picture file declares where Qt's readers decode at a size other than the one
+// they tell beforehand: the logical screen of a GIF, which every frame is decoded at whatever
+// size the frame declares, and the PNG pictures inside an icon or a cursor file, which are
+// decoded at the size of their own header, not the one of the icon's directory.
+struct SizesBeyondReader
 {
+    QSize everyPicture;
+    QVector<QSize> iconEntries;
+
+    // What the picture at `index` is decoded at, at the least.
+    QSize of(int index) const { return everyPicture.expandedTo(iconEntries.value(index)); }
+};
+
+// The sizes beyond the reader of the picture file in `device`, of the first `most` pictures
+// of an icon file.  `device` is left where it was.
+SizesBeyondReader sizesBeyondReader(QIODevice &device, int most)
+{
+    SizesBeyondReader sizes;
     const QByteArray head = device.peek(10);
     if (head.size() == 10 && (head.startsWith("GIF87a") || head.startsWith("GIF89a"))) {
-        return QSize(littleEndian16(head, 6), littleEndian16(head, 8));
+        sizes.everyPicture = QSize(littleEndian16(head, 6), littleEndian16(head, 8));
+        return sizes;
     }
     const bool icon = head.size() >= 6 && littleEndian16(head, 0) == 0
         && (littleEndian16(head, 2) == 1 || littleEndian16(head, 2) == 2);
     if (!icon) {
-        return QSize();
+        return sizes;
     }
-    // No reader here takes more than the first 64 pictures of a file; a file that says it
-    // holds more is looked at no further than the 256th.
-    const int count = qMin<int>(littleEndian16(head, 4), 256);
+    // Every entry a read may reach is looked at, whatever `most` asks for.
+    const int count = qMin<int>(littleEndian16(head, 4), most);
     const qint64 start = device.pos();
-    const QByteArray directory = device.peek(6 + 16 * count);
-    QSize largest;
+    const QByteArray directory = device.peek(6 + 16 * qint64(count));
     for (int i = 0; i < count && 6 + 16 * i + 16 <= directory.size(); ++i) {
-        if (!device.seek(start + littleEndian32(directory, 6 + 16 * i + 12))) {
-            continue;
+        QSize size;
+        if (device.seek(start + littleEndian32(directory, 6 + 16 * i + 12))) {
+            const QByteArray entry = device.read(24);
+            if (entry.size() == 24 && entry.startsWith("\x89PNG\r\n\x1a\n") && entry.mid(12, 4) == "IHDR") {
+                size = QSize(side(qFromBigEndian<quint32>(entry.constData() + 16)),
+                             side(qFromBigEndian<quint32>(entry.constData() + 20)));
+            }
         }
-        const QByteArray entry = device.read(24);
-        if (entry.size() == 24 && entry.startsWith("\x89PNG\r\n\x1a\n") && entry.mid(12, 4) == "IHDR") {
-            largest = largest.expandedTo(QSize(side(qFromBigEndian<quint32>(entry.constData() + 16)),
-                                               side(qFromBigEndian<quint32>(entry.constData() + 20))));
-        }
+        sizes.iconEntries << size;
     }
     device.seek(start);
-    return largest;
+    return sizes;
 }
 
 // How deep drawings held in drawings are looked into; deeper ones are refused.
@@ -160,7 +172,7 @@ QString heldPictureRefusal(const QByteArray &bytes, qint64 *pixels, int depth)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    const QSize beyond = sizeBeyondReader(buffer);
+    const SizesBeyondReader beyond = sizesBeyondReader(buffer, 1);
     QImageReader reader(&buffer);
     const QByteArray format = reader.format();
     if (format.isEmpty()) {
@@ -175,7 +187,7 @@ QString heldPictureRefusal(const QByteArray &bytes, qint64 *pixels, int depth)
             return why;
         }
     }
-    const QSize declared = reader.size().expandedTo(beyond);
+    const QSize declared = reader.size().expandedTo(beyond.of(0));
     const QString why = boundsRefusal(declared, *pixels);
     if (!why.isEmpty()) {
         return QStringLiteral("a picture its drawing holds: %1").arg(why);
@@ -225,10 +237,7 @@ QList<QImage> readImages(const QString &path, int most)
     if (file.size() > largestPictureFile) {
         return refuse(QStringLiteral("it holds more than %1 bytes").arg(largestPictureFile));
     }
-    const QSize beyond = sizeBeyondReader(file);
-    if (!beyond.isEmpty() && !isPictureSize(beyond)) {
-        return refuse(boundsRefusal(beyond, largestPicturePixels));
-    }
+    const SizesBeyondReader beyond = sizesBeyondReader(file, most);
 
     // Resources are read by name, which finds their "@2x" forms as Qt's own loading does.
     // Files are read from the open file, the format told by the contents first and by the
@@ -273,7 +282,7 @@ QList<QImage> readImages(const QString &path, int most)
     qint64 pixels = 0;
     while (images.size() < most) {
         // The size is read from the file's header before anything is decoded.
-        const QSize declared = reader->size().expandedTo(beyond);
+        const QSize declared = reader->size().expandedTo(beyond.of(images.size()));
         const QString why = boundsRefusal(declared, largestPicturePixels - pixels);
         if (!why.isEmpty()) {
             if (images.isEmpty()) {
