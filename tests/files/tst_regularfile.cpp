@@ -216,7 +216,7 @@ void TestRegularFile::picturesWithinTheBounds()
         largest = allocations.bytes();
     }
     QCOMPARE(image.isNull() ? QSize() : image.size(), loaded);
-    QCOMPARE(PictureFile::readImages(path).size(), loaded.isEmpty() ? 0 : 1);
+    QCOMPARE(PictureFile::readSizes(path).size(), loaded.isEmpty() ? 0 : 1);
     if (watch) {
         QVERIFY2(!watch->blocked(), "the reader waited on the pipe");
     }
@@ -225,9 +225,9 @@ void TestRegularFile::picturesWithinTheBounds()
     }
 }
 
-// Every picture an icon file holds, in order, within the bounds all together; a file that
-// holds one picture gives it, a drawing the pictures it holds, a name of the library's
-// resources is read as it is.
+// Every size an icon file holds, in order, within the bounds all together; a film gives its
+// first frame only, a drawing the pictures it holds, a name of the library's resources is
+// read as it is.
 void TestRegularFile::everyPictureOfAFile()
 {
     QTemporaryDir dir;
@@ -241,11 +241,17 @@ void TestRegularFile::everyPictureOfAFile()
         }
         QVERIFY(ZebTest::writeBytes(icon, ZebTest::iconOf({pngs[0], pngs[1]}, {16, 32})));
     }
-    const QList<QImage> pictures = PictureFile::readImages(icon);
+    const QList<QImage> pictures = PictureFile::readSizes(icon);
     QCOMPARE(pictures.size(), 2);
     QCOMPARE(pictures.at(0).size(), QSize(16, 16));
     QCOMPARE(pictures.at(1).size(), QSize(32, 32));
-    QCOMPARE(PictureFile::readImages(icon, 1).size(), 1);
+    QCOMPARE(PictureFile::readSizes(icon, 1).size(), 1);
+
+    const QString film = dir.filePath("film.gif");
+    QVERIFY(ZebTest::writeBytes(film, ZebTest::gifFrames({qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)})));
+    const QList<QImage> frames = PictureFile::readSizes(film);
+    QCOMPARE(frames.size(), 1);
+    QCOMPARE(frames.first().pixel(0, 0), qRgb(255, 0, 0));
 
     const QString drawing = dir.filePath("drawing.svg");
     QVERIFY(ZebTest::writeBytes(drawing, ZebTest::svgShowing({ZebTest::heldPicture(pngOf(QSize(4, 3), Qt::red))})));
@@ -294,7 +300,7 @@ void TestRegularFile::everyIconEntryWithinTheBounds()
     qint64 largest = 0;
     {
         ZebTest::LargestAllocation allocations;
-        pictures = PictureFile::readImages(icon, most);
+        pictures = PictureFile::readSizes(icon, most);
         largest = allocations.bytes();
     }
     QCOMPARE(pictures.size(), read);
@@ -368,7 +374,7 @@ void TestRegularFile::refusalsSaidOnce()
     FileMessages said;
     for (int i = 0; i < 3; ++i) {
         PictureFile::readImage(path);
-        PictureFile::readImages(path);
+        PictureFile::readSizes(path);
     }
     if (why.isEmpty()) {
         QCOMPARE(said.messages(), QStringList());
@@ -420,7 +426,7 @@ void TestRegularFile::namesThatAreNotRegularFiles()
     }
 
     QVERIFY(PictureFile::readImage(path).isNull());
-    QVERIFY(PictureFile::readImages(path).isEmpty());
+    QVERIFY(PictureFile::readSizes(path).isEmpty());
     for (QIODevice::OpenMode mode : {QIODevice::OpenMode(QIODevice::ReadOnly),
                                      QIODevice::OpenMode(QIODevice::WriteOnly | QIODevice::Append),
                                      QIODevice::OpenMode(QIODevice::ReadWrite)}) {

@@ -4,11 +4,12 @@
 // Picture files put together byte by byte: files of a few hundred bytes that declare huge
 // sizes, as a hostile or broken file does (a decoder that trusts the declared size asks for
 // gigabytes before it finds out that the data ends after a few rows), icon files of several
-// pictures, which Qt's writer does not make, SVG drawings that name other files or hold
-// pictures; and the files written.
+// pictures and animated GIFs, which Qt's writer does not make, SVG drawings that name other
+// files or hold pictures; and the files written.
 
 #include <QByteArray>
 #include <QFile>
+#include <QRgb>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -140,6 +141,28 @@ inline QByteArray svgShowing(const QStringList &targets, const QSize &size = QSi
 inline QString heldPicture(const QByteArray &png)
 {
     return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+}
+
+// An animated GIF of one pixel, a frame of each of `colours` (four at most), in order.
+inline QByteArray gifFrames(const QList<QRgb> &colours)
+{
+    using namespace PictureBytesDetail;
+    QByteArray gif("GIF89a");
+    gif += littleEndian16(1) + littleEndian16(1);
+    gif += QByteArray("\x81\x00\x00", 3); // a global table of four colours
+    for (int i = 0; i < 4; ++i) {
+        const QRgb colour = colours.value(i);
+        gif += char(qRed(colour));
+        gif += char(qGreen(colour));
+        gif += char(qBlue(colour));
+    }
+    for (int i = 0; i < colours.size() && i < 4; ++i) {
+        gif += ',' + littleEndian16(0) + littleEndian16(0) + littleEndian16(1) + littleEndian16(1) + '\0';
+        // Codes of three bits: clear (4), the pixel's colour, end (5).
+        gif += QByteArray("\x02\x02", 2) + littleEndian16(quint32(4 | i << 3 | 5 << 6)) + '\0';
+    }
+    gif += ';';
+    return gif;
 }
 
 // `bytes` compressed as gzip does, as a compressed SVG drawing (.svgz) is.

@@ -220,7 +220,7 @@ bool isPictureSize(const QSize &size)
         && area(size) <= largestPicturePixels;
 }
 
-QList<QImage> readImages(const QString &path, int most)
+QList<QImage> readSizes(const QString &path, int most)
 {
     QList<QImage> images;
     if (path.isEmpty() || most <= 0) {
@@ -275,9 +275,9 @@ QList<QImage> readImages(const QString &path, int most)
         reader.reset(new QImageReader(path));
     }
 
-    // Icon files hold their pictures side by side: each is reached by a jump.  Other files
-    // hand out their frames one read after another.
-    const bool jumps = format == "ico" || format == "cur";
+    // Icon files hold their sizes side by side: each is reached by a jump.  Other files give
+    // their first picture only: the frames of a film are not sizes of one picture.
+    const bool icon = format == "ico" || format == "cur";
     const qreal ratio = resource ? 1 : ratioOfName(path);
     qint64 pixels = 0;
     while (images.size() < most) {
@@ -299,7 +299,7 @@ QList<QImage> readImages(const QString &path, int most)
             image.setDevicePixelRatio(ratio);
         }
         images << image;
-        if (jumps ? !reader->jumpToNextImage() : !reader->canRead()) {
+        if (!icon || !reader->jumpToNextImage()) {
             break;
         }
     }
@@ -308,7 +308,7 @@ QList<QImage> readImages(const QString &path, int most)
 
 QImage readImage(const QString &path)
 {
-    const QList<QImage> images = readImages(path, 1);
+    const QList<QImage> images = readSizes(path, 1);
     return images.isEmpty() ? QImage() : images.first();
 }
 

@@ -32,14 +32,15 @@ constexpr qint64 largestPictureFile = largestPicturePixels * 4 + 1024 * 1024;
 // Whether a picture of `size` lies within the bounds above.
 bool isPictureSize(const QSize &size);
 
-// The picture in `path` (format from its contents, else from the name's suffix), or a null
-// picture when `path` names no regular file, holds no picture or is refused.
+// The picture in `path` (format from its contents, else from the name's suffix; the first
+// frame of a film), or a null picture when `path` names no regular file, holds no picture or
+// is refused.
 QImage readImage(const QString &path);
 
-// Every picture that `path` holds, in order (the sizes of an icon, the frames of a film), up
-// to `most` of them and as long as all of them together stay within the pixel bound; empty
-// when the first cannot be read.
-QList<QImage> readImages(const QString &path, int most = 64);
+// The sizes an icon file (.ico, .cur) holds, in order, up to `most` of them and as long as
+// all of them together stay within the pixel bound; the one picture of any other file, as
+// readImage() gives it.  Empty when the first cannot be read.
+QList<QImage> readSizes(const QString &path, int most = 64);
 
 } // namespace PictureFile
 
