@@ -118,6 +118,7 @@ private Q_SLOTS:
     void replacingWritesWholeOrNothing_data();
     void replacingWritesWholeOrNothing();
     void savedPicturesAndTheirRefusals();
+    void replacedFileIsANewFile();
 };
 
 void TestRegularFile::picturesWithinTheBounds_data()
@@ -633,6 +634,28 @@ void TestRegularFile::savedPicturesAndTheirRefusals()
     QVERIFY(!WholeFile::saveImage(QImage(), dir.filePath("null.png"), "png"));
     QVERIFY(!WholeFile::saveImage(picture, QStringLiteral(":/image/bg_calendar.png"), "png"));
     QCOMPARE(entries(dir.path()), (QStringList{"link.png", "target.bmp"}));
+}
+
+// What the headers of the writers promise of a file replaced whole: it is a new file, so
+// another hard link to the old one keeps the old content, and a link that leads round in a
+// loop becomes a plain file.
+void TestRegularFile::replacedFileIsANewFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("table.txt");
+    const QString other = dir.filePath("other name.txt");
+    QVERIFY(ZebTest::writeBytes(path, "old"));
+    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+    QVERIFY(WholeFile::replace(path, "new"));
+    QCOMPARE(bytesOf(path), QByteArray("new"));
+    QCOMPARE(bytesOf(other), QByteArray("old"));
+
+    const QString loop = dir.filePath("loop");
+    QVERIFY(QFile::link(dir.filePath("round"), loop));
+    QVERIFY(QFile::link(loop, dir.filePath("round")));
+    QVERIFY(WholeFile::replace(loop, "plain"));
+    QVERIFY(!QFileInfo(loop).isSymLink());
+    QCOMPARE(bytesOf(loop), QByteArray("plain"));
 }
 
 ZEB_TEST(TestRegularFile)

@@ -12,8 +12,13 @@ class QSaveFile;
 // Writes that replace a file whole or not at all.  What is written goes to a new file beside
 // the name, which takes its place only once every byte has been written and flushed: a full
 // disk or an error half-way leaves the old file as it was, and the write reports failure.
-// Only a regular file, or a name that is not there yet, is replaced: a named pipe, a device or
-// a folder is refused.
+//
+// A new file in the old one's place is not the old file written over, and that is the price
+// of whole-or-nothing: another hard link to the old file keeps the old content, the file
+// belongs afterwards to whoever saved it (its permissions are kept), and a link that leads
+// round in a loop is replaced by a plain file.  A link to a file is followed: the file it
+// leads to is replaced and the link stays.  Only a regular file, or a name that is not there
+// yet, is replaced: a named pipe, a device or a folder is refused.
 namespace WholeFile {
 
 // Whether `path` may be replaced by a write: a regular file, or nothing yet.
