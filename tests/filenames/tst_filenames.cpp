@@ -11,16 +11,19 @@
 #include <QtTest>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
+#include <functional>
 #include <memory>
 
 // A form can name any file in a control's text properties, and a control that takes the text
 // as a picture's name opens it: every writable text property of every Designer control is
 // given, one at a time,
-//  - a named pipe, which must not be opened in a way that waits for another process (the
-//    control is shown, painted and its clocks run with the name set);
-//  - a picture of a few hundred bytes that declares 40000 x 40000 pixels, which must be
-//    refused before anything is taken for its pixels (checked where the build can watch
-//    allocations).
+//  - a named pipe, and an SVG drawing whose image names one, which must not be opened in a
+//    way that waits for another process (the control is shown, painted and its clocks run
+//    with the name set);
+//  - a picture of a few hundred bytes that declares 40000 x 40000 pixels, and SVG drawings
+//    that name a picture declaring 16000 x 16000 (once, and eight times) or hold one, which
+//    must be refused before anything is taken for its pixels (checked where the build can
+//    watch allocations).
 // A step that hangs is ended by the watchdog, which names it.  The picture-name properties of
 // the collection are listed below: the table must hold each of them, so that a renamed
 // property cannot drop out of it unseen.
@@ -63,6 +66,53 @@ QList<QMetaProperty> textProperties(const QMetaObject *meta)
     return properties;
 }
 
+// What a text property is given: a name in `dir` made to hold one kind of file.
+struct NamedFile
+{
+    const char *what;
+    std::function<QString(const QTemporaryDir &dir)> make;
+};
+
+// The name of an SVG drawing in `dir` whose images show `targets`.
+QString drawingShowing(const QTemporaryDir &dir, const QStringList &targets)
+{
+    const QString path = dir.filePath(QStringLiteral("drawing.png"));
+    return ZebTest::writeBytes(path, ZebTest::svgShowing(targets)) ? path : QString();
+}
+
+// The name of a picture in `dir` that declares `size`, a byte a pixel: 256 MB at 16000 x 16000.
+QString pictureDeclaring(const QTemporaryDir &dir, const QSize &size)
+{
+    const QString path = dir.filePath(QStringLiteral("huge.png"));
+    return ZebTest::writeBytes(path, ZebTest::pngDeclaring(size, 8)) ? path : QString();
+}
+
+// The pipe of each row is made as `pipe.png` in the row's folder.
+const QList<NamedFile> pipeFiles = {
+    {"a named pipe", [](const QTemporaryDir &dir) { return dir.filePath(QStringLiteral("pipe.png")); }},
+    {"a drawing whose image names a named pipe",
+     [](const QTemporaryDir &dir) { return drawingShowing(dir, {dir.filePath(QStringLiteral("pipe.png"))}); }},
+};
+
+const QList<NamedFile> hugeFiles = {
+    {"a picture of 40000 x 40000", [](const QTemporaryDir &dir) { return pictureDeclaring(dir, QSize(40000, 40000)); }},
+    {"a drawing whose image names a picture of 16000 x 16000",
+     [](const QTemporaryDir &dir) { return drawingShowing(dir, {pictureDeclaring(dir, QSize(16000, 16000))}); }},
+    {"a drawing whose images name a picture of 16000 x 16000 eight times",
+     [](const QTemporaryDir &dir) {
+         const QString picture = pictureDeclaring(dir, QSize(16000, 16000));
+         QStringList targets;
+         for (int i = 0; i < 8; ++i) {
+             targets << picture;
+         }
+         return drawingShowing(dir, targets);
+     }},
+    {"a drawing holding a picture of 16000 x 16000",
+     [](const QTemporaryDir &dir) {
+         return drawingShowing(dir, {ZebTest::heldPicture(ZebTest::pngDeclaring(QSize(16000, 16000), 8))});
+     }},
+};
+
 struct WindowOwner {
     QPointer<QWidget> window;
     ~WindowOwner() { delete window; }
@@ -87,7 +137,8 @@ private:
     QList<QDesignerCustomWidgetInterface *> plugins;
     std::unique_ptr<ZebTest::Watchdog> watchdog;
 
-    void addRows();
+    // A row for each text property of the slice's controls and each of `files`.
+    void addRows(const QList<NamedFile> &files);
     // Shows the control of `plugin` in a window with `value` in the property, painted and its
     // clocks run, then destroys it.
     void exercise(int plugin, int property, const QString &value, const QByteArray &where);
@@ -123,10 +174,11 @@ void TestFileNames::pictureNamePropertiesAreInTheTable()
     }
 }
 
-void TestFileNames::addRows()
+void TestFileNames::addRows(const QList<NamedFile> &files)
 {
     QTest::addColumn<int>("plugin");
     QTest::addColumn<int>("property");
+    QTest::addColumn<int>("file");
     int rows = 0;
     for (int i = 0; i < plugins.size(); ++i) {
         if (!chosen(i, plugins.at(i)->name())) {
@@ -134,13 +186,15 @@ void TestFileNames::addRows()
         }
         std::unique_ptr<QWidget> control(plugins.at(i)->createWidget(nullptr));
         for (const QMetaProperty &property : textProperties(control->metaObject())) {
-            const QByteArray row = plugins.at(i)->name().toLatin1() + '.' + property.name();
-            QTest::newRow(row.constData()) << i << property.propertyIndex();
-            ++rows;
+            for (int file = 0; file < files.size(); ++file) {
+                const QByteArray row = plugins.at(i)->name().toLatin1() + '.' + property.name() + " = " + files.at(file).what;
+                QTest::newRow(row.constData()) << i << property.propertyIndex() << file;
+                ++rows;
+            }
         }
     }
     if (rows == 0) {
-        QTest::newRow("no text property in this slice") << -1 << -1;
+        QTest::newRow("no text property in this slice") << -1 << -1 << -1;
     }
 }
 
@@ -167,33 +221,36 @@ void TestFileNames::exercise(int plugin, int property, const QString &value, con
 
 void TestFileNames::pipeInEveryTextProperty_data()
 {
-    addRows();
+    addRows(pipeFiles);
 }
 
 void TestFileNames::pipeInEveryTextProperty()
 {
     QFETCH(int, plugin);
     QFETCH(int, property);
+    QFETCH(int, file);
     if (plugin < 0) {
         QSKIP("no control of this slice has a text property of its own");
     }
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("picture.png"));
-    ZebTest::PipeWatch pipe(path, 2000);
+    ZebTest::PipeWatch pipe(dir.filePath(QStringLiteral("pipe.png")), 2000);
     QVERIFY(pipe.isValid());
-    exercise(plugin, property, path, QTest::currentDataTag() + QByteArray(" = a named pipe"));
+    const QString path = pipeFiles.at(file).make(dir);
+    QVERIFY(!path.isEmpty());
+    exercise(plugin, property, path, QTest::currentDataTag());
     QVERIFY2(!pipe.blocked(), "the control waited on the pipe");
 }
 
 void TestFileNames::hugePictureInEveryTextProperty_data()
 {
-    addRows();
+    addRows(hugeFiles);
 }
 
 void TestFileNames::hugePictureInEveryTextProperty()
 {
     QFETCH(int, plugin);
     QFETCH(int, property);
+    QFETCH(int, file);
     if (plugin < 0) {
         QSKIP("no control of this slice has a text property of its own");
     }
@@ -201,16 +258,16 @@ void TestFileNames::hugePictureInEveryTextProperty()
         QSKIP("allocations can be watched only under the address sanitizer");
     }
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("huge.png"));
-    QVERIFY(ZebTest::writeBytes(path, ZebTest::pngDeclaring(QSize(40000, 40000))));
+    const QString path = hugeFiles.at(file).make(dir);
+    QVERIFY(!path.isEmpty());
     qint64 largest = 0;
     {
         ZebTest::LargestAllocation watch;
-        exercise(plugin, property, path, QTest::currentDataTag() + QByteArray(" = a picture of 40000 x 40000"));
+        exercise(plugin, property, path, QTest::currentDataTag());
         largest = watch.bytes();
     }
-    // Far below the 200 MB the picture declares even at one bit a pixel; well above what
-    // a control's own painting takes.
+    // Far below the 256 MB the pictures declare at a byte a pixel; well above what a
+    // control's own painting takes.
     QVERIFY2(largest < 64 * 1024 * 1024, qPrintable(QStringLiteral("%1 bytes in one block").arg(largest)));
 }
 

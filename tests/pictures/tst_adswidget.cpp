@@ -3,6 +3,7 @@
 #include "windowreach.h"
 #include "zebtest.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -77,6 +78,7 @@ private Q_SLOTS:
     void indicatorSizeHeld_data();
     void indicatorSizeHeld();
     void pictureStretchedOverControl();
+    void aTurnReadsNoPictureAgain();
 };
 
 void TestAdsWidget::freshBannerShowsSecondPicture()
@@ -308,6 +310,43 @@ void TestAdsWidget::pictureStretchedOverControl()
     // A name that does not load leaves the background empty.
     ads.setImageNames(dir.filePath(QStringLiteral("missing.png")) + QStringLiteral("|x"));
     ZEB_COMPARE_COLOR(ZebTest::pixel(ZebTest::render(&ads, 300, 120), 150, 60), QColor(Qt::transparent), 0);
+}
+
+// Each picture is read and decoded once: turning back to it shows the very pixels it showed
+// before, even when its file has changed since.
+void TestAdsWidget::aTurnReadsNoPictureAgain()
+{
+    QTemporaryDir dir;
+    QStringList paths;
+    for (int i = 0; i < 3; ++i) {
+        QImage picture(70, 50, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                picture.setPixel(x, y, qRgb(x * 3 + i * 60, y * 5, 200 - i * 70));
+            }
+        }
+        paths << dir.filePath(QStringLiteral("%1.png").arg(i));
+        QVERIFY(picture.save(paths.last()));
+    }
+    AdsWidget ads;
+    ads.setImageNames(paths.join(QLatin1Char('|')));
+    QList<QImage> shown;
+    for (int turn = 0; turn < 3; ++turn) {
+        ZebTest::invoke(&ads, "changedAds");
+        shown << ZebTest::render(&ads, 300, 120);
+    }
+    QVERIFY(shown.at(0) != shown.at(1));
+    for (const QString &path : qAsConst(paths)) {
+        PictureTest::solidPicture(dir, QFileInfo(path).fileName(), Qt::yellow, QSize(70, 50));
+    }
+    for (int turn = 0; turn < 3; ++turn) {
+        ZebTest::invoke(&ads, "changedAds");
+        QCOMPARE(ZebTest::render(&ads, 300, 120), shown.at(turn));
+    }
+    // Names given anew are read anew.
+    ads.setImageNames(QString());
+    ads.setImageNames(paths.join(QLatin1Char('|')));
+    ZEB_COMPARE_COLOR(shownColour(&ads), QColor(Qt::yellow), 0);
 }
 
 ZEB_TEST(TestAdsWidget)

@@ -3,14 +3,17 @@
 
 // Picture files put together byte by byte: files of a few hundred bytes that declare huge
 // sizes, as a hostile or broken file does (a decoder that trusts the declared size asks for
-// gigabytes before it finds out that the data ends after a few rows), and icon files of
-// several pictures, which Qt's writer does not make; and the files written.
+// gigabytes before it finds out that the data ends after a few rows), icon files of several
+// pictures and animated GIFs, which Qt's writer does not make, SVG drawings that name other
+// files or hold pictures; and the files written.
 
 #include <QByteArray>
 #include <QFile>
+#include <QRgb>
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace ZebTest {
@@ -51,14 +54,14 @@ inline QByteArray pngChunk(const char *type, const QByteArray &data)
 
 } // namespace PictureBytesDetail
 
-// A PNG of one bit per pixel, grey, that declares `size`: a valid header, then the first rows
-// only, as zeros.
-inline QByteArray pngDeclaring(const QSize &size)
+// A grey PNG of `depth` bits per pixel (1 or 8) that declares `size`: a valid header, then the
+// first rows only, as zeros.
+inline QByteArray pngDeclaring(const QSize &size, int depth = 1)
 {
     using namespace PictureBytesDetail;
-    const QByteArray header = bigEndian(quint32(size.width())) + bigEndian(quint32(size.height()))
-        + QByteArray("\x01\x00\x00\x00\x00", 5); // depth 1, grey, deflate, no filter, no interlace
-    const QByteArray rows(8 * (1 + (size.width() + 7) / 8), '\0');
+    const QByteArray header = bigEndian(quint32(size.width())) + bigEndian(quint32(size.height())) + char(depth)
+        + QByteArray("\x00\x00\x00\x00", 4); // grey, deflate, no filter, no interlace
+    const QByteArray rows(8 * (1 + (qint64(size.width()) * depth + 7) / 8), '\0');
     const QByteArray zlib = qCompress(rows, 9).mid(4); // without Qt's length prefix
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", zlib)
         + pngChunk("IEND", QByteArray());
@@ -114,6 +117,68 @@ inline QByteArray svgDeclaring(const QSize &size)
         .arg(size.width())
         .arg(size.height())
         .toLatin1();
+}
+
+// An SVG drawing of `size` whose `<image>` elements, one over the whole drawing for each of
+// `targets`, show what the targets name: a file name, or a picture held in the drawing as a
+// `data:` address (see heldPicture()).
+inline QByteArray svgShowing(const QStringList &targets, const QSize &size = QSize(40, 30))
+{
+    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\""
+                                 " width=\"%1\" height=\"%2\">")
+                      .arg(size.width())
+                      .arg(size.height());
+    for (const QString &target : targets) {
+        svg += QStringLiteral("<image x=\"0\" y=\"0\" width=\"%1\" height=\"%2\" xlink:href=\"%3\"/>")
+                   .arg(size.width())
+                   .arg(size.height())
+                   .arg(target.toHtmlEscaped());
+    }
+    return (svg + QStringLiteral("</svg>")).toUtf8();
+}
+
+// The `data:` address of the PNG picture `png`, as a drawing holds it.
+inline QString heldPicture(const QByteArray &png)
+{
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+}
+
+// An animated GIF of one pixel, a frame of each of `colours` (four at most), in order.
+inline QByteArray gifFrames(const QList<QRgb> &colours)
+{
+    using namespace PictureBytesDetail;
+    QByteArray gif("GIF89a");
+    gif += littleEndian16(1) + littleEndian16(1);
+    gif += QByteArray("\x81\x00\x00", 3); // a global table of four colours
+    for (int i = 0; i < 4; ++i) {
+        const QRgb colour = colours.value(i);
+        gif += char(qRed(colour));
+        gif += char(qGreen(colour));
+        gif += char(qBlue(colour));
+    }
+    for (int i = 0; i < colours.size() && i < 4; ++i) {
+        gif += ',' + littleEndian16(0) + littleEndian16(0) + littleEndian16(1) + littleEndian16(1) + '\0';
+        // Codes of three bits: clear (4), the pixel's colour, end (5).
+        gif += QByteArray("\x02\x02", 2) + littleEndian16(quint32(4 | i << 3 | 5 << 6)) + '\0';
+    }
+    gif += ';';
+    return gif;
+}
+
+// `bytes` compressed as gzip does, as a compressed SVG drawing (.svgz) is.
+inline QByteArray gzipOf(const QByteArray &bytes)
+{
+    using namespace PictureBytesDetail;
+    // qCompress gives Qt's length, a zlib header of two bytes, the deflated data and a check
+    // of four: gzip wants the deflated data between a header and a trailer of its own.
+    const QByteArray zlib = qCompress(bytes, 9);
+    const QByteArray deflated = zlib.mid(6, zlib.size() - 10);
+    QByteArray gzip("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\xff", 10);
+    const quint32 crc = crc32(bytes);
+    const quint32 length = quint32(bytes.size());
+    gzip += deflated + littleEndian16(crc & 0xFFFF) + littleEndian16(crc >> 16) + littleEndian16(length & 0xFFFF)
+        + littleEndian16(length >> 16);
+    return gzip;
 }
 
 // Writes `bytes` to a file at `path`, made or emptied first: whether all of them were written.

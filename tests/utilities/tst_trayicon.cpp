@@ -86,22 +86,28 @@ private Q_SLOTS:
         QTest::newRow("icon of two sizes") << "icon";
         QTest::newRow("named pipe") << "pipe";
         QTest::newRow("picture declaring 40000 x 40000") << "huge";
+        QTest::newRow("animated gif of three frames") << "film";
     }
 
     // An icon file gives the tray what Qt's own loader gives it, pixel for pixel and size for
-    // size; a named pipe is not waited on and a picture past the bounds is not decoded: both
-    // give no icon.
+    // size; an animated GIF its first frame alone (its frames are no sizes of one icon); a
+    // named pipe is not waited on and a picture past the bounds is not decoded: both give no
+    // icon.
     void iconFromAFile()
     {
         QFETCH(QString, kind);
         QTemporaryDir dir;
-        const QString path = dir.filePath(kind == "icon" ? QStringLiteral("tray.ico") : QStringLiteral("tray.png"));
+        const QString path = dir.filePath(kind == "icon" ? QStringLiteral("tray.ico")
+                                              : kind == "film" ? QStringLiteral("tray.gif")
+                                                               : QStringLiteral("tray.png"));
         std::unique_ptr<ZebTest::PipeWatch> pipe;
         if (kind == "pipe") {
             pipe.reset(new ZebTest::PipeWatch(path));
             QVERIFY(pipe->isValid());
         } else if (kind == "huge") {
             QVERIFY(ZebTest::writeBytes(path, ZebTest::pngDeclaring(QSize(40000, 40000))));
+        } else if (kind == "film") {
+            QVERIFY(ZebTest::writeBytes(path, ZebTest::gifFrames({qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)})));
         } else {
             QImage picture(24, 20, QImage::Format_ARGB32);
             for (int y = 0; y < picture.height(); ++y) {
@@ -134,6 +140,11 @@ private Q_SLOTS:
         }
         if (kind == "pipe" || kind == "huge") {
             QVERIFY(shown.isNull());
+            return;
+        }
+        if (kind == "film") {
+            QCOMPARE(shown.availableSizes(), QList<QSize>{QSize(1, 1)});
+            QCOMPARE(shown.pixmap(16, 16).toImage().pixel(0, 0), qRgb(255, 0, 0));
             return;
         }
         const QIcon qtOwn(path);

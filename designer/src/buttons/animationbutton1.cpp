@@ -2,7 +2,7 @@
 
 #include "cache/cachewatch.h"
 #include "cache/scaledpicture.h"
-#include "files/regularfile.h"
+#include "files/picturefile.h"
 #include "motion/frameticker.h"
 #include "motion/shownmotion.h"
 
@@ -105,7 +105,7 @@ void AnimationButton1::setImageName(const QString &imageName)
     if (this->imageName == imageName) {
         return;
     }
-    const QImage image = RegularFile::readImage(imageName);
+    const QImage image = PictureFile::readImage(imageName);
     if (image.isNull()) {
         return;
     }

@@ -1,6 +1,6 @@
 #include "animationbutton2.h"
 
-#include "files/regularfile.h"
+#include "files/picturefile.h"
 #include "motion/frameticker.h"
 #include "motion/shownmotion.h"
 #include "values/assign.h"
@@ -119,7 +119,7 @@ QSize AnimationButton2::minimumSizeHint() const
 void AnimationButton2::setNormalImage(const QString &normalImage)
 {
     if (assignChanged(this->normalImage, normalImage)) {
-        normalPixmap = QPixmap::fromImage(RegularFile::readImage(normalImage));
+        normalPixmap = QPixmap::fromImage(PictureFile::readImage(normalImage));
         update();
     }
 }
@@ -129,7 +129,7 @@ void AnimationButton2::setEnterImage(const QString &enterImage)
     if (this->enterImage == enterImage) {
         return;
     }
-    const QPixmap strip = QPixmap::fromImage(RegularFile::readImage(enterImage));
+    const QPixmap strip = QPixmap::fromImage(PictureFile::readImage(enterImage));
     if (strip.isNull()) {
         return;
     }
@@ -143,7 +143,7 @@ void AnimationButton2::setLeaveImage(const QString &leaveImage)
     if (this->leaveImage == leaveImage) {
         return;
     }
-    const QPixmap strip = QPixmap::fromImage(RegularFile::readImage(leaveImage));
+    const QPixmap strip = QPixmap::fromImage(PictureFile::readImage(leaveImage));
     if (strip.isNull()) {
         return;
     }

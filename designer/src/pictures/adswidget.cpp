@@ -179,6 +179,7 @@ void AdsWidget::setImageNames(const QString &imageNames)
     qDeleteAll(labs);
     labs.clear();
     names = imageNames.split(QLatin1Char('|'), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    widgetBg->keepOnly(names);
 
     for (int i = 0; i < names.size(); ++i) {
         auto *lab = new KeptLabel;

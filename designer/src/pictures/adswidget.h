@@ -81,6 +81,9 @@ public Q_SLOTS:
     // gives one indicator with no picture).  Advances once, as a timer tick does.  A picture
     // is read only from a resource or a regular file (a named pipe is never opened) and is
     // not decoded past 16384 pixels a side or 2^26 pixels in all: such a name shows no picture.
+    // Each picture is read once, when first shown, and kept while its name is in the list
+    // (reduced to the screen's size when larger): a file changed afterwards shows as it was
+    // read until its name is left out of the list and given again.
     void setImageNames(const QString &imageNames);
 };
 

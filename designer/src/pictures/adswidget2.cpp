@@ -1,7 +1,7 @@
 #include "adswidget2.h"
 
 #include "cache/cachewatch.h"
-#include "files/regularfile.h"
+#include "files/picturefile.h"
 #include "motion/frameticker.h"
 #include "motion/shownmotion.h"
 #include "values/assign.h"
@@ -39,7 +39,7 @@ public:
     explicit Picture(const QString &name)
     {
         if (!name.isEmpty()) {
-            source = RegularFile::readImage(name);
+            source = PictureFile::readImage(name);
         }
     }
 

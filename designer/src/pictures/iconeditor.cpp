@@ -3,7 +3,8 @@
 #include "cache/cachewatch.h"
 #include "cache/facecache.h"
 #include "cache/pixelplace.h"
-#include "files/regularfile.h"
+#include "files/picturefile.h"
+#include "files/wholefile.h"
 #include "values/assign.h"
 
 #include <QMouseEvent>
@@ -296,19 +297,19 @@ void IconEditor::setIconImage(const QImage &iconImage)
 
 void IconEditor::setIconImage(const QString &iconFile)
 {
-    setIconImage(RegularFile::readImage(iconFile));
+    setIconImage(PictureFile::readImage(iconFile));
 }
 
 bool IconEditor::saveIcon(const QString &file)
 {
-    return RegularFile::saveImage(iconImage, file, formatOf(file).constData());
+    return WholeFile::saveImage(iconImage, file, formatOf(file).constData());
 }
 
 bool IconEditor::saveBg(const QString &file)
 {
-    if (!RegularFile::isWritable(file)) {
+    if (!WholeFile::canReplace(file)) {
         return false;
     }
     const QPixmap shot = grab(QRect(0, 0, width(), height()));
-    return RegularFile::saveImage(shot.toImage(), file, formatOf(file).constData());
+    return WholeFile::saveImage(shot.toImage(), file, formatOf(file).constData());
 }

@@ -92,6 +92,9 @@ public Q_SLOTS:
     // named pipe or a device is refused.  The picture goes to a new file beside the name,
     // which takes its place only once all of it is written and flushed: a full disk, or a
     // folder where no file can be made, leaves an existing file as it was and returns false.
+    // Being a new file, it is not seen through another hard link to the old one (which keeps
+    // the old picture), belongs to whoever saved it, and replaces a link that leads round in
+    // a loop by a plain file; a link to a file is followed, and the link stays.
     bool saveIcon(const QString &file);
     // Saves what the editor shows (grid, squares and what shows behind them), the format
     // taken from the name and the file written as saveIcon does.  Returns whether the file

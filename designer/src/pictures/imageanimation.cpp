@@ -1,6 +1,6 @@
 #include "imageanimation.h"
 
-#include "files/regularfile.h"
+#include "files/picturefile.h"
 #include "motion/shownmotion.h"
 #include "values/assign.h"
 #include "values/enumvalue.h"
@@ -288,11 +288,11 @@ void ImageAnimation::setAnimationType(const AnimationType &animationType)
 void ImageAnimation::start()
 {
     if (!imageName1.isEmpty()) {
-        source1 = QPixmap::fromImage(RegularFile::readImage(imageName1));
+        source1 = QPixmap::fromImage(PictureFile::readImage(imageName1));
         pixmap1 = source1;
     }
     if (!imageName2.isEmpty()) {
-        source2 = QPixmap::fromImage(RegularFile::readImage(imageName2));
+        source2 = QPixmap::fromImage(PictureFile::readImage(imageName2));
         pixmap2 = source2;
     }
     if (source1.isNull() || source2.isNull()) {

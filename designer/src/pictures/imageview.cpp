@@ -3,7 +3,7 @@
 #include "cache/facecache.h"
 #include "cache/keptbutton.h"
 #include "drawing/verticalgradient.h"
-#include "files/regularfile.h"
+#include "files/picturefile.h"
 #include "imagenum_p.h"
 #include "interaction/actionsmenu.h"
 #include "motion/shownmotion.h"
@@ -417,7 +417,7 @@ void ImageView::moveTo(int index)
         return;
     }
     currentIndex = index;
-    currentImage = RegularFile::readImage(imageNames.at(index));
+    currentImage = PictureFile::readImage(imageNames.at(index));
     emit currentIndexChanged(index);
 
     if (fade) {

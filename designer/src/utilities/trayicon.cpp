@@ -1,6 +1,6 @@
 #include "trayicon.h"
 
-#include "files/regularfile.h"
+#include "files/picturefile.h"
 #include "interaction/singleinstance.h"
 
 #include <QAction>
@@ -14,15 +14,16 @@ namespace {
 
 // Resources are the library's own and go to Qt's icon loader as they are.  A file is read by
 // the library, so that a named pipe is never opened and a picture past the bounds is not
-// decoded, and Qt gets its pictures: every size an icon file holds, as Qt's loader takes
-// them (a scalable picture at its own size, which the tray scales).
+// decoded, and Qt gets its pictures: every size an icon file holds, and the one picture of
+// any other file (a film's first frame; a scalable picture at its own size, which the tray
+// scales).
 QIcon iconOf(const QString &name)
 {
     if (name.startsWith(QLatin1Char(':'))) {
         return QIcon(name);
     }
     QIcon icon;
-    for (const QImage &image : RegularFile::readImages(name)) {
+    for (const QImage &image : PictureFile::readSizes(name)) {
         icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;

@@ -54,8 +54,9 @@ public Q_SLOTS:
     void showMessage(const QString &title, const QString &msg,
                      QSystemTrayIcon::MessageIcon icon = QSystemTrayIcon::Information, int msecs = 5000);
     // A file or resource name.  A file is read only when it is a regular file (a named pipe
-    // is never opened), up to 64 pictures and no picture past 16384 pixels a side or 2^26
-    // pixels in all; a file that holds none gives no icon.
+    // is never opened), and no picture past 16384 pixels a side or 2^26 pixels in all: an
+    // icon file (.ico, .cur) gives every size it holds, up to 64, any other picture file its
+    // first picture (an animated GIF its first frame); a file that holds none gives no icon.
     void setIcon(const QString &strIcon);
     void setToolTip(const QString &tip);
     void setVisible(bool visible);

@@ -2,7 +2,7 @@
 
 #include "cache/facecache.h"
 #include "drawing/iconfont.h"
-#include "files/regularfile.h"
+#include "files/picturefile.h"
 #include "penwidth_p.h"
 #include "systemservices.h"
 #include "values/enumvalue.h"
@@ -365,7 +365,7 @@ void VideoWidget::open()
     // Opening starts the wait for a picture: a source that never delivers one is
     // reopened once `timeout` seconds have passed.
     lastTime = SystemServices::now();
-    const QImage loaded = RegularFile::readImage(getUrl());
+    const QImage loaded = PictureFile::readImage(getUrl());
     if (!loaded.isNull()) {
         image = loaded;
         update();

@@ -1,6 +1,6 @@
 #include "cache/scaledpicture.h"
 
-#include "files/regularfile.h"
+#include "files/picturefile.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -14,7 +14,7 @@ void ScaledPicture::setImage(const QImage &image)
 
 void ScaledPicture::load(const QString &path)
 {
-    setImage(RegularFile::readImage(path));
+    setImage(PictureFile::readImage(path));
 }
 
 qint64 ScaledPicture::bytes() const
