@@ -172,37 +172,43 @@ private Q_SLOTS:
     }
 };
 
+namespace {
+
+// A frameless 400 x 300 window at (300, 200) with a minimum size of 200 x 150.
+struct FramelessScene
+{
+    QWidget window{nullptr, Qt::FramelessWindowHint};
+    FramelessWidget helper{&window};
+    Pointer pointer{&window};
+
+    FramelessScene()
+    {
+        window.setMinimumSize(200, 150);
+        window.setGeometry(300, 200, 400, 300);
+        window.show();
+    }
+    QPoint global(int x, int y) const { return window.mapToGlobal(QPoint(x, y)); }
+    // Presses at a point of the window, moves the pointer by `travel` in `steps` equal
+    // steps, and releases.
+    void drag(const QPoint &at, const QPoint &travel, int steps = 4)
+    {
+        const QPoint start = global(at.x(), at.y());
+        pointer.press(start);
+        for (int i = 1; i <= steps; ++i) {
+            pointer.moveTo(start + travel * i / steps);
+        }
+        pointer.release(start + travel);
+    }
+};
+
+} // namespace
+
 class TestFramelessWidget : public QObject
 {
     Q_OBJECT
 
 private:
-    // A frameless 400 x 300 window at (300, 200) with a minimum size of 200 x 150.
-    struct Scene
-    {
-        QWidget window{nullptr, Qt::FramelessWindowHint};
-        FramelessWidget helper{&window};
-        Pointer pointer{&window};
-
-        Scene()
-        {
-            window.setMinimumSize(200, 150);
-            window.setGeometry(300, 200, 400, 300);
-            window.show();
-        }
-        QPoint global(int x, int y) const { return window.mapToGlobal(QPoint(x, y)); }
-        // Presses at a point of the window, moves the pointer by `travel` in `steps` equal
-        // steps, and releases.
-        void drag(const QPoint &at, const QPoint &travel, int steps = 4)
-        {
-            const QPoint start = global(at.x(), at.y());
-            pointer.press(start);
-            for (int i = 1; i <= steps; ++i) {
-                pointer.moveTo(start + travel * i / steps);
-            }
-            pointer.release(start + travel);
-        }
-    };
+    using Scene = FramelessScene;
 
 private Q_SLOTS:
     void dragsEachPart_data()

@@ -1,6 +1,6 @@
 #include "gifencoder_p.h"
 
-#include "files/regularfile.h"
+#include "files/wholefile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -86,7 +86,7 @@ bool GifEncoder::open(GifFileState *state, const char *fileName, uint32_t width,
     if (!previousFrame) {
         return false;
     }
-    std::unique_ptr<QSaveFile> target = RegularFile::startReplacing(QFile::decodeName(fileName));
+    std::unique_ptr<QSaveFile> target = WholeFile::startReplacing(QFile::decodeName(fileName));
     std::FILE *file = target ? streamOver(*target) : nullptr;
     if (!file) {
         std::free(previousFrame);
@@ -165,7 +165,7 @@ bool GifEncoder::close(GifFileState *state)
     }
     if (state->writeFailed) {
         state->target->cancelWriting();
-    } else if (!RegularFile::commit(*state->target)) {
+    } else if (!WholeFile::commit(*state->target)) {
         state->writeFailed = true;
     }
     delete state->target;

@@ -15,10 +15,13 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
-// A small frameless recording window with a transparent hole: whatever the screen shows
-// inside the hole is recorded, frame by frame, into an animated GIF file.  The frame rate
-// (1 to 100 per second) and the hole's size are edited in the bottom bar; the window keeps
-// its size while a recording runs.
+// A small frameless recording window with a transparent hole: whatever the screen shows inside
+// the hole is recorded, frame by frame, into an animated GIF file. The frame rate (1 to 100 per
+// second) and the hole's size are edited in the bottom bar; the window keeps its size while a
+// recording runs. The named file is replaced only when the recording closes whole. A new file
+// takes the old one's place: another hard link to the old file keeps the old content, the file
+// belongs to whoever saved it, and a link that leads round in a loop is replaced by a plain
+// file.
 class ZEBWIDGETS_EXPORT GifWidget : public QDialog
 {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #include "screenwidget.h"
 
-#include "files/regularfile.h"
+#include "files/wholefile.h"
 #include "interaction/singleinstance.h"
 #include "screenselection_p.h"
 
@@ -28,7 +28,7 @@ QString timeStamp()
 // that it can still be saved elsewhere.
 bool saveShot(QWidget *overlay, const QPixmap &shot, const QString &fileName)
 {
-    if (RegularFile::saveImage(shot.toImage(), fileName, "png")) {
+    if (WholeFile::saveImage(shot.toImage(), fileName, "png")) {
         return true;
     }
     QToolTip::showText(QCursor::pos(), QStringLiteral("截图未能保存：%1").arg(fileName), overlay);

@@ -13,12 +13,14 @@
 class QMenu;
 class ScreenSelection;
 
-// A screenshot overlay, shown full screen: it photographs the desktop when shown, veils it
-// in grey and lets the user drag out an area that shows un-veiled inside a dotted frame and
-// can be dragged about.  The context menu saves the area or the whole screen as PNG, whole
-// or not at all: a shot that cannot be written (a full disk, a name that is not a regular
-// file or a new one) leaves any file of that name as it was, says so in a tool tip and keeps
-// the overlay open.
+// A screenshot overlay, shown full screen: it photographs the desktop when shown, veils it in
+// grey and lets the user drag out an area that shows un-veiled inside a dotted frame and can be
+// dragged about. The context menu saves the area or the whole screen as PNG, whole or not at
+// all: a shot that cannot be written (a full disk, a name that is not a regular file or a new
+// one) leaves any file of that name as it was, says so in a tool tip and keeps the overlay
+// open. A new file takes the old one's place: another hard link to the old file keeps the old
+// content, the file belongs to whoever saved it, and a link that leads round in a loop is
+// replaced by a plain file.
 class ZEBWIDGETS_EXPORT ScreenWidget : public QWidget
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "executablename_p.h"
 #include "files/regularfile.h"
+#include "files/wholefile.h"
 #include "interaction/singleinstance.h"
 #include "systemservices.h"
 #include "wholeline_p.h"
@@ -316,7 +317,7 @@ void SaveRunTime::saveLog()
     // Written to a new file that then replaces the table, so a crash or a full disk
     // half-way never leaves a cut table behind.  A write that fails (a full disk) drops the
     // new file and leaves the table as it was, for the next save to try again.
-    if (const std::unique_ptr<QSaveFile> out = RegularFile::startReplacing(fileName)) {
+    if (const std::unique_ptr<QSaveFile> out = WholeFile::startReplacing(fileName)) {
         if (out->write(table) != table.size() || !out->flush()) {
             out->cancelWriting();
             return;

@@ -23,7 +23,9 @@ class QTimer;
 // opened.  A run whose row is not in the year's table (it could not be appended, or was
 // appended to another year's table or under another path or name) appends it whole at its
 // next save, and a row that cannot be appended is said once through the log.  The row is
-// rewritten through a new file that replaces the table; in a folder where no file can be made
+// rewritten through a new file that replaces the table (another hard link to the old table
+// keeps the old content, the table belongs to whoever saved it, and a link that leads round in
+// a loop is replaced by a plain file); in a folder where no file can be made
 // (no lock file either), the row and those after it are rewritten in place, and when even that
 // fails the log says so once.  A table of more than 64 MB (a run every minute for over a year)
 // is taken for a wrong name and not read.
