@@ -1,4 +1,5 @@
 #include "collection.h"
+#include "formproperties.h"
 #include "largestallocation.h"
 #include "picturebytes.h"
 #include "pipewatch.h"
@@ -45,22 +46,13 @@ bool chosen(int index, const QString &name)
     return ZebTest::selected(index, name, "ZEB_FILENAMES_SLICE", "ZEB_FILENAMES_CONTROLS");
 }
 
-// The writable text properties of the control's own classes (not those of Qt's).
-QList<QMetaProperty> textProperties(const QMetaObject *meta)
+// The text properties a form can set on the control: its own classes' (not Qt's).
+QList<QMetaProperty> textProperties(const QObject *control)
 {
     QList<QMetaProperty> properties;
-    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
-        const QMetaProperty property = meta->property(i);
-        if (property.isWritable() && property.userType() == QMetaType::QString) {
+    for (const QMetaProperty &property : FormProperties::own(control)) {
+        if (property.userType() == QMetaType::QString) {
             properties << property;
-        }
-    }
-    for (const QMetaObject *m = meta->superClass(); m && !QByteArray(m->className()).startsWith('Q'); m = m->superClass()) {
-        for (int i = m->propertyOffset(); i < m->propertyCount(); ++i) {
-            const QMetaProperty property = meta->property(i);
-            if (property.isWritable() && property.userType() == QMetaType::QString) {
-                properties << property;
-            }
         }
     }
     return properties;
@@ -166,7 +158,7 @@ void TestFileNames::pictureNamePropertiesAreInTheTable()
                 continue;
             }
             std::unique_ptr<QWidget> control(plugin->createWidget(nullptr));
-            for (const QMetaProperty &property : textProperties(control->metaObject())) {
+            for (const QMetaProperty &property : textProperties(control.get())) {
                 found = found || known.second == property.name();
             }
         }
@@ -185,7 +177,7 @@ void TestFileNames::addRows(const QList<NamedFile> &files)
             continue;
         }
         std::unique_ptr<QWidget> control(plugins.at(i)->createWidget(nullptr));
-        for (const QMetaProperty &property : textProperties(control->metaObject())) {
+        for (const QMetaProperty &property : textProperties(control.get())) {
             for (int file = 0; file < files.size(); ++file) {
                 const QByteArray row = plugins.at(i)->name().toLatin1() + '.' + property.name() + " = " + files.at(file).what;
                 QTest::newRow(row.constData()) << i << property.propertyIndex() << file;
