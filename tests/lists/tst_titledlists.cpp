@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
+#include <QPair>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
@@ -158,18 +159,29 @@ void TestTitledLists::itemCount_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
 
-    for (const char *kind : {"source", "target"}) {
-        const QString format = QLatin1String(kind) == QLatin1String("source") ? QStringLiteral("移动摄像机%1")
-                                                                               : QStringLiteral("保障席%1");
-        const auto caption = [&format](const char *number) { return format.arg(QLatin1String(number)); };
-        QTest::addRow("%s: 0 is ignored", kind) << kind << 0 << 100 << caption("00") << caption("99");
-        QTest::addRow("%s: -3 is ignored", kind) << kind << -3 << 100 << caption("00") << caption("99");
-        QTest::addRow("%s: 3", kind) << kind << 3 << 3 << caption("00") << caption("02");
-        QTest::addRow("%s: 120", kind) << kind << 120 << 120 << caption("00") << caption("119");
-        // Every row has its widget: the count is held to 1000.
-        QTest::addRow("%s: 1000", kind) << kind << 1000 << 1000 << caption("00") << caption("999");
-        QTest::addRow("%s: 1001 is held to 1000", kind) << kind << 1001 << 1000 << caption("00") << caption("999");
-        QTest::addRow("%s: INT_MAX is held to 1000", kind) << kind << INT_MAX << 1000 << caption("00") << caption("999");
+    // Every row has its widget: the count is held to 1000.
+    const struct {
+        const char *name;
+        int count;
+        int stored;
+        const char *last;
+    } counts[] = {
+        {"0 is ignored", 0, 100, "99"},
+        {"-3 is ignored", -3, 100, "99"},
+        {"3", 3, 3, "02"},
+        {"120", 120, 120, "119"},
+        {"1000", 1000, 1000, "999"},
+        {"1001 is held to 1000", 1001, 1000, "999"},
+        {"INT_MAX is held to 1000", INT_MAX, 1000, "999"},
+    };
+    const QPair<const char *, QString> kinds[] = {{"source", QStringLiteral("移动摄像机%1")},
+                                                  {"target", QStringLiteral("保障席%1")}};
+    for (const auto &kind : kinds) {
+        for (const auto &count : counts) {
+            QTest::addRow("%s: %s", kind.first, count.name)
+                << QString::fromLatin1(kind.first) << count.count << count.stored
+                << kind.second.arg(QLatin1String("00")) << kind.second.arg(QLatin1String(count.last));
+        }
     }
 }
 

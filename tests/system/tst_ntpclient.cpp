@@ -15,6 +15,14 @@ namespace {
 // 2024-01-01 00:00:00 UTC in NTP seconds.
 const quint32 NewYear2024 = 0xE93C7F00u;
 
+// The four bytes of `value`, most significant first, as NTP writes its numbers.
+QByteArray bigEndian(quint32 value)
+{
+    char bytes[4];
+    qToBigEndian(value, bytes);
+    return QByteArray(bytes, 4);
+}
+
 } // namespace
 
 // A small SNTP responder on a free loopback port: it reads the client's request and
@@ -84,8 +92,8 @@ QByteArray TestNtpClient::reply(quint32 seconds) const
     packet[0] = char((0 << 6) | (3 << 3) | 4);
     packet[1] = 2;
     packet.replace(24, 8, request.data().mid(40, 8));
-    qToBigEndian(seconds, packet.data() + 40);
-    qToBigEndian(quint32(0x89ABCDEF), packet.data() + 44);
+    packet.replace(40, 4, bigEndian(seconds));
+    packet.replace(44, 4, bigEndian(0x89ABCDEF));
     return packet;
 }
 
@@ -105,7 +113,7 @@ void TestNtpClient::requestBytes()
     expected[3] = char(0xFA);
     expected[5] = 1;
     expected[9] = 1;
-    qToBigEndian(NewYear2024 + 5, expected.data() + 40);
+    expected.replace(40, 4, bigEndian(NewYear2024 + 5));
     QCOMPARE(request.data().toHex(), expected.toHex());
 }
 

@@ -60,14 +60,15 @@ void NtpClient::sendData()
 {
     const quint32 seconds = quint32(SystemServices::now().toSecsSinceEpoch() + EraOffset);
 
-    QByteArray request(PacketSize, '\0');
-    request[0] = char((0 << 6) | (3 << 3) | 3);
-    request[2] = 4;
-    request[3] = char(0xFA);
-    request[5] = 1;
-    request[9] = 1;
-    qToBigEndian(seconds, request.data() + TransmitOffset);
+    char packet[PacketSize] = {};
+    packet[0] = char((0 << 6) | (3 << 3) | 3);
+    packet[2] = 4;
+    packet[3] = char(0xFA);
+    packet[5] = 1;
+    packet[9] = 1;
+    qToBigEndian(seconds, packet + TransmitOffset);
 
+    const QByteArray request(packet, PacketSize);
     transmitStamp = request.mid(TransmitOffset, 8);
     udpSocket->write(request);
 }

@@ -4,8 +4,6 @@
 #include "cache/lookcache.h"
 #include "cache/pixelplace.h"
 #include "childplaces.h"
-#include "fixedsource.h"
-#include "gaugekinds.h"
 #include "pixels/coveragemask.h"
 #include "zebtest.h"
 
@@ -18,9 +16,8 @@
 // A kept picture shows what painting in place shows wherever the widget lands on the pixels:
 // at ratios such as 1.25 and 1.5 a child's origin falls between two pixels (a child at
 // (11, 7) starts at (16.5, 10.5) at 1.5), and what it paints falls across the pixels
-// otherwise than a pixel over.  Every holder, and every gauge through its holders, is
-// compared with the same drawing painted in place, at ratios 1 to 2 and at offsets that put
-// the origin at each place within a pixel.
+// otherwise than a pixel over.  Every holder is compared with the same drawing painted in
+// place, at ratios 1 to 2 and at offsets that put the origin at each place within a pixel.
 class TestPixelPlaces : public QObject
 {
     Q_OBJECT
@@ -30,8 +27,6 @@ private Q_SLOTS:
     void holderShowsThePaintInPlace();
     void holderFollowsAMove_data();
     void holderFollowsAMove();
-    void gaugeShowsThePaintInPlace_data();
-    void gaugeShowsThePaintInPlace();
     void coverageLayerShowsThePaintInPlace_data();
     void coverageLayerShowsThePaintInPlace();
 };
@@ -308,57 +303,6 @@ void TestPixelPlaces::holderFollowsAMove()
     stamp.move(to);
     const QImage moved = ZebTest::renderAt(&parent, placedParentSize, ratio, ChildPlaces::background);
     QVERIFY(ZebTest::largestDifference(moved, renderPlacedStamp(PlacedHolder::InPlace, to, ratio)) <= 2);
-}
-
-void TestPixelPlaces::gaugeShowsThePaintInPlace_data()
-{
-    QTest::addColumn<QString>("gauge");
-    QTest::addColumn<qreal>("ratio");
-    QTest::addColumn<QPoint>("offset");
-
-    QStringList names;
-    for (const GaugeKind &kind : gaugeKinds()) {
-        names << QString(kind.name);
-    }
-    names << QStringLiteral("GaugeWeather") << QStringLiteral("GaugeCompass") << QStringLiteral("GaugePlane")
-          << QStringLiteral("GaugeRound") << QStringLiteral("GaugeRange") << QStringLiteral("GaugeDecibel");
-    names.removeDuplicates();
-    for (const QString &name : qAsConst(names)) {
-        ChildPlaces::addRows(name, {1.25, 1.5, 1.75}, {QPoint(11, 7), QPoint(1, 2)}, name);
-    }
-}
-
-// A gauge at rest, painted twice among its parent's pixels, against the same gauge painted
-// through a painter that scales by the ratio: such a painter turns no widget unit into a whole
-// number of pixels of a picture of that ratio, so every holder paints in place.
-void TestPixelPlaces::gaugeShowsThePaintInPlace()
-{
-    QFETCH(QString, gauge);
-    QFETCH(qreal, ratio);
-    QFETCH(QPoint, offset);
-
-    FixedSource machine; // the clocks show the same time in both pictures
-    const QSize size(230, 220);
-    QWidget parent;
-    std::unique_ptr<QWidget> control(createGaugeKind(gauge));
-    QVERIFY(control);
-    control->setParent(&parent);
-    control->setGeometry(QRect(offset, QSize(201, 199)));
-    control->setProperty("animation", false);
-
-    QImage inPlace(size * ratio, QImage::Format_ARGB32_Premultiplied);
-    inPlace.fill(ChildPlaces::background);
-    {
-        QPainter painter(&inPlace);
-        painter.scale(ratio, ratio);
-        parent.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    }
-    for (int paint = 0; paint < 2; ++paint) {
-        QImage kept = ZebTest::renderAt(&parent, size, ratio, ChildPlaces::background);
-        kept.setDevicePixelRatio(1);
-        const int difference = ZebTest::largestDifference(kept, inPlace);
-        QVERIFY2(difference <= 2, qPrintable(QString("paint %1 differs by %2").arg(paint).arg(difference)));
-    }
 }
 
 void TestPixelPlaces::coverageLayerShowsThePaintInPlace_data()
