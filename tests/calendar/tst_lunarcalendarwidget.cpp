@@ -1,3 +1,4 @@
+#include "heapbytes.h"
 #include "lunarcalendarinfo.h"
 #include "lunarcalendarwidget.h"
 #include "zebtest.h"
@@ -5,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -67,6 +69,7 @@ private Q_SLOTS:
     void invalidDateIgnored();
     void cellPropertiesHandedDown();
     void selectedCellPixels();
+    void bgImageDecodedOnce();
 };
 
 void TestLunarCalendarWidget::construction()
@@ -390,6 +393,40 @@ void TestLunarCalendarWidget::selectedCellPixels()
     QWidget *header = calendar.findChild<QWidget *>(QStringLiteral("widgetWeek"));
     const QPoint headerCorner = header->mapTo(&calendar, QPoint(2, 2));
     ZEB_COMPARE_COLOR(ZebTest::pixel(image, headerCorner.x(), headerCorner.y()), QColor(200, 20, 120), 8);
+}
+
+// The 42 cells show one picture decoded once: a photograph given as bgImage grows the heap by
+// less than three decoded copies of it (42 without sharing), and the selected cell shows it.
+void TestLunarCalendarWidget::bgImageDecodedOnce()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("mark.png"));
+    QImage picture(2000, 2000, QImage::Format_ARGB32);
+    picture.fill(QColor(30, 140, 220));
+    QVERIFY(picture.save(path));
+    const qint64 decoded = picture.sizeInBytes();
+    picture = QImage();
+
+    LunarCalendarWidget calendar;
+    calendar.setDate(QDate(2024, 2, 10)); // cell 13 selected
+    calendar.setSelectType(LunarCalendarWidget::SelectType_Image);
+    ZebTest::render(&calendar, 600, 500);
+
+    const qint64 before = ZebTest::heapBytes();
+    calendar.setBgImage(path);
+    const qint64 grown = ZebTest::heapBytes() - before;
+    QVERIFY2(grown < 3 * decoded, qPrintable(QStringLiteral("%1 MB for a picture of %2 MB")
+                                                 .arg(grown >> 20).arg(decoded >> 20)));
+    for (LunarCalendarItem *item : cells(&calendar)) {
+        QCOMPARE(item->getBgImage(), path);
+    }
+
+    const QImage image = ZebTest::render(&calendar, 600, 500);
+    LunarCalendarItem *selected = cells(&calendar).at(13);
+    QVERIFY(selected->getSelect());
+    const QPoint centre = selected->mapTo(&calendar, selected->rect().center());
+    ZEB_COMPARE_COLOR(ZebTest::pixel(image, centre.x(), centre.y()), QColor(30, 140, 220), 4);
 }
 
 ZEB_TEST(TestLunarCalendarWidget)

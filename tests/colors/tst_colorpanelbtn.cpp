@@ -81,9 +81,10 @@ void TestColorPanelBtn::defaults()
     const QList<QPushButton *> list = swatches(panel);
     QCOMPARE(list.size(), 99);
     QCOMPARE(list.first()->objectName(), QStringLiteral("btn#FEFEFE"));
-    QCOMPARE(list.first()->styleSheet(), QStringLiteral("QPushButton{background:#FEFEFE;}"));
-    QCOMPARE(panel.styleSheet(),
-             QStringLiteral("QPushButton{border:none;border-radius:0px;}QPushButton:hover{border:2px solid #c0392b;}"));
+    // Each swatch carries its whole look, so that the panel's own sheet stays the user's.
+    QCOMPARE(list.first()->styleSheet(), QStringLiteral("QPushButton{background:#FEFEFE;border:none;border-radius:0px;}"
+                                                        "QPushButton:hover{border:2px solid #c0392b;}"));
+    QCOMPARE(panel.styleSheet(), QString());
 
     // The whole palette fits the size hint: nine rows of eleven, each swatch its colour.
     panel.resize(panel.sizeHint());

@@ -269,7 +269,9 @@ void TestComboBoxes::itemHeight()
 
     box.setItemHeight(30);
     QCOMPARE(box.getItemHeight(), 30);
-    QCOMPARE(box.styleSheet(), QStringLiteral("QComboBox QAbstractItemView::item{min-height:30px;}"));
+    // The rule is the list's, so that the box's own sheet stays the user's.
+    QCOMPARE(box.view()->styleSheet(), QStringLiteral("QComboBox QAbstractItemView::item{min-height:30px;}"));
+    QCOMPARE(box.styleSheet(), QString());
     box.showPopup();
     for (int row = 0; row < box.count(); ++row) {
         QVERIFY(box.view()->visualRect(box.model()->index(row, 0)).height() >= 30);

@@ -45,7 +45,6 @@ const QHash<QString, QString> unrepeatable{
 // the old look gave its children, the button it checked then): that is its layout, not a
 // drawing the control keeps.
 const QHash<QString, QString> laidOutOnce{
-    {QStringLiteral("ImageView: style sheet"), QStringLiteral("its buttons keep the places and sizes they had")},
     {QStringLiteral("VideoPanel: style sheet"), QStringLiteral("its grid of labels keeps the cell widths it had")},
     {QStringLiteral("LunarCalendarWidget: style Fusion"),
      QStringLiteral("its day grid keeps the spacing it had under the old style")},

@@ -29,6 +29,12 @@ private Q_SLOTS:
 
 namespace {
 
+// The slider's own sheet, which its twin, its one child slider, holds; the slider's own `styleSheet` is the user's.
+QString ownSheet(const XSlider &slider)
+{
+    return slider.findChild<QSlider *>(QString(), Qt::FindDirectChildrenOnly)->styleSheet();
+}
+
 // Counts the style changes that setting a style sheet sends.
 class StyleChanges : public QObject
 {
@@ -113,7 +119,8 @@ void TestXSlider::styleSheet()
     for (const auto &setting : settings) {
         QVERIFY(slider.setProperty(setting.first, setting.second));
     }
-    QCOMPARE(slider.styleSheet(), sheet);
+    QCOMPARE(ownSheet(slider), sheet);
+    QCOMPARE(slider.styleSheet(), QString());
 }
 
 void TestXSlider::onlyAChangeRebuildsTheSheet_data()
@@ -137,12 +144,12 @@ void TestXSlider::onlyAChangeRebuildsTheSheet()
 
     XSlider slider;
     slider.ensurePolished(); // from here on a new sheet restyles the slider at once
-    const QString before = slider.styleSheet();
+    const QString before = ownSheet(slider);
     StyleChanges changes;
     slider.installEventFilter(&changes);
     QVERIFY(slider.setProperty(property, value));
     QCOMPARE(changes.count > 0, changed);
-    QCOMPARE(slider.styleSheet() != before, changed);
+    QCOMPARE(ownSheet(slider) != before, changed);
 }
 
 void TestXSlider::valueOnTheHandle()

@@ -91,7 +91,11 @@ void TestDeviceSizeTable::layout()
     QCOMPARE(table.editTriggers(), QAbstractItemView::NoEditTriggers);
     QCOMPARE(table.selectionBehavior(), QAbstractItemView::SelectRows);
     QCOMPARE(table.selectionMode(), QAbstractItemView::SingleSelection);
-    QCOMPARE(table.styleSheet(), QStringLiteral("QTableWidget::item{padding:0px;}"));
+    // The cells' rule is the twin's, which draws them, so that the table's own sheet stays the
+    // user's.
+    QCOMPARE(table.findChild<QTableWidget *>(QString(), Qt::FindDirectChildrenOnly)->styleSheet(),
+             QStringLiteral("QTableWidget::item{padding:0px;}"));
+    QCOMPARE(table.styleSheet(), QString());
     QCOMPARE(table.sizeHint(), QSize(600, 300));
     QCOMPARE(table.minimumSizeHint(), QSize(200, 150));
     QCOMPARE(table.getBgColor(), QColor(255, 255, 255));

@@ -395,7 +395,8 @@ void TestVideoPanel::paneChangeAfterPaint()
             QTest::mouseDClick(pane, Qt::LeftButton);
             wall.layout()->activate();
         } else if (change == QLatin1String("wall sheet")) {
-            wall.setStyleSheet(QStringLiteral("QLabel{font:12px;color:#FF0000;border:5px solid #0000FF;background:#203040;}"));
+            // What the panes' own sheet leaves open: the wall's sheet reaches the panes under it.
+            wall.setStyleSheet(QStringLiteral("QLabel{padding-left:40px;border-radius:10px;}"));
         } else if (change == QLatin1String("pane sheet")) {
             pane->setStyleSheet(QStringLiteral("QLabel{color:#00FF00;}"));
         } else if (change == QLatin1String("size")) {

@@ -1,8 +1,8 @@
 #include "lunarcalendaritem.h"
 
 #include "cache/facecache.h"
-#include "files/regularfile.h"
 #include "lunarcellcolors_p.h"
+#include "lunarcellpicture_p.h"
 #include "values/enumvalue.h"
 
 #include <QPainter>
@@ -47,12 +47,17 @@ LunarCalendarItem::LunarCalendarItem(QWidget *parent)
     , dayType(DayType_MonthCurrent)
     , colors(new LunarCellColors)
     , hover(false)
-    , markImage(bgImage)
+    , markImage(LunarCellPicture::read(bgImage))
     , face(new FaceCache)
 {
 }
 
-LunarCalendarItem::~LunarCalendarItem() = default;
+LunarCalendarItem::~LunarCalendarItem()
+{
+    markImage = QImage();
+    markScaled = QImage();
+    LunarCellPicture::release();
+}
 
 void LunarCalendarItem::mousePressEvent(QMouseEvent *)
 {
@@ -271,9 +276,12 @@ void LunarCalendarItem::setBgImage(const QString &bgImage)
     if (!assignChanged(this->bgImage, bgImage)) {
         return;
     }
-    // Loaded once here rather than on every paint of the mark.
-    markImage = RegularFile::readImage(bgImage);
+    // Loaded once here rather than on every paint of the mark, and shared with the other cells
+    // that show the same picture.
+    markImage = LunarCellPicture::read(bgImage);
+    markScaled = QImage();
     markSize = QSize();
+    LunarCellPicture::release();
     changeLook();
 }
 

@@ -94,7 +94,7 @@ private:
 
     bool hover;
 
-    QImage markImage;  // bgImage as loaded, null when it does not load
+    QImage markImage;  // bgImage as loaded, shared with the cells showing it; null when it does not load
     QImage markScaled; // markImage fitted to the cell of size markSize
     QSize markSize;
 

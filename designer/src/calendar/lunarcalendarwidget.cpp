@@ -3,6 +3,7 @@
 #include "drawing/iconfont.h"
 #include "lunarcalendarinfo.h"
 #include "lunarcellcolors_p.h"
+#include "sheets/ownsheet.h"
 #include "values/enumvalue.h"
 
 #include <QComboBox>
@@ -61,6 +62,9 @@ LunarCalendarWidget::LunarCalendarWidget(QWidget *parent)
     , selectType(SelectType_Rect)
     , colors(new LunarCellColors)
     , iconFont(IconFont::fontAwesome())
+    , widgetTop(nullptr)
+    , widgetWeek(nullptr)
+    , widgetBody(nullptr)
     , cboxYear(nullptr)
     , cboxMonth(nullptr)
     , updatingCombos(false)
@@ -77,11 +81,11 @@ void LunarCalendarWidget::initWidget()
     setObjectName(QStringLiteral("lunarCalendarWidget"));
 
     // Top bar: year and month, each between two arrows, and the way back to today.
-    QWidget *widgetTop = new QWidget(this);
+    widgetTop = new QWidget(this);
     widgetTop->setObjectName(QStringLiteral("widgetTop"));
     widgetTop->setMinimumHeight(35);
 
-    auto arrowButton = [this, widgetTop](const char *name, QChar glyph, QSizePolicy::Policy horizontal) {
+    auto arrowButton = [this](const char *name, QChar glyph, QSizePolicy::Policy horizontal) {
         QToolButton *button = new QToolButton(widgetTop);
         button->setObjectName(QLatin1String(name));
         button->setFixedWidth(35);
@@ -114,7 +118,7 @@ void LunarCalendarWidget::initWidget()
     btnToday->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     btnToday->setText(QStringLiteral("转到今天"));
 
-    auto spacer = [widgetTop]() {
+    auto spacer = [this]() {
         QWidget *widget = new QWidget(widgetTop);
         widget->setFixedWidth(5);
         return widget;
@@ -133,7 +137,7 @@ void LunarCalendarWidget::initWidget()
     layoutTop->addWidget(btnToday);
 
     // Weekday names, Sunday first.
-    QWidget *widgetWeek = new QWidget(this);
+    widgetWeek = new QWidget(this);
     widgetWeek->setObjectName(QStringLiteral("widgetWeek"));
     widgetWeek->setMinimumHeight(30);
     QHBoxLayout *layoutWeek = new QHBoxLayout(widgetWeek);
@@ -148,7 +152,7 @@ void LunarCalendarWidget::initWidget()
     setWeekNameFormat(WeekNameFormat_Long);
 
     // The 6 x 7 day cells.
-    QWidget *widgetBody = new QWidget(this);
+    widgetBody = new QWidget(this);
     widgetBody->setObjectName(QStringLiteral("widgetBody"));
     QGridLayout *layoutBody = new QGridLayout(widgetBody);
     layoutBody->setContentsMargins(1, 1, 1, 1);
@@ -182,12 +186,11 @@ void LunarCalendarWidget::initWidget()
 
 void LunarCalendarWidget::initStyle()
 {
-    QString qss;
-    qss += QStringLiteral("QLabel{background:%1;color:%2;}").arg(weekBgColor.name(), weekTextColor.name());
-    qss += QStringLiteral("QWidget#widgetBody{border:1px solid %1;}").arg(colors->borderColor.name());
-    qss += QStringLiteral("QToolButton{padding:0px;background:none;border:none;border-radius:5px;}");
-    qss += QStringLiteral("QToolButton:hover{background:#16A085;color:#FFFFFF;}");
-    qss += QStringLiteral("QPushButton{background:#16A085;color:#FFFFFF;border-radius:5px;}");
+    const QString top = QStringLiteral("QToolButton{padding:0px;background:none;border:none;border-radius:5px;}"
+                                       "QToolButton:hover{background:#16A085;color:#FFFFFF;}"
+                                       "QPushButton{background:#16A085;color:#FFFFFF;border-radius:5px;}");
+    const QString week = QStringLiteral("QLabel{background:%1;color:%2;}").arg(weekBgColor.name(), weekTextColor.name());
+    QString body = QStringLiteral("QWidget#widgetBody{border:1px solid %1;}").arg(colors->borderColor.name());
 
     // The cells take these through the style sheet machinery, which sets the named
     // property on every one of them.  A path such as ":/image/x.png" reaches them only as a
@@ -195,8 +198,8 @@ void LunarCalendarWidget::initStyle()
     QString quotedBgImage = bgImage;
     quotedBgImage.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
     quotedBgImage = QLatin1Char('"') + quotedBgImage + QLatin1Char('"');
-    const auto cellRule = [&qss](const QString &name, const QString &value) {
-        qss += QStringLiteral("LunarCalendarItem{qproperty-%1:%2;}").arg(name, value);
+    const auto cellRule = [&body](const QString &name, const QString &value) {
+        body += QStringLiteral("LunarCalendarItem{qproperty-%1:%2;}").arg(name, value);
     };
     cellRule(QStringLiteral("showLunar"), showLunar ? QStringLiteral("1") : QStringLiteral("0"));
     cellRule(QStringLiteral("bgImage"), quotedBgImage);
@@ -205,11 +208,9 @@ void LunarCalendarWidget::initStyle()
         cellRule(QLatin1String(name), color.name());
     });
 
-    setStyleSheet(qss);
-    // Qt reads a changed style sheet again only for a polished widget; an unpolished one
-    // would hand its cells the values of the first sheet when it is finally polished, so
-    // settings made before the calendar is shown (as a form does) would be lost.
-    ensurePolished();
+    OwnSheet::set(this, widgetTop, top);
+    OwnSheet::set(this, widgetWeek, week);
+    OwnSheet::set(this, widgetBody, body);
 }
 
 void LunarCalendarWidget::initDate()

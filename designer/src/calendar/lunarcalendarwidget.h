@@ -19,8 +19,9 @@ class QLabel;
 // A month calendar with Chinese lunar texts, January 1901 to December 2099: a bar to move
 // by year and month or back to today, a row of weekday names and a 6 x 7 grid of day cells
 // that shows the month with the end of the one before and the start of the one after.
-// The calendar paints nothing itself; one style sheet built from its properties styles the
-// stock widgets and hands the cell properties down to all 42 cells.
+// The calendar paints nothing itself; style sheets built from its properties, one on each of
+// its three rows, style the stock widgets and hand the cell properties down to all 42 cells.
+// A sheet set on the calendar reaches them too, under the rows' own rules.
 class ZEBWIDGETS_EXPORT LunarCalendarWidget : public QWidget
 {
     Q_OBJECT
@@ -96,6 +97,9 @@ private:
     std::unique_ptr<LunarCellColors> colors; // the cell colours, shared defaults
 
     QFont iconFont;
+    QWidget *widgetTop;
+    QWidget *widgetWeek;
+    QWidget *widgetBody;
     QComboBox *cboxYear;
     QComboBox *cboxMonth;
     QList<QLabel *> labWeeks;

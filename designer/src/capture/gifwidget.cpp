@@ -2,6 +2,7 @@
 
 #include "gifencoder_p.h"
 #include "interaction/singleinstance.h"
+#include "sheets/ownsheet.h"
 #include "values/assign.h"
 
 #include <QApplication>
@@ -249,12 +250,16 @@ void GifWidget::initForm()
     setWindowFlags(Qt::FramelessWindowHint);
     installEventFilter(this);
 
-    setStyleSheet(QStringLiteral("QLabel{color:#ffffff;}"
-                                 "#btnClose,#btnIcon{border:none;border-radius:0px;}"
-                                 "#btnClose:hover{background-color:#ff0000;}"
-                                 "#btnClose{border-top-right-radius:5px;}"
-                                 "#labTitle{font:bold 16px;}"
-                                 "#labStatus{font:15px;}"));
+    // On the two bars that hold what it styles: a sheet set on the window reaches them under it.
+    const QString sheet = QStringLiteral("QLabel{color:#ffffff;}"
+                                         "#btnClose,#btnIcon{border:none;border-radius:0px;}"
+                                         "#btnClose:hover{background-color:#ff0000;}"
+                                         "#btnClose{border-top-right-radius:5px;}"
+                                         "#labTitle{font:bold 16px;}"
+                                         "#labStatus{font:15px;}");
+    for (QWidget *bar : {widgetTop, widgetBottom}) {
+        OwnSheet::set(this, bar, sheet);
+    }
 }
 
 void GifWidget::saveImage()

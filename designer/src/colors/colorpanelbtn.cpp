@@ -2,6 +2,7 @@
 
 #include "cache/childpictures.h"
 #include "colorpixels_p.h"
+#include "sheets/ownsheet.h"
 #include "values/assign.h"
 
 #include <QGridLayout>
@@ -40,25 +41,31 @@ ColorPanelBtn::ColorPanelBtn(QWidget *parent)
 
     gridLayout = new QGridLayout(this);
     gridLayout->setContentsMargins(0, 0, 0, 0);
+    // The panel paints nothing of its own; a background a sheet gives it shows between the
+    // swatches, as on a plain widget.
+    setAttribute(Qt::WA_StyledBackground);
 
-    initStyle();
     initBtn();
 }
 
 ColorPanelBtn::~ColorPanelBtn() = default;
 
+// Each swatch carries the whole look, its colour and the frame under the mouse: a sheet set on
+// the panel reaches the swatches under it.
+QString ColorPanelBtn::swatchSheet(const QString &color) const
+{
+    // In one pass, so a colour text that holds "%2" is taken as it is.
+    return QStringLiteral("QPushButton{background:%1;border:none;border-radius:%2px;}"
+                          "QPushButton:hover{border:%3px solid %4;}")
+        .arg(color, QString::number(ColorPixels::extent(borderRadius)),
+             QString::number(ColorPixels::extent(borderWidth)), borderColor.name());
+}
+
 void ColorPanelBtn::initStyle()
 {
-    // The swatches are children, so the widget's own sheet reaches every one of them.  Qt
-    // refreshes them for a new sheet only once the widget is polished: a sheet changed
-    // before the first show would otherwise leave them on the old one.
-    if (!styleSheet().isEmpty()) {
-        ensurePolished();
+    for (int i = 0; i < btns.size(); ++i) {
+        OwnSheet::set(this, btns.at(i), swatchSheet(colors.at(i)));
     }
-    setStyleSheet(QStringLiteral("QPushButton{border:none;border-radius:%1px;}QPushButton:hover{border:%2px solid %3;}")
-                      .arg(ColorPixels::extent(borderRadius))
-                      .arg(ColorPixels::extent(borderWidth))
-                      .arg(borderColor.name()));
 }
 
 void ColorPanelBtn::initBtn()
@@ -83,7 +90,7 @@ void ColorPanelBtn::initBtn()
         // A swatch has no caption: without this, the style's minimum width of a push
         // button would make the default palette wider than the grid's size hint.
         btn->setMinimumSize(1, 1);
-        btn->setStyleSheet(QStringLiteral("QPushButton{background:%1;}").arg(color));
+        OwnSheet::set(this, btn, swatchSheet(color));
         gridLayout->addWidget(btn, row, column);
         swatchPictures->keep(btn);
         ++column;

@@ -16,7 +16,7 @@ class QPushButton;
 
 // A palette of colour swatches: a grid of flat push buttons, one per colour of a list, with
 // a coloured frame around the swatch under the mouse.  Pressing a swatch reports its colour
-// at once.  The look comes from style sheets alone.
+// at once.  The look comes from style sheets alone, the swatches' own.
 class ZEBWIDGETS_EXPORT ColorPanelBtn : public QWidget
 {
     Q_OBJECT
@@ -48,6 +48,7 @@ private:
     std::unique_ptr<ChildPictures> swatchPictures;
 
     void applySpace();
+    QString swatchSheet(const QString &color) const;
 
 private Q_SLOTS:
     void initStyle();

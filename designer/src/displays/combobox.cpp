@@ -1,5 +1,6 @@
 #include "combobox.h"
 
+#include "sheets/ownsheet.h"
 #include "values/assign.h"
 
 #include <QAbstractItemView>
@@ -47,7 +48,8 @@ void ComboBox::setItemWidth(int itemWidth)
 void ComboBox::setItemHeight(int itemHeight)
 {
     if (assignChanged(this->itemHeight, itemHeight)) {
-        setStyleSheet(QStringLiteral("QComboBox QAbstractItemView::item{min-height:%1px;}").arg(itemHeight));
+        // On the list that pops up, where a sheet set on the box reaches it too.
+        OwnSheet::set(this, view(), QStringLiteral("QComboBox QAbstractItemView::item{min-height:%1px;}").arg(itemHeight));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "titledlist_p.h"
 
 #include "cache/childpictures.h"
+#include "sheets/ownsheet.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -33,6 +34,7 @@ TitledList::TitledList(QListWidget *list, const QString &title, int itemHeight, 
     , scrollColor(38, 50, 62)
     , makeRow(std::move(makeRow))
     , placeRow(std::move(placeRow))
+    , twin(new SheetTwin(list, new QListView))
     , pictures(new ChildPictures(list))
 {
     list->setViewMode(QListView::IconMode);
@@ -79,6 +81,24 @@ QString TitledList::styleSheet(int buttonRadius) const
     rules << QStringLiteral("QLabel{font:15px;color:%1;}").arg(titleColor.name());
     rules << QStringLiteral("QFrame{background:#415569;}");
     return rules.join(QString());
+}
+
+void TitledList::drawThroughTwin()
+{
+    twin->styleControl();
+}
+
+void TitledList::giveItemsTo(QStyleOptionViewItem &option) const
+{
+    twin->giveItemsTo(option);
+}
+
+void TitledList::applySheet(int buttonRadius)
+{
+    const QString sheet = styleSheet(buttonRadius);
+    twin->setSheet(sheet);
+    OwnSheet::set(list, list->viewport(), sheet);
+    OwnSheet::set(list, scrollBar, sheet);
 }
 
 void TitledList::buildTitle()

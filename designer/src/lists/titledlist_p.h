@@ -20,12 +20,17 @@
 
 class ChildPictures;
 class QListWidget;
+class SheetTwin;
 class QWidget;
 
 // The drag-source and drop-target lists are one design: a title row between two rules, then
 // one widget row per caption in a wrapping grid, a slim side scroll bar, and one style
 // sheet over all of it.  This holds their settings and builds their rows; each list supplies
 // the widget of a caption row.
+//
+// The sheet is set where a sheet set on the list does not take its place: on the list's twin,
+// which draws the list itself, on the viewport, which holds the rows near the view, and on the
+// side bar.
 //
 // Every caption row is an item that keeps its caption (captionRole) and has its widget for as
 // long as it lives; only the widgets of rows in and near the view are shown.  A view walks
@@ -135,6 +140,13 @@ public:
 
     // The sheet of the list, its title and its buttons; `buttonRadius` rounds the buttons.
     QString styleSheet(int buttonRadius) const;
+    // The list's twin draws the list and its items.  Called once the list holds this: the
+    // events it brings reach the list's own handlers, which read it.
+    void drawThroughTwin();
+    // The options the list gives its items: the twin's (see SheetTwin::giveItemsTo).
+    void giveItemsTo(QStyleOptionViewItem &option) const;
+    // Gives the list's parts the sheet.
+    void applySheet(int buttonRadius);
 
     // Appends the title row: a rule, the title, a rule.
     void buildTitle();
@@ -164,6 +176,7 @@ private:
 
     const RowFactory makeRow;
     const RowPlacer placeRow;
+    std::unique_ptr<SheetTwin> twin;
     std::unique_ptr<ChildPictures> pictures;
     // The parents of the widgets of rows away from the view, one for each run of rows, outside
     // the list.  A widget that changes windows is taken out of the old window's focus chain
@@ -241,6 +254,7 @@ private:
     } \
     void Class::initForm() \
     { \
+        rows->drawThroughTwin(); \
         connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &Class::setRange); \
         setItemCount(100); \
     } \
@@ -279,6 +293,12 @@ private:
         } \
     } \
     void Class::setRange(int min, int max) { rows->scrollBar->setRange(min, max); } \
+    QStyleOptionViewItem Class::viewOptions() const \
+    { \
+        QStyleOptionViewItem option = QListWidget::viewOptions(); \
+        rows->giveItemsTo(option); \
+        return option; \
+    } \
     QSize Class::sizeHint() const { return QSize(300, 250); } \
     QSize Class::minimumSizeHint() const { return QSize(30, 25); }
 

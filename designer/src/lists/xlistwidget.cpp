@@ -2,17 +2,22 @@
 
 #include "interaction/actionsmenu.h"
 #include "listrows_p.h"
+#include "sheets/ownsheet.h"
 
 #include <QAction>
 #include <QScrollBar>
 
 XListWidget::XListWidget(QWidget *parent)
     : QListWidget(parent)
+    , twin(new SheetTwin(this, new QListView))
 {
+    twin->styleControl();
     initForm();
     initAction();
     initStyle();
 }
+
+XListWidget::~XListWidget() = default;
 
 void XListWidget::initForm()
 {
@@ -83,7 +88,16 @@ void XListWidget::initStyle()
     rules << QStringLiteral("QScrollBar:vertical{min-width:1px;max-width:%1px;background:%2;}")
                  .arg(inset)
                  .arg(scrollColor.name());
-    setStyleSheet(rules.join(QString()));
+    const QString sheet = rules.join(QString());
+    twin->setSheet(sheet);
+    OwnSheet::set(this, scrollBar, sheet);
+}
+
+QStyleOptionViewItem XListWidget::viewOptions() const
+{
+    QStyleOptionViewItem option = QListWidget::viewOptions();
+    twin->giveItemsTo(option);
+    return option;
 }
 
 void XListWidget::initScroll()

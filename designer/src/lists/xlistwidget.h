@@ -7,8 +7,11 @@
 #include <QPersistentModelIndex>
 #include <QPixmap>
 
+#include <memory>
+
 class QAction;
 class QScrollBar;
+class SheetTwin;
 
 // Equal tiles, each a picture above a caption, in rows that wrap with the width, on a dark
 // background.  The tile under the mouse shows the hover picture, a slim scroll bar of its
@@ -43,12 +46,15 @@ class ZEBWIDGETS_EXPORT XListWidget : public QListWidget
 
 public:
     explicit XListWidget(QWidget *parent = nullptr);
+    ~XListWidget() override;
 
 protected:
     // The delete action's menu runs from the heap: the list may be deleted while it is open.
     bool event(QEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // The tiles are drawn as the list's twin draws them, under its rules.
+    QStyleOptionViewItem viewOptions() const override;
     // Gives the tile that showed the hover picture its plain pictures back.
     void leaveEvent(QEvent *event) override;
 
@@ -73,6 +79,9 @@ private:
     bool enableAdd;
     bool enableDelete;
 
+    // Holds the list's style sheet and draws the list and its tiles; the side bar has the sheet
+    // too.  A sheet set on the list goes over them.
+    std::unique_ptr<SheetTwin> twin;
     QScrollBar *scrollBar = nullptr;
     QAction *actionEdit = nullptr;
     QAction *actionAdd = nullptr;

@@ -34,7 +34,7 @@ ZEB_TITLED_LIST_MEMBERS(XListWidgetVS, "移动摄像机%1")
 
 void XListWidgetVS::initStyle()
 {
-    setStyleSheet(rows->styleSheet(5));
+    rows->applySheet(5);
 
     // The row less a margin, so the picture sits inside the button it leaves; a picture
     // larger than a screen would show nothing more.

@@ -55,6 +55,8 @@ protected:
     void updateEditorGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
     void showEvent(QShowEvent *event) override;
+    // The items are drawn as the list's twin draws them, under its rules.
+    QStyleOptionViewItem viewOptions() const override;
     // Watches the item buttons: a press and a move past the start-drag distance start a drag.
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -155,7 +155,7 @@ ZEB_TITLED_LIST_MEMBERS(XListWidgetVT, "保障席%1")
 
 void XListWidgetVT::initStyle()
 {
-    setStyleSheet(rows->styleSheet(2));
+    rows->applySheet(2);
 }
 
 void XListWidgetVT::initItem()

@@ -54,6 +54,8 @@ protected:
     void updateEditorGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
     void showEvent(QShowEvent *event) override;
+    // The items are drawn as the list's twin draws them, under its rules.
+    QStyleOptionViewItem viewOptions() const override;
 
 private:
     std::unique_ptr<TitledList> rows;

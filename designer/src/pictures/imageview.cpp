@@ -7,6 +7,7 @@
 #include "imagenum_p.h"
 #include "interaction/actionsmenu.h"
 #include "motion/shownmotion.h"
+#include "sheets/ownsheet.h"
 #include "values/assign.h"
 
 #include <QAction>
@@ -110,8 +111,6 @@ ImageView::ImageView(QWidget *parent)
     , totalNum(0)
     , opacity(1.0)
 {
-    setStyleSheet(QStringLiteral(".QToolButton{background-color:rgba(0,0,0,0);border-style:none;}"));
-
     num = new ImageNum(this);
     connect(this, &ImageView::totalNumChanged, num, &ImageNum::setTotalNum);
     connect(this, &ImageView::currentIndexChanged, num, &ImageNum::setCurrentIndex);
@@ -125,6 +124,10 @@ ImageView::ImageView(QWidget *parent)
     btnNext->setIconSize(icoSize);
     btnPre->setIcon(QIcon(QStringLiteral(":/image/btn_pre_normal.png")));
     btnNext->setIcon(QIcon(QStringLiteral(":/image/btn_next_normal.png")));
+    // On the buttons themselves: a sheet set on the view reaches them under it.
+    for (QToolButton *button : {btnPre, btnNext}) {
+        OwnSheet::set(this, button, QStringLiteral(".QToolButton{background-color:rgba(0,0,0,0);border-style:none;}"));
+    }
     connect(btnPre, &QToolButton::clicked, this, &ImageView::movePrevious);
     connect(btnNext, &QToolButton::clicked, this, &ImageView::moveNext);
 
@@ -157,6 +160,10 @@ bool ImageView::event(QEvent *event)
 {
     if (runActionsMenu(this, event)) {
         return true;
+    }
+    // A button asks for another size (a sheet set on the view gave it one): it gets it.
+    if (event->type() == QEvent::LayoutRequest) {
+        calcGeo();
     }
     return QWidget::event(event);
 }

@@ -1,6 +1,7 @@
 #include "xslider.h"
 
 #include "cache/facecache.h"
+#include "sheets/ownsheet.h"
 #include "sliderjump_p.h"
 #include "sliderspan_p.h"
 #include "values/assign.h"
@@ -32,8 +33,10 @@ XSlider::XSlider(QWidget *parent)
     : QSlider(parent)
     , heldMinimum(minimum())
     , heldMaximum(maximum())
+    , twin(new SheetTwin(this, new QSlider))
     , look(new KeyedFace<std::array<double, 13>>)
 {
+    twin->styleControl();
     initForm();
     initStyle();
     setValue(65);
@@ -84,7 +87,19 @@ void XSlider::initStyle()
     rules << QStringLiteral("QSlider::sub-page:vertical{background:%1;width:%2px;border-radius:%3px;}").arg(normal).arg(h).arg(h / 2);
     rules << QStringLiteral("QSlider::handle:vertical{height:%1px;margin-left:-%2px;margin-right:-%2px;border-radius:%3px;background:%4;}")
                  .arg(handleWidth + h / 5).arg(overhang).arg(radius).arg(gradient);
-    setStyleSheet(rules.join(QString()));
+    twin->setSheet(rules.join(QString()));
+    applyLeastThickness();
+}
+
+// Set on the slider itself, as a sheet on it would set it: the twin's sheet sizes only the twin.
+void XSlider::applyLeastThickness()
+{
+    const int least = 2 * qBound(0, sliderHeight, 1000);
+    if (orientation() == Qt::Horizontal) {
+        setMinimumSize(0, least);
+    } else {
+        setMinimumSize(least, 0);
+    }
 }
 
 // Drawing through the style sheet costs several times a blit, so the picture is kept and
@@ -126,11 +141,10 @@ void XSlider::paintEvent(QPaintEvent *event)
                });
 }
 
-// The value written over the handle.  The painter starts with the slider's text colour, which
-// the style sheet sets.  The font is the slider's, at half the handle's larger side, on the
-// kept picture as on the slider itself: a painter on the picture would otherwise fill what the
-// font leaves unset from the application's font, and the value would change typeface as the
-// pointer comes in.
+// The value written over the handle, in the slider's text colour.  The font is the slider's, at
+// half the handle's larger side, on the kept picture as on the slider itself: a painter on the
+// picture would otherwise fill what the font leaves unset from the application's font, and the
+// value would change typeface as the pointer comes in.
 void XSlider::drawText(QPainter *painter)
 {
     painter->setRenderHint(QPainter::Antialiasing);
@@ -144,6 +158,7 @@ void XSlider::drawText(QPainter *painter)
     }
     QFont font;
     font.setPixelSize(side / 2);
+    painter->setPen(textColor);
     painter->setFont(FaceCache::widgetFont(this, font));
     // The value under the handle, which is the slider's value unless tracking is off.
     painter->drawText(QRect(handle.topLeft(), QSize(side, side)), Qt::AlignCenter, QString::number(sliderPosition()));
@@ -165,6 +180,10 @@ void XSlider::sliderChange(SliderChange change)
 {
     if (change == SliderRangeChange && SliderSpan::hold(this, heldMinimum, heldMaximum)) {
         return;
+    }
+    if (change == SliderOrientationChange) {
+        static_cast<QSlider *>(twin->widget())->setOrientation(orientation());
+        applyLeastThickness();
     }
     QSlider::sliderChange(change);
 }

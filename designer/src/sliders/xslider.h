@@ -10,12 +10,15 @@
 #include <memory>
 
 template <typename Key> class KeyedFace;
+class SheetTwin;
 
 // A slider dressed by a style sheet built from its properties: a rounded groove coloured
 // from the minimum to the handle, and a large round handle with a ringed rim on which the
-// value is written.  A press makes the value jump to the pressed place.  The range never
-// spans more than INT_MAX, which the styles can place a handle on: a minimum or maximum that
-// would widen it further brings the other end along.
+// value is written.  The sheet is kept on a twin of the slider, which draws the groove and the
+// handle in its place, so a sheet set on the slider goes over it rather than replacing it.  A
+// press makes the value jump to the pressed place.  The range never spans more than INT_MAX,
+// which the styles can place a handle on: a minimum or maximum that would widen it further
+// brings the other end along.
 class ZEBWIDGETS_EXPORT XSlider : public QSlider
 {
     Q_OBJECT
@@ -51,8 +54,11 @@ private:
     int heldMinimum;
     int heldMaximum;
 
+    std::unique_ptr<SheetTwin> twin; // holds the style sheet, draws the groove and the handle
     std::unique_ptr<KeyedFace<std::array<double, 13>>> look; // the whole picture while the mouse is elsewhere
     void drawText(QPainter *painter);
+    // The least thickness the sheet asks for, across the orientation.
+    void applyLeastThickness();
 
 private Q_SLOTS:
     void initForm();

@@ -1,6 +1,8 @@
 #include "devicesizetable.h"
 #include "systemservices.h"
 
+#include "sheets/ownsheet.h"
+
 #include <QHeaderView>
 #include <QProcess>
 #include <QProgressBar>
@@ -53,13 +55,14 @@ DeviceSizeTable::DeviceSizeTable(QWidget *parent)
       chunkColor3(255, 107, 107),
       textColor1(10, 10, 10),
       textColor2(255, 255, 255),
-      textColor3(255, 255, 255)
+      textColor3(255, 255, 255),
+      twin(new SheetTwin(this, new QTableWidget))
 {
     process = new QProcess(this);
     connect(process, &QProcess::readyRead, this, &DeviceSizeTable::readData);
 
     clear();
-    setStyleSheet(QStringLiteral("QTableWidget::item{padding:0px;}"));
+    twin->setSheet(QStringLiteral("QTableWidget::item{padding:0px;}"));
 
     const QStringList headers = {QStringLiteral("盘符"), QStringLiteral("已用空间"), QStringLiteral("可用空间"),
                                  QStringLiteral("总大小"), QStringLiteral("已用百分比")};
@@ -77,6 +80,15 @@ DeviceSizeTable::DeviceSizeTable(QWidget *parent)
     horizontalHeader()->setStretchLastSection(true);
 
     QTimer::singleShot(0, this, &DeviceSizeTable::load);
+}
+
+DeviceSizeTable::~DeviceSizeTable() = default;
+
+QStyleOptionViewItem DeviceSizeTable::viewOptions() const
+{
+    QStyleOptionViewItem option = BoundedTableWidget::viewOptions();
+    twin->giveItemsTo(option);
+    return option;
 }
 
 void DeviceSizeTable::load()

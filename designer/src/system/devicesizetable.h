@@ -5,7 +5,10 @@
 
 #include <QTableWidget>
 
+#include <memory>
+
 class QProcess;
+class SheetTwin;
 
 // The base of DeviceSizeTable, not a class to use on its own.  QTableWidget's rowCount and
 // columnCount are plain functions, so a write through QTableWidget's own properties (by
@@ -46,6 +49,11 @@ class ZEBWIDGETS_EXPORT DeviceSizeTable : public BoundedTableWidget
 
 public:
     explicit DeviceSizeTable(QWidget *parent = nullptr);
+    ~DeviceSizeTable() override;
+
+protected:
+    // The cells are drawn, and the bars set on them placed, as the table's twin draws them.
+    QStyleOptionViewItem viewOptions() const override;
 
 private:
     QProcess *process;
@@ -57,6 +65,9 @@ private:
     QColor textColor1;
     QColor textColor2;
     QColor textColor3;
+    // Holds the rule of the cells, which draws them and sizes the bars set on them; a sheet set
+    // on the table goes over it.
+    std::unique_ptr<SheetTwin> twin;
 
     void setColor(QColor &member, const QColor &color);
 

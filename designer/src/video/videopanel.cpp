@@ -1,6 +1,7 @@
 #include "videopanel.h"
 
 #include "cache/childpictures.h"
+#include "sheets/ownsheet.h"
 
 #include <QAction>
 #include <QCursor>
@@ -125,6 +126,9 @@ QSize VideoPanel::minimumSizeHint() const
 
 void VideoPanel::initControl()
 {
+    // The wall paints nothing of its own; a background a sheet gives it shows between the panes,
+    // as on a plain widget.
+    setAttribute(Qt::WA_StyledBackground);
     gridLayout = new QGridLayout(this);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
     gridLayout->setSpacing(1);
@@ -133,11 +137,12 @@ void VideoPanel::initControl()
 
 void VideoPanel::initForm()
 {
+    // Each pane carries the sheet: a sheet set on the wall reaches the panes under it.
     QStringList qss;
     qss << QStringLiteral("QFrame{border:2px solid #000000;}");
     qss << QStringLiteral("QLabel{font:75 25px;color:#F0F0F0;border:2px solid #AAAAAA;background:#000000;}");
     qss << QStringLiteral("QLabel:focus{border:2px solid #00BB9E;background:#555555;}");
-    setStyleSheet(qss.join(QString()));
+    const QString sheet = qss.join(QString());
 
     videoMax = false;
     videoCount = 16;
@@ -150,6 +155,7 @@ void VideoPanel::initForm()
         label->setFocusPolicy(Qt::StrongFocus);
         label->setAlignment(Qt::AlignCenter);
         label->setText(QStringLiteral("通道 %1").arg(i + 1));
+        OwnSheet::set(this, label, sheet);
         panePictures->keep(label);
         videoLabs << label;
     }

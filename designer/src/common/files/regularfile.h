@@ -1,9 +1,6 @@
 #ifndef ZEB_REGULARFILE_H
 #define ZEB_REGULARFILE_H
 
-#include "files/picturefile.h"
-#include "files/wholefile.h"
-
 #include <QIODevice>
 #include <QLoggingCategory>
 #include <QString>
@@ -44,13 +41,6 @@ bool open(QFile &file, QIODevice::OpenMode mode);
 // Says through the log that `name` is refused and `why` ("it is not a regular file"): once
 // for each name and reason, however often it is refused again.
 void reportRefused(const QString &name, const QString &why);
-
-// The names that reading a picture and replacing a file had here before they became pieces of
-// their own, for the callers that still use them.
-using PictureFile::readImage;
-using WholeFile::commit;
-using WholeFile::saveImage;
-using WholeFile::startReplacing;
 
 } // namespace RegularFile
 
