@@ -3,6 +3,7 @@
 #include "cache/cachebounds.h"
 #include "cache/facecache.h"
 #include "cache/keptpictures.h"
+#include "cache/pixelplace.h"
 #include "systemservices.h"
 #include "values/assign.h"
 
@@ -44,8 +45,7 @@ ShadowCalendar::ShadowCalendar(QWidget *parent)
     , texts(new KeyedFace<std::array<double, 3>>)
     , tiles(new KeptPictures<int>)
     , litOutlines(new KeptPictures<int>)
-    , spotHooks(new CacheHooks([this] { spotGround = QImage(); }, [this] { spotGround = QImage(); },
-                               [this] { return spotGround.sizeInBytes(); }))
+    , spotHooks(new CacheHooks([this] { spotGround = QImage(); }, [this] { spotGround = QImage(); }))
 {
     updateCalendar(SystemServices::now().date());
     setMouseTracking(true);
@@ -190,7 +190,7 @@ void ShadowCalendar::drawSpotlight(QPainter *painter, const QPointF &cursor)
 bool ShadowCalendar::drawKeptSpotlight(QPainter *painter, const QPointF &cursor, int lit)
 {
     const QTransform toWidget = painter->transform();
-    const qreal ratio = WatchedCache::paintRatio(painter, this);
+    const qreal ratio = PixelPlace::ratioOf(painter, this);
     const QPointF centre = toWidget.map(cursor);
     const QPoint at = centre.toPoint();
     const QPointF reach(spotlightRadius * toWidget.m11(), spotlightRadius * toWidget.m22());

@@ -1,6 +1,7 @@
 #include "shadowglyphs_p.h"
 
 #include "cache/cachebounds.h"
+#include "cache/pixelplace.h"
 #include "pixels/pixelblend.h"
 
 #include <QFontMetricsF>
@@ -114,11 +115,6 @@ ShadowGlyphs::ShadowGlyphs(const QWidget *widget)
     watch(widget);
 }
 
-qint64 ShadowGlyphs::bytes() const
-{
-    return glyphBytes;
-}
-
 // The texts follow the application's font, and the glyphs are of it.
 void ShadowGlyphs::lookChanged()
 {
@@ -226,9 +222,14 @@ const ShadowGlyph *ShadowGlyphs::glyphLook(const ShadowGlyphPlace &placed, int f
     return &glyphs.insert(key, glyph).value();
 }
 
-bool ShadowGlyphs::draw(QPainter *painter, const QWidget *widget, const QPoint &offset, const QString &date,
-                        const QString &time, const QPen &outline, const QColor &fill)
+bool ShadowGlyphs::draw(QPainter *painter, const QWidget *widget, const QString &date, const QString &time,
+                        const QPen &outline, const QColor &fill)
 {
+    const PixelPlace place = PixelPlace::of(painter, widget);
+    if (!place.unitPixels()) {
+        return false;
+    }
+    const QPoint offset = place.pixel();
     watch(widget);
     // The coverage is of the glyphs' shapes alone: the outline's colour is laid by its shade.
     QPen coverPen = outline;

@@ -85,18 +85,16 @@ public:
     double lineSpacing();
 
     // Draws `date` above `time`, each line centred on the design box's origin, its glyphs
-    // outlined with `outline` under their fill in `fill`, under the painter's transform,
-    // which must put the widget on whole device pixels shifted by `offset`.  False when the
-    // glyphs' coverage would not fit: then nothing is drawn.
-    bool draw(QPainter *painter, const QWidget *widget, const QPoint &offset, const QString &date,
-              const QString &time, const QPen &outline, const QColor &fill);
+    // outlined with `outline` under their fill in `fill`, under the painter's transform.
+    // False when a widget unit is not a device pixel from the widget's origin on (see
+    // PixelPlace::unitPixels) or the glyphs' coverage would not fit: then nothing is drawn.
+    bool draw(QPainter *painter, const QWidget *widget, const QString &date, const QString &time, const QPen &outline,
+              const QColor &fill);
 
     // The box, in design units, of the time line's characters that differ between `before`
     // and `now` (of the same length), their outline `outlineWidth` wide included; the whole
     // line when its width changes.
     QRectF changed(const QString &before, const QString &now, double outlineWidth);
-
-    qint64 bytes() const override;
 
 protected:
     void lookChanged() override;

@@ -1,6 +1,7 @@
 #include "shadowrings_p.h"
 
 #include "cache/cachebounds.h"
+#include "cache/pixelplace.h"
 #include "pixels/pixelblend.h"
 
 #include <QPainter>
@@ -74,15 +75,6 @@ bool ShadowRings::Look::operator==(const Look &other) const
         && colors[1] == other.colors[1] && colors[2] == other.colors[2];
 }
 
-qint64 ShadowRings::bytes() const
-{
-    qint64 total = layer.picture.sizeInBytes();
-    for (const Ring &ring : layer.rings) {
-        total += ring.glow.sizeInBytes() + ring.cover.size() + ring.pixels.size() * qint64(sizeof(Pixel));
-    }
-    return total;
-}
-
 void ShadowRings::hidden()
 {
     layer = Layer();
@@ -91,6 +83,9 @@ void ShadowRings::hidden()
 bool ShadowRings::draw(QPainter *painter, const QWidget *widget, const Look &look, const double angles[3],
                        const Glow &glow)
 {
+    if (!PixelPlace::of(painter, widget).unitPixels()) {
+        return false;
+    }
     watch(widget);
     const QSize size = widget->size();
     const QTransform toWidget = painter->worldTransform();
