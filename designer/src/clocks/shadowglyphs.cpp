@@ -256,13 +256,15 @@ bool ShadowGlyphs::draw(QPainter *painter, const QWidget *widget, const QString 
         shaded = true;
         forgetText();
     }
-    const auto show = [painter, &offset](const QVector<TextPart> &parts) {
-        painter->save();
-        painter->setWorldTransform(QTransform::fromTranslate(-offset.x(), -offset.y()));
+    const auto show = [painter, &place, &offset](const QVector<TextPart> &parts) {
         for (const TextPart &part : parts) {
-            painter->drawImage(part.area.topLeft(), part.pixels);
+            part.pixels.blit(painter, place, part.area.topLeft() - offset, part.pixels.image().rect());
         }
-        painter->restore();
+    };
+    const auto textPart = [&place](const QRect &area, const QImage &pixels) {
+        TextPart part{area, KeptImage()};
+        part.pixels.hold(place, pixels);
+        return part;
     };
     if (textShown && shownDate == date && shownTime == time) {
         show(shownText);
@@ -375,10 +377,11 @@ bool ShadowGlyphs::draw(QPainter *painter, const QWidget *widget, const QString 
             composedDateText = shadowClockCompose(looks.constData(), dateCount, dateOnly, outlineShade, fillShade);
         }
         const QRect below(area.left(), timeArea.top(), area.width(), area.bottom() - timeArea.top() + 1);
-        shownText.append({dateOnly, composedDateText});
-        shownText.append({below, composeBelow(looks.constData(), looks.size(), below)});
+        shownText.append(textPart(dateOnly, composedDateText));
+        shownText.append(textPart(below, composeBelow(looks.constData(), looks.size(), below)));
     } else if (!area.isEmpty()) {
-        shownText.append({area, shadowClockCompose(looks.constData(), looks.size(), area, outlineShade, fillShade)});
+        shownText.append(
+            textPart(area, shadowClockCompose(looks.constData(), looks.size(), area, outlineShade, fillShade)));
     }
     show(shownText);
     return true;

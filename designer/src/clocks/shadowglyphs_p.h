@@ -2,6 +2,7 @@
 #define ZEB_SHADOWGLYPHS_P_H
 
 #include "cache/cachewatch.h"
+#include "cache/keptimage.h"
 #include "pixels/coveragemask.h"
 
 #include <QColor>
@@ -145,7 +146,7 @@ private:
     struct TextPart
     {
         QRect area; // in device pixels
-        QImage pixels;
+        KeptImage pixels;
     };
     QVector<TextPart> shownText;
     // The date line composed on its own, kept while its outline meets none of the time's.

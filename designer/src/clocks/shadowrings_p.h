@@ -2,6 +2,8 @@
 #define ZEB_SHADOWRINGS_P_H
 
 #include "cache/cachewatch.h"
+#include "cache/keptimage.h"
+#include "cache/pixelplace.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -64,7 +66,7 @@ protected:
     void hidden() override;
 
 private:
-    void make(const Glow &glow);
+    void make(const PixelPlace &place, const Glow &glow);
 
     struct Pixel
     {
@@ -88,7 +90,7 @@ private:
         Look look;
         QPointF centre;
         Ring rings[3];
-        QImage picture;
+        KeptImage picture;
     };
     Layer layer;
 };

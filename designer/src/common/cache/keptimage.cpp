@@ -573,6 +573,16 @@ bool KeptImage::make(const PixelPlace &place, const QSize &pixels, qreal pixelsR
     return true;
 }
 
+void KeptImage::hold(const PixelPlace &place, const QImage &pixels)
+{
+    parts = QVector<Part>{Part{QPoint(), pixels}};
+    span = pixels.size();
+    paintedSize = QSize();
+    paintedRatio = place.ratio();
+    paintedPhase = place.phase();
+    painted = true;
+}
+
 void KeptImage::blit(QPainter *painter, const PixelPlace &place) const
 {
     if (parts.isEmpty()) {

@@ -77,6 +77,8 @@ public:
     // `pixelsRatio` (1 for pixels painted in pixels, also used as a brush's texture).
     bool make(const PixelPlace &place, const QSize &pixels);
     bool make(const PixelPlace &place, const QSize &pixels, qreal pixelsRatio);
+    // Holds `pixels`, composed elsewhere for `place`, as a whole picture (shared, not copied).
+    void hold(const PixelPlace &place, const QImage &pixels);
 
     // Blits the picture with its corner on the pixel of `place`, whatever transformation
     // `painter` is under, under its clip and opacity.
