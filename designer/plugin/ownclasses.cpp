@@ -1,5 +1,5 @@
-#include "cache/cachewatch.h"
 #include "controlplugins.h"
+#include "fonts/fontfollower.h"
 
 #include "bottomwidget.h"
 #include "colorwidget.h"
@@ -30,7 +30,7 @@ void own(bool container = false)
     // Without a meta-object of its own the class would give its base's, and claim every
     // widget of that base.
     static_assert(QtPrivate::HasQ_OBJECT_Macro<Control>::Value, "a control needs Q_OBJECT");
-    CacheWatch::ownClass(&Control::staticMetaObject, container);
+    FontFollower::ownClass(&Control::staticMetaObject, container);
 }
 
 void ownClasses()

@@ -1,14 +1,44 @@
 #include "buttondefence.h"
+#include "childplaces.h"
 #include "zebtest.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
 #include <limits>
+#include <memory>
 
 namespace {
+
+// The steps of the defence button, straight onto the widget: its picture scaled to the
+// pixels the widget is painted on, and its caption over it.
+class DefenceSteps : public ButtonDefence
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        // The pixels the paint lands on: a widget rendered into a picture paints through an
+        // engine on that picture.
+        const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
+        QImage scaled = QImage(QStringLiteral(":/image/btn_defence_arming_police.png"))
+                            .scaled(size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled.setDevicePixelRatio(ratio);
+        painter.drawImage(0, 0, scaled);
+        QFont font;
+        font.setBold(true);
+        font.setPixelSize(int(0.37 * height()));
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QRectF(0, 30.0 * height() / 60, width(), height() - 30.0 * height() / 60), Qt::AlignCenter,
+                         getText());
+    }
+};
 
 const char *const statusWords[] = {"arming", "disarming", "alarm", "bypass", "error"};
 const char *const styleWords[] = {"circle", "police", "bubble", "bubble2", "msg", "msg2"};
@@ -56,6 +86,8 @@ class TestButtonDefence : public QObject
 
 private Q_SLOTS:
     void defaults();
+    void betweenPixelsShowsItsSteps_data();
+    void betweenPixelsShowsItsSteps();
     void picturesOfEveryStatusAndLook();
     void alarmBlinksBetweenAlarmAndError();
     void sameStatusRestartsBlink();
@@ -272,6 +304,29 @@ void TestButtonDefence::dragging()
     sendMouse(first, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(5, 5));
     sendMouse(first, QEvent::MouseMove, Qt::NoButton, QPoint(40, 40));
     QCOMPARE(first->pos(), QPoint(30, 40));
+}
+
+void TestButtonDefence::betweenPixelsShowsItsSteps_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QPoint>("offset");
+    ChildPlaces::addRows(QString(), {1.25, 1.5}, {QPoint(11, 7), QPoint(13, 7)});
+}
+
+// As a child whose origin falls between two pixels, the button's kept picture is painted for
+// the ratio of the pixels it lands on: it shows what its steps painted straight onto the widget
+// show, not a picture made for a ratio of 1 and stretched.
+void TestButtonDefence::betweenPixelsShowsItsSteps()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QPoint, offset);
+    const QRect geometry(offset, QSize(47, 43));
+    const QSize parentSize(80, 70);
+    const QImage expected = ChildPlaces::render(std::make_unique<DefenceSteps>(), geometry, parentSize, ratio);
+    // The first paint makes the picture, the second blits it.
+    const QImage kept = ChildPlaces::render(std::make_unique<ButtonDefence>(), geometry, parentSize, ratio, 2);
+    const int difference = ZebTest::largestDifference(kept, expected);
+    QVERIFY2(difference <= 2, qPrintable(QString("differs by %1").arg(difference)));
 }
 
 ZEB_TEST(TestButtonDefence)

@@ -135,6 +135,8 @@ private Q_SLOTS:
     void pickersIndependent();
     void largeTextWhereTextDrawingPutsIt_data();
     void largeTextWhereTextDrawingPutsIt();
+    void largeTextAsTextDrawingWritesIt_data();
+    void largeTextAsTextDrawingWritesIt();
 };
 
 void TestTumbler::defaults()
@@ -486,6 +488,49 @@ void TestTumbler::largeTextWhereTextDrawingPutsIt()
     }
     const int worst = ZebTest::largestDifference(outlined, written);
     QVERIFY2(worst <= 48, qPrintable(QString::number(worst)));
+}
+
+void TestTumbler::largeTextAsTextDrawingWritesIt_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("lines"); // of the widget's font
+
+    const QStringList years{"2026", "2027", "2028"};
+    QTest::newRow("underlined, 75 px") << QSize(60, 300) << qreal(2) << years << "underline";
+    QTest::newRow("struck out, 75 px") << QSize(60, 300) << qreal(2) << years << "strike out";
+    QTest::newRow("a line break, 75 px")
+        << QSize(60, 300) << qreal(2) << QStringList{"上午\n9点", "上午\n10点", "下午\n1点"} << QString();
+    // The middle row's text is 64 and 65 device pixels high; the rows beside it are smaller.
+    QTest::newRow("64 px") << QSize(120, 512) << qreal(1) << years << QString();
+    QTest::newRow("65 px") << QSize(120, 520) << qreal(1) << years << QString();
+}
+
+// Text large enough that Qt fills the glyphs' outlines is what the painter's own text drawing
+// writes, lines across it and breaks within it included, up to Qt's own variation of a few
+// levels between two drawings of the same text.
+void TestTumbler::largeTextAsTextDrawingWritesIt()
+{
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QFETCH(QStringList, items);
+    QFETCH(QString, lines);
+
+    Tumbler tumbler;
+    TextDrawnTumbler drawn;
+    for (Tumbler *each : {&tumbler, static_cast<Tumbler *>(&drawn)}) {
+        QFont font = each->font();
+        font.setUnderline(lines == QLatin1String("underline"));
+        font.setStrikeOut(lines == QLatin1String("strike out"));
+        each->setFont(font);
+        each->setListValue(items);
+        each->setCurrentIndex(1);
+    }
+    const QImage shown = ZebTest::renderAt(&tumbler, size, ratio);
+    const QImage written = ZebTest::renderAt(&drawn, size, ratio);
+    const int difference = ZebTest::largestDifference(shown, written);
+    QVERIFY2(difference <= 9, qPrintable(QStringLiteral("differs by %1").arg(difference)));
 }
 
 ZEB_TEST(TestTumbler)

@@ -1,5 +1,6 @@
 #include "applicationfont.h"
 #include "cache/cachewatch.h"
+#include "fonts/fontfollower.h"
 #include "zebtest.h"
 
 #include <QApplication>
@@ -56,7 +57,6 @@ public:
         return kept;
     }
 
-    qint64 bytes() const override { return 0; }
     int made = 0;
 
 protected:
@@ -301,8 +301,8 @@ void TestCacheWatch::applicationFontReachesKeptPictures()
 
 void TestCacheWatch::initTestCase()
 {
-    CacheWatch::ownClass(&OwnControl::staticMetaObject);
-    CacheWatch::ownClass(&OwnContainer::staticMetaObject, true);
+    FontFollower::ownClass(&OwnControl::staticMetaObject);
+    FontFollower::ownClass(&OwnContainer::staticMetaObject, true);
 }
 
 void TestCacheWatch::applicationFontReachesStyledParts_data()

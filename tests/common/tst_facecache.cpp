@@ -1,7 +1,9 @@
 #include "cache/cachewatch.h"
 #include "cache/facecache.h"
+#include "heapbytes.h"
 #include "zebtest.h"
 
+#include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QtTest>
@@ -221,22 +223,50 @@ void TestFaceCache::lookChangesRepaintTheFace()
     QCOMPARE(ZebTest::largestDifference(changed, ZebTest::renderAt(&other, other.size(), ratio)), 0);
 }
 
+namespace {
+
+// A canvas painting through a cache, shown in a window of its size.
+struct ShownCanvas
+{
+    ShownCanvas(FaceCache *cache, const FaceCache::Painter &paint, const QSize &size)
+        : canvas(new Canvas(cache, paint))
+    {
+        canvas->setParent(&window);
+        canvas->setGeometry(QRect(QPoint(), size));
+        shown = ZebTest::showExposed(&window, size);
+    }
+
+    // Hides the canvas: the bytes that frees, what its face held and a few hundred bytes of
+    // bookkeeping.
+    qint64 hide()
+    {
+        const qint64 before = ZebTest::heapBytes();
+        canvas->hide();
+        return before - ZebTest::heapBytes();
+    }
+
+    QWidget window;
+    Canvas *canvas;
+    bool shown = false;
+};
+
+} // namespace
+
 // A hidden widget's face holds no pixels; the next paint makes it again.
 void TestFaceCache::hidingFreesTheFace()
 {
     int painted = 0;
     FaceCache cache;
-    Canvas canvas(&cache, [&painted](QPainter *painter) {
+    ShownCanvas canvas(&cache, [&painted](QPainter *painter) {
         ++painted;
         painter->fillRect(QRect(10, 10, 50, 50), Qt::red);
-    });
-    QVERIFY(ZebTest::showExposed(&canvas, QSize(300, 200)));
-    const QImage shown = ZebTest::render(&canvas, 300, 200);
-    QCOMPARE(cache.bytes(), qint64(300 * 200 * 4));
+    }, QSize(300, 200));
+    QVERIFY(canvas.shown);
+    const QImage shown = ZebTest::render(canvas.canvas, 300, 200);
 
-    canvas.hide();
-    QCOMPARE(cache.bytes(), qint64(0));
-    QCOMPARE(ZebTest::largestDifference(ZebTest::render(&canvas, 300, 200), shown), 0);
+    const qint64 freed = canvas.hide();
+    QVERIFY2(freed >= 300 * 200 * 4, qPrintable(QStringLiteral("frees %1 bytes").arg(freed)));
+    QCOMPARE(ZebTest::largestDifference(ZebTest::render(canvas.canvas, 300, 200), shown), 0);
     QCOMPARE(painted, 2);
 }
 
@@ -268,9 +298,11 @@ void TestFaceCache::trimmedKeepsOnlyWhatIsPainted()
     QFETCH(qint64, most);
 
     FaceCache cache(true);
-    Canvas canvas(&cache, paint);
-    const QImage cached = ZebTest::render(&canvas, 400, 400);
-    QVERIFY2(cache.bytes() <= most, qPrintable(QString("keeps %1 bytes").arg(cache.bytes())));
+    ShownCanvas canvas(&cache, paint, QSize(400, 400));
+    QVERIFY(canvas.shown);
+    const QImage cached = ZebTest::render(canvas.canvas, 400, 400);
+    const qint64 kept = canvas.hide();
+    QVERIFY2(kept <= most + 1024, qPrintable(QString("keeps %1 bytes").arg(kept)));
     Canvas inPlace(nullptr, paint);
     QCOMPARE(ZebTest::largestDifference(cached, ZebTest::render(&inPlace, 400, 400)), 0);
 }
@@ -373,13 +405,17 @@ void TestFaceCache::sharedPictureIsBounded()
         p->fillRect(QRect(10, 10, 50, 50), Qt::red);
         p->fillRect(QRect(80, 150, 5, 40), QColor(0, 0, 255, 100));
     };
-    FaceCache cache(true);
-    Canvas canvas(&cache, paint);
-    Canvas inPlace(nullptr, paint);
-    QCOMPARE(ZebTest::largestDifference(ZebTest::render(&canvas, size.width(), size.height()),
-                                        ZebTest::render(&inPlace, size.width(), size.height())), 0);
-    QVERIFY2(FaceCache::sharedBytes() <= qint64(1024) * 1024 * 4,
-             qPrintable(QStringLiteral("keeps %1 KiB").arg(FaceCache::sharedBytes() / 1024)));
+    const qint64 before = ZebTest::heapBytes();
+    {
+        FaceCache cache(true);
+        Canvas canvas(&cache, paint);
+        Canvas inPlace(nullptr, paint);
+        QCOMPARE(ZebTest::largestDifference(ZebTest::render(&canvas, size.width(), size.height()),
+                                            ZebTest::render(&inPlace, size.width(), size.height())), 0);
+    }
+    // What the paint leaves once the face is gone is what the shared picture grew by.
+    const qint64 left = ZebTest::heapBytes() - before;
+    QVERIFY2(left <= qint64(1024) * 1024 * 4, qPrintable(QStringLiteral("leaves %1 KiB").arg(left / 1024)));
 }
 
 namespace {
@@ -390,7 +426,7 @@ class SizedPicture : public QWidget
 public:
     explicit SizedPicture(QWidget *parent)
         : QWidget(parent)
-        , hooks(nullptr, [this] { picture = QImage(); }, [this] { return picture.sizeInBytes(); })
+        , hooks(nullptr, [this] { picture = QImage(); })
     {
         hooks.watch(this);
     }
@@ -421,7 +457,7 @@ void TestFaceCache::resizeWhileHiddenFrees()
     sibling->grab();
     QCOMPARE(control->picture.size(), QSize(400, 300));
     QCoreApplication::processEvents();
-    QCOMPARE(control->hooks.bytes(), qint64(0));
+    QVERIFY(control->picture.isNull());
 
     control->resize(300, 200);
     control->show();

@@ -1,5 +1,6 @@
 #include "cache/cachebounds.h"
 #include "cache/keptpictures.h"
+#include "heapbytes.h"
 #include "zebtest.h"
 
 #include <QtTest>
@@ -40,7 +41,7 @@ public:
     Stamp(bool cached, Mode mode, const QPoint &at, QWidget *parent = nullptr)
         : QWidget(parent)
         , pictures(mode == Mode::Sprite ? CacheBounds::Sprites : CacheBounds::Frames,
-                   mode == Mode::TrimmedFrame ? KeptPicture::Cut::Trimmed : KeptPicture::Cut::Whole)
+                   mode == Mode::TrimmedFrame ? KeptImage::Cut::Trimmed : KeptImage::Cut::Whole)
         , cached(cached)
         , mode(mode)
         , at(at)
@@ -135,7 +136,7 @@ class Looks : public QWidget
 public:
     Looks(const CacheBounds::Pictures &bounds, Mode mode, const QRect &box,
           KeptPictures<int>::WhenFull whenFull = KeptPictures<int>::WhenFull::DrawAsItComes)
-        : pictures(bounds, mode == Mode::TrimmedFrame ? KeptPicture::Cut::Trimmed : KeptPicture::Cut::Whole, whenFull)
+        : pictures(bounds, mode == Mode::TrimmedFrame ? KeptImage::Cut::Trimmed : KeptImage::Cut::Whole, whenFull)
         , mode(mode)
         , box(box)
     {
@@ -144,12 +145,14 @@ public:
     KeptPictures<int> pictures;
     int look = 0;
     bool cached = true;
+    int paints = 0; // of looks, kept or drawn as they come
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
         const auto paint = [this](QPainter *p) {
+            ++paints;
             p->fillRect(box.adjusted(1, 1, -1, -1), QColor(look % 256, look / 256 * 40, 120, 200));
         };
         if (!cached) {
@@ -193,9 +196,9 @@ void TestKeptPictures::boundsKeepWhatFits_data()
         << CacheBounds::Frames << Mode::Frame << QSize(400, 400) << QRect(10, 10, 30, 30) << 2 << 2 << false;
     QTest::newRow("frames, a widget past the largest size")
         << CacheBounds::Frames << Mode::Frame << QSize(401, 400) << QRect(10, 10, 30, 30) << 2 << 0 << false;
-    // Trimmed frames of 10 x 10 pixels: kept while those kept stay below 250 pixels.
+    // Trimmed frames of 40 x 40 pixels: kept while those kept stay below 4000 pixels.
     QTest::newRow("trimmed frames, past the pixels")
-        << CacheBounds::Pictures{100, 0, 250} << Mode::TrimmedFrame << QSize(100, 100) << QRect(9, 9, 12, 12)
+        << CacheBounds::Pictures{100, 0, 4000} << Mode::TrimmedFrame << QSize(100, 100) << QRect(9, 9, 42, 42)
         << 5 << 3 << false;
     // A stream of new looks: the one past the count forgets the others and is kept alone.
     QTest::newRow("sprites starting again, one past the count")
@@ -220,19 +223,38 @@ void TestKeptPictures::boundsKeepWhatFits()
                  startAgain ? KeptPictures<int>::WhenFull::StartAgain : KeptPictures<int>::WhenFull::DrawAsItComes);
     Looks inPlace(bounds, mode, box);
     inPlace.cached = false;
-    for (int look = 0; look < looks; ++look) {
+    const auto paintsOf = [&](int look) {
         cached.look = inPlace.look = look;
-        QCOMPARE(ZebTest::largestDifference(ZebTest::renderAt(&cached, size, 1), ZebTest::renderAt(&inPlace, size, 1)), 0);
+        cached.paints = 0;
+        const QImage image = ZebTest::renderAt(&cached, size, 1);
+        return ZebTest::largestDifference(image, ZebTest::renderAt(&inPlace, size, 1)) == 0 ? cached.paints : -1;
+    };
+    for (int look = 0; look < looks; ++look) {
+        QCOMPARE(paintsOf(look), 1);
     }
+    // The looks kept come back without a paint, the others are drawn again; after a start
+    // again only the last look is kept, and a forgotten one is kept anew.
+    if (startAgain) {
+        QCOMPARE(paintsOf(looks - 1), 0);
+        QCOMPARE(paintsOf(0), 1);
+        QCOMPARE(paintsOf(0), 0);
+    } else {
+        for (int look = 0; look < looks; ++look) {
+            QCOMPARE(paintsOf(look), look < kept ? 0 : 1);
+        }
+    }
+    // Each kept look holds its pixels, and no more than a little besides (the painter's engine
+    // a picture painted whole keeps, its place in the table): a trimmed frame only what it
+    // paints.
     const qint64 each = mode == Mode::Sprite ? qint64(box.width()) * box.height() * 4
         : mode == Mode::Frame                ? qint64(size.width()) * size.height() * 4
                                              : qint64(box.width() - 2) * (box.height() - 2) * 4;
-    QCOMPARE(cached.pictures.bytes(), kept * each);
-    // A kept look comes back as it was; one forgotten when the pictures started again is kept
-    // anew.
-    cached.look = inPlace.look = 0;
-    QCOMPARE(ZebTest::largestDifference(ZebTest::renderAt(&cached, size, 1), ZebTest::renderAt(&inPlace, size, 1)), 0);
-    QCOMPARE(cached.pictures.bytes(), (startAgain ? kept + 1 : kept) * each);
+    const qint64 held = startAgain ? 2 : kept;
+    const qint64 before = ZebTest::heapBytes();
+    cached.pictures.clear();
+    const qint64 freed = before - ZebTest::heapBytes();
+    QVERIFY2(freed >= held * each && freed <= held * (each + 4096) + 1024,
+             qPrintable(QStringLiteral("%1 looks kept in %2 bytes").arg(held).arg(freed)));
 }
 
 ZEB_TEST(TestKeptPictures)

@@ -1,4 +1,4 @@
-#include "cache/keptbutton.h"
+#include "cache/keptstockwidgets.h"
 #include "zebtest.h"
 
 #include <QApplication>

@@ -1,12 +1,13 @@
 #include "cache/cachebounds.h"
+#include "cache/coveragelayer.h"
 #include "cache/facecache.h"
 #include "cache/keptpictures.h"
 #include "cache/lookcache.h"
 #include "cache/pixelplace.h"
 #include "childplaces.h"
-#include "pixels/coveragemask.h"
 #include "zebtest.h"
 
+#include <QApplication>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QtTest>
@@ -29,11 +30,26 @@ private Q_SLOTS:
     void holderFollowsAMove();
     void coverageLayerShowsThePaintInPlace_data();
     void coverageLayerShowsThePaintInPlace();
+    void scaledPictureShowsThePaintInPlace_data();
+    void scaledPictureShowsThePaintInPlace();
+    void stepStartsAsAPicture_data();
+    void stepStartsAsAPicture();
 };
 
 namespace {
 
-enum class PlacedHolder { Face, TrimmedFace, Keyed, KeyedWhileMoving, Sprite, Frame, TrimmedFrame, Looks, InPlace };
+enum class PlacedHolder {
+    Face,
+    TrimmedFace,
+    Keyed,
+    KeyedWhileMoving,
+    Sprite,     // the dot as a sprite, the look in place
+    LookSprite, // the look as a sprite of the widget's box
+    Frame,
+    TrimmedFrame,
+    Looks,
+    InPlace
+};
 
 // What falls across pixels otherwise at each phase: a smoothed ring, thin lines along the
 // widget's edges (cut by them), a translucent box, a text.
@@ -62,21 +78,24 @@ void paintPlacedDot(QPainter *painter)
 
 const QPoint placedDotAt(27, 23);
 
-// Paints the look through one holder, or in place.
+// Paints the look (paintPlacedLook unless given) through one holder, or in place.
 class PlacedStamp : public QWidget
 {
 public:
-    explicit PlacedStamp(PlacedHolder holder, QWidget *parent = nullptr)
+    explicit PlacedStamp(PlacedHolder holder, QWidget *parent = nullptr, const FaceCache::Painter &look = paintPlacedLook)
         : QWidget(parent)
         , holder(holder)
+        , look(look)
         , face(holder == PlacedHolder::TrimmedFace)
         , keyed(false, holder == PlacedHolder::KeyedWhileMoving ? KeyedFace<int>::WhileMoving::PaintStraight
                                                           : KeyedFace<int>::WhileMoving::Keep)
         , frames(CacheBounds::Frames,
-                 holder == PlacedHolder::TrimmedFrame ? KeptPicture::Cut::Trimmed : KeptPicture::Cut::Whole)
+                 holder == PlacedHolder::TrimmedFrame ? KeptImage::Cut::Trimmed : KeptImage::Cut::Whole)
     {
         setFont(QFont(QStringLiteral("Liberation Sans"), 9));
     }
+
+    void setLook(const FaceCache::Painter &painter) { look = painter; }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -87,23 +106,26 @@ protected:
         switch (holder) {
         case PlacedHolder::Face:
         case PlacedHolder::TrimmedFace:
-            face.draw(&painter, this, paintPlacedLook);
+            face.draw(&painter, this, look);
             break;
         case PlacedHolder::Keyed:
         case PlacedHolder::KeyedWhileMoving:
-            keyed.draw(&painter, this, 7, paintPlacedLook);
+            keyed.draw(&painter, this, 7, look);
             break;
         case PlacedHolder::Frame:
         case PlacedHolder::TrimmedFrame:
-            frames.draw(&painter, this, 0, paintPlacedLook);
+            frames.draw(&painter, this, 0, look);
             break;
         case PlacedHolder::Looks:
-            looks.draw(&painter, this, 0, paintPlacedLook);
+            looks.draw(&painter, this, 0, look);
+            break;
+        case PlacedHolder::LookSprite:
+            sprites.draw(&painter, this, 1, rect(), look);
             break;
         case PlacedHolder::Sprite:
         case PlacedHolder::InPlace:
             painter.resetTransform();
-            paintPlacedLook(&painter);
+            look(&painter);
             break;
         }
         if (holder == PlacedHolder::Sprite) {
@@ -117,6 +139,7 @@ protected:
 
 private:
     PlacedHolder holder;
+    FaceCache::Painter look;
     FaceCache face;
     KeyedFace<int> keyed;
     KeptPictures<int> sprites;
@@ -226,6 +249,49 @@ QImage renderCoverageStamp(LayerWrite write, bool inPlace, const QPoint &offset,
     return ChildPlaces::render(std::make_unique<CoverageStamp>(write, inPlace), QRect(offset, placedStampSize),
                                placedParentSize, ratio, paints);
 }
+
+// A picture scaled to the pixels the step paints on, as a picture control scales its own: at
+// the ratio of the picture a holder keeps, where the step paints into one.
+void paintScaledPicture(QPainter *painter, const QWidget *widget)
+{
+    static const QImage source = [] {
+        QImage image(8, 6, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                image.setPixel(x, y, qRgb(30 * x, 40 * y, 200 - 20 * x));
+            }
+        }
+        return image;
+    }();
+    const qreal ratio = PixelPlace::ratioOf(painter, widget);
+    QImage scaled = source.scaled(QSize(30, 24) * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    painter->drawImage(QPointF(5, 6), scaled);
+}
+
+// A step as the controls' steps often are: a text in a font made afresh with a size of its
+// own, and a line in the painter's pen.  On a picture the font is the application's family
+// and the pen black, whatever the widget's font and palette.
+void paintFreshFontAndPen(QPainter *painter)
+{
+    QFont font;
+    font.setPixelSize(15);
+    painter->setFont(font);
+    painter->drawText(QPointF(3, 20), QStringLiteral("Zg"));
+    painter->drawLine(QPointF(2, 30.5), QPointF(40, 30.5));
+}
+
+// The holders that draw a look of the widget's own, each once.
+const QPair<PlacedHolder, const char *> lookHolders[] = {
+    {PlacedHolder::Face, "face"},
+    {PlacedHolder::TrimmedFace, "trimmed face"},
+    {PlacedHolder::Keyed, "keyed face"},
+    {PlacedHolder::KeyedWhileMoving, "keyed face straight while moving"},
+    {PlacedHolder::LookSprite, "sprite"},
+    {PlacedHolder::Frame, "frame"},
+    {PlacedHolder::TrimmedFrame, "trimmed frame"},
+    {PlacedHolder::Looks, "look cache"},
+};
 
 } // namespace
 
@@ -340,6 +406,89 @@ void TestPixelPlaces::coverageLayerShowsThePaintInPlace()
         const int difference = ZebTest::largestDifference(image, expected);
         QVERIFY2(difference <= 2, qPrintable(QString("paint %1 differs by %2").arg(paints).arg(difference)));
     }
+}
+
+void TestPixelPlaces::scaledPictureShowsThePaintInPlace_data()
+{
+    QTest::addColumn<PlacedHolder>("holder");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QPoint>("offset");
+
+    const std::initializer_list<qreal> ratios{1.25, 1.5};
+    const std::initializer_list<QPoint> offsets{QPoint(11, 7), QPoint(13, 7)};
+    for (const auto &holder : lookHolders) {
+        ChildPlaces::addRows(QLatin1String(holder.second), ratios, offsets, holder.first);
+    }
+}
+
+// A step that scales a picture to the pixels it paints on makes it, inside a kept picture
+// painted between two pixels, at the ratio of that picture: the picture shows what the steps
+// painted in place show, not a picture made for a ratio of 1 and stretched.
+void TestPixelPlaces::scaledPictureShowsThePaintInPlace()
+{
+    QFETCH(PlacedHolder, holder);
+    QFETCH(qreal, ratio);
+    QFETCH(QPoint, offset);
+
+    const auto make = [holder](bool kept) -> std::unique_ptr<QWidget> {
+        auto stamp = std::make_unique<PlacedStamp>(kept ? holder : PlacedHolder::InPlace);
+        const QWidget *widget = stamp.get();
+        stamp->setLook([widget](QPainter *p) { paintScaledPicture(p, widget); });
+        return stamp;
+    };
+    const QRect geometry(offset, placedStampSize);
+    const QImage expected = ChildPlaces::render(make(false), geometry, placedParentSize, ratio);
+    // The first paint makes the pictures, the second blits them.
+    const QImage kept = ChildPlaces::render(make(true), geometry, placedParentSize, ratio, 2);
+    const int difference = ZebTest::largestDifference(kept, expected);
+    QVERIFY2(difference <= 2, qPrintable(QString("differs by %1").arg(difference)));
+}
+
+void TestPixelPlaces::stepStartsAsAPicture_data()
+{
+    QTest::addColumn<PlacedHolder>("holder");
+    for (const auto &holder : lookHolders) {
+        QTest::newRow(holder.second) << holder.first;
+    }
+}
+
+// Where a holder paints its steps in place (a painter that scales otherwise than by the ratio,
+// a layer painted straight while it moves), the steps start as on a picture: a font made
+// afresh is the application's family, not the widget's, and the pen is black, not the
+// palette's.
+void TestPixelPlaces::stepStartsAsAPicture()
+{
+    QFETCH(PlacedHolder, holder);
+
+    PlacedStamp stamp(holder, nullptr, paintFreshFontAndPen);
+    const QString family = QApplication::font().family() == QLatin1String("DejaVu Serif")
+        ? QStringLiteral("Liberation Sans")
+        : QStringLiteral("DejaVu Serif");
+    stamp.setFont(QFont(family, 11));
+    QPalette palette = stamp.palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    stamp.setPalette(palette);
+    const qreal ratio = 2;
+
+    // A layer straight while moving paints straight first, then keeps its picture.
+    const QImage first = ZebTest::renderAt(&stamp, placedStampSize, ratio, ChildPlaces::background);
+    QImage kept = ZebTest::renderAt(&stamp, placedStampSize, ratio, ChildPlaces::background);
+    QCOMPARE(ZebTest::largestDifference(first, kept), 0);
+    kept.setDevicePixelRatio(1);
+
+    // A painter that scales by the ratio turns no widget unit into a whole number of pixels
+    // of a picture of that ratio: every holder paints in place.
+    QImage inPlace(placedStampSize * ratio, QImage::Format_ARGB32_Premultiplied);
+    inPlace.fill(ChildPlaces::background);
+    {
+        QPainter painter(&inPlace);
+        painter.scale(ratio, ratio);
+        stamp.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    const int difference = ZebTest::largestDifference(inPlace, kept);
+    QVERIFY2(difference <= 2, qPrintable(QString("differs by %1").arg(difference)));
+    // The line is the picture painter's black.
+    QCOMPARE(ZebTest::pixel(kept, 20, 61), QColor(Qt::black));
 }
 
 ZEB_TEST(TestPixelPlaces)

@@ -1,6 +1,6 @@
 #include "animationbutton1.h"
 
-#include "cache/cachewatch.h"
+#include "cache/pixelplace.h"
 #include "cache/scaledpicture.h"
 #include "files/picturefile.h"
 #include "motion/frameticker.h"
@@ -66,7 +66,7 @@ void AnimationButton1::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     const QPixmap &pixmap = picture->scaled(QSize(targetWidth, targetHeight), Qt::KeepAspectRatio,
-                                            WatchedCache::paintRatio(&painter, this), this);
+                                            PixelPlace::ratioOf(&painter, this), this);
     // Placed by the target size, not by the scaled picture's own size.
     const QPoint centre = rect().center();
     painter.drawPixmap(centre.x() - targetWidth / 2, centre.y() - targetHeight / 2, pixmap);

@@ -1,6 +1,7 @@
 #include "buttondefence.h"
 
 #include "cache/facecache.h"
+#include "cache/pixelplace.h"
 #include "cache/scaledpicture.h"
 #include "interaction/dragmove.h"
 #include "motion/shownmotion.h"
@@ -112,7 +113,7 @@ void ButtonDefence::drawFace(QPainter *painter)
     // Scaled afresh, to the pixels of the face: the face keeps the result, and a second copy
     // of the size would only double what the button holds.
     if (!picture->isNull()) {
-        const qreal ratio = WatchedCache::paintRatio(painter, this);
+        const qreal ratio = PixelPlace::ratioOf(painter, this);
         QImage scaled = picture->image().scaled(size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         scaled.setDevicePixelRatio(ratio);
         painter->drawImage(0, 0, scaled);

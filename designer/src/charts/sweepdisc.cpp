@@ -1,5 +1,6 @@
 #include "sweepdisc_p.h"
 
+#include "cache/pixelplace.h"
 #include "pixels/pixelblend.h"
 
 #include <QColor>
@@ -45,9 +46,8 @@ void SweepDisc::build(const QWidget *widget, const QPointF &centre, const Shape 
 {
     const QSize pixels = at.span(widget->size());
     const qreal ratio = at.ratio();
-    frame = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    frame.setDevicePixelRatio(ratio);
-    frame.fill(Qt::transparent);
+    frame.clear();
+    frame.make(at, pixels);
     shownValid = false;
 
     const auto coverage = [&](bool outline) {
@@ -80,7 +80,7 @@ void SweepDisc::build(const QWidget *widget, const QPointF &centre, const Shape 
     bands.clear();
     const int bandHeight = 32;
     QRect band;
-    const int stride = frame.bytesPerLine() / int(sizeof(QRgb));
+    const int stride = frame.pixels()->bytesPerLine() / int(sizeof(QRgb));
     for (int y = 0; y < pixels.height(); ++y) {
         if (y % bandHeight == 0 && !band.isNull()) {
             bands.append(band);
@@ -119,19 +119,12 @@ void SweepDisc::build(const QWidget *widget, const QPointF &centre, const Shape 
     groupByKey(edge, edgeAngles, Steps, edgeStart, edgePixels);
 }
 
-qint64 SweepDisc::bytes() const
-{
-    return frame.sizeInBytes() + (insideStart.capacity() + edgeStart.capacity()) * qint64(sizeof(int))
-        + insideRuns.capacity() * qint64(sizeof(Run))
-        + edgePixels.capacity() * qint64(sizeof(EdgePixel));
-}
-
 void SweepDisc::hidden()
 {
     valid = false;
     ++built;
     shownValid = false;
-    frame = QImage();
+    frame.clear();
     bands = QVector<QRect>();
     insideStart = QVector<int>();
     insideRuns = QVector<Run>();
@@ -154,7 +147,8 @@ bool SweepDisc::prepare(const QPainter *painter, const QWidget *widget, const QP
         this->gradient = gradient;
         return true;
     }
-    if (!valid || frame.size() != pixels || frame.devicePixelRatio() != place.ratio() || at.phase() != place.phase()
+    if (!valid || frame.image().size() != pixels || frame.image().devicePixelRatio() != place.ratio()
+        || at.phase() != place.phase()
         || centre != builtCentre) {
         at = place;
         build(widget, centre, shape);
@@ -170,7 +164,7 @@ bool SweepDisc::prepare(const QPainter *painter, const QWidget *widget, const QP
     // The colour of each angle with the gradient turned to its start angle; only the pixels
     // of angles whose colour changed are written again.
     const int shift = qRound(angle * double(Steps) / 360);
-    QRgb *bits = reinterpret_cast<QRgb *>(frame.bits());
+    QRgb *bits = reinterpret_cast<QRgb *>(frame.pixels()->bits());
     for (int a = 0; a < Steps; ++a) {
         const QRgb c = colors[size_t((a - shift) & (Steps - 1))];
         if (shownValid && shown[size_t(a)] == c) {
@@ -213,10 +207,7 @@ void SweepDisc::blit(QPainter *painter) const
         }
         return;
     }
-    PixelBlit blit(painter, at);
-    for (const QRect &part : qAsConst(bands)) {
-        blit.draw(frame, part.topLeft(), part);
-    }
+    frame.blit(painter, at, bands);
 }
 
 void ScanEdges::restore(SweepDisc *sweep)

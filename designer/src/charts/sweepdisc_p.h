@@ -3,6 +3,7 @@
 
 #include "cache/cachebounds.h"
 #include "cache/cachewatch.h"
+#include "cache/keptimage.h"
 #include "cache/pixelplace.h"
 
 #include <QBrush>
@@ -59,15 +60,13 @@ public:
     bool straight() const { return asItComes; }
     // The sweep as last prepared, transparent elsewhere; what a caller composed over it must
     // be taken off again before the next prepare().
-    QImage *frameImage() { return &frame; }
+    QImage *frameImage() { return frame.pixels(); }
     // Where the frame lands.
     const PixelPlace &place() const { return at; }
     // Whether the blit covers the frame's pixels of row `y` from `left` up to `right`.
     bool blitCovers(int y, int left, int right) const;
     // Changes whenever the frame is made anew, and with it whatever lay over it.
     quint64 generation() const { return built; }
-
-    qint64 bytes() const override;
 
 protected:
     // The colours come from a setting, the shape from the size.
@@ -101,7 +100,7 @@ private:
     quint64 built = 0;
     QPointF builtCentre;
     PixelPlace at;               // where the frame lands
-    QImage frame;                // the sweep as last drawn, transparent elsewhere
+    KeptImage frame;             // the sweep as last drawn, transparent elsewhere
     // Painted as it comes: the shape and brush to paint it with at the blit.
     bool asItComes = false;
     Shape shape;
@@ -158,7 +157,6 @@ public:
     bool compose(const QWidget *widget, SweepDisc *sweep, int angle, const QRect &box,
                  const std::function<void(QPainter *p)> &paint);
 
-    qint64 bytes() const override { return keptBytes + under.capacity() * qint64(sizeof(QRgb)); }
 
 protected:
     // The edges' colours come from settings.

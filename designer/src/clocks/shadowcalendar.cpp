@@ -2,7 +2,9 @@
 
 #include "cache/cachebounds.h"
 #include "cache/facecache.h"
+#include "cache/keptimage.h"
 #include "cache/keptpictures.h"
+#include "cache/pixelplace.h"
 #include "systemservices.h"
 #include "values/assign.h"
 
@@ -44,8 +46,8 @@ ShadowCalendar::ShadowCalendar(QWidget *parent)
     , texts(new KeyedFace<std::array<double, 3>>)
     , tiles(new KeptPictures<int>)
     , litOutlines(new KeptPictures<int>)
-    , spotHooks(new CacheHooks([this] { spotGround = QImage(); }, [this] { spotGround = QImage(); },
-                               [this] { return spotGround.sizeInBytes(); }))
+    , spotGround(new KeptImage)
+    , spotHooks(new CacheHooks([this] { spotGround->clear(); }, [this] { spotGround->clear(); }))
 {
     updateCalendar(SystemServices::now().date());
     setMouseTracking(true);
@@ -190,12 +192,14 @@ void ShadowCalendar::drawSpotlight(QPainter *painter, const QPointF &cursor)
 bool ShadowCalendar::drawKeptSpotlight(QPainter *painter, const QPointF &cursor, int lit)
 {
     const QTransform toWidget = painter->transform();
-    const qreal ratio = WatchedCache::paintRatio(painter, this);
+    const qreal ratio = PixelPlace::ratioOf(painter, this);
     const QPointF centre = toWidget.map(cursor);
     const QPoint at = centre.toPoint();
     const QPointF reach(spotlightRadius * toWidget.m11(), spotlightRadius * toWidget.m22());
     const QRect box(QPoint(-qCeil(reach.x()) - 2, -qCeil(reach.y()) - 2), QPoint(qCeil(reach.x()) + 2, qCeil(reach.y()) + 2));
-    if (bgColor.alpha() != 255 || ratio != qRound(ratio) || toWidget.type() > QTransform::TxScale
+    const QRect area = box.translated(at);
+    const PixelPlace place = PixelPlace::of(painter, ratio, area.topLeft());
+    if (bgColor.alpha() != 255 || !PixelPlace::of(painter, ratio).wholeUnits() || toWidget.type() > QTransform::TxScale
         || qAbs(centre.x() - at.x()) > 1e-6 || qAbs(centre.y() - at.y()) > 1e-6
         || qint64(box.width()) * box.height() * ratio * ratio > CacheBounds::SpotlightPixels) {
         return false;
@@ -218,11 +222,12 @@ bool ShadowCalendar::drawKeptSpotlight(QPainter *painter, const QPointF &cursor,
     }
 
     spotHooks->watch(this);
-    if (spotGround.isNull() || spotGroundSize != size() || spotGround.devicePixelRatio() != ratio) {
-        spotGround = QImage(box.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        spotGround.setDevicePixelRatio(ratio);
-        spotGround.fill(bgColor);
-        QPainter p(&spotGround);
+    if (spotGroundSize != size()) {
+        spotGround->clear();
+    }
+    if (spotGround->make(place, box.size() * ratio)) {
+        spotGround->pixels()->fill(bgColor);
+        QPainter p(spotGround->pixels());
         p.setRenderHint(QPainter::Antialiasing);
         p.translate(-box.topLeft());
         p.scale(toWidget.m11(), toWidget.m22());
@@ -236,7 +241,6 @@ bool ShadowCalendar::drawKeptSpotlight(QPainter *painter, const QPointF &cursor,
         spotGroundSize = size();
     }
 
-    const QRect area = box.translated(at);
     painter->save();
     painter->resetTransform();
     painter->setClipRect(area, Qt::IntersectClip);
@@ -271,7 +275,7 @@ bool ShadowCalendar::drawKeptSpotlight(QPainter *painter, const QPointF &cursor,
         }
     }
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter->drawImage(area.topLeft(), spotGround);
+    spotGround->blit(painter, place);
     painter->restore();
     return true;
 }
@@ -341,7 +345,7 @@ QColor ShadowCalendar::getSelectColor() const { return selectColor; }
 void ShadowCalendar::setBgColor(const QColor &bgColor)
 {
     if (assignChanged(this->bgColor, bgColor)) {
-        spotGround = QImage();
+        spotGround->clear();
         changeTexts();
     }
 }

@@ -5,13 +5,13 @@
 
 #include <QColor>
 #include <QDate>
-#include <QImage>
 #include <QWidget>
 
 #include <array>
 #include <memory>
 
 class CacheHooks;
+class KeptImage;
 template <typename Key> class KeyedFace;
 template <typename Key> class KeptPictures;
 
@@ -60,7 +60,7 @@ private:
     // the ground as the spotlight leaves it, for the size it was made for.
     std::unique_ptr<KeptPictures<int>> tiles;
     std::unique_ptr<KeptPictures<int>> litOutlines;
-    QImage spotGround;
+    std::unique_ptr<KeptImage> spotGround;
     QSize spotGroundSize;
     // Its own picture, not one more tile: the ground is cut by the spotlight's gradient
     // (DestinationIn) before it is laid on, so drawn as it comes, as a sprite past its bounds

@@ -1,6 +1,5 @@
 #include "shadowclock.h"
 
-#include "cache/pixelplace.h"
 #include "motion/frameticker.h"
 #include "motion/shownmotion.h"
 #include "shadowglyphs_p.h"
@@ -170,10 +169,7 @@ void ShadowClock::paintEvent(QPaintEvent *)
     }
     // Pictures kept in device pixels stand in for the steps while a widget unit is a device
     // pixel and the widget's origin lies on one; at another pixel ratio, or between pixels,
-    // the steps draw.
-    const PixelPlace place = PixelPlace::of(&painter, this);
-    const bool aligned = place.onPixel() && place.ratio() == 1;
-    const QPoint offset = place.pixel();
+    // the holders refuse and the steps draw.
 
     // Rings: the picture ShadowRings keeps composed stands in for drawArc (hours, minutes, seconds).
     const ShadowRings::Look look = {radiusWidth, shadowWidth, {hourColor, minuteColor, secondColor}};
@@ -181,7 +177,7 @@ void ShadowClock::paintEvent(QPaintEvent *)
         double clearTo = 0;
         return ringGlow(ringRadii[ring], look.colors[ring], &clearTo);
     };
-    if (!aligned || !kept->rings.draw(&painter, this, look, angles, glow)) {
+    if (!kept->rings.draw(&painter, this, look, angles, glow)) {
         drawArc(&painter, ringRadii[0], angles[0], hourColor);
         drawArc(&painter, ringRadii[1], angles[1], minuteColor);
         drawArc(&painter, ringRadii[2], angles[2], secondColor);
@@ -189,8 +185,7 @@ void ShadowClock::paintEvent(QPaintEvent *)
 
     // Text: the glyph coverage ShadowGlyphs keeps stands in for drawText.
     const QString &date = kept->wordDate(moment.date());
-    if (!aligned
-        || !kept->glyphs.draw(&painter, this, offset, date, timeText(moment),
+    if (!kept->glyphs.draw(&painter, this, date, timeText(moment),
                               shadowClockOutlinePen(textColor, shadowWidth), textColor)) {
         kept->textMoment = moment;
         drawText(&painter);

@@ -1,6 +1,7 @@
 #include "shadowglyphs_p.h"
 
 #include "cache/cachebounds.h"
+#include "cache/pixelplace.h"
 #include "pixels/pixelblend.h"
 
 #include <QFontMetricsF>
@@ -114,11 +115,6 @@ ShadowGlyphs::ShadowGlyphs(const QWidget *widget)
     watch(widget);
 }
 
-qint64 ShadowGlyphs::bytes() const
-{
-    return glyphBytes;
-}
-
 // The texts follow the application's font, and the glyphs are of it.
 void ShadowGlyphs::lookChanged()
 {
@@ -226,9 +222,14 @@ const ShadowGlyph *ShadowGlyphs::glyphLook(const ShadowGlyphPlace &placed, int f
     return &glyphs.insert(key, glyph).value();
 }
 
-bool ShadowGlyphs::draw(QPainter *painter, const QWidget *widget, const QPoint &offset, const QString &date,
-                        const QString &time, const QPen &outline, const QColor &fill)
+bool ShadowGlyphs::draw(QPainter *painter, const QWidget *widget, const QString &date, const QString &time,
+                        const QPen &outline, const QColor &fill)
 {
+    const PixelPlace place = PixelPlace::of(painter, widget);
+    if (!place.unitPixels()) {
+        return false;
+    }
+    const QPoint offset = place.pixel();
     watch(widget);
     // The coverage is of the glyphs' shapes alone: the outline's colour is laid by its shade.
     QPen coverPen = outline;
@@ -255,13 +256,15 @@ bool ShadowGlyphs::draw(QPainter *painter, const QWidget *widget, const QPoint &
         shaded = true;
         forgetText();
     }
-    const auto show = [painter, &offset](const QVector<TextPart> &parts) {
-        painter->save();
-        painter->setWorldTransform(QTransform::fromTranslate(-offset.x(), -offset.y()));
+    const auto show = [painter, &place, &offset](const QVector<TextPart> &parts) {
         for (const TextPart &part : parts) {
-            painter->drawImage(part.area.topLeft(), part.pixels);
+            part.pixels.blit(painter, place, part.area.topLeft() - offset, part.pixels.image().rect());
         }
-        painter->restore();
+    };
+    const auto textPart = [&place](const QRect &area, const QImage &pixels) {
+        TextPart part{area, KeptImage()};
+        part.pixels.hold(place, pixels);
+        return part;
     };
     if (textShown && shownDate == date && shownTime == time) {
         show(shownText);
@@ -374,10 +377,11 @@ bool ShadowGlyphs::draw(QPainter *painter, const QWidget *widget, const QPoint &
             composedDateText = shadowClockCompose(looks.constData(), dateCount, dateOnly, outlineShade, fillShade);
         }
         const QRect below(area.left(), timeArea.top(), area.width(), area.bottom() - timeArea.top() + 1);
-        shownText.append({dateOnly, composedDateText});
-        shownText.append({below, composeBelow(looks.constData(), looks.size(), below)});
+        shownText.append(textPart(dateOnly, composedDateText));
+        shownText.append(textPart(below, composeBelow(looks.constData(), looks.size(), below)));
     } else if (!area.isEmpty()) {
-        shownText.append({area, shadowClockCompose(looks.constData(), looks.size(), area, outlineShade, fillShade)});
+        shownText.append(
+            textPart(area, shadowClockCompose(looks.constData(), looks.size(), area, outlineShade, fillShade)));
     }
     show(shownText);
     return true;

@@ -2,6 +2,7 @@
 #define ZEB_SHADOWGLYPHS_P_H
 
 #include "cache/cachewatch.h"
+#include "cache/keptimage.h"
 #include "pixels/coveragemask.h"
 
 #include <QColor>
@@ -85,18 +86,16 @@ public:
     double lineSpacing();
 
     // Draws `date` above `time`, each line centred on the design box's origin, its glyphs
-    // outlined with `outline` under their fill in `fill`, under the painter's transform,
-    // which must put the widget on whole device pixels shifted by `offset`.  False when the
-    // glyphs' coverage would not fit: then nothing is drawn.
-    bool draw(QPainter *painter, const QWidget *widget, const QPoint &offset, const QString &date,
-              const QString &time, const QPen &outline, const QColor &fill);
+    // outlined with `outline` under their fill in `fill`, under the painter's transform.
+    // False when a widget unit is not a device pixel from the widget's origin on (see
+    // PixelPlace::unitPixels) or the glyphs' coverage would not fit: then nothing is drawn.
+    bool draw(QPainter *painter, const QWidget *widget, const QString &date, const QString &time, const QPen &outline,
+              const QColor &fill);
 
     // The box, in design units, of the time line's characters that differ between `before`
     // and `now` (of the same length), their outline `outlineWidth` wide included; the whole
     // line when its width changes.
     QRectF changed(const QString &before, const QString &now, double outlineWidth);
-
-    qint64 bytes() const override;
 
 protected:
     void lookChanged() override;
@@ -147,7 +146,7 @@ private:
     struct TextPart
     {
         QRect area; // in device pixels
-        QImage pixels;
+        KeptImage pixels;
     };
     QVector<TextPart> shownText;
     // The date line composed on its own, kept while its outline meets none of the time's.

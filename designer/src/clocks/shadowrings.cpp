@@ -1,6 +1,7 @@
 #include "shadowrings_p.h"
 
 #include "cache/cachebounds.h"
+#include "cache/pixelplace.h"
 #include "pixels/pixelblend.h"
 
 #include <QPainter>
@@ -74,15 +75,6 @@ bool ShadowRings::Look::operator==(const Look &other) const
         && colors[1] == other.colors[1] && colors[2] == other.colors[2];
 }
 
-qint64 ShadowRings::bytes() const
-{
-    qint64 total = layer.picture.sizeInBytes();
-    for (const Ring &ring : layer.rings) {
-        total += ring.glow.sizeInBytes() + ring.cover.size() + ring.pixels.size() * qint64(sizeof(Pixel));
-    }
-    return total;
-}
-
 void ShadowRings::hidden()
 {
     layer = Layer();
@@ -91,6 +83,10 @@ void ShadowRings::hidden()
 bool ShadowRings::draw(QPainter *painter, const QWidget *widget, const Look &look, const double angles[3],
                        const Glow &glow)
 {
+    const PixelPlace place = PixelPlace::of(painter, widget);
+    if (!place.unitPixels()) {
+        return false;
+    }
     watch(widget);
     const QSize size = widget->size();
     const QTransform toWidget = painter->worldTransform();
@@ -103,7 +99,7 @@ bool ShadowRings::draw(QPainter *painter, const QWidget *widget, const Look &loo
         // About 4 MB at the bound, 1 MB at 200 x 200; larger clocks draw the rings as they come.
         layer.tooLarge = qint64(size.width()) * size.height() > CacheBounds::RingPixels;
         if (!layer.tooLarge) {
-            make(glow);
+            make(place, glow);
         }
     }
     if (layer.tooLarge) {
@@ -111,7 +107,7 @@ bool ShadowRings::draw(QPainter *painter, const QWidget *widget, const Look &loo
     }
 
     const int w = layer.size.width();
-    QRgb *picture = reinterpret_cast<QRgb *>(layer.picture.bits());
+    QRgb *picture = reinterpret_cast<QRgb *>(layer.picture.pixels()->bits());
     const auto compose = [this, picture](int at) {
         QRgb pixel = 0;
         for (const Ring &ring : layer.rings) {
@@ -178,19 +174,16 @@ bool ShadowRings::draw(QPainter *painter, const QWidget *widget, const Look &loo
         ring.span = span;
     }
 
-    painter->save();
-    painter->setWorldTransform(QTransform());
-    painter->drawImage(0, 0, layer.picture);
-    painter->restore();
+    layer.picture.blit(painter, place);
     return true;
 }
 
-void ShadowRings::make(const Glow &glow)
+void ShadowRings::make(const PixelPlace &place, const Glow &glow)
 {
     const int w = layer.size.width();
     const int h = layer.size.height();
-    layer.picture = QImage(layer.size, QImage::Format_ARGB32_Premultiplied);
-    layer.picture.fill(Qt::transparent);
+    layer.picture.clear();
+    layer.picture.make(place, layer.size);
     layer.centre = layer.toWidget.map(QPointF(0, 0));
     for (int k = 0; k < 3; ++k) {
         Ring &ring = layer.rings[k];

@@ -2,6 +2,8 @@
 #define ZEB_SHADOWRINGS_P_H
 
 #include "cache/cachewatch.h"
+#include "cache/keptimage.h"
+#include "cache/pixelplace.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -48,8 +50,9 @@ public:
     using Glow = std::function<QRadialGradient(int ring)>;
 
     // Draws the rings swept over `angles` (degrees clockwise from twelve) as pies filled with
-    // their glows, under the painter's transform, which must put the widget on whole device
-    // pixels.  False when the widget is too large to keep them: then nothing is drawn.
+    // their glows, under the painter's transform.  False when a widget unit is not a device
+    // pixel from the widget's origin on (see PixelPlace::unitPixels) or the widget is too
+    // large to keep them: then nothing is drawn.
     bool draw(QPainter *painter, const QWidget *widget, const Look &look, const double angles[3], const Glow &glow);
 
     // The box, in design units, of the pixels that a ring whose glow lies between `inner`
@@ -57,15 +60,13 @@ public:
     // on a widget of `size`.
     QRectF changed(double inner, double outer, int before, int now, const QSize &size) const;
 
-    qint64 bytes() const override;
-
 protected:
     // The glows are of the settings and the size, which the paint compares.
     void lookChanged() override {}
     void hidden() override;
 
 private:
-    void make(const Glow &glow);
+    void make(const PixelPlace &place, const Glow &glow);
 
     struct Pixel
     {
@@ -89,7 +90,7 @@ private:
         Look look;
         QPointF centre;
         Ring rings[3];
-        QImage picture;
+        KeptImage picture;
     };
     Layer layer;
 };

@@ -1,6 +1,6 @@
 #include "timeaxis.h"
 
-#include "cache/keptbutton.h"
+#include "cache/keptstockwidgets.h"
 #include "timeaxiswidget_p.h"
 
 #include <QScrollBar>

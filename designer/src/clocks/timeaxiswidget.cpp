@@ -2,6 +2,7 @@
 
 #include "cache/cachebounds.h"
 #include "cache/facecache.h"
+#include "cache/pixelplace.h"
 #include "values/assign.h"
 
 #include <QPaintEvent>
@@ -106,7 +107,7 @@ void TimeAxisWidget::updateHeight()
 void TimeAxisWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const qreal ratio = WatchedCache::paintRatio(&painter, this);
+    const qreal ratio = PixelPlace::ratioOf(&painter, this);
     const double pixels = double(width()) * height() * ratio * ratio;
     // A longer history than is kept drawn whole is drawn afresh on every paint, only the
     // entries that show.

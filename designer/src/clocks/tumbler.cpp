@@ -1,6 +1,5 @@
 #include "tumbler.h"
 
-#include "outlinedtext_p.h"
 #include "values/assign.h"
 
 #include <QMouseEvent>
@@ -203,11 +202,11 @@ void Tumbler::drawText(QPainter *painter, int index, int offset)
     if (horizontal) {
         const int textWidth = metrics.horizontalAdvance(text);
         lead = width() / 2 + offset - textWidth / 2;
-        OutlinedText::drawCentred(painter, QRect(lead, 0, textWidth, height()), text);
+        painter->drawText(QRect(lead, 0, textWidth, height()), Qt::AlignCenter, text);
     } else {
         const int textHeight = metrics.height();
         lead = height() / 2 + offset - textHeight / 2;
-        OutlinedText::drawCentred(painter, QRect(0, lead, width(), textHeight), text);
+        painter->drawText(QRect(0, lead, width(), textHeight), Qt::AlignCenter, text);
     }
     if (index == currentIndex) {
         currentPos = lead;

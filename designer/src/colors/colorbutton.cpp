@@ -1,6 +1,7 @@
 #include "colorbutton.h"
 
 #include "cache/facecache.h"
+#include "cache/pixelplace.h"
 #include "cache/scaledpicture.h"
 #include "colorpixels_p.h"
 #include "interaction/dragmove.h"
@@ -152,7 +153,7 @@ void ColorButton::drawBg(QPainter *painter)
     painter->save();
     if (!picture->isNull()) {
         const QPixmap &scaled =
-            picture->scaled(body.size(), Qt::KeepAspectRatio, WatchedCache::paintRatio(painter, this));
+            picture->scaled(body.size(), Qt::KeepAspectRatio, PixelPlace::ratioOf(painter, this));
         if (!scaled.isNull()) {
             const QSize fitted = picture->fittedSize(body.size(), Qt::KeepAspectRatio);
             painter->drawPixmap((width() - fitted.width()) / 2, (height() - fitted.height()) / 2, scaled);

@@ -59,7 +59,7 @@ ColorPanelBar::ColorPanelBar(QWidget *parent)
     , color(topColor)
     , travel(0)
     , pictureColumn(0)
-    , pictureHooks(new CacheHooks(nullptr, [this] { picture = QImage(); }, [this] { return picture.sizeInBytes(); }))
+    , pictureHooks(new CacheHooks(nullptr, [this] { picture = QImage(); }))
     , face(new FaceCache(true))
     , handles(new KeptPictures<QPair<bool, QString>>)
 {
@@ -267,7 +267,7 @@ void ColorPanelBar::drawOverlay(QPainter *painter)
     // Where whole units are whole pixels a plain fill covers what the smoothed one would.
     const bool smooth = painter->testRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::Antialiasing,
-                           !PixelPlace::of(painter, WatchedCache::paintRatio(painter, this)).wholeUnits());
+                           !PixelPlace::of(painter, PixelPlace::ratioOf(painter, this)).wholeUnits());
     painter->fillRect(QRect(bound(bw), bound(top), bound(overlayWidth), bound(overlayHeight)), overlayColor);
     painter->setRenderHint(QPainter::Antialiasing, smooth);
 }

@@ -23,8 +23,7 @@ ColorPanelHSB::ColorPanelHSB(QWidget *parent)
     , sat(100)
     , border(10)
     , cursor(border, border)
-    , planeHooks(new CacheHooks([this] { cursorShape = QPainterPath(); }, [this] { plane = QImage(); },
-                                [this] { return plane.sizeInBytes(); }))
+    , planeHooks(new CacheHooks([this] { cursorShape = QPainterPath(); }, [this] { plane = QImage(); }))
     , cursorSprite(new KeptPictures<int>)
 {
     // Shown again, the plane is built anew; the "+" is a glyph of the application's font,
@@ -185,7 +184,7 @@ void ColorPanelHSB::drawBorder(QPainter *painter)
     // not overlap cover what it strokes, and a translucent colour is laid on once.
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing,
-                           !PixelPlace::of(painter, WatchedCache::paintRatio(painter, this)).wholeUnits());
+                           !PixelPlace::of(painter, PixelPlace::ratioOf(painter, this)).wholeUnits());
     painter->fillRect(QRect(0, 0, w, border), borderColor);
     painter->fillRect(QRect(0, h - border, w, border), borderColor);
     painter->fillRect(QRect(0, border, border, h - 2 * border), borderColor);

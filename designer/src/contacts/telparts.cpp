@@ -1,5 +1,6 @@
 #include "telparts_p.h"
 
+#include "cache/pixelplace.h"
 #include "values/assign.h"
 
 #include <QEvent>
@@ -317,7 +318,7 @@ void TelButton::paintEvent(QPaintEvent *)
     // moves the picture and texts out of sight.
     if (pixVisible) {
         const QPixmap &scaled = picture.scaled(QSize(side, side), Qt::KeepAspectRatio,
-                                               WatchedCache::paintRatio(&painter, this), this);
+                                               PixelPlace::ratioOf(&painter, this), this);
         if (!scaled.isNull()) {
             painter.drawPixmap(QPointF(padding, height() / 2 - side / 2), scaled);
         }

@@ -1,6 +1,6 @@
 #include "telwidget.h"
 
-#include "cache/cachewatch.h"
+#include "cache/pixelplace.h"
 #include "cache/scaledpicture.h"
 #include "telpanel_p.h"
 #include "telparts_p.h"
@@ -148,7 +148,7 @@ void TelWidget::paintEvent(QPaintEvent *)
         painter.drawRect(rect());
     } else {
         painter.drawPixmap(0, 0, background->scaled(size(), Qt::KeepAspectRatioByExpanding,
-                                                    WatchedCache::paintRatio(&painter, this), this));
+                                                    PixelPlace::ratioOf(&painter, this), this));
     }
 }
 

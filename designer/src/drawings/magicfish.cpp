@@ -61,7 +61,7 @@ MagicFish::MagicFish(QWidget *parent)
     , wave(1.0)
     , currentAngle(0.0)
     , phase(0)
-    , frames(new KeptPictures<MagicFishLook>(CacheBounds::FishLooks, KeptPicture::Cut::Trimmed))
+    , frames(new KeptPictures<MagicFishLook>(CacheBounds::FishLooks, KeptImage::Cut::Trimmed))
 {
     setLengths(10);
 
@@ -147,7 +147,7 @@ void MagicFish::paintEvent(QPaintEvent *)
     const qint64 swayKey = nano(sway);
     const qint64 finKey = finMove ? nano(sinDegrees(phaseAngle(16.1))) : 0;
     // The kept pictures are painted without antialiasing unless told.
-    const auto draw = [&](const MagicFishLook &look, const KeptPicture::Painter &part) {
+    const auto draw = [&](const MagicFishLook &look, const KeptImage::Painter &part) {
         frames->draw(&painter, this, look, [&part](QPainter *p) {
             p->setRenderHint(QPainter::Antialiasing);
             part(p);

@@ -238,9 +238,9 @@ bool Pinwheel::draw(QPainter *painter, const QWidget *widget, const QPainterPath
     const QTransform toLayer = place.toPixels();
     if (!holds(pixels, toLayer, rotateAngle)
         && !(layerPlace == toLayer && turn(widget, place.ratio(), petal, colors, rotateAngle))) {
-        compose(widget, toLayer, ring, petal, colors, ringColor, rotateAngle);
+        compose(widget, place, ring, petal, colors, ringColor, rotateAngle);
     }
-    place.blit(painter, layer);
+    layer.blit(painter, place);
     return true;
 }
 
@@ -268,8 +268,8 @@ std::optional<QRegion> Pinwheel::turn(const QWidget *widget, qreal ratio, const 
     }
 
     PinwheelCells cells(pixels);
-    uchar *bits = layer.bits();
-    const qsizetype stride = layer.bytesPerLine();
+    uchar *bits = layer.pixels()->bits();
+    const qsizetype stride = layer.pixels()->bytesPerLine();
     if (sweptApart(before, after, composedAngle, rotateAngle)) {
         // Each petal keeps to pixels of its own: the pixels it changes are written from
         // the ring and that petal alone, through the kept step when the layer is small
@@ -410,7 +410,7 @@ std::optional<QRegion> Pinwheel::turn(const QWidget *widget, qreal ratio, const 
 void Pinwheel::hidden()
 {
     composed = false;
-    layer = QImage();
+    layer.clear();
     ringMask.reset();
     masks.clear();
     masks.squeeze();
@@ -431,7 +431,7 @@ const PinwheelMask *Pinwheel::kept(const QWidget *widget, const QPainterPath &pe
     if (keptBytes >= MaxBytes) {
         return nullptr;
     }
-    PinwheelMask mask(petal, designToLayer(widget, layerPlace, key), layer.rect());
+    PinwheelMask mask(petal, designToLayer(widget, layerPlace, key), layer.image().rect());
     keptBytes += mask.bytes();
     return &masks.insert(key, std::move(mask)).value();
 }
@@ -446,12 +446,12 @@ const PinwheelStep *Pinwheel::keptStep(qint64 fromKey, qint64 toKey, const Pinwh
     if (found != steps.constEnd()) {
         return &found.value();
     }
-    if (qint64(layer.width()) * layer.height() > StepPixels || stepBytes >= MaxStepBytes || !ringMask) {
+    if (qint64(layer.image().width()) * layer.image().height() > StepPixels || stepBytes >= MaxStepBytes || !ringMask) {
         return nullptr;
     }
     PinwheelStep step;
-    const PinwheelCells grid(layer.size());
-    const int width = layer.width();
+    const PinwheelCells grid(layer.image().size());
+    const int width = layer.image().width();
     QVector<uchar> before(width, 0);
     QVector<uchar> after(width, 0);
     QVector<QRgb> ringLine(width, 0);
@@ -534,15 +534,12 @@ bool Pinwheel::sweptApart(const QVector<const PinwheelMask *> &before, const QVe
     return disjoint;
 }
 
-void Pinwheel::compose(const QWidget *widget, const QTransform &place, const QPainterPath &ring,
+void Pinwheel::compose(const QWidget *widget, const PixelPlace &at, const QPainterPath &ring,
                        const QPainterPath &petal, const QList<QColor> &colors, const QColor &ringColor,
                        int rotateAngle)
 {
-    const qreal ratio = place.m11();
-    const QSize pixels = PixelPlace::span(widget->size(), ratio, QPointF(place.dx(), place.dy()));
-    if (layer.size() != pixels || layer.devicePixelRatio() != ratio || layerPlace != place) {
-        layer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        layer.setDevicePixelRatio(ratio);
+    const QTransform place = at.toPixels();
+    if (layer.make(at, at.span(widget->size()))) {
         layerPlace = place;
         ringMask.reset();
         masks.clear();
@@ -551,36 +548,37 @@ void Pinwheel::compose(const QWidget *widget, const QTransform &place, const QPa
         steps.clear();
         stepBytes = 0;
     }
-    layer.fill(Qt::transparent);
+    QImage &pixels = *layer.pixels();
+    pixels.fill(Qt::transparent);
     if (!ringMask) {
-        ringMask.emplace(ring, designToLayer(widget, place, 0), layer.rect());
+        ringMask.emplace(ring, designToLayer(widget, place, 0), pixels.rect());
     }
     ringShade = CoverageMask::shade(ringColor);
     shades.clear();
     for (const QColor &colour : colors) {
         shades.append(CoverageMask::shade(colour));
     }
-    const QVector<qint64> at = petalKeys(colors.size(), rotateAngle);
+    const QVector<qint64> angles = petalKeys(colors.size(), rotateAngle);
     QVector<const PinwheelMask *> petals;
     std::vector<PinwheelMask> passing; // coverage beyond the bound, for this frame only
     passing.reserve(size_t(colors.size()));
     for (int i = 0; i < colors.size(); ++i) {
-        const PinwheelMask *mask = kept(widget, petal, at.at(i));
+        const PinwheelMask *mask = kept(widget, petal, angles.at(i));
         if (!mask) {
-            passing.emplace_back(petal, designToLayer(widget, place, at.at(i)), layer.rect());
+            passing.emplace_back(petal, designToLayer(widget, place, angles.at(i)), pixels.rect());
             mask = &passing.back();
         }
         petals.append(mask);
     }
-    for (int y = 0; y < layer.height(); ++y) {
+    for (int y = 0; y < pixels.height(); ++y) {
         const PinwheelMask::Row *ringRow = ringMask->row(y);
-        QRgb *line = reinterpret_cast<QRgb *>(layer.scanLine(y));
+        QRgb *line = reinterpret_cast<QRgb *>(pixels.scanLine(y));
         if (ringRow) {
-            ringMask->blend(line, *ringRow, 0, layer.width(), ringShade);
+            ringMask->blend(line, *ringRow, 0, pixels.width(), ringShade);
         }
         for (int i = 0; i < petals.size(); ++i) {
             if (const PinwheelMask::Row *row = petals.at(i)->row(y)) {
-                petals.at(i)->blend(line, *row, 0, layer.width(), shades.at(i));
+                petals.at(i)->blend(line, *row, 0, pixels.width(), shades.at(i));
             }
         }
     }

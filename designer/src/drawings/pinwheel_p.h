@@ -10,6 +10,8 @@
 
 #include "cache/cachebounds.h"
 #include "cache/cachewatch.h"
+#include "cache/keptimage.h"
+#include "cache/pixelplace.h"
 #include "pixels/coveragemask.h"
 #include "pixels/pixelblend.h"
 
@@ -177,8 +179,6 @@ public:
     std::optional<QRegion> turn(const QWidget *widget, qreal ratio, const QPainterPath &petal,
                                 const QList<QColor> &colors, int rotateAngle);
 
-    qint64 bytes() const override { return layer.sizeInBytes() + keptBytes + stepBytes; }
-
 protected:
     // The ring's colour is a setting; the layer frees itself.
     void lookChanged() override {}
@@ -195,7 +195,7 @@ private:
     static constexpr qint64 StepPixels = CacheBounds::PinwheelStepPixels;
     static constexpr qint64 MaxStepBytes = CacheBounds::PinwheelStepBytes;
 
-    QImage layer; // the ring and the petals at composedAngle
+    KeptImage layer; // the ring and the petals at composedAngle
     QTransform layerPlace; // widget units to the layer's pixels (see PixelPlace::toPixels)
     bool composed = false;
     int composedAngle = 0;
@@ -210,13 +210,13 @@ private:
 
     bool holds(const QSize &pixels, const QTransform &place, int angle) const
     {
-        return composed && composedAngle == angle && layer.size() == pixels && layerPlace == place;
+        return composed && composedAngle == angle && layer.image().size() == pixels && layerPlace == place;
     }
     const PinwheelMask *kept(const QWidget *widget, const QPainterPath &petal, qint64 key);
     const PinwheelStep *keptStep(qint64 fromKey, qint64 toKey, const PinwheelMask &from, const PinwheelMask &to);
     bool sweptApart(const QVector<const PinwheelMask *> &before, const QVector<const PinwheelMask *> &after,
                     int fromAngle, int toAngle);
-    void compose(const QWidget *widget, const QTransform &place, const QPainterPath &ring, const QPainterPath &petal,
+    void compose(const QWidget *widget, const PixelPlace &at, const QPainterPath &ring, const QPainterPath &petal,
                  const QList<QColor> &colors, const QColor &ringColor, int rotateAngle);
 };
 

@@ -2,6 +2,7 @@
 
 #include "cache/cachewatch.h"
 #include "cache/facecache.h"
+#include "cache/keptimage.h"
 #include "cache/pixelplace.h"
 #include "drawing/designbox.h"
 #include "gaugepointer_p.h"
@@ -36,8 +37,8 @@ GaugeColor::GaugeColor(QWidget *parent)
     , pointerColor(255, 107, 107)
     , textColor(255, 255, 255)
     , pointerStyle(PointerStyle_Indicator)
-    , dialHooks(new CacheHooks([this] { dialValid = false; }, [this] { dial = QImage(); dialValid = false; },
-                               [this] { return qint64(dial.sizeInBytes()); }))
+    , dial(new KeptImage)
+    , dialHooks(new CacheHooks([this] { dial->forget(); }, [this] { dial->clear(); }))
     , ring(new FaceCache(true))
     , cover(new KeyedFace<QString>(true))
 {
@@ -61,9 +62,8 @@ ZEB_GAUGE_ANIMATION_MEMBERS(GaugeColor)
 void GaugeColor::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const qreal ratio = WatchedCache::paintRatio(&painter, this);
-    const QSize pixels = size() * ratio;
-    if (pixels.isEmpty()) {
+    const PixelPlace place = PixelPlace::of(&painter, this);
+    if ((size() * place.ratio()).isEmpty()) {
         return;
     }
 
@@ -72,17 +72,12 @@ void GaugeColor::paintEvent(QPaintEvent *)
     // kept; a face that lets the band through is painted with the band.
     const bool opaqueFace = borderColor1.alpha() == 255 && borderColor2.alpha() == 255;
     const double fraction = gauge->drawnFraction();
-    const PixelPlace place = PixelPlace::of(&painter, ratio);
-    if (place.exact()
-        && (!dialValid || dial.size() != KeptPicture::pixelsOf(size(), ratio, place.phase())
-            || dial.devicePixelRatio() != ratio || dialPhase != place.phase())) {
-        dialValid = FaceCache::paint(&dial, this, place, [this](QPainter *p) { paintDial(p, QRegion(), false); });
-        dialPhase = place.phase();
+    const auto paintWholeDial = [this](QPainter *p) { paintDial(p, QRegion(), false); };
+    if (place.exact() && !dial->shows(place, size())) {
+        dial->paint(this, place, KeptImage::Cut::Whole, paintWholeDial);
         dialFraction = -1;
     }
-    if (!place.exact() || !dialValid) {
-        KeptPicture::paintInPlace(&painter, this, [this](QPainter *p) { paintDial(p, QRegion(), false); });
-    } else if (fraction != dialFraction) {
+    if (dial->shows(place, size()) && fraction != dialFraction) {
         // The whole dial is painted as the ring is, so that the ring's pixels do not depend
         // on how the dial was made.
         const QPair<QSize, bool> clipKey(size(), !opaqueFace);
@@ -91,18 +86,19 @@ void GaugeColor::paintEvent(QPaintEvent *)
             bandClipKey = clipKey;
         }
         const QRegion clip = bandClip;
-        PlacedPainter placed(&dial, dialPhase);
-        QPainter *p = placed.painter();
-        p->setFont(font());
-        p->setClipRegion(clip);
-        p->setCompositionMode(QPainter::CompositionMode_Source);
-        p->fillRect(rect(), Qt::transparent);
-        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-        paintDial(p, clip, opaqueFace);
+        dial->repaint(this, [this, &clip, opaqueFace](QPainter *p) {
+            p->setClipRegion(clip);
+            p->setCompositionMode(QPainter::CompositionMode_Source);
+            p->fillRect(rect(), Qt::transparent);
+            p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+            paintDial(p, clip, opaqueFace);
+        });
         dialFraction = fraction;
     }
-    if (place.exact() && dialValid) {
-        place.blit(&painter, dial);
+    if (dial->shows(place, size())) {
+        dial->blit(&painter, place);
+    } else {
+        KeptImage::paintInPlace(&painter, this, paintWholeDial);
     }
 
     toDesignBox(&painter, this);
@@ -274,7 +270,7 @@ QString GaugeColor::valueText() const
 
 void GaugeColor::changeFace()
 {
-    dialValid = false;
+    dial->forget();
     ring->invalidate();
     cover->invalidate();
     update();

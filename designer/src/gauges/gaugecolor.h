@@ -12,6 +12,7 @@
 #include <memory>
 
 class CacheHooks;
+class KeptImage;
 class FaceCache;
 class GaugeValue;
 template <typename Key> class KeyedFace;
@@ -103,9 +104,7 @@ private:
     QFont valueFont; // the widget font at 30 px
     // The rim, band and face at the drawn value, the one picture of the gauge's size; as the
     // value moves only the band's ring is painted again.
-    QImage dial;
-    QPointF dialPhase; // of the widget's origin within a pixel, that the dial is painted at
-    bool dialValid = false;
+    std::unique_ptr<KeptImage> dial;
     double dialFraction = -1; // of the scale the dial's band covers
     // Its own picture, not a keyed face: as the value moves the band's ring is repainted in
     // place within a clip.

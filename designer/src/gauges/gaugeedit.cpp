@@ -1,8 +1,7 @@
 #include "gaugeedit.h"
 
-#include "cache/cachewatch.h"
+#include "cache/childpictures.h"
 #include "cache/facecache.h"
-#include "cache/pixelplace.h"
 #include "drawing/designbox.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
@@ -16,92 +15,6 @@
 #include <QRegExpValidator>
 #include <QTimer>
 #include <QWheelEvent>
-
-// The value's editor.  Text larger than 64 px is drawn as outlines on every paint, which
-// makes a one- or two-digit number cost more than the rest of the gauge; while the editor
-// is not being edited it looks the same from paint to paint, so it keeps its last picture
-// and blits it.  With the focus (cursor, selection, typing) it paints as any line edit.
-//
-// The picture is the line edit's own paint, taken by rendering the editor from the gauge's
-// paint (a widget cannot render itself within its own paint event); the holders paint
-// through a function of the control instead, so the editor keeps the picture itself and
-// hears of new looks and of hiding from the watcher.
-class ValueEditor : public QLineEdit
-{
-public:
-    explicit ValueEditor(QWidget *parent)
-        : QLineEdit(parent)
-        , hooks([this] { valid = false; },
-                [this] {
-                    picture = QImage();
-                    valid = false;
-                },
-                [this] { return picture.sizeInBytes(); })
-    {
-        connect(this, &QLineEdit::textChanged, this, [this] { valid = false; });
-        connect(this, &QLineEdit::selectionChanged, this, [this] { valid = false; });
-        hooks.watch(this);
-    }
-
-protected:
-    // What the picture shows changes with the focus (it is taken without it) and with the
-    // direction the text runs, which are no change of look.
-    bool event(QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::FocusIn:
-        case QEvent::FocusOut:
-        case QEvent::LayoutDirectionChange:
-            valid = false;
-            break;
-        default:
-            break;
-        }
-        return QLineEdit::event(event);
-    }
-
-    void paintEvent(QPaintEvent *event) override
-    {
-        if (!painting && !hasFocus() && valid) {
-            QPainter painter(this);
-            const qreal ratio = WatchedCache::paintRatio(&painter, this);
-            // Qt's rendering of the editor into its picture puts its origin on a pixel: the
-            // picture shows what the editor paints only where it lies on one.
-            const PixelPlace place = PixelPlace::of(&painter, ratio);
-            if (picture.devicePixelRatio() == ratio && picture.size() == size() * ratio && place.onPixel()) {
-                place.blit(&painter, picture);
-                return;
-            }
-        }
-        QLineEdit::paintEvent(event);
-    }
-
-public:
-    // Takes the picture anew, at `ratio` pixels per widget pixel (the ratio the gauge is
-    // painted at, which its editor is painted at next), when it is stale; the gauge calls it
-    // from its own paint, as a widget cannot render itself from within its paint event.
-    void refresh(qreal ratio)
-    {
-        const QSize pixels = size() * ratio;
-        const bool kept = valid && picture.size() == pixels && picture.devicePixelRatio() == ratio;
-        if (hasFocus() || pixels.isEmpty() || kept) {
-            return;
-        }
-        picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
-        painting = true;
-        render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
-        painting = false;
-        valid = true;
-    }
-
-private:
-    QImage picture;
-    bool valid = false;
-    bool painting = false;
-    CacheHooks hooks; // forgets the picture on a new look, frees it while hidden
-};
 
 GaugeEdit::GaugeEdit(QWidget *parent)
     : QWidget(parent)
@@ -117,11 +30,12 @@ GaugeEdit::GaugeEdit(QWidget *parent)
     , textColor(255, 255, 255)
     , focusGrow(0)
     , picture(new KeyedFace<double>(true))
+    , editorPicture(new ChildPictures(this))
 {
     connect(gauge->timer, &QTimer::timeout, this, &GaugeEdit::updateValue);
 
     // A number: an optional minus sign, digits, and at most one point followed by digits.
-    lineEdit = new ValueEditor(this);
+    lineEdit = new QLineEdit(this);
     lineEdit->setText(QStringLiteral("0"));
     lineEdit->setAlignment(Qt::AlignCenter);
     lineEdit->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("^-?[0-9]+([.]{1}[0-9]+){0,1}$")), this));
@@ -129,6 +43,10 @@ GaugeEdit::GaugeEdit(QWidget *parent)
     connect(lineEdit, &QLineEdit::textChanged, this, &GaugeEdit::changeFont);
     connect(lineEdit, &QLineEdit::editingFinished, this, &GaugeEdit::commitText);
     initStyle();
+    // Text larger than 64 px is drawn as outlines on every paint, which makes a one- or
+    // two-digit number cost more than the rest of the gauge; while the editor is not being
+    // edited it looks the same from paint to paint.
+    editorPicture->keep(lineEdit, ChildPictures::Made::AfterControl);
 }
 
 // The editor goes only with the gauge's QWidget part, after these members: losing the focus
@@ -256,7 +174,7 @@ void GaugeEdit::paintEvent(QPaintEvent *)
         drawCenterCircle(p);
         drawUnit(p);
     });
-    static_cast<ValueEditor *>(lineEdit)->refresh(WatchedCache::paintRatio(&painter, this));
+    editorPicture->paintedControl(&painter);
 }
 
 void GaugeEdit::drawCircle(QPainter *painter, int radius, const QColor &color)

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class ChildPictures;
 class GaugeValue;
 template <typename Key> class KeyedFace;
 class QLineEdit;
@@ -69,6 +70,7 @@ private:
     int focusGrow; // added to every disc's radius while the editor has the focus
     QLineEdit *lineEdit;
     std::unique_ptr<KeyedFace<double>> picture; // the discs, band and unit, until the band moves
+    std::unique_ptr<ChildPictures> editorPicture; // the editor while it is not being edited
 
     void showValue();
     void commitText();

@@ -1,8 +1,7 @@
 #include "gaugespeed.h"
 
-#include "cache/cachewatch.h"
+#include "cache/childpictures.h"
 #include "cache/facecache.h"
-#include "cache/pixelplace.h"
 #include "gaugepointer_p.h"
 #include "gaugescale_p.h"
 #include "gaugevalue_p.h"
@@ -36,12 +35,7 @@ GaugeSpeed::GaugeSpeed(QWidget *parent)
     , text(QStringLiteral("Mbps"))
     , face(new FaceCache)
     , pointer(new KeyedFace<double>(true))
-    , digitsHooks(new CacheHooks([this] { digitsShown.clear(); },
-                                 [this] {
-                                     digits = QImage();
-                                     digitsShown.clear();
-                                 },
-                                 [this] { return digits.sizeInBytes(); }))
+    , digits(new ChildPictures(this))
 {
     connect(gauge->timer, &QTimer::timeout, this, &GaugeSpeed::updateValue);
 
@@ -55,13 +49,13 @@ GaugeSpeed::GaugeSpeed(QWidget *parent)
     lcdValue->setStyleSheet(QString("color:%1;").arg(textColor.name()));
     shownReadout = readout();
     lcdValue->display(shownReadout);
-    lcdValue->installEventFilter(this);
+    // Drawing the LCD's segments costs more than the rest of the gauge.  The read-out follows
+    // the drawn value inside the gauge's paint, so its picture is made after that paint, just
+    // before the LCD paints.
+    digits->keep(lcdValue, ChildPictures::Made::AfterControl);
 }
 
-GaugeSpeed::~GaugeSpeed()
-{
-    lcdValue->removeEventFilter(this);
-}
+GaugeSpeed::~GaugeSpeed() = default;
 
 ZEB_GAUGE_RANGE_MEMBERS(GaugeSpeed)
 ZEB_GAUGE_VALUE_MEMBERS(GaugeSpeed, int)
@@ -97,7 +91,7 @@ void GaugeSpeed::paintEvent(QPaintEvent *)
         drawValue(p);
     });
     showReadout();
-    prepareDigits(WatchedCache::paintRatio(&painter, this));
+    digits->paintedControl(&painter);
 }
 
 // The fonts made from the widget's font follow a new one, set here or inherited from the
@@ -118,61 +112,6 @@ void GaugeSpeed::resizeEvent(QResizeEvent *)
     const int lcdWidth = int(width / 3.5);
     const int lcdHeight = height / 6;
     lcdValue->setGeometry((width - lcdWidth) / 2, height - 2 * lcdHeight, lcdWidth, lcdHeight);
-}
-
-// Drawing the LCD's segments costs more than the rest of the gauge, so its picture is made
-// by its own painting when the gauge paints (just before the LCD does) and blitted by the
-// LCD's paint events while it still shows the same: the same number and digit settings, the
-// same size, and no event since that may have changed its look (a new style sheet, palette,
-// font or state).  A paint that finds no such picture is the LCD's own.
-bool GaugeSpeed::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != lcdValue) {
-        return QWidget::eventFilter(watched, event);
-    }
-    if (event->type() != QEvent::Paint) {
-        digitsShown.clear();
-        return false;
-    }
-    if (lcdPainting || digitsShown.isEmpty() || digitsShown != lcdShows()) {
-        return false;
-    }
-    QPainter painter(lcdValue);
-    const qreal ratio = WatchedCache::paintRatio(&painter, lcdValue);
-    // Qt's own rendering makes the picture at a whole pixel: it shows what the read-out paints
-    // only where the read-out starts on one.
-    const PixelPlace place = PixelPlace::of(&painter, ratio);
-    if (digits.size() != lcdValue->size() * ratio || digits.devicePixelRatio() != ratio || !place.exact()
-        || !place.phase().isNull()) {
-        return false;
-    }
-    place.blit(&painter, digits);
-    return true;
-}
-
-QVector<double> GaugeSpeed::lcdShows() const
-{
-    return {lcdValue->value(), double(lcdValue->digitCount()), double(lcdValue->segmentStyle()),
-            double(lcdValue->mode()), double(lcdValue->smallDecimalPoint()), double(lcdValue->width()),
-            double(lcdValue->height())};
-}
-
-void GaugeSpeed::prepareDigits(qreal ratio)
-{
-    if (!lcdValue->isVisibleTo(this) || lcdValue->size().isEmpty()) {
-        return;
-    }
-    const QVector<double> shows = lcdShows();
-    if (shows == digitsShown && digits.devicePixelRatio() == ratio) {
-        return;
-    }
-    digitsHooks->watch(lcdValue);
-    lcdPainting = true;
-    FaceCache::paint(&digits, lcdValue, ratio, [this](QPainter *p) {
-        lcdValue->render(p, QPoint(), QRegion(), QWidget::RenderFlags());
-    });
-    lcdPainting = false;
-    digitsShown = shows;
 }
 
 GaugeSpeed::Percents GaugeSpeed::checkPercent() const
@@ -277,7 +216,8 @@ void GaugeSpeed::showReadout()
     const QString text = readout();
     if (text != shownReadout) {
         shownReadout = text;
-        digitsShown.clear();
+        // The LCD tells its value, not the characters it shows ("1" and "1.0").
+        digits->changed(lcdValue);
         lcdValue->setDigitCount(qMax(digitCount, int(text.size())));
         lcdValue->display(text);
     }

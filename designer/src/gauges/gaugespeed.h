@@ -3,13 +3,11 @@
 
 #include "zebwidgets_global.h"
 
-#include <QImage>
-#include <QVector>
 #include <QWidget>
 
 #include <memory>
 
-class CacheHooks;
+class ChildPictures;
 class FaceCache;
 class GaugeValue;
 template <typename Key> class KeyedFace;
@@ -60,7 +58,6 @@ protected:
     void paintEvent(QPaintEvent *) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void drawRing(QPainter *painter);
     void drawScale(QPainter *painter);
     void drawScaleNum(QPainter *painter);
@@ -96,17 +93,7 @@ private:
     QString shownReadout; // what lcdValue shows now
     std::unique_ptr<FaceCache> face;            // background, ring, ticks and numbers
     std::unique_ptr<KeyedFace<double>> pointer; // pointer and caption, at the drawn value
-    // The LCD's picture, made by its own painting, and what the LCD showed then.
-    QImage digits;
-    QVector<double> digitsShown;
-    // Its own picture rather than ChildPictures: the read-out follows the drawn value inside
-    // the gauge's paint, so the LCD's picture is made there, after it, and blitted by a filter
-    // on the child's paint events; pictures made before the parent paints would be a frame
-    // behind and paint the LCD twice per moving frame.
-    std::unique_ptr<CacheHooks> digitsHooks;
-    bool lcdPainting = false;
-    QVector<double> lcdShows() const;
-    void prepareDigits(qreal ratio);
+    std::unique_ptr<ChildPictures> digits; // the LCD's picture, made after the gauge's paint
     QFont textFont;                  // the widget font at 12 px, for the caption
 
     // The three stretches as drawn: as set, or 25, 50 and 25 when they add up to more

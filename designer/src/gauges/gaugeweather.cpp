@@ -116,7 +116,7 @@ GaugeWeather::GaugeWeather(QWidget *parent)
     , iconLooks(new KeptPictures<bool>)
     , outerLayer(new KeyedFace<double>(true, KeyedFace<double>::WhileMoving::PaintStraight))
     , innerLayer(new KeyedFace<double>(true, KeyedFace<double>::WhileMoving::PaintStraight))
-    , textLooks(new KeptPictures<QString>(CacheBounds::ValueTexts, KeptPicture::Cut::Whole,
+    , textLooks(new KeptPictures<QString>(CacheBounds::ValueTexts, KeptImage::Cut::Whole,
                                           KeptPictures<QString>::WhenFull::StartAgain))
 {
     inner->setRange(-50, 50);

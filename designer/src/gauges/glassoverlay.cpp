@@ -1,6 +1,5 @@
 #include "glassoverlay_p.h"
 
-#include "cache/facecache.h"
 #include "cache/pixelplace.h"
 
 #include <QLinearGradient>
@@ -44,43 +43,32 @@ void GlassOverlay::draw(QPainter *painter, const QColor &color, const QWidget *w
 {
     watch(widget);
     const QTransform world = painter->worldTransform();
-    const qreal ratio = paintRatio(painter, widget);
     // The bounds follow the painter's transform alone: a paint under the same one maps no path.
     if (box.isNull() || world != transform) {
         transform = world;
         const QTransform shape = QTransform().rotate(-20) * world;
         box = shape.map(crescent()).boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
-        image = QImage();
+        image.forget();
     }
-    const auto paintInPlace = [painter, &color] {
+    if (color.rgb() != rgb) {
+        rgb = color.rgb();
+        image.forget();
+    }
+    // The image lands where painting in place would only at the same place within a pixel.
+    const PixelPlace place = PixelPlace::of(painter, PixelPlace::ratioOf(painter, widget), box.topLeft());
+    if (place.exact() && !image.shows(place, box.size())) {
+        image.paintBox(widget, place, box, [&world, &color](QPainter *p) {
+            p->setRenderHint(QPainter::Antialiasing);
+            p->setWorldTransform(world, true);
+            paintCrescent(p, color);
+        });
+    }
+    if (!image.shows(place, box.size())) {
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         paintCrescent(painter, color);
         painter->restore();
-    };
-    // The image lands where painting in place would only at the same place within a pixel.
-    const PixelPlace place = PixelPlace::of(painter, ratio, box.topLeft());
-    if (!place.exact()) {
-        paintInPlace();
         return;
     }
-    if (image.isNull() || color.rgb() != rgb || image.devicePixelRatio() != ratio || phase != place.phase()) {
-        rgb = color.rgb();
-        phase = place.phase();
-        image = QImage(KeptPicture::pixelsOf(box.size(), ratio, phase), QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::transparent);
-
-        PlacedPainter placed(&image, phase);
-        if (!placed.isActive()) {
-            image = QImage();
-            paintInPlace();
-            return;
-        }
-        QPainter *p = placed.painter();
-        p->setRenderHint(QPainter::Antialiasing);
-        p->setWorldTransform(world * QTransform::fromTranslate(-box.left(), -box.top()));
-        paintCrescent(p, color);
-    }
-    place.blit(painter, image);
+    image.blit(painter, place);
 }

@@ -2,10 +2,9 @@
 #define ZEB_GLASSOVERLAY_P_H
 
 #include "cache/cachewatch.h"
+#include "cache/keptimage.h"
 
 #include <QColor>
-#include <QImage>
-#include <QPointF>
 #include <QRect>
 #include <QTransform>
 
@@ -29,15 +28,12 @@ class GlassOverlay : public WatchedCache
 public:
     void draw(QPainter *painter, const QColor &color, const QWidget *widget);
 
-    qint64 bytes() const override { return image.sizeInBytes(); }
-
 protected:
     void lookChanged() override {}
-    void hidden() override { image = QImage(); }
+    void hidden() override { image.clear(); }
 
 private:
-    QImage image;
-    QPointF phase;        // of the image's corner within a pixel (see PixelPlace)
+    KeptImage image;
     QTransform transform; // the painter's transform the image and its box are for
     QRect box;            // the crescent's bounds under it, a pixel to spare all round
     QRgb rgb = 0;         // the colour it was painted in

@@ -1,6 +1,6 @@
 #include "listrows_p.h"
 
-#include "cache/keptbutton.h"
+#include "cache/keptstockwidgets.h"
 
 #include <QListWidget>
 #include <QScrollBar>

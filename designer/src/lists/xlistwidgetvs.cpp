@@ -1,6 +1,6 @@
 #include "xlistwidgetvs.h"
 
-#include "cache/keptbutton.h"
+#include "cache/keptstockwidgets.h"
 #include "titledlist_p.h"
 
 #include <QApplication>

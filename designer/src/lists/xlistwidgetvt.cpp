@@ -1,6 +1,6 @@
 #include "xlistwidgetvt.h"
 
-#include "cache/keptbutton.h"
+#include "cache/keptstockwidgets.h"
 #include "titledlist_p.h"
 
 #include <QBoxLayout>

@@ -1,6 +1,6 @@
 #include "buttongroup.h"
 
-#include "cache/keptbutton.h"
+#include "cache/keptstockwidgets.h"
 #include "motion/shownmotion.h"
 #include "values/assign.h"
 #include "values/enumvalue.h"

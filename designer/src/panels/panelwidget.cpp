@@ -1,6 +1,6 @@
 #include "panelwidget.h"
 
-#include "cache/keptbutton.h"
+#include "cache/keptstockwidgets.h"
 #include "values/assign.h"
 
 #include <QBoxLayout>

@@ -1,7 +1,7 @@
 #include "adswidget.h"
 
 #include "adsbackground_p.h"
-#include "cache/keptbutton.h"
+#include "cache/keptstockwidgets.h"
 #include "values/assign.h"
 #include "values/enumvalue.h"
 

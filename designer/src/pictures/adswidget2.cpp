@@ -1,7 +1,6 @@
 #include "adswidget2.h"
 
-#include "cache/cachewatch.h"
-#include "files/picturefile.h"
+#include "cache/scaledpicture.h"
 #include "motion/frameticker.h"
 #include "motion/shownmotion.h"
 #include "values/assign.h"
@@ -17,8 +16,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace {
 
 int boundedSize(qint64 size)
@@ -27,59 +24,6 @@ int boundedSize(qint64 size)
 }
 
 } // namespace
-
-// One picture of the list, loaded when the names are set.  It is shown scaled to cover the
-// control with its aspect ratio kept and its top-left corner at the control's top-left
-// corner, so only the top-left part of the size of the control ever shows: only that part
-// is scaled (a long, thin picture does not become a huge one), and it is kept until the
-// control's size changes, and freed while the control is hidden.
-class AdsWidget2::Picture : public WatchedCache
-{
-public:
-    explicit Picture(const QString &name)
-    {
-        if (!name.isEmpty()) {
-            source = PictureFile::readImage(name);
-        }
-    }
-
-    const QPixmap &covering(const QSize &size, const QWidget *owner)
-    {
-        watch(owner);
-        if (size != cacheSize) {
-            cacheSize = size;
-            cache = QPixmap();
-            if (!source.isNull() && !size.isEmpty()) {
-                // Shown pixels per source pixel, the larger of the two ratios.
-                const double scale = qMax(double(size.width()) / source.width(), double(size.height()) / source.height());
-                const double fullWidth = source.width() * scale;
-                const double fullHeight = source.height() * scale;
-                const int shownWidth = int(qMin<double>(size.width(), std::round(fullWidth)));
-                const int shownHeight = int(qMin<double>(size.height(), std::round(fullHeight)));
-                const QRect part(0, 0, int(qMin<double>(source.width(), std::ceil(shownWidth / scale))),
-                                 int(qMin<double>(source.height(), std::ceil(shownHeight / scale))));
-                cache = QPixmap::fromImage(source.copy(part).scaled(qMax(1, shownWidth), qMax(1, shownHeight),
-                                                                    Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-            }
-        }
-        return cache;
-    }
-
-    qint64 bytes() const override { return qint64(cache.width()) * cache.height() * cache.depth() / 8; }
-
-protected:
-    void lookChanged() override {}
-    void hidden() override
-    {
-        cache = QPixmap();
-        cacheSize = QSize();
-    }
-
-private:
-    QImage source;
-    QPixmap cache;
-    QSize cacheSize;
-};
 
 AdsWidget2::AdsWidget2(QWidget *parent)
     : QWidget(parent)
@@ -347,7 +291,9 @@ void AdsWidget2::drawPicture(QPainter *painter, int index, qint64 x)
     if (index < 0 || index >= int(pictures.size())) {
         return;
     }
-    const QPixmap &pixmap = pictures.at(size_t(index))->covering(size(), this);
+    // Each picture covers the control with its aspect ratio kept and its top-left corner at the
+    // control's top-left corner, scaled in widget pixels.
+    const QPixmap &pixmap = pictures.at(size_t(index))->covering(size(), 1, this);
     if (!pixmap.isNull()) {
         painter->drawPixmap(int(x), 0, pixmap);
     }
@@ -509,7 +455,10 @@ void AdsWidget2::setImageNames(const QString &imageNames)
     names = imageNames.split(QLatin1Char('|'), Qt::KeepEmptyParts, Qt::CaseSensitive);
     pictures.clear();
     for (const QString &name : qAsConst(names)) {
-        pictures.push_back(std::make_unique<Picture>(name));
+        pictures.push_back(std::make_unique<ScaledPicture>());
+        if (!name.isEmpty()) {
+            pictures.back()->load(name);
+        }
     }
     rebuildIndicators();
 }

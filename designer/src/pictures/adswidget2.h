@@ -15,6 +15,7 @@ class QParallelAnimationGroup;
 class QPropertyAnimation;
 class QSpacerItem;
 class QTimer;
+class ScaledPicture;
 
 // An advert carousel: one picture of a list at a time, sliding to the next every `interval`
 // ms, with a caption over each picture and a row of indicators along the bottom edge.  The
@@ -71,7 +72,6 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    class Picture;
 
     bool hoverStop;
     bool showNumber;
@@ -92,7 +92,7 @@ private:
     QStringList names;    // split from imageNames on "|", empty parts kept
     QStringList tips;     // split from imageTips the same way
     QList<QLabel *> labs; // one indicator per picture name, in order
-    std::vector<std::unique_ptr<Picture>> pictures; // one per picture name, loaded once
+    std::vector<std::unique_ptr<ScaledPicture>> pictures; // one per picture name, loaded once
 
     bool leftToRight;  // the incoming picture enters from the left
     int offset;        // slide offset of the outgoing picture, pixels

@@ -1,7 +1,7 @@
 #include "iconeditor.h"
 
 #include "cache/cachewatch.h"
-#include "cache/facecache.h"
+#include "cache/keptimage.h"
 #include "cache/pixelplace.h"
 #include "files/picturefile.h"
 #include "files/wholefile.h"
@@ -42,12 +42,8 @@ IconEditor::IconEditor(QWidget *parent)
     , lineColor(200, 200, 200)
     , penColor(Qt::black)
     , iconImage(8, 8, QImage::Format_ARGB32)
-    , layerHooks(new CacheHooks([this] { layerValid = false; },
-                                [this] {
-                                    layer = QImage();
-                                    layerValid = false;
-                                },
-                                [this] { return layer.sizeInBytes(); }))
+    , layer(new KeptImage)
+    , layerHooks(new CacheHooks([this] { layer->forget(); }, [this] { layer->clear(); }))
 {
     iconImage.fill(qRgba(0, 0, 0, 0));
     // When the editor grows, only the newly exposed area needs painting.
@@ -58,7 +54,7 @@ IconEditor::~IconEditor() = default;
 
 void IconEditor::changeLayer()
 {
-    layerValid = false;
+    layer->forget();
     update();
 }
 
@@ -78,29 +74,27 @@ QSize IconEditor::layerSize() const
 // their neighbours would lose the neighbours' part.
 void IconEditor::drawLayer(const QRect &area)
 {
-    QPainter painter(&layer);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(area, Qt::transparent);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.setClipRect(area);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    QPaintEvent event(area);
-    drawIcon(&painter, &event);
+    layer->repaint(this, [this, &area](QPainter *painter) {
+        painter->setCompositionMode(QPainter::CompositionMode_Source);
+        painter->fillRect(area, Qt::transparent);
+        painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter->setClipRect(area);
+        painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        QPaintEvent event(area);
+        drawIcon(painter, &event);
+    });
 }
 
 // Draws the whole layer afresh for `place` (see PixelPlace); false when it cannot be drawn
 // there.
 bool IconEditor::drawWholeLayer(const PixelPlace &place)
 {
-    layer.fill(Qt::transparent);
-    PlacedPainter placed(&layer, place.phase(), place.widgetPixels(size()));
-    if (!placed.isActive()) {
-        return false;
-    }
-    placed.painter()->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    QPaintEvent event(QRect(QPoint(), layerSize()));
-    drawIcon(placed.painter(), &event);
-    return true;
+    const QSize size = layerSize();
+    return layer->paint(this, place, size, [this, &size](QPainter *painter) {
+        painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        QPaintEvent event(QRect(QPoint(), size));
+        drawIcon(painter, &event);
+    });
 }
 
 QRect IconEditor::pixelRect(int i, int j) const
@@ -148,8 +142,7 @@ void IconEditor::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    const qreal ratio = WatchedCache::paintRatio(&painter, this);
-    const PixelPlace place = PixelPlace::of(&painter, ratio);
+    const PixelPlace place = PixelPlace::of(&painter, this);
     if (!place.exact()) {
         drawIcon(&painter, event);
         return;
@@ -159,19 +152,10 @@ void IconEditor::paintEvent(QPaintEvent *event)
         return;
     }
     layerHooks->watch(this);
-    const QSize pixels = KeptPicture::pixelsOf(size, ratio, place.phase());
-    // The squares end on whole pixels at a whole ratio with the origin on a pixel; elsewhere an
-    // edit draws the layer again whole.
-    const bool squaresOnPixels = ratio == std::floor(ratio) && place.phase().isNull();
-    if (!layerValid || layer.size() != pixels || layer.devicePixelRatio() != ratio || layerPhase != place.phase()
-        || (!stale.isEmpty() && !squaresOnPixels)) {
-        if (layer.size() != pixels || layer.devicePixelRatio() != ratio) {
-            layer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-            layer.setDevicePixelRatio(ratio);
-        }
-        layerPhase = place.phase();
-        layerValid = drawWholeLayer(place);
-        if (!layerValid) {
+    // The squares end on whole pixels where widget units do; elsewhere an edit draws the
+    // layer again whole.
+    if (!layer->shows(place, size) || (!stale.isEmpty() && !place.wholeUnits())) {
+        if (!drawWholeLayer(place)) {
             drawIcon(&painter, event);
             return;
         }
@@ -181,7 +165,7 @@ void IconEditor::paintEvent(QPaintEvent *event)
         }
     }
     stale = QRegion();
-    place.blit(&painter, layer);
+    layer->blit(&painter, place);
 }
 
 void IconEditor::drawBg(QPainter *painter)

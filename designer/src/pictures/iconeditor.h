@@ -4,13 +4,13 @@
 #include "zebwidgets_global.h"
 
 #include <QImage>
-#include <QPointF>
 #include <QRegion>
 #include <QWidget>
 
 #include <memory>
 
 class CacheHooks;
+class KeptImage;
 class PixelPlace;
 
 // A magnified pixel editor for a small icon: every pixel of a 32-bit ARGB picture shows as
@@ -48,10 +48,8 @@ private:
     // The grid and the squares as drawn, over what the picture covers of the widget: a
     // paint blits it, and an edit draws again only the square it changed (where squares end
     // on whole pixels).
-    QImage layer;
+    std::unique_ptr<KeptImage> layer;
     QRegion stale; // squares edited since the layer was drawn, in widget pixels
-    QPointF layerPhase; // of the widget's origin, that the layer is drawn at
-    bool layerValid = false;
     // Its own picture, not a kept face: an edit repaints one square of it in place.
     std::unique_ptr<CacheHooks> layerHooks; // forgets the layer on a look change, frees it while hidden
 

@@ -1,7 +1,7 @@
 #include "imageview.h"
 
 #include "cache/facecache.h"
-#include "cache/keptbutton.h"
+#include "cache/keptstockwidgets.h"
 #include "drawing/verticalgradient.h"
 #include "files/picturefile.h"
 #include "imagenum_p.h"

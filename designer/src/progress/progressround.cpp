@@ -2,6 +2,7 @@
 
 #include "cache/cachebounds.h"
 #include "cache/cachewatch.h"
+#include "cache/keptimage.h"
 #include "cache/pixelplace.h"
 #include "values/enumvalue.h"
 #include "values/valuerange.h"
@@ -30,13 +31,8 @@ ProgressRound::ProgressRound(QWidget *parent)
     , barStyle(BarStyle_Donut)
     , format(QStringLiteral("%p"))
     , clockWise(true)
-    , figureValid(false)
-    , figureHooks(new CacheHooks([this] { figureValid = false; },
-                                 [this] {
-                                     figure = QImage();
-                                     figureValid = false;
-                                 },
-                                 [this] { return figure.sizeInBytes(); }))
+    , figure(new KeptImage)
+    , figureHooks(new CacheHooks([this] { figure->forget(); }, [this] { figure->clear(); }))
 {
     setFont(QFont(QStringLiteral("Arial"), 8));
     figureHooks->watch(this);
@@ -47,17 +43,15 @@ ProgressRound::~ProgressRound() = default;
 void ProgressRound::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const qreal ratio = WatchedCache::paintRatio(&painter, this);
     const int side = qMin(width(), height());
     const QPoint centre = rect().center();
-    const QPoint corner(centre.x() - side / 2, centre.y() - side / 2);
+    const QRect box(QPoint(centre.x() - side / 2, centre.y() - side / 2), QSize(side, side));
     // The figure is painted for the place within a pixel where its corner lands (see
     // PixelPlace); a painter that turns or scales otherwise than by the ratio draws it
     // through its transformation.
-    const PixelPlace place = PixelPlace::of(&painter, ratio, corner);
-    const QPointF phase = place.exact() ? place.phase() : QPointF();
-    if (!figureValid || figureSide != side || figure.devicePixelRatio() != ratio || figurePhase != phase) {
-        paintFigure(ratio, phase);
+    const PixelPlace place = PixelPlace::of(&painter, PixelPlace::ratioOf(&painter, this), box.topLeft());
+    if (!figure->shows(place, box.size())) {
+        paintFigure(place, box);
     }
 
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -65,15 +59,14 @@ void ProgressRound::paintEvent(QPaintEvent *)
     painter.setBrush(bgColor);
     painter.drawRect(rect());
     if (place.exact()) {
-        place.blit(&painter, figure);
+        figure->blit(&painter, place);
     } else {
-        painter.drawImage(corner, figure);
+        painter.drawImage(box.topLeft(), figure->image());
     }
 
     // A figure larger than is kept is made for each paint.
-    if (qint64(figure.width()) * figure.height() > CacheBounds::RoundFigurePixels) {
-        figure = QImage();
-        figureValid = false;
+    if (qint64(figure->image().width()) * figure->image().height() > CacheBounds::RoundFigurePixels) {
+        figure->clear();
     }
 }
 
@@ -82,38 +75,27 @@ void ProgressRound::paintEvent(QPaintEvent *)
 // be softer than every control beside it.  The steps share one painter without saving it: a
 // pen set by one step is still in force in the next (the inner disc is outlined with
 // whatever pen drew last).
-void ProgressRound::paintFigure(qreal ratio, const QPointF &phase)
+void ProgressRound::paintFigure(const PixelPlace &place, const QRect &box)
 {
-    const double side = qMin(width(), height());
+    const double side = box.width();
     const QRectF baseRect(2, 2, side - 4, side - 4);
+    figureSide = box.width();
+    figure->paintBox(this, place, box, [this, &box, &baseRect, side](QPainter *painter) {
+        // The steps draw from the figure's corner.
+        painter->translate(box.topLeft());
+        painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
 
-    figureSide = int(side);
-    figurePhase = phase;
-    figure = QImage(PixelPlace::span(QSize(figureSide, figureSide), ratio, phase), QImage::Format_ARGB32);
-    figure.setDevicePixelRatio(ratio);
-    figure.fill(Qt::transparent);
-    figureValid = true;
-    if (figure.isNull()) {
-        return;
-    }
+        rebuildDataBrushIfNeeded();
+        drawBg(painter, baseRect);
+        drawBase(painter, baseRect);
+        drawProgress(painter, baseRect);
 
-    PlacedPainter placed(&figure, phase);
-    if (!placed.isActive()) {
-        return;
-    }
-    QPainter &painter = *placed.painter();
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-
-    rebuildDataBrushIfNeeded();
-    drawBg(&painter, baseRect);
-    drawBase(&painter, baseRect);
-    drawProgress(&painter, baseRect);
-
-    QRectF innerRect;
-    double innerRadius;
-    calculateInnerRect(baseRect, side, innerRect, innerRadius);
-    drawInnerBackground(&painter, innerRect);
-    drawValue(&painter, innerRect, innerRadius);
+        QRectF innerRect;
+        double innerRadius;
+        calculateInnerRect(baseRect, side, innerRect, innerRadius);
+        drawInnerBackground(painter, innerRect);
+        drawValue(painter, innerRect, innerRadius);
+    }, QImage::Format_ARGB32);
 }
 
 void ProgressRound::rebuildDataBrushIfNeeded()
@@ -233,7 +215,7 @@ void ProgressRound::drawValue(QPainter *painter, const QRectF &innerRect, double
 
 void ProgressRound::changeFigure()
 {
-    figureValid = false;
+    figure->forget();
     update();
 }
 

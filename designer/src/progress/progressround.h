@@ -4,13 +4,13 @@
 #include "zebwidgets_global.h"
 
 #include <QGradient>
-#include <QImage>
-#include <QPointF>
 #include <QWidget>
 
 #include <memory>
 
 class CacheHooks;
+class KeptImage;
+class PixelPlace;
 
 // A round progress indicator in three styles: a donut (a pie over a base disc with an
 // inner disc that leaves a ring), a plain pie, or a thin arc on a thin circle.  The text in
@@ -86,10 +86,10 @@ private:
 
     QGradientStops gradientData;
 
-    QImage figure;      // the drawn figure, kept until a property, the size or the pixel ratio changes
+    // The drawn figure, kept until a property, the size, the pixel ratio or the place of its
+    // corner within a pixel changes.
+    std::unique_ptr<KeptImage> figure;
     int figureSide = 0; // of the figure, in widget pixels
-    QPointF figurePhase; // where its corner lies within a pixel
-    bool figureValid;
     // The figure is a picture of its own whatever is kept: its conical gradient stretches
     // over that picture (StretchToDeviceMode), and the picture is drawn smoothed at the
     // figure's corner, which lies between two pixels of a screen at a ratio such as 1.5.
@@ -99,7 +99,7 @@ private:
     std::unique_ptr<CacheHooks> figureHooks; // drops the figure on a new look, frees it while hidden
 
     void rebuildDataBrushIfNeeded();
-    void paintFigure(qreal ratio, const QPointF &phase);
+    void paintFigure(const PixelPlace &place, const QRect &box);
     void changeFigure();
 
 public:

@@ -4,7 +4,7 @@
 #include "cache/facecache.h"
 #include "cache/pixelplace.h"
 #include "motion/shownmotion.h"
-#include "pixels/coveragemask.h"
+#include "cache/coveragelayer.h"
 #include "values/assign.h"
 
 
@@ -52,7 +52,6 @@ public:
     QTransform shadedPlace;
 
     using WatchedCache::watch;
-    qint64 bytes() const override { return shades[0].sizeInBytes() + shades[1].sizeInBytes(); }
 
     // Frees the layer and the shading, as a hidden control does.
     void release()

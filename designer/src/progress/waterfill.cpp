@@ -41,7 +41,7 @@ void WaterFill::draw(QPainter *painter, const QWidget *widget, const Waves &wave
     painter->restore();
     const QRect clip = place.widgetPixels(widget->size());
     if (!painted || toLayer != transform || clip != this->clip || vessel != this->vessel || color != this->color) {
-        paintTints(toLayer, clip, vessel, color);
+        paintTints(place, toLayer, clip, vessel, color);
     }
     if (area.isEmpty()) {
         return;
@@ -49,9 +49,8 @@ void WaterFill::draw(QPainter *painter, const QWidget *widget, const Waves &wave
 
     if (waves.surface == Surface::Full) {
         // Flat on the top of the box, which holds the whole vessel.
-        PixelBlit blit(painter, place);
-        blit.draw(tints[0], area.topLeft());
-        blit.draw(tints[1], area.topLeft());
+        tints[0].blit(painter, place, area.topLeft(), tints[0].image().rect());
+        tints[1].blit(painter, place, area.topLeft(), tints[1].image().rect());
         return;
     }
 
@@ -74,9 +73,8 @@ void WaterFill::draw(QPainter *painter, const QWidget *widget, const Waves &wave
     const QRect deep = known != deeps.constEnd() ? known.value() : surfaces.deep;
     if (!deep.isEmpty()) {
         const QRect rows = deep.translated(-area.topLeft());
-        PixelBlit blit(painter, place);
-        blit.draw(tints[0], deep.topLeft(), rows);
-        blit.draw(tints[1], deep.topLeft(), rows);
+        tints[0].blit(painter, place, deep.topLeft(), rows);
+        tints[1].blit(painter, place, deep.topLeft(), rows);
     }
 
     // Above the blitted rows the waves cross; below them lies what the bottom of their
@@ -89,7 +87,7 @@ void WaterFill::draw(QPainter *painter, const QWidget *widget, const Waves &wave
             continue;
         }
         // A texture's brush counts in its own pixels, here the layer's.
-        QBrush water(tints[i]);
+        QBrush water(tints[i].image());
         water.setTransform(QTransform::fromTranslate(area.left(), area.top()));
         const auto wave = [&](QPainter *p, const QBrush &brush) {
             if (surfaces.waves[i].isEmpty()) {
@@ -99,9 +97,9 @@ void WaterFill::draw(QPainter *painter, const QWidget *widget, const Waves &wave
             p->setBrush(brush);
             p->drawPolygon(surfaces.waves[i]);
         };
-        layers[i].fill(phase, above, tints[i], area.topLeft(), water, true, wave);
+        layers[i].fill(phase, above, tints[i].image(), area.topLeft(), water, true, wave);
         if (!below.isEmpty()) {
-            layers[i].fill(0, below, tints[i], area.topLeft(), water, false, wave);
+            layers[i].fill(0, below, tints[i].image(), area.topLeft(), water, false, wave);
         }
         layers[i].draw(painter);
     }
@@ -192,8 +190,8 @@ void WaterFill::forgetPhases()
     layers[1].clear();
 }
 
-void WaterFill::paintTints(const QTransform &transform, const QRect &clip, const QPainterPath &vessel,
-                           const QColor &color)
+void WaterFill::paintTints(const PixelPlace &place, const QTransform &transform, const QRect &clip,
+                           const QPainterPath &vessel, const QColor &color)
 {
     painted = true;
     forgetPhases();
@@ -205,14 +203,15 @@ void WaterFill::paintTints(const QTransform &transform, const QRect &clip, const
 
     const int alphas[2] = {100, 200};
     for (int i = 0; i < 2; ++i) {
-        tints[i] = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
-        tints[i].fill(Qt::transparent);
+        // In layer pixels, also as the texture of a brush on the layers.
+        tints[i].clear();
+        tints[i].make(place, area.size(), 1);
         if (area.isEmpty()) {
             continue;
         }
         QColor water = color;
         water.setAlpha(alphas[i]);
-        QPainter painter(&tints[i]);
+        QPainter painter(tints[i].pixels());
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(water);

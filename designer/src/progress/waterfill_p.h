@@ -1,7 +1,9 @@
 #ifndef ZEB_WATERFILL_P_H
 #define ZEB_WATERFILL_P_H
 
-#include "pixels/coveragemask.h"
+#include "cache/coveragelayer.h"
+#include "cache/keptimage.h"
+#include "cache/pixelplace.h"
 
 #include <QColor>
 #include <QHash>
@@ -68,23 +70,21 @@ public:
     void draw(QPainter *painter, const QWidget *widget, const Waves &waves, double offset, const QPainterPath &vessel,
               const QColor &color);
 
-    qint64 bytes() const override { return tints[0].sizeInBytes() + tints[1].sizeInBytes(); }
-
 protected:
     // The colours are settings; the layers free themselves.
     void lookChanged() override {}
     void hidden() override
     {
         painted = false;
-        tints[0] = QImage();
-        tints[1] = QImage();
+        tints[0].clear();
+        tints[1].clear();
         deeps.clear();
     }
 
 private:
     // The vessel painted in the water's colour at alpha 100 and 200 over `area` (layer
     // pixels), for the transform to layer pixels, vessel and colour they were painted for.
-    QImage tints[2];
+    KeptImage tints[2];
     bool painted = false;
     QRect area;
     QTransform transform;
@@ -111,7 +111,8 @@ private:
     bool sameShape(const Waves &waves) const;
     void forgetPhases();
 
-    void paintTints(const QTransform &transform, const QRect &clip, const QPainterPath &vessel, const QColor &color);
+    void paintTints(const PixelPlace &place, const QTransform &transform, const QRect &clip, const QPainterPath &vessel,
+                    const QColor &color);
     static void drawAsItComes(QPainter *painter, const Waves &waves, double offset, const QPainterPath &vessel,
                               const QColor &color);
 };

@@ -45,7 +45,7 @@ WaveChart::WaveChart(QWidget *parent)
     , face(new FaceCache(true))
     // Values streaming in bring new places within a pixel for ever: past the bound the dots
     // start again rather than draw each new one as it comes.
-    , dots(new KeptPictures<QPair<quint64, quint64>>(CacheBounds::ChartDots, KeptPicture::Cut::Whole,
+    , dots(new KeptPictures<QPair<quint64, quint64>>(CacheBounds::ChartDots, KeptImage::Cut::Whole,
                                                      KeptPictures<QPair<quint64, quint64>>::WhenFull::StartAgain))
 {
     bgGradient = WaveBackground::gradient(bgColorStart, bgColorEnd);

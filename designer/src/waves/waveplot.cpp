@@ -3,7 +3,7 @@
 #include "cache/facecache.h"
 #include "cache/pixelplace.h"
 #include "motion/shownmotion.h"
-#include "pixels/coveragemask.h"
+#include "cache/coveragelayer.h"
 #include "values/assign.h"
 
 #include <QPainter>

@@ -69,8 +69,6 @@ constexpr qint64 PinwheelStepPixels = 400 * 400;
 constexpr qint64 PinwheelStepBytes = 3 * MiB;
 // The radar's kept sweep edges.
 constexpr qint64 SweepEdgeBytes = 1 * MiB;
-// Glyph outlines kept for text too large for the glyphs Qt keeps drawn, a few kilobytes each.
-constexpr int GlyphOutlines = 512;
 
 } // namespace CacheBounds
 

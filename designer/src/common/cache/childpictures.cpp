@@ -1,12 +1,13 @@
 #include "cache/childpictures.h"
 
 #include "cache/pixelplace.h"
-#include "pixels/pixelscan.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QEvent>
+#include <QLCDNumber>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -32,6 +33,8 @@ enum ChildState : uint {
     StateMenu = 1u << 12,
     StateWordWrap = 1u << 13,
     StateScaledContents = 1u << 14,
+    StateFrame = 1u << 15,
+    StateReadOnly = 1u << 16,
 };
 
 } // namespace
@@ -41,7 +44,8 @@ bool ChildPictures::Look::operator==(const Look &other) const
     return size == other.size && ratio == other.ratio && states == other.states && picture == other.picture
         && alignment == other.alignment && indent == other.indent && margin == other.margin
         && frameStyle == other.frameStyle && lineWidth == other.lineWidth && midLineWidth == other.midLineWidth
-        && iconSize == other.iconSize && text == other.text;
+        && iconSize == other.iconSize && text == other.text && placeholder == other.placeholder
+        && values == other.values;
 }
 
 ChildPictures::ChildPictures(QWidget *control)
@@ -57,12 +61,14 @@ ChildPictures::ChildPictures(QWidget *control)
 
 ChildPictures::~ChildPictures() = default;
 
-void ChildPictures::keep(QWidget *child)
+void ChildPictures::keep(QWidget *child, Made made)
 {
     if (pictures.contains(child)) {
         return;
     }
-    pictures.insert(child, Picture());
+    Picture picture;
+    picture.made = made;
+    pictures.insert(child, picture);
     child->installEventFilter(this);
     if (QWidget *parent = child->parentWidget()) {
         parent->installEventFilter(this);
@@ -72,8 +78,10 @@ void ChildPictures::keep(QWidget *child)
 
 bool ChildPictures::keepable(const QWidget *child)
 {
+    // A film moves by itself; an editor being edited shows a blinking cursor.
     const auto *label = qobject_cast<const QLabel *>(child);
-    return !(label && label->movie());
+    const auto *edit = qobject_cast<const QLineEdit *>(child);
+    return !(label && label->movie()) && !(edit && edit->hasFocus());
 }
 
 ChildPictures::Look ChildPictures::lookOf(const QWidget *child, qreal ratio)
@@ -122,6 +130,22 @@ ChildPictures::Look ChildPictures::lookOf(const QWidget *child, qreal ratio)
         look.indent = label->indent();
         look.margin = label->margin();
     }
+    if (const auto *edit = qobject_cast<const QLineEdit *>(child)) {
+        states |= edit->hasFrame() ? StateFrame : 0u;
+        states |= edit->isReadOnly() ? StateReadOnly : 0u;
+        look.text = edit->displayText();
+        look.placeholder = edit->placeholderText();
+        look.alignment = int(edit->alignment());
+        // A text wider than the editor scrolls to show the cursor, drawn or not.
+        const QMargins margins = edit->textMargins();
+        look.values = {double(edit->cursorPosition()), double(edit->selectionStart()),
+                       double(edit->selectedText().size()), double(margins.left()), double(margins.top()),
+                       double(margins.right()), double(margins.bottom())};
+    }
+    if (const auto *lcd = qobject_cast<const QLCDNumber *>(child)) {
+        look.values = {lcd->value(), double(lcd->digitCount()), double(lcd->segmentStyle()), double(lcd->mode()),
+                       double(lcd->smallDecimalPoint())};
+    }
     look.states = states;
     return look;
 }
@@ -164,9 +188,8 @@ bool ChildPictures::eventFilter(QObject *watched, QEvent *event)
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate:
     case QEvent::Hide:
-        if (kept != pictures.end() && !kept->image.isNull()) {
-            keptBytes -= kept->image.sizeInBytes();
-            kept->image = QImage();
+        if (kept != pictures.end()) {
+            drop(&*kept);
         }
         break;
     default:
@@ -181,44 +204,67 @@ void ChildPictures::refresh(QWidget *parent, const QRegion &region)
     qreal ratio = 0;
     for (QObject *object : parent->children()) {
         const auto kept = pictures.find(object);
-        if (kept == pictures.end()) {
+        if (kept == pictures.end() || kept->made != Made::BeforeControl) {
             continue;
         }
         auto *child = static_cast<QWidget *>(object);
-        if (child->isHidden() || !region.intersects(child->geometry()) || !keepable(child)) {
+        if (child->isHidden() || !region.intersects(child->geometry())) {
             continue;
         }
         if (!probe) {
-            watch(control);
             // The ratio the children are about to be painted at is the parent's, and their
             // places on the pixels follow from the parent's.
             probe.reset(new QPainter(parent));
-            ratio = paintRatio(probe.get(), parent);
+            ratio = PixelPlace::ratioOf(probe.get(), parent);
         }
-        // A child is painted by Qt's own rendering into its picture, which sets its place on
-        // the pixels itself: elsewhere than on a pixel's corner (a child at an odd place at a
-        // ratio such as 1.5) it paints itself.
-        if (!PixelPlace::of(probe.get(), ratio, child->pos()).onPixel()) {
-            continue;
+        refreshChild(child, &*kept, probe.get(), ratio);
+    }
+}
+
+void ChildPictures::changed(QWidget *child)
+{
+    const auto kept = pictures.find(child);
+    if (kept != pictures.end()) {
+        drop(&*kept);
+    }
+}
+
+void ChildPictures::paintedControl(QPainter *painter)
+{
+    const qreal ratio = PixelPlace::ratioOf(painter, control);
+    for (QObject *object : control->children()) {
+        const auto kept = pictures.find(object);
+        if (kept != pictures.end() && kept->made == Made::AfterControl && !static_cast<QWidget *>(object)->isHidden()) {
+            refreshChild(static_cast<QWidget *>(object), &*kept, painter, ratio);
         }
-        if (kept->image.isNull() || kept->look != lookOf(child, ratio)) {
-            paintPicture(child, &*kept, ratio);
-        }
+    }
+}
+
+void ChildPictures::refreshChild(QWidget *child, Picture *picture, const QPainter *probe, qreal ratio)
+{
+    if (!keepable(child)) {
+        return;
+    }
+    watch(control);
+    // A child is painted by Qt's own rendering into its picture, which sets its place on the
+    // pixels itself: elsewhere than on a pixel's corner (a child at an odd place at a ratio
+    // such as 1.5) it paints itself.
+    if (!PixelPlace::of(probe, ratio, child->pos()).onPixel()) {
+        return;
+    }
+    if (picture->picture.isNull() || picture->look != lookOf(child, ratio)) {
+        paintPicture(child, picture, ratio);
     }
 }
 
 void ChildPictures::paintPicture(QWidget *child, Picture *picture, qreal ratio)
 {
-    keptBytes -= picture->image.sizeInBytes();
-    picture->image = QImage();
+    drop(picture);
     const QSize pixels(qCeil(child->width() * ratio), qCeil(child->height() * ratio));
     const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
     if (pixels.isEmpty() || !makeRoom(bytes, ratio)) {
         return;
     }
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
 
     // Qt paints a filled or styled background before the paint event, also when the child
     // paints from its picture: the picture holds the paint event's drawing only.
@@ -227,39 +273,36 @@ void ChildPictures::paintPicture(QWidget *child, Picture *picture, qreal ratio)
     if (background && !bare) {
         child->setAttribute(Qt::WA_NoSystemBackground, true);
     }
-    {
-        QPainter painter(&image);
-        painting = child;
-        child->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
-        painting = nullptr;
-    }
+    painting = child;
+    picture->picture.render(child, ratio);
+    painting = nullptr;
     if (background && !bare) {
         child->setAttribute(Qt::WA_NoSystemBackground, false);
     }
 
-    // An opaque picture is copied rather than blended.
-    if (PixelScan::opaque(image)) {
-        image.reinterpretAsFormat(QImage::Format_RGB32);
-    }
-    picture->image = image;
     picture->look = lookOf(child, ratio);
     picture->used = ++clock;
-    keptBytes += picture->image.sizeInBytes();
+    keptBytes += picture->picture.bytes();
+}
+
+void ChildPictures::drop(Picture *picture)
+{
+    keptBytes -= picture->picture.bytes();
+    picture->picture.clear();
 }
 
 bool ChildPictures::blit(QWidget *child)
 {
     const auto kept = pictures.find(child);
-    if (kept == pictures.end() || kept->image.isNull()) {
+    if (kept == pictures.end() || kept->picture.isNull() || !keepable(child)) {
         return false;
     }
     QPainter painter(child);
-    const qreal ratio = paintRatio(&painter, child);
-    const PixelPlace place = PixelPlace::of(&painter, ratio);
-    if (kept->look != lookOf(child, ratio) || !place.onPixel()) {
+    const PixelPlace place = PixelPlace::of(&painter, child);
+    if (kept->look != lookOf(child, place.ratio()) || !kept->picture.shows(place, child->size())) {
         return false;
     }
-    place.blit(&painter, kept->image);
+    kept->picture.blit(&painter, place);
     kept->used = ++clock;
     return true;
 }
@@ -271,15 +314,14 @@ bool ChildPictures::makeRoom(qint64 bytes, qreal ratio)
         // The picture blitted longest ago goes, unless every one is in use this frame.
         auto oldest = pictures.end();
         for (auto it = pictures.begin(); it != pictures.end(); ++it) {
-            if (!it->image.isNull() && it->used < frameStart && (oldest == pictures.end() || it->used < oldest->used)) {
+            if (!it->picture.isNull() && it->used < frameStart && (oldest == pictures.end() || it->used < oldest->used)) {
                 oldest = it;
             }
         }
         if (oldest == pictures.end()) {
             return false;
         }
-        keptBytes -= oldest->image.sizeInBytes();
-        oldest->image = QImage();
+        drop(&*oldest);
     }
     return true;
 }
@@ -288,7 +330,7 @@ void ChildPictures::forget(QObject *child)
 {
     const auto kept = pictures.find(child);
     if (kept != pictures.end()) {
-        keptBytes -= kept->image.sizeInBytes();
+        drop(&*kept);
         pictures.erase(kept);
     }
 }
@@ -296,7 +338,7 @@ void ChildPictures::forget(QObject *child)
 void ChildPictures::clear()
 {
     for (Picture &picture : pictures) {
-        picture.image = QImage();
+        picture.picture.clear();
     }
     keptBytes = 0;
 }

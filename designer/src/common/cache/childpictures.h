@@ -2,13 +2,16 @@
 #define ZEB_CHILDPICTURES_H
 
 #include "cache/cachewatch.h"
+#include "cache/keptimage.h"
 
 #include <QHash>
-#include <QImage>
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <QVector>
 
+class QPainter;
+class QRegion;
 class QWidget;
 
 // The styled children of a control (swatch buttons, captioned panes, seat buttons) painted
@@ -25,22 +28,36 @@ class QWidget;
 // activation) forget its picture; a child that paints in any other look paints itself, as
 // does one that starts between two pixels (at a ratio such as 1.5).
 //
-// Only children whose look follows from those (labels and buttons, with no children of their
-// own) are kept.  All pictures together take at most one picture of the control's size: the
-// ones painted longest ago make room, and a child that finds none paints itself.  They are
-// forgotten when the control's font, palette or style changes and freed when it is hidden,
-// and a child's when the child is hidden.
+// Only children whose look follows from those (labels, buttons, line edits while they are not
+// being edited, LCD numbers, with no children of their own) are kept.  All pictures together
+// take at most one picture of the control's size: the ones painted longest ago make room, and
+// a child that finds none paints itself.  They are forgotten when the control's font, palette
+// or style changes and freed when it is hidden, and a child's when the child is hidden.
+//
+// A child whose look the control's own paint sets (a read-out that follows the value the
+// control draws) is kept to be painted after the control's paint, which asks for it: a
+// picture made before would show the last frame's look.
 class ChildPictures : public QObject, public WatchedCache
 {
 public:
     explicit ChildPictures(QWidget *control);
     ~ChildPictures() override;
 
-    // From now on `child`, a label, a button or a plain widget of the control, paints from its
-    // picture.  It stops when the child is deleted.
-    void keep(QWidget *child);
+    enum class Made {
+        BeforeControl, // when the control's paint begins
+        AfterControl,  // when the control's paint asks, with paintedControl()
+    };
 
-    qint64 bytes() const override { return keptBytes; }
+    // From now on `child`, a label, a button, a line edit, an LCD number or a plain widget of
+    // the control, paints from its picture.  It stops when the child is deleted.
+    void keep(QWidget *child, Made made = Made::BeforeControl);
+
+    // What `child` shows changed in a way its look does not tell: its picture goes.
+    void changed(QWidget *child);
+
+    // The control's paint with `painter` is done: the stale pictures of the children kept to
+    // be made after it are made now.
+    void paintedControl(QPainter *painter);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -63,6 +80,8 @@ private:
         int lineWidth = 0;
         int midLineWidth = 0;
         QSize iconSize;
+        QString placeholder;
+        QVector<double> values; // of an editor or a read-out
 
         bool operator==(const Look &other) const;
         bool operator!=(const Look &other) const { return !(*this == other); }
@@ -70,9 +89,10 @@ private:
 
     struct Picture
     {
-        QImage image; // null while the child has none
+        KeptImage picture; // null while the child has none
         Look look;
         quint64 used = 0; // when it was last blitted or made
+        Made made = Made::BeforeControl;
     };
 
     // Whether `child` can be kept as it is now (a label showing a movie cannot).
@@ -82,7 +102,10 @@ private:
     // Makes the pictures of the kept children of `parent` that the parent's paint of `region`
     // is about to show and that are stale.
     void refresh(QWidget *parent, const QRegion &region);
+    // Makes the picture of `child` when it is stale, its parent painted with `probe`.
+    void refreshChild(QWidget *child, Picture *picture, const QPainter *probe, qreal ratio);
     void paintPicture(QWidget *child, Picture *picture, qreal ratio);
+    void drop(Picture *picture);
     // Blits the picture of `child` when it shows the child's look; false when the child must
     // paint itself.
     bool blit(QWidget *child);

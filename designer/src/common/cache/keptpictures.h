@@ -2,7 +2,9 @@
 #define ZEB_KEPTPICTURES_H
 
 #include "cache/cachebounds.h"
-#include "cache/facecache.h"
+#include "cache/cachewatch.h"
+#include "cache/keptimage.h"
+#include "cache/pixelplace.h"
 
 #include <QHash>
 #include <QPainter>
@@ -27,7 +29,7 @@ template <typename Key>
 class KeptPictures : public WatchedCache
 {
 public:
-    using Painter = KeptPicture::Painter;
+    using Painter = KeptImage::Painter;
 
     // What a new look does once `bounds.count` looks are kept.
     enum class WhenFull {
@@ -40,7 +42,7 @@ public:
     };
 
     explicit KeptPictures(const CacheBounds::Pictures &bounds = CacheBounds::Sprites,
-                          KeptPicture::Cut cut = KeptPicture::Cut::Whole, WhenFull whenFull = WhenFull::DrawAsItComes)
+                          KeptImage::Cut cut = KeptImage::Cut::Whole, WhenFull whenFull = WhenFull::DrawAsItComes)
         : bounds(bounds)
         , cut(cut)
         , whenFull(whenFull)
@@ -59,20 +61,20 @@ public:
     void draw(QPainter *painter, const QWidget *widget, const Key &key, const QRect &box, const Painter &paint,
               const QPoint &at = QPoint())
     {
-        const qreal ratio = paintRatio(painter, widget);
+        const qreal ratio = PixelPlace::ratioOf(painter, widget);
         watch(widget);
         follow(widget, ratio);
         // A look moved by whole units falls otherwise across the pixels at each phase of its
         // corner (at a ratio of 1.5, every other unit): it is kept for each.
         const PixelPlace place = PixelPlace::of(painter, ratio, box.topLeft() + at);
         if (!place.exact()) {
-            drawAsItComes(painter, box, paint, at);
+            drawAsItComes(painter, widget, box, paint, at);
             return;
         }
         const Placed placed{key, place.phase()};
         auto kept = pictures.find(placed);
         if (kept == pictures.end() || kept->box != box) {
-            const QSize pixels = KeptPicture::pixelsOf(box.size(), ratio, place.phase());
+            const QSize pixels = place.span(box.size());
             const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
             if (kept != pictures.end()) {
                 keptBytes -= kept->picture.bytes();
@@ -80,13 +82,13 @@ public:
             }
             startAgainWhenFull();
             if (pictures.size() >= bounds.count || !within(bounds.keptPixels * 4, keptBytes + bytes)) {
-                drawAsItComes(painter, box, paint, at);
+                drawAsItComes(painter, widget, box, paint, at);
                 return;
             }
-            kept = pictures.insert(placed, Kept{box, KeptPicture()});
+            kept = pictures.insert(placed, Kept{box, KeptImage()});
             if (!kept->picture.paintBox(widget, place, box, paint)) {
                 pictures.erase(kept);
-                drawAsItComes(painter, box, paint, at);
+                drawAsItComes(painter, widget, box, paint, at);
                 return;
             }
             keptBytes += kept->picture.bytes();
@@ -99,7 +101,7 @@ public:
     // with `paint` when the look cannot be kept.
     void draw(QPainter *painter, const QWidget *widget, const Key &key, const Painter &paint)
     {
-        const qreal ratio = paintRatio(painter, widget);
+        const qreal ratio = PixelPlace::ratioOf(painter, widget);
         const QSize pixels = widget->size() * ratio;
         if (pixels.isEmpty()) {
             return;
@@ -108,7 +110,7 @@ public:
         follow(widget, ratio);
         const PixelPlace place = PixelPlace::of(painter, ratio);
         if (!place.exact()) {
-            KeptPicture::paintInPlace(painter, widget, paint);
+            KeptImage::paintInPlace(painter, widget, paint);
             return;
         }
         const Placed placed{key, place.phase()};
@@ -119,21 +121,19 @@ public:
             startAgainWhenFull();
             if (!within(bounds.widgetPixels, qint64(pixels.width()) * pixels.height())
                 || pictures.size() >= bounds.count || (bounds.keptPixels > 0 && keptBytes >= bounds.keptPixels * 4)) {
-                KeptPicture::paintInPlace(painter, widget, paint);
+                KeptImage::paintInPlace(painter, widget, paint);
                 return;
             }
             kept = pictures.insert(placed, Kept());
             if (!kept->picture.paint(widget, place, cut, paint)) {
                 pictures.erase(kept);
-                KeptPicture::paintInPlace(painter, widget, paint);
+                KeptImage::paintInPlace(painter, widget, paint);
                 return;
             }
             keptBytes += kept->picture.bytes();
         }
         kept->picture.blit(painter, place);
     }
-
-    qint64 bytes() const override { return keptBytes; }
 
 protected:
     void lookChanged() override { clear(); }
@@ -158,7 +158,7 @@ private:
     struct Kept
     {
         QRect box; // of a sprite
-        KeptPicture picture;
+        KeptImage picture;
     };
 
     // Whether `value` is within `bound`, 0 being none.
@@ -181,10 +181,12 @@ private:
         }
     }
 
-    static void drawAsItComes(QPainter *painter, const QRect &box, const Painter &paint, const QPoint &at)
+    static void drawAsItComes(QPainter *painter, const QWidget *widget, const QRect &box, const Painter &paint,
+                              const QPoint &at)
     {
         painter->save();
         painter->resetTransform();
+        KeptImage::startAsPicture(painter, widget);
         painter->translate(at);
         painter->setClipRect(box, Qt::IntersectClip);
         paint(painter);
@@ -192,7 +194,7 @@ private:
     }
 
     CacheBounds::Pictures bounds;
-    KeptPicture::Cut cut;
+    KeptImage::Cut cut;
     WhenFull whenFull;
     QHash<Placed, Kept> pictures;
     qint64 keptBytes = 0;

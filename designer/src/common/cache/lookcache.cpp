@@ -1,7 +1,7 @@
 #include "cache/lookcache.h"
 
 #include "cache/cachebounds.h"
-#include "cache/facecache.h"
+#include "cache/pixelplace.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -27,8 +27,8 @@ void LookCache::hidden()
 {
     invalidate();
     steps.squeeze();
-    image = QImage();
-    next = QImage();
+    image.clear();
+    next.clear();
 }
 
 LookCache::Step LookCache::stepBetween(const QImage &from, const QImage &to)
@@ -62,7 +62,7 @@ LookCache::Step LookCache::stepBetween(const QImage &from, const QImage &to)
 void LookCache::take(const Step &step)
 {
     // Whole rows of 32-bit pixels: the picture's pixels lie one row after another.
-    QRgb *pixels = reinterpret_cast<QRgb *>(image.bits());
+    QRgb *pixels = reinterpret_cast<QRgb *>(image.pixels()->bits());
     const QRgb *from = step.pixels.constData();
     for (int i = 0; i < step.starts.size(); ++i) {
         const int length = step.lengths.at(i);
@@ -73,18 +73,16 @@ void LookCache::take(const Step &step)
 
 void LookCache::draw(QPainter *painter, const QWidget *widget, qint64 look, const Painter &paintLook)
 {
-    const qreal ratio = paintRatio(painter, widget);
-    if ((widget->size() * ratio).isEmpty()) {
+    const PixelPlace place = PixelPlace::of(painter, widget);
+    if ((widget->size() * place.ratio()).isEmpty()) {
         return;
     }
     watch(widget);
-    const PixelPlace place = PixelPlace::of(painter, ratio);
     if (!place.exact()) {
-        KeptPicture::paintInPlace(painter, widget, paintLook);
+        KeptImage::paintInPlace(painter, widget, paintLook);
         return;
     }
-    const QSize pixels = KeptPicture::pixelsOf(widget->size(), ratio, place.phase());
-    if (valid && (image.size() != pixels || image.devicePixelRatio() != ratio || phase != place.phase())) {
+    if (valid && !image.shows(place, widget->size())) {
         invalidate(); // the kept steps are of another size or phase
     }
     if (!valid || look != shown) {
@@ -93,21 +91,20 @@ void LookCache::draw(QPainter *painter, const QWidget *widget, qint64 look, cons
         if (step != steps.constEnd()) {
             take(step.value());
         } else {
-            if (!FaceCache::paint(&next, widget, place, paintLook)) {
+            if (!next.paint(widget, place, KeptImage::Cut::Whole, paintLook)) {
                 invalidate();
-                KeptPicture::paintInPlace(painter, widget, paintLook);
+                KeptImage::paintInPlace(painter, widget, paintLook);
                 return;
             }
             if (valid && keptBytes < CacheBounds::KeptStepBytes) {
-                const Step made = stepBetween(image, next);
+                const Step made = stepBetween(image.image(), next.image());
                 keptBytes += made.bytes();
                 steps.insert(key, made);
             }
             std::swap(image, next);
         }
         shown = look;
-        phase = place.phase();
         valid = true;
     }
-    place.blit(painter, image);
+    image.blit(painter, place);
 }

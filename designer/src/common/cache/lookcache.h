@@ -2,11 +2,11 @@
 #define ZEB_LOOKCACHE_H
 
 #include "cache/cachewatch.h"
+#include "cache/keptimage.h"
 
 #include <QHash>
 #include <QImage>
 #include <QPair>
-#include <QPointF>
 #include <QVector>
 
 #include <functional>
@@ -24,7 +24,7 @@ class QWidget;
 class LookCache : public WatchedCache
 {
 public:
-    using Painter = std::function<void(QPainter *painter)>;
+    using Painter = KeptImage::Painter;
 
     // Forgets the picture and every kept step, after a change that alters every look.
     void invalidate();
@@ -33,8 +33,6 @@ public:
     // shown, it is painted with `paintLook`, which gets a painter on the picture with the
     // widget's font and no transformation.
     void draw(QPainter *painter, const QWidget *widget, qint64 look, const Painter &paintLook);
-
-    qint64 bytes() const override { return image.sizeInBytes() + next.sizeInBytes() + keptBytes; }
 
 protected:
     void lookChanged() override { invalidate(); }
@@ -52,10 +50,9 @@ private:
     static Step stepBetween(const QImage &from, const QImage &to);
     void take(const Step &step);
 
-    QImage image; // the look shown
-    QImage next;  // a look painted whole, to be compared with the one shown
+    KeptImage image; // the look shown
+    KeptImage next;  // a look painted whole, to be compared with the one shown
     qint64 shown = 0;
-    QPointF phase; // of the widget's origin, that the looks are painted at
     bool valid = false;
     QHash<QPair<qint64, qint64>, Step> steps; // by the looks from and to
     qint64 keptBytes = 0;

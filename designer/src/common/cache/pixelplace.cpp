@@ -1,8 +1,9 @@
 #include "cache/pixelplace.h"
 
-#include "cache/cachewatch.h"
-
-#include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QWidget>
 #include <QTransform>
 #include <QtMath>
 
@@ -62,12 +63,34 @@ QSize PixelPlace::span(const QSize &size, qreal ratio, const QPointF &phase)
 
 PixelPlace PixelPlace::of(const QPainter *painter, const QWidget *widget)
 {
-    return of(painter, WatchedCache::paintRatio(painter, widget));
+    return of(painter, ratioOf(painter, widget));
+}
+
+qreal PixelPlace::ratioOf(const QPainter *painter, const QWidget *widget)
+{
+    const QPaintDevice *device = painter ? painter->device() : nullptr;
+    if (device && device->devType() != QInternal::Widget) {
+        // A picture, or the painter a kept picture hands out, whose engine may paint on the
+        // same pixels seen at another ratio (see KeptImage).
+        return device->devicePixelRatioF();
+    }
+    // A widget's painter paints on the widget even when the paint goes into a picture: its
+    // engine paints on what the pixels go to.
+    const QPaintEngine *engine = painter ? painter->paintEngine() : nullptr;
+    if (engine && engine->paintDevice()) {
+        return engine->paintDevice()->devicePixelRatioF();
+    }
+    return widget->devicePixelRatioF();
 }
 
 bool PixelPlace::wholeUnits() const
 {
     return keepable && whole(scale) && whole(origin.x()) && whole(origin.y());
+}
+
+bool PixelPlace::unitPixels() const
+{
+    return wholeUnits() && scale == 1;
 }
 
 QRect PixelPlace::widgetPixels(const QSize &size) const
@@ -77,155 +100,3 @@ QRect PixelPlace::widgetPixels(const QSize &size) const
     return QRect(from - corner, to - corner - QPoint(1, 1));
 }
 
-void PixelPlace::blit(QPainter *painter, const QImage &image, const QPoint &offset) const
-{
-    PixelBlit blit(painter, *this);
-    blit.draw(image, offset);
-}
-
-void PixelPlace::blit(QPainter *painter, const QImage &image, const QPoint &offset, const QRect &part) const
-{
-    PixelBlit blit(painter, *this);
-    blit.draw(image, offset, part);
-}
-
-PixelBlit::PixelBlit(QPainter *painter, const PixelPlace &place)
-    : painter(painter)
-    , place(place)
-    // At a ratio of 1 or 2, with the widget's origin on a pixel, a picture drawn at a point of
-    // the widget lands on whole pixels by itself: a copy, or Qt's own blit of doubled
-    // pictures.  Anywhere else widget units are set to be pixels, and the picture is drawn
-    // as the pixels it holds.
-    , inUnits((place.ratio() == 1 || place.ratio() == 2) && whole(place.widgetOrigin().x()) && whole(place.widgetOrigin().y()))
-    , saved(!inUnits || painter->viewTransformEnabled() || !painter->worldTransform().isIdentity())
-{
-    if (saved) {
-        painter->save();
-        painter->resetTransform();
-        if (!inUnits) {
-            painter->setWorldTransform(QTransform::fromScale(1 / place.ratio(), 1 / place.ratio()));
-        }
-    }
-}
-
-PixelBlit::~PixelBlit()
-{
-    if (saved) {
-        painter->restore();
-    }
-}
-
-void PixelBlit::draw(const QImage &image, const QPoint &offset)
-{
-    draw(image, offset, image.rect());
-}
-
-void PixelBlit::draw(const QImage &image, const QPoint &offset, const QRect &part)
-{
-    const bool whole = part == image.rect();
-    const auto drawAt = [this, whole, &part](const QPointF &at, const QImage &pixels) {
-        if (whole) {
-            painter->drawImage(at, pixels);
-        } else {
-            painter->drawImage(at, pixels, part);
-        }
-    };
-    const QPointF at = QPointF(place.pixel() + offset) - place.widgetOrigin();
-    if (inUnits && image.devicePixelRatio() == place.ratio()) {
-        drawAt(at / place.ratio(), image);
-    } else if (image.devicePixelRatio() == 1 && !inUnits) {
-        drawAt(at, image);
-    } else {
-        // The same pixels seen as a picture of ratio 1, without a copy.
-        const QImage pixels(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format());
-        if (inUnits) {
-            painter->save();
-            painter->setWorldTransform(QTransform::fromScale(1 / place.ratio(), 1 / place.ratio()));
-            drawAt(at, pixels);
-            painter->restore();
-        } else {
-            drawAt(at, pixels);
-        }
-    }
-}
-
-QPaintEngine *PlacedPainter::Shared::paintEngine() const
-{
-    return outer->paintEngine();
-}
-
-int PlacedPainter::Shared::metric(PaintDeviceMetric metric) const
-{
-    switch (metric) {
-    case PdmWidth:
-        return image->width();
-    case PdmHeight:
-        return image->height();
-    case PdmWidthMM:
-        return image->widthMM();
-    case PdmHeightMM:
-        return image->heightMM();
-    case PdmNumColors:
-        return image->colorCount();
-    case PdmDepth:
-        return image->depth();
-    case PdmDpiX:
-        return image->logicalDpiX();
-    case PdmDpiY:
-        return image->logicalDpiY();
-    case PdmPhysicalDpiX:
-        return image->physicalDpiX();
-    case PdmPhysicalDpiY:
-        return image->physicalDpiY();
-    case PdmDevicePixelRatio:
-        return int(image->devicePixelRatioF());
-    case PdmDevicePixelRatioScaled:
-        return int(image->devicePixelRatioF() * devicePixelRatioFScale());
-    }
-    return 0;
-}
-
-// With a shift or a clip, the picture's pixels are painted through a painter on the same
-// pixels seen as a picture of ratio 1, set to map widget units by the ratio and the shift: a
-// painter that shares it takes that mapping whole (taking a ratio out and putting it back
-// could leave the last bit of the shift off), and still tells the steps that it paints at the
-// ratio.
-PlacedPainter::PlacedPainter(QImage *image, const QPointF &shift, const QRect &clip)
-    : cut(clip.isValid() && !clip.contains(image->rect()))
-    , pixels(shift.isNull() && !cut ? QImage()
-                                    : QImage(image->bits(), image->width(), image->height(), image->bytesPerLine(),
-                                             image->format()))
-    , outer(pixels.isNull() ? static_cast<QPaintDevice *>(image) : &pixels)
-    , shared(image, &outer)
-{
-    if (!outer.isActive()) {
-        return;
-    }
-    if (pixels.isNull()) {
-        active = true;
-        return;
-    }
-    const qreal ratio = image->devicePixelRatioF();
-    if (cut) {
-        outer.setClipRect(clip);
-    }
-    outer.setWorldTransform(QTransform(ratio, 0, 0, ratio, shift.x(), shift.y()));
-    inner.reset(new QPainter);
-    if (!inner->begin(&shared)) {
-        inner.reset();
-        return;
-    }
-    // The painter handed out maps as the widget's own does, or none is.
-    const QTransform toPixels = inner->deviceTransform();
-    active = toPixels.m11() == ratio && toPixels.m22() == ratio && toPixels.m12() == 0 && toPixels.m21() == 0
-        && toPixels.dx() == shift.x() && toPixels.dy() == shift.y();
-    if (!active) {
-        inner.reset();
-    }
-}
-
-// The shared painter ends before the one it shares.
-PlacedPainter::~PlacedPainter()
-{
-    inner.reset();
-}

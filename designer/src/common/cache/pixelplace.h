@@ -1,17 +1,13 @@
 #ifndef ZEB_PIXELPLACE_H
 #define ZEB_PIXELPLACE_H
 
-#include <QImage>
-#include <QPaintDevice>
-#include <QPainter>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <QTransform>
 
-#include <memory>
-
+class QPainter;
 class QWidget;
 
 // Where a point of a widget lands on the pixels a painter paints on, for the pictures kept
@@ -34,6 +30,11 @@ public:
     static PixelPlace of(const QPainter *painter, qreal ratio, const QPointF &at = QPointF());
     // The place of `widget`'s origin under `painter`, at the ratio the painter paints at.
     static PixelPlace of(const QPainter *painter, const QWidget *widget);
+    // The pixels per widget unit of what `painter` paints on: the widget's own ratio on its
+    // screen, another when the widget is rendered into a picture of another ratio, and a kept
+    // picture's own when `painter` paints one.  A picture made at one ratio is made again at
+    // another.
+    static qreal ratioOf(const QPainter *painter, const QWidget *widget);
 
     // Whether a picture made at the ratio and the phase shows there what a paint in place
     // shows: false when the painter turns, shears or scales otherwise than by the ratio (a
@@ -61,15 +62,12 @@ public:
     // pixel): a fill of whole units then needs no smoothing, which Qt charges for even where
     // it changes no pixel.
     bool wholeUnits() const;
+    // Whether a widget unit is one pixel, whole pixels from the origin (a ratio of 1, the
+    // origin on a pixel): pixels composed for the widget's own units show there as they are.
+    bool unitPixels() const;
     // The pixels Qt gives a widget of `size` there, counted from pixel(): those its paint is
     // kept to.
     QRect widgetPixels(const QSize &size) const;
-
-    // Blits `image`, made at the ratio, with its first pixel on `pixel() + offset`: the
-    // pixels as they are, under the painter's clip and opacity.
-    void blit(QPainter *painter, const QImage &image, const QPoint &offset = QPoint()) const;
-    // The same for the pixels `part` of `image`, the first of them on `pixel() + offset`.
-    void blit(QPainter *painter, const QImage &image, const QPoint &offset, const QRect &part) const;
 
 private:
     bool keepable = false;
@@ -77,79 +75,6 @@ private:
     QPointF within;
     qreal scale = 1;
     QPointF origin; // the widget's origin in pixels
-};
-
-// Blits pictures at a place one after another (the parts of a picture), with the painter set
-// up once.
-class PixelBlit
-{
-public:
-    PixelBlit(QPainter *painter, const PixelPlace &place);
-    ~PixelBlit();
-    PixelBlit(const PixelBlit &) = delete;
-    PixelBlit &operator=(const PixelBlit &) = delete;
-
-    // As PixelPlace::blit.
-    void draw(const QImage &image, const QPoint &offset = QPoint());
-    // The pixels `part` of `image`, the first of them on `pixel() + offset`.
-    void draw(const QImage &image, const QPoint &offset, const QRect &part);
-
-private:
-    QPainter *painter;
-    const PixelPlace &place;
-    bool inUnits;
-    bool saved;
-};
-
-// A painter on a picture (at its device pixel ratio) that draws as a painter on the widget
-// does with the widget's origin at `shift` pixels from the picture's corner: the shift holds
-// the phase, so what is drawn falls across the pixels as it does on the widget.
-//
-// The shift is not a transformation of the painter: drawing steps reset theirs, set windows
-// and viewports, as they do on the widget, where the widget's place is kept below all of
-// them.  The painter handed out shares one opened on the picture's pixels, as a widget's
-// painter shares the one that renders the widget, and so keeps the shift below everything
-// the steps do; it maps widget units exactly as the widget's own painter does, a whole
-// number of pixels apart.  When that cannot be had, the painter is not active and the
-// picture is not to be kept.
-class PlacedPainter
-{
-public:
-    // `clip` (pixels of the picture), when given, keeps the painting to what Qt keeps a
-    // widget's paint to: a thin line cut by the edge of a widget is drawn otherwise than one
-    // drawn whole.
-    PlacedPainter(QImage *image, const QPointF &shift, const QRect &clip = QRect());
-    ~PlacedPainter();
-    PlacedPainter(const PlacedPainter &) = delete;
-    PlacedPainter &operator=(const PlacedPainter &) = delete;
-
-    bool isActive() const { return active; }
-    QPainter *painter() { return inner ? inner.get() : &outer; }
-
-private:
-    // The picture, as a device whose painters share the one already open on it.
-    class Shared : public QPaintDevice
-    {
-    public:
-        Shared(const QImage *image, QPainter *outer) : image(image), outer(outer) {}
-        QPaintEngine *paintEngine() const override;
-
-    protected:
-        int metric(PaintDeviceMetric metric) const override;
-        QPainter *sharedPainter() const override { return outer; }
-
-    private:
-        const QImage *image;
-        QPainter *outer;
-    };
-
-    bool cut;
-    QImage pixels; // the picture's pixels at a ratio of 1, while shifted or clipped
-    QPainter outer;
-    Shared shared;
-    // A painter that has shared another cannot be opened again: each try takes a new one.
-    std::unique_ptr<QPainter> inner;
-    bool active = false;
 };
 
 #endif // ZEB_PIXELPLACE_H

@@ -36,12 +36,16 @@ public:
     // fittedSize() widget pixels.
     const QPixmap &scaled(const QSize &size, Qt::AspectRatioMode mode, qreal ratio, const QWidget *owner = nullptr);
 
+    // The top-left part of the picture that covers `size` (widget pixels) when the picture is
+    // scaled to cover it with its aspect ratio kept, its top-left corner at the corner of
+    // `size`, scaled at `ratio` and kept for `owner`.  Only that part is scaled: a long, thin
+    // picture does not become a huge one.
+    const QPixmap &covering(const QSize &size, qreal ratio, const QWidget *owner = nullptr);
+
     // The picture fitted into `rect` keeping its aspect ratio, its top-left corner at the
     // centre of `rect` less half the scaled size (integer halves), at the pixel ratio
     // `painter` paints at.  Draws nothing when there is no picture.
     void drawFitted(QPainter *painter, const QRect &rect);
-
-    qint64 bytes() const override;
 
 protected:
     void lookChanged() override {}
@@ -53,6 +57,7 @@ private:
     QSize cacheSize;
     Qt::AspectRatioMode cacheMode = Qt::IgnoreAspectRatio;
     qreal cacheRatio = 1;
+    bool cacheCovering = false; // covering() made the copy
     bool valid = false;
 };
 

@@ -1,8 +1,9 @@
-#ifndef ZEB_KEPTBUTTON_H
-#define ZEB_KEPTBUTTON_H
+#ifndef ZEB_KEPTSTOCKWIDGETS_H
+#define ZEB_KEPTSTOCKWIDGETS_H
 
 #include "cache/cachebounds.h"
 #include "cache/facecache.h"
+#include "cache/pixelplace.h"
 
 #include <QEvent>
 #include <QFont>
@@ -212,7 +213,9 @@ private:
 // style option and text settings, compared in full at every paint, and from the sheets, whose
 // changes reach the label as a style or palette change, which drops the picture.  Plain text
 // only: rich text, pictures, films, selectable text and mnemonics paint as a stock label
-// does, nothing kept.
+// does, nothing kept; so does a label whose origin falls within a pixel (at a ratio such as
+// 1.5), where the style's frame lines, drawn without smoothing, would fall otherwise on a
+// picture than on the window.
 class KeptLabel : public QLabel
 {
 public:
@@ -246,7 +249,7 @@ protected:
             QLabel::paintEvent(event);
             return;
         }
-        if (!keepable()) {
+        if (!keepable() || !onPixel()) {
             face.invalidate();
             if (styledBackground) {
                 QPainter background(this);
@@ -295,6 +298,12 @@ private:
                         int(foregroundRole()), int(backgroundRole()), styledBackground ? 1 : 0};
         now.font = font();
         return now;
+    }
+
+    bool onPixel()
+    {
+        QPainter probe(this);
+        return PixelPlace::of(&probe, this).onPixel();
     }
 
     // Plain text as a stock label lays it out and paints it without a text document.
@@ -401,4 +410,4 @@ private:
     KeyedFace<FrameLook> face{true};
 };
 
-#endif // ZEB_KEPTBUTTON_H
+#endif // ZEB_KEPTSTOCKWIDGETS_H
