@@ -1,20 +1,26 @@
 #include "uiloader.h"
 #include "zebtest.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDirIterator>
+#include <QFile>
 #include <QHash>
 #include <QLibrary>
 #include <QPluginLoader>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
+#include <QTableWidget>
 #include <QUiLoader>
+#include <QWidget>
 #include <QtTest>
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -132,6 +138,8 @@ private Q_SLOTS:
     void pluginDescriptions();
     void initializeOnce();
     void needsNoDesignerLibrary();
+    void everyExportedWidgetIsOwned();
+    void applicationTableKeepsItsFont();
     void createWidgets_data();
     void createWidgets();
     void extraIcons_data();
@@ -359,6 +367,90 @@ void TestPlugin::initializeOnce()
 // The plugin follows Designer's forms, yet applications link the same library: it may name
 // nothing that only Designer's own libraries hold, neither a library it needs nor a symbol it
 // leaves to be found (ldd -r resolves every symbol as the dynamic linker would).
+// What the library brings to a new application font is its own, known by its classes: the
+// controls of the collection and the other widget classes listed by hand in ownclasses.cpp.
+// Every widget class the library exports is one of them or derives from one, and the hand
+// list names exported widget classes the collection does not offer, nothing else.
+void TestPlugin::everyExportedWidgetIsOwned()
+{
+    QProcess nm;
+    nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"), QStringLiteral(ZEB_LIBRARY_FILE)});
+    QVERIFY2(nm.waitForFinished(60000), qPrintable(nm.errorString()));
+    QCOMPARE(nm.exitCode(), 0);
+    QLibrary library(QStringLiteral(ZEB_LIBRARY_FILE));
+    QVERIFY2(library.load(), qPrintable(library.errorString()));
+
+    // The meta-object of every exported class at namespace scope: _ZN<length><name>16staticMetaObjectE.
+    const QRegularExpression metaObject(QStringLiteral("^_ZN(\\d+)(\\w+)16staticMetaObjectE$"));
+    QHash<QString, const QMetaObject *> widgets;
+    for (const QByteArray &line : nm.readAllStandardOutput().split('\n')) {
+        const QByteArray symbol = line.mid(line.lastIndexOf(' ') + 1);
+        const QRegularExpressionMatch match = metaObject.match(QString::fromLatin1(symbol));
+        if (!match.hasMatch() || match.captured(1).toInt() != match.captured(2).size()) {
+            continue;
+        }
+        const auto *meta = reinterpret_cast<const QMetaObject *>(library.resolve(symbol.constData()));
+        QVERIFY2(meta, symbol.constData());
+        if (meta->inherits(&QWidget::staticMetaObject)) {
+            widgets.insert(match.captured(2), meta);
+        }
+    }
+    QVERIFY(widgets.contains(QStringLiteral("GaugeArc")));
+
+    QFile source(QStringLiteral(ZEB_OWN_CLASSES_SOURCE));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QSet<QString> listed;
+    QRegularExpressionMatchIterator own = QRegularExpression(QStringLiteral("\\bZEB_OWN_CLASS\\((\\w+)\\);")).globalMatch(
+        QString::fromUtf8(source.readAll()));
+    while (own.hasNext()) {
+        listed.insert(own.next().captured(1));
+    }
+    QSet<QString> offered;
+    for (QDesignerCustomWidgetInterface *plugin : qAsConst(plugins)) {
+        offered.insert(plugin->name());
+    }
+
+    QStringList wrong;
+    for (auto it = widgets.cbegin(); it != widgets.cend(); ++it) {
+        bool owned = false;
+        for (const QMetaObject *m = it.value(); m && !owned; m = m->superClass()) {
+            owned = offered.contains(QLatin1String(m->className())) || listed.contains(QLatin1String(m->className()));
+        }
+        if (!owned) {
+            wrong << it.key() + QStringLiteral(" is exported and not listed");
+        }
+    }
+    for (const QString &name : qAsConst(listed)) {
+        if (!widgets.contains(name) || offered.contains(name)) {
+            wrong << name + QStringLiteral(" is listed but is not an exported widget class the collection leaves out");
+        }
+    }
+    wrong.sort();
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("\n  "))));
+}
+
+// An application's own table with a style sheet, beside a control of the library, stays at
+// the font Qt leaves it at when the application's font changes: the library brings only its
+// own widgets to the new font, and a table of Qt's class is not one of them.
+void TestPlugin::applicationTableKeepsItsFont()
+{
+    QWidget window;
+    std::unique_ptr<QWidget> control(plugins.first()->createWidget(&window));
+    auto *table = new QTableWidget(2, 2, &window);
+    table->setStyleSheet(QStringLiteral("QTableWidget { background: white; }"));
+    window.show();
+    QCoreApplication::processEvents();
+    const QFont before = table->font();
+    const QFont application = QApplication::font();
+    QFont larger = application;
+    larger.setPointSize(application.pointSize() + 7);
+    QApplication::setFont(larger);
+    QCoreApplication::processEvents();
+    const QFont after = table->font();
+    QApplication::setFont(application);
+    QCOMPARE(after.pointSize(), before.pointSize());
+}
+
 void TestPlugin::needsNoDesignerLibrary()
 {
     QProcess ldd;
