@@ -65,6 +65,18 @@ private:
     QList<QDesignerCustomWidgetInterface *> plugins;
     QDesignerFormEditorInterface *core = nullptr;
 
+    // The controls of this slice, each with its object name on a form.
+    QList<QPair<QString, QString>> sliceControls() const
+    {
+        QList<QPair<QString, QString>> controls;
+        for (int i = 0; i < plugins.size(); ++i) {
+            if (inSlice(i, plugins.at(i)->name())) {
+                controls << qMakePair(plugins.at(i)->name(), QStringLiteral("control%1").arg(i));
+            }
+        }
+        return controls;
+    }
+
 private Q_SLOTS:
     void initTestCase();
     void followsOncePerCore();
@@ -321,12 +333,7 @@ void TestFormFollower::undoAndRedoGiveBackWhatAnEditMoved()
 // writes nothing more after an edit of another widget: nobody set what the controls settled on.
 void TestFormFollower::openedFormGainsNoMarks()
 {
-    QList<QPair<QString, QString>> controls;
-    for (int i = 0; i < plugins.size(); ++i) {
-        if (inSlice(i, plugins.at(i)->name())) {
-            controls << qMakePair(plugins.at(i)->name(), QStringLiteral("control%1").arg(i));
-        }
-    }
+    const QList<QPair<QString, QString>> controls = sliceControls();
     if (controls.isEmpty()) {
         QSKIP("no control in this slice");
     }
@@ -478,12 +485,7 @@ void TestFormFollower::editorShowsTheMarksAtOnce()
 
 void TestFormFollower::movingByThemselvesIsDeclared()
 {
-    QList<QPair<QString, QString>> controls;
-    for (int i = 0; i < plugins.size(); ++i) {
-        if (inSlice(i, plugins.at(i)->name())) {
-            controls << qMakePair(plugins.at(i)->name(), QStringLiteral("control%1").arg(i));
-        }
-    }
+    const QList<QPair<QString, QString>> controls = sliceControls();
     if (controls.isEmpty()) {
         QSKIP("no control in this slice");
     }
